@@ -1,0 +1,74 @@
+#pragma once
+
+#include "engine/base/Math.h"
+#include "engine/base/Signal.h"
+#include "engine/tasks/Task.h"
+
+#include <filesystem>
+#include <optional>
+
+namespace landslide
+{
+enum class ScreenLayout
+{
+    // Portrait, at least 1080 by 1920 stage units.
+    Mobile,
+    // Landscape, at least 1920 by 1080.
+    Web,
+};
+
+struct EngineOptions
+{
+    ScreenLayout layout = ScreenLayout::Mobile;
+    std::filesystem::path dataFolder = {};
+    // Folders whose files hide the shipped content.
+    std::vector<std::filesystem::path> contentOverlays = {};
+    // With a start date the clock stands still, and frames come only from Step.
+    std::optional<double> manualClockStart = {};
+    std::optional<std::uint64_t> seed = {};
+};
+
+// The window, the scene and the main loop. There is one at a time.
+class Engine
+{
+public:
+    explicit Engine(EngineOptions options);
+    ~Engine();
+
+    static Engine& Current();
+    static const EngineOptions& Options();
+
+    // In stage units.
+    static Vector2 StageSize();
+
+    // Gives the labels of view templates the texts of their keys.
+    static void SetTranslator(std::function<std::string(std::string_view key)> translate);
+
+    // Draws the window now.
+    static void Render();
+
+    // Tells the components, lets the tasks given to FinishBeforeQuit end, for a bounded time, and leaves the loop.
+    static void Quit();
+    static void FinishBeforeQuit(TaskHandle task);
+
+    void LoadScene(std::function<void()> build);
+
+    // Shows the window and runs frames until the game quits.
+    void Run();
+
+    // Runs one frame of that length on the manual clock.
+    void Step(double seconds);
+    void SetPaused(bool paused);
+    bool HasQuit() const;
+
+    // Raised before a frame's components run: the moment for services to deliver their replies.
+    Signal<> betweenFrames;
+
+private:
+    struct State;
+
+    void RunFrame();
+
+    std::unique_ptr<State> m_state;
+};
+}

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <concepts>
+#include <cstdint>
+#include <limits>
+
+namespace landslide
+{
+// In stage units, y up.
+struct Vector2
+{
+    float x = 0;
+    float y = 0;
+
+    float Length() const { return std::hypot(x, y); }
+    Vector2 operator+(Vector2 other) const { return {x + other.x, y + other.y}; }
+    Vector2 operator-(Vector2 other) const { return {x - other.x, y - other.y}; }
+    Vector2 operator*(float factor) const { return {x * factor, y * factor}; }
+    bool operator==(const Vector2&) const = default;
+};
+
+// Channels run from 0 to 1.
+struct Color
+{
+    float r = 1;
+    float g = 1;
+    float b = 1;
+    float a = 1;
+
+    static constexpr Color FromRgb(std::uint32_t rgb)
+    {
+        return {float(rgb >> 16 & 255) / 255, float(rgb >> 8 & 255) / 255, float(rgb & 255) / 255, 1};
+    }
+
+    Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
+    bool operator==(const Color&) const = default;
+};
+
+inline float Clamp01(float value)
+{
+    return std::clamp(value, 0.0f, 1.0f);
+}
+
+// Not clamped: some easing curves overshoot.
+inline float Lerp(float from, float to, float t)
+{
+    return from + (to - from) * t;
+}
+
+inline Vector2 Lerp(Vector2 from, Vector2 to, float t)
+{
+    return from + (to - from) * t;
+}
+
+inline Color Lerp(Color from, Color to, float t)
+{
+    return {Lerp(from.r, to.r, t), Lerp(from.g, to.g, t), Lerp(from.b, to.b, t), Lerp(from.a, to.a, t)};
+}
+
+// The nearest 32-bit value. A fraction is cut off, and what is not a number gives 0.
+template<class Number>
+int Saturate(Number value)
+{
+    constexpr double LOWEST = std::numeric_limits<int>::min();
+    constexpr double HIGHEST = std::numeric_limits<int>::max();
+    const auto wide = static_cast<double>(value);
+    return std::isnan(wide) ? 0 : static_cast<int>(std::clamp(wide, LOWEST, HIGHEST));
+}
+
+inline int SaturatedSum(std::int64_t a, std::int64_t b)
+{
+    return Saturate(a + b);
+}
+
+inline int SaturatedProduct(int a, int b)
+{
+    return Saturate(std::int64_t{a} * b);
+}
+}

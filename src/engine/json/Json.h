@@ -1,0 +1,203 @@
+#pragma once
+
+#include "engine/base/Enums.h"
+#include "engine/base/Math.h"
+#include "engine/base/OrderedMap.h"
+
+#include <boost/json.hpp>
+
+#include <memory>
+#include <stdexcept>
+
+// One reader and one writer for every record that lists its fields with BOOST_DESCRIBE_STRUCT.
+//
+// A key is its field's name, less a trailing underscore (`default_`), and matches in any letter case. Unknown keys are
+// ignored and absent ones leave the field alone. Null empties a text, list, map, record, pointer or optional, and is
+// an error for a number or a boolean. An enumeration is read from its number or name and written as its number.
+// A type with a form of its own overloads ReadJson and WriteJson.
+namespace landslide
+{
+using Json = boost::json::value;
+using JsonArray = boost::json::array;
+
+// A loosely typed record. Remove keys with stable_erase: erase reorders.
+using Dictionary = boost::json::object;
+
+class JsonError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Throws JsonError.
+Json ParseJson(std::string_view text);
+
+enum class JsonStyle
+{
+    Compact,
+    Indented,
+};
+std::string FormatJson(const Json& json, JsonStyle style = JsonStyle::Compact);
+
+void ReadJson(const Json& json, bool& value);
+void ReadJson(const Json& json, std::int64_t& value);
+void ReadJson(const Json& json, int& value);
+void ReadJson(const Json& json, double& value);
+void ReadJson(const Json& json, float& value);
+void ReadJson(const Json& json, std::string& value);
+void ReadJson(const Json& json, Json& value);
+void ReadJson(const Json& json, JsonArray& value);
+void ReadJson(const Json& json, Dictionary& value);
+void ReadJson(const Json& json, Vector2& value);
+// From "#rrggbb", "#rrggbbaa" or {r, g, b, a}.
+void ReadJson(const Json& json, Color& value);
+
+Json WriteJson(float value);
+Json WriteJson(const Vector2& value);
+Json WriteJson(const Color& value);
+
+namespace detail
+{
+template<class T>
+concept Record = boost::describe::has_describe_members<T>::value;
+template<class T>
+concept Map = requires { typename T::mapped_type; };
+template<class T>
+concept Nullable = requires(T value) { value.reset(), *value; };
+
+template<class T>
+using Fields = boost::describe::describe_members<T, boost::describe::mod_any_access | boost::describe::mod_inherited>;
+
+// Both treat null as empty.
+const Dictionary& ObjectOf(const Json& json);
+const JsonArray& ArrayOf(const Json& json);
+std::string_view KeyOf(std::string_view field);
+void ReadField(const Dictionary& object, std::string_view field, void* target, void (*read)(const Json&, void*));
+std::int64_t ReadEnumNumber(const Json& json);
+}
+
+template<class T>
+void ReadJson(const Json& json, T& value);
+
+template<class T>
+Json WriteJson(const T& value);
+
+template<class T>
+T FromJson(const Json& json)
+{
+    T value{};
+    ReadJson(json, value);
+    return value;
+}
+
+template<class T>
+T Deserialize(std::string_view text)
+{
+    return FromJson<T>(ParseJson(text));
+}
+
+template<class T>
+std::string Serialize(const T& value, JsonStyle style = JsonStyle::Compact)
+{
+    return FormatJson(WriteJson(value), style);
+}
+
+namespace detail
+{
+template<class T>
+void ReadErased(const Json& json, void* target)
+{
+    ReadJson(json, *static_cast<T*>(target));
+}
+
+template<class T, template<class...> class List, class... Field>
+void ReadFields(const Dictionary& object, T& record, List<Field...>)
+{
+    (ReadField(object, Field::name, &(record.*Field::pointer),
+               &ReadErased<std::remove_reference_t<decltype(record.*Field::pointer)>>),
+     ...);
+}
+
+template<class T, template<class...> class List, class... Field>
+Dictionary WriteFields(const T& record, List<Field...>)
+{
+    Dictionary object;
+    ((object[KeyOf(Field::name)] = WriteJson(record.*Field::pointer)), ...);
+    return object;
+}
+
+template<class Key>
+std::string WriteKey(const Key& key)
+{
+    if constexpr (DescribedEnum<Key>)
+        return EnumName(key);
+    else if constexpr (std::is_integral_v<Key>)
+        return std::to_string(key);
+    else
+        return key;
+}
+}
+
+template<class T>
+void ReadJson(const Json& json, T& value)
+{
+    if constexpr (DescribedEnum<T>)
+    {
+        const auto named = json.is_string() ? EnumFromName<T>(json.get_string()) : std::nullopt;
+        value = named ? *named : static_cast<T>(detail::ReadEnumNumber(json));
+    }
+    else if constexpr (detail::Record<T>)
+        detail::ReadFields(detail::ObjectOf(json), value, detail::Fields<T>());
+    else if constexpr (detail::Nullable<T>)
+    {
+        using Target = std::remove_cvref_t<decltype(*value)>;
+        if (json.is_null())
+            value.reset();
+        else if constexpr (requires { typename T::element_type; })
+            value = T(new Target(FromJson<Target>(json)));
+        else
+            value = FromJson<Target>(json);
+    }
+    else if constexpr (detail::Map<T>)
+    {
+        value.clear();
+        for (const auto& entry : detail::ObjectOf(json))
+            ReadJson(entry.value(), value[FromJson<typename T::key_type>(Json(entry.key()))]);
+    }
+    else
+    {
+        value.clear();
+        for (const Json& element : detail::ArrayOf(json))
+            value.insert(value.end(), FromJson<typename T::value_type>(element));
+    }
+}
+
+template<class T>
+Json WriteJson(const T& value)
+{
+    if constexpr (std::is_enum_v<T>)
+        return static_cast<std::int64_t>(value);
+    else if constexpr (std::is_convertible_v<T, std::string_view>)
+        return Json(std::string_view(value));
+    else if constexpr (std::is_arithmetic_v<T> || std::is_same_v<T, Json> || std::is_same_v<T, Dictionary>)
+        return Json(value);
+    else if constexpr (detail::Record<T>)
+        return detail::WriteFields(value, detail::Fields<T>());
+    else if constexpr (detail::Nullable<T>)
+        return value ? WriteJson(*value) : Json();
+    else if constexpr (detail::Map<T>)
+    {
+        Dictionary object;
+        for (const auto& [key, entry] : value)
+            object[detail::WriteKey(key)] = WriteJson(entry);
+        return object;
+    }
+    else
+    {
+        JsonArray array;
+        for (const auto& element : value)
+            array.push_back(WriteJson(element));
+        return array;
+    }
+}
+}

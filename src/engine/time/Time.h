@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+
+// The one clock. Tests and the bot run it by hand.
+namespace landslide::Time
+{
+// The length of this frame, with and without the time scale.
+float DeltaTime();
+float UnscaledDeltaTime();
+
+// Seconds from the start to the beginning of this frame, with and without the time scale.
+double GameTime();
+double UnscaledTime();
+
+// Seconds since the start, read now. Always above 0.
+double RealTime();
+
+// The device's calendar clock, in seconds since 1970 UTC, and how far its time zone is ahead of UTC.
+double UnixTime();
+int UtcOffset();
+
+std::int64_t FrameCount();
+
+float TimeScale();
+void SetTimeScale(float scale);
+
+// Frames a second; 0 or less follows the display.
+int TargetFrameRate();
+void SetTargetFrameRate(int rate);
+
+// While the game loads, frames follow each other as fast as they can.
+bool IsLoading();
+void SetLoading(bool loading);
+
+// For the main loop and whoever drives it by hand.
+void UseSystemClock();
+void UseManualClock(double unixTime);
+bool IsManual();
+void AdvanceManualClock(double seconds);
+void ShiftCalendar(double seconds);
+void BeginFrame();
+}

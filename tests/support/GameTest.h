@@ -1,0 +1,53 @@
+#pragma once
+
+#include "app/Game.h"
+#include "support/EngineTest.h"
+
+namespace landslide
+{
+// The real game, with its local services.
+class GameTest : public EngineTest
+{
+public:
+    ~GameTest() override;
+
+    // The engine and the services with an empty scene, so that a test can prepare them. Launch does it when needed.
+    void Prepare();
+    // Starts the boot and returns at once.
+    void BeginLaunch();
+    // Boots until the game is ready.
+    void Launch();
+    // Boots into a game whose guided opening is behind it and whose tutorials keep quiet.
+    void LaunchPastOpening();
+    void WaitUntilReady();
+
+    // As closing the window does, with the quit save.
+    void Quit();
+    // As a crash does.
+    void Kill();
+    void Relaunch(double secondsAway = 0);
+
+    Game& game() { return *m_game; }
+
+private:
+    std::unique_ptr<Game> m_game;
+};
+
+// A test that runs once in each layout. Suites whose names end in "Screens" make up scripts/screenshots.
+//     IN_BOTH_LAYOUTS(ShopScreens);
+//     TEST_P(ShopScreens, Catalogue) { ... }
+class LayoutTest : public GameTest, public testing::WithParamInterface<ScreenLayout>
+{
+public:
+    LayoutTest() { layout = GetParam(); }
+};
+
+#define IN_BOTH_LAYOUTS(Suite)                                                                                         \
+    using Suite = LayoutTest;                                                                                          \
+    INSTANTIATE_IN_BOTH_LAYOUTS(Suite)
+
+// For a fixture of its own that derives from LayoutTest.
+#define INSTANTIATE_IN_BOTH_LAYOUTS(Suite)                                                                             \
+    INSTANTIATE_TEST_SUITE_P(, Suite, testing::Values(ScreenLayout::Mobile, ScreenLayout::Web),                        \
+                             [](const auto& info) { return info.param == ScreenLayout::Web ? "Web" : "Mobile"; })
+}
