@@ -39,5 +39,6 @@ void UseManualClock(double unixTime);
 bool IsManual();
 void AdvanceManualClock(double seconds);
 void ShiftCalendar(double seconds);
-void BeginFrame();
+// Game time stands still in a frame that is paused.
+void BeginFrame(bool paused = false);
 }

@@ -1,0 +1,7 @@
+import Landslide
+
+// A column.
+Arrangement {
+    flow: "column"
+    spacing: Theme.gap
+}

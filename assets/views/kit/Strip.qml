@@ -1,0 +1,7 @@
+import Landslide
+
+// A row.
+Arrangement {
+    flow: "row"
+    spacing: Theme.gap
+}

@@ -1,0 +1,7 @@
+import Landslide
+
+// A grid.
+Arrangement {
+    flow: "grid"
+    spacing: Theme.gap
+}

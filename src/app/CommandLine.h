@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/base/OrderedMap.h"
+
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <vector>
+
+class QLockFile;
+
+// What the programs share before the engine starts.
+namespace landslide
+{
+// Ends the program with one line on the standard error stream.
+class StartupError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Reads "--name value", "--name=value" and "--flag"; a flag maps to the empty text.
+StringMap<std::string> ParseOptions(std::span<char*> arguments, const std::vector<std::string_view>& valued,
+                                    const std::vector<std::string_view>& flags);
+
+// Creates the data folder, and keeps a second copy of the game out of it for as long as it lives.
+class DataFolderLock
+{
+public:
+    explicit DataFolderLock(const std::filesystem::path& folder);
+    ~DataFolderLock();
+
+private:
+    std::unique_ptr<QLockFile> m_lock;
+};
+
+std::filesystem::path DefaultDataFolder();
+
+// Connects to the display, or ends the program when there is none.
+void OpenDisplay();
+}

@@ -1,0 +1,64 @@
+#include "app/CommandLine.h"
+#include "app/Game.h"
+#include "engine/Engine.h"
+
+#include <iostream>
+
+namespace landslide
+{
+namespace
+{
+constexpr std::string_view USAGE = R"(Usage: landslide [--layout mobile|web] [--data-dir DIR]
+
+From dog catcher to president, on bake sales and yard signs.
+
+  --layout mobile|web  portrait (the default) or landscape
+  --data-dir DIR       where the campaign is saved; by default $XDG_DATA_HOME/landslide
+  --verbose            print the whole log, and not only its errors
+  --help               show this text
+  --version            show the version
+)";
+
+ScreenLayout ParseLayout(const std::string& name)
+{
+    if (name != "mobile" && name != "web")
+        throw StartupError("--layout is mobile or web, not " + name);
+    return name == "web" ? ScreenLayout::Web : ScreenLayout::Mobile;
+}
+
+void Play(const StringMap<std::string>& options)
+{
+    const ScreenLayout layout = ParseLayout(options.ValueOr("--layout", "mobile"));
+    const auto folder = std::filesystem::absolute(options.ValueOr("--data-dir", DefaultDataFolder()));
+    if (options.contains("--verbose"))
+        Log::SetEcho(Log::Echo::Everything);
+    OpenDisplay();
+
+    const DataFolderLock lock(folder);
+    Engine engine({.layout = layout, .dataFolder = folder});
+    Game game;
+    game.Start();
+    engine.Run();
+}
+}
+}
+
+int main(int argumentCount, char* arguments[])
+try
+{
+    using namespace landslide;
+    const auto options = ParseOptions({arguments + 1, arguments + argumentCount}, {"--layout", "--data-dir"},
+                                      {"--help", "--version", "--verbose"});
+    if (options.contains("--help"))
+        std::cout << USAGE;
+    else if (options.contains("--version"))
+        std::cout << "Landslide " LANDSLIDE_VERSION "\n";
+    else
+        Play(options);
+    return EXIT_SUCCESS;
+}
+catch (const std::exception& error)
+{
+    std::cerr << "landslide: " << error.what() << '\n';
+    return EXIT_FAILURE;
+}

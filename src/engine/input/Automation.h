@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/widgets/Widget.h"
+
+#include <filesystem>
+
+// Operates the window as a player does, with real events; for tests and tools. Points are in stage units.
+namespace landslide::Automation
+{
+void Press(Vector2 point);
+void Move(Vector2 point);
+void Release(Vector2 point);
+void Wheel(Vector2 point, int notches);
+void PressKey(std::string_view key);
+void ReleaseKey(std::string_view key);
+void Type(std::string_view text);
+
+// It and all that it is in are switched on and drawn.
+bool IsDrawn(const Widget& widget);
+
+// What a press at the point would go to.
+SceneObject* Receiver(Vector2 point);
+
+// A press on its centre would go to it, to something in it, or to the button that it is on.
+bool IsReachable(const Widget& widget);
+
+// In pixels.
+void ResizeWindow(int width, int height);
+bool SaveScreenshot(const std::filesystem::path& file);
+}

@@ -1,0 +1,270 @@
+#include "engine/json/Json.h"
+
+#include <fmt/format.h>
+
+namespace landslide
+{
+namespace
+{
+[[noreturn]] void Reject(const Json& json, std::string_view wanted)
+{
+    throw JsonError(fmt::format("expected {}, found {}", wanted, std::string_view(to_string(json.kind()))));
+}
+
+template<class Number>
+Number ParseNumber(const Json& json, std::string_view wanted)
+{
+    const auto number = json.is_string() ? Strings::Parse<Number>(json.get_string()) : std::nullopt;
+    if (!number)
+        Reject(json, wanted);
+    return *number;
+}
+
+// The library would write 0.5 as 5E-1.
+std::string FormatFraction(double number)
+{
+    if (!std::isfinite(number))
+        return fmt::format("\"{}\"", std::isnan(number) ? "NaN" : number > 0 ? "Infinity" : "-Infinity");
+    std::string text = fmt::format("{}", number);
+    return text.find_first_of(".e") == std::string::npos ? text + ".0" : text;
+}
+
+class Printer
+{
+public:
+    explicit Printer(JsonStyle style) : m_indented(style == JsonStyle::Indented) {}
+
+    void Print(const Json& json)
+    {
+        if (json.is_object())
+            PrintAll(json.get_object(), '{', '}');
+        else if (json.is_array())
+            PrintAll(json.get_array(), '[', ']');
+        else
+            text += json.is_double() ? FormatFraction(json.get_double()) : boost::json::serialize(json);
+    }
+
+    std::string text;
+
+private:
+    void Print(const boost::json::key_value_pair& member)
+    {
+        text.append(boost::json::serialize(member.key())).append(m_indented ? ": " : ":");
+        Print(member.value());
+    }
+
+    void PrintAll(const auto& elements, char open, char close)
+    {
+        text += open;
+        ++m_depth;
+        for (const auto& element : elements)
+        {
+            if (&element != elements.begin())
+                text += ',';
+            BreakLine();
+            Print(element);
+        }
+        --m_depth;
+        if (!elements.empty())
+            BreakLine();
+        text += close;
+    }
+
+    void BreakLine()
+    {
+        if (m_indented)
+            text.append("\n").append(2 * m_depth, ' ');
+    }
+
+    bool m_indented;
+    std::size_t m_depth = 0;
+};
+
+const Json* FindMember(const Dictionary& object, std::string_view key)
+{
+    if (const Json* exact = object.if_contains(key))
+        return exact;
+    for (const auto& member : object)
+        if (Strings::EqualsIgnoreCase(member.key(), key))
+            return &member.value();
+    return nullptr;
+}
+
+Color ParseColor(std::string_view text)
+{
+    std::uint32_t bits = 0;
+    const char* end = text.data() + text.size();
+    if (!text.starts_with('#') || (text.size() != 7 && text.size() != 9) ||
+        std::from_chars(text.data() + 1, end, bits, 16).ptr != end)
+        throw JsonError("expected a colour as #rrggbb or #rrggbbaa");
+    return text.size() == 7 ? Color::FromRgb(bits) : Color::FromRgb(bits >> 8).WithAlpha(float(bits & 255) / 255);
+}
+
+void ReadFloats(const Json& json, std::initializer_list<std::pair<std::string_view, float*>> fields)
+{
+    for (const auto& [name, field] : fields)
+        detail::ReadField(detail::ObjectOf(json), name, field, &detail::ReadErased<float>);
+}
+}
+
+Json ParseJson(std::string_view text)
+{
+    constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
+    if (text.starts_with(BYTE_ORDER_MARK))
+        text.remove_prefix(BYTE_ORDER_MARK.size());
+
+    boost::json::parse_options options;
+    options.max_depth = 64;
+    options.allow_comments = true;
+    options.allow_trailing_commas = true;
+    boost::json::error_code error;
+    Json json = boost::json::parse(text, error, {}, options);
+    if (error)
+        throw JsonError(error.message());
+    return json;
+}
+
+std::string FormatJson(const Json& json, JsonStyle style)
+{
+    Printer printer(style);
+    printer.Print(json);
+    return std::move(printer.text);
+}
+
+void ReadJson(const Json& json, bool& value)
+{
+    if (json.is_bool())
+        value = json.get_bool();
+    else if (json.is_number())
+        value = json.to_number<double>() != 0;
+    else if (const auto word = json.is_string() ? Strings::ToLower(json.get_string()) : "";
+             word == "true" || word == "false")
+        value = word == "true";
+    else
+        Reject(json, "a boolean");
+}
+
+void ReadJson(const Json& json, std::int64_t& value)
+{
+    constexpr double LIMIT = 0x1p63;
+    if (json.is_int64())
+        value = json.get_int64();
+    else if (json.is_number() && std::abs(json.to_number<double>()) < LIMIT)
+        value = std::llrint(json.to_number<double>());
+    else
+        value = ParseNumber<std::int64_t>(json, "a whole number");
+}
+
+void ReadJson(const Json& json, int& value)
+{
+    const auto wide = FromJson<std::int64_t>(json);
+    if (wide != Saturate(wide))
+        throw JsonError("the number does not fit in 32 bits");
+    value = static_cast<int>(wide);
+}
+
+void ReadJson(const Json& json, double& value)
+{
+    value = json.is_number() ? json.to_number<double>() : ParseNumber<double>(json, "a number");
+}
+
+void ReadJson(const Json& json, float& value)
+{
+    value = static_cast<float>(FromJson<double>(json));
+}
+
+void ReadJson(const Json& json, std::string& value)
+{
+    if (json.is_structured())
+        Reject(json, "a text");
+    value = json.is_string() ? std::string(json.get_string()) : json.is_null() ? "" : FormatJson(json);
+}
+
+void ReadJson(const Json& json, Json& value)
+{
+    value = json;
+}
+
+void ReadJson(const Json& json, JsonArray& value)
+{
+    value = detail::ArrayOf(json);
+}
+
+void ReadJson(const Json& json, Dictionary& value)
+{
+    value = detail::ObjectOf(json);
+}
+
+void ReadJson(const Json& json, Vector2& value)
+{
+    ReadFloats(json, {{"x", &value.x}, {"y", &value.y}});
+}
+
+void ReadJson(const Json& json, Color& value)
+{
+    if (json.is_string())
+        value = ParseColor(json.get_string());
+    else
+        ReadFloats(json, {{"r", &value.r}, {"g", &value.g}, {"b", &value.b}, {"a", &value.a}});
+}
+
+// Through its shortest text, or 0.1 would be written as 0.10000000149011612.
+Json WriteJson(float value)
+{
+    return Strings::Parse<double>(fmt::format("{}", value)).value_or(value);
+}
+
+Json WriteJson(const Vector2& value)
+{
+    return Dictionary{{"x", value.x}, {"y", value.y}};
+}
+
+Json WriteJson(const Color& value)
+{
+    return Dictionary{{"r", value.r}, {"g", value.g}, {"b", value.b}, {"a", value.a}};
+}
+
+const Dictionary& detail::ObjectOf(const Json& json)
+{
+    static const Dictionary EMPTY;
+    if (!json.is_object() && !json.is_null())
+        Reject(json, "an object");
+    return json.is_null() ? EMPTY : json.get_object();
+}
+
+const JsonArray& detail::ArrayOf(const Json& json)
+{
+    static const JsonArray EMPTY;
+    if (!json.is_array() && !json.is_null())
+        Reject(json, "a list");
+    return json.is_null() ? EMPTY : json.get_array();
+}
+
+std::string_view detail::KeyOf(std::string_view field)
+{
+    return field.ends_with('_') ? field.substr(0, field.size() - 1) : field;
+}
+
+void detail::ReadField(const Dictionary& object, std::string_view field, void* target,
+                       void (*read)(const Json&, void*))
+{
+    const Json* member = FindMember(object, KeyOf(field));
+    try
+    {
+        if (member)
+            read(*member, target);
+    }
+    catch (const std::exception& error)
+    {
+        // Each level adds its key, so the message ends up with the path to the fault.
+        throw JsonError(fmt::format("{}: {}", KeyOf(field), error.what()));
+    }
+}
+
+std::int64_t detail::ReadEnumNumber(const Json& json)
+{
+    if (json.is_string() && !Strings::Parse<int>(json.get_string()))
+        throw JsonError(fmt::format("unknown name {}", FormatJson(json)));
+    return FromJson<int>(json);
+}
+}

@@ -1,0 +1,153 @@
+#include "engine/time/Time.h"
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+
+namespace landslide::Time
+{
+namespace
+{
+// Some timers read 0 as "never".
+constexpr double FIRST_READING = 0.001;
+// After a stall, animations take one long step and not a leap.
+constexpr double LONGEST_SYSTEM_STEP = 1.0 / 3;
+
+struct Clock
+{
+    bool manual = false;
+    std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
+    double manualSeconds = 0;
+    double calendarOffset = 0;
+
+    double unscaledTime = FIRST_READING;
+    double gameTime = 0;
+    float unscaledDelta = 0;
+    float delta = 0;
+    std::int64_t frame = 0;
+    float scale = 1;
+    int targetFrameRate = 0;
+    bool loading = false;
+};
+
+Clock clock;
+
+double InSeconds(auto duration)
+{
+    return std::chrono::duration<double>(duration).count();
+}
+}
+
+float DeltaTime()
+{
+    return clock.delta;
+}
+
+float UnscaledDeltaTime()
+{
+    return clock.unscaledDelta;
+}
+
+double GameTime()
+{
+    return clock.gameTime;
+}
+
+double UnscaledTime()
+{
+    return clock.unscaledTime;
+}
+
+double RealTime()
+{
+    const double elapsed =
+        clock.manual ? clock.manualSeconds : InSeconds(std::chrono::steady_clock::now() - clock.started);
+    return FIRST_READING + elapsed;
+}
+
+double UnixTime()
+{
+    const double now =
+        clock.manual ? clock.manualSeconds : InSeconds(std::chrono::system_clock::now().time_since_epoch());
+    return clock.calendarOffset + now;
+}
+
+int UtcOffset()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    return !clock.manual && localtime_r(&now, &local) ? static_cast<int>(local.tm_gmtoff) : 0;
+}
+
+std::int64_t FrameCount()
+{
+    return clock.frame;
+}
+
+float TimeScale()
+{
+    return clock.scale;
+}
+
+void SetTimeScale(float scale)
+{
+    clock.scale = std::max(scale, 0.0f);
+}
+
+int TargetFrameRate()
+{
+    return clock.targetFrameRate;
+}
+
+void SetTargetFrameRate(int rate)
+{
+    clock.targetFrameRate = rate;
+}
+
+bool IsLoading()
+{
+    return clock.loading;
+}
+
+void SetLoading(bool loading)
+{
+    clock.loading = loading;
+}
+
+void UseSystemClock()
+{
+    clock = {};
+}
+
+void UseManualClock(double unixTime)
+{
+    clock = {.manual = true, .calendarOffset = unixTime};
+}
+
+bool IsManual()
+{
+    return clock.manual;
+}
+
+void AdvanceManualClock(double seconds)
+{
+    clock.manualSeconds += seconds;
+}
+
+void ShiftCalendar(double seconds)
+{
+    clock.calendarOffset += seconds;
+}
+
+void BeginFrame(bool paused)
+{
+    const double now = RealTime();
+    const double elapsed = now - clock.unscaledTime;
+    const double step = paused ? 0 : clock.manual ? elapsed : std::min(elapsed, LONGEST_SYSTEM_STEP);
+    clock.unscaledTime = now;
+    clock.unscaledDelta = static_cast<float>(elapsed);
+    clock.delta = static_cast<float>(step * clock.scale);
+    clock.gameTime += step * clock.scale;
+    ++clock.frame;
+}
+}
