@@ -41,9 +41,9 @@ TEST(Json, ARecordIsReadLenientlyAndWrittenInOrder)
 
 TEST(Json, WhatDoesNotFitIsAnError)
 {
-    for (const std::string& text : {std::string(R"({"age": null})"), std::string(R"({"age": 3000000000})"),
-                                    std::string(R"({"side": "Moon"})"), std::string(R"({"votes": []})"),
-                                    std::string("{"), std::string(100000, '[')})
+    for (const std::string& text :
+         {std::string(R"({"age": null})"), std::string(R"({"age": 3000000000})"), std::string(R"({"side": "Moon"})"),
+          std::string(R"({"votes": []})"), std::string("{"), std::string(100000, '[')})
         EXPECT_THROW(Deserialize<Voter>(text), JsonError) << text.substr(0, 40);
 }
 

@@ -147,7 +147,8 @@ TEST_F(Lifetimes, ASignalSkipsTheDeadAndCallsFromASnapshot)
 TEST_F(Lifetimes, AViewMayDestroyItselfInItsOwnHandler)
 {
     RegisterComponents<SelfDestroying>();
-    const Widget view = MakeView(R"(Button { width: parent.width; handler: "OnClick"; Driver { type: "SelfDestroying" } })");
+    const Widget view =
+        MakeView(R"(Button { width: parent.width; handler: "OnClick"; Driver { type: "SelfDestroying" } })");
     Tap(view);
     EXPECT_THAT(trace, ElementsAre("SelfDestroying"));
     EXPECT_FALSE(view);

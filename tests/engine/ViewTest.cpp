@@ -57,8 +57,10 @@ TEST_F(Views, EveryMismatchBetweenTemplateAndComponentIsReported)
     for (const auto& [qml, error] : std::initializer_list<std::pair<const char*, const char*>>{
              {R"(Item { Driver { type: "Nobody" } })", "no component is registered as Nobody"},
              {R"(Item { Driver { type: "Counter" } })", "is not given its part countLabel"},
-             {R"(Item { Driver { type: "Counter"; absent: ["countLabel"]; property int cuont } })", "has no field cuont"},
-             {R"(Item { id: a; Driver { type: "Counter"; property Item countLabel: a } })", "cannot use what it is given"},
+             {R"(Item { Driver { type: "Counter"; absent: ["countLabel"]; property int cuont } })",
+              "has no field cuont"},
+             {R"(Item { id: a; Driver { type: "Counter"; property Item countLabel: a } })",
+              "cannot use what it is given"},
              {R"(Button { handler: "OnNothing" })", "has the handler OnNothing"},
              {R"(Item { width: nowhere.width })", "nowhere is not defined"},
              {R"(Picture { sprite: "no_such_thing" })", "no sprite named no_such_thing"}})
@@ -71,7 +73,8 @@ TEST_F(Views, EveryMismatchBetweenTemplateAndComponentIsReported)
 TEST_F(Views, ACoveredButtonIsOutOfReachAndAListScrollsToOneBelowItsEdge)
 {
     const ScrollView list = MakeView(R"(ScrollView { width: 600; height: 600
-        Stack { Item { width: 600; height: 2000 } Button { objectName: "last" } } })").As<ScrollView>();
+        Stack { Item { width: 600; height: 2000 } Button { objectName: "last" } } })")
+                                .As<ScrollView>();
     Frames();
     Automation::Wheel(list.stagePosition(), -1);
     EXPECT_LT(list.verticalPosition(), 0.95f);
@@ -113,7 +116,8 @@ TEST_F(Views, LayoutsFollowSiblingOrderAndSkipWhatIsHidden)
 TEST_F(Views, TweensAnimatorsAndPuppetsKeepToTheManualClock)
 {
     const Animator animator = MakeView(R"(Animator { id: a; width: 10; height: 10
-        Clip { name: "fade"; NumberAnimation { target: a; property: "opacity"; to: 0; duration: 1000 } } })").As<Animator>();
+        Clip { name: "fade"; NumberAnimation { target: a; property: "opacity"; to: 0; duration: 1000 } } })")
+                                  .As<Animator>();
     const Puppet puppet = MakeView(R"(Puppet { skin: "city_male" })").As<Puppet>();
     std::vector<std::string> ended;
     animator.onStateExit().Add(this, [&] { ended.push_back(animator.currentState()); });

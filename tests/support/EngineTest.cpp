@@ -40,7 +40,8 @@ void Collect(const std::vector<SceneObject*>& objects, std::string_view path, st
         const bool answers = IsPresent(*object) && AnswersTo(*object, path.substr(0, slash));
         if (answers && slash == std::string_view::npos)
             matches.emplace_back(object);
-        Collect(object->children(), answers && slash != std::string_view::npos ? path.substr(slash + 1) : path, matches);
+        Collect(object->children(), answers && slash != std::string_view::npos ? path.substr(slash + 1) : path,
+                matches);
     }
 }
 
@@ -142,8 +143,8 @@ bool EngineTest::PlayUntil(const std::function<bool()>& condition, double second
     for (const double end = Time::RealTime() + seconds; !condition(); Frames())
         if (Time::RealTime() > end)
         {
-            ADD_FAILURE() << "Still waiting after " << seconds << " s. Last logged: "
-                          << (m_log.empty() ? "nothing" : m_log.back().message);
+            ADD_FAILURE() << "Still waiting after " << seconds
+                          << " s. Last logged: " << (m_log.empty() ? "nothing" : m_log.back().message);
             return false;
         }
     return true;

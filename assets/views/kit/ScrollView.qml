@@ -41,11 +41,10 @@ Flickable {
     onContentXChanged: Stage.raise(view, "scrolled")
     onContentYChanged: Stage.raise(view, "scrolled")
 
-    // Beneath the content, where it hears the wheel before the list's own sluggish flick does.
+    // Hears the wheel before the list's own sluggish flick does.
     MouseArea {
         parent: view
         anchors.fill: parent
-        z: -1
         acceptedButtons: Qt.NoButton
         enabled: view.interactive
         onWheel: wheel => {

@@ -1,6 +1,6 @@
 pragma Singleton
 import QtQuick
-import Landslide
+import Landslide.Stage
 
 // The one palette, shared with tools/art/palette.py, and the measures of the interface in stage units.
 QtObject {

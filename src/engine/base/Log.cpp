@@ -18,7 +18,8 @@ void Print(const LogEntry& entry)
     static constexpr std::array LABELS{"error", "assert", "warning", "info", "exception"};
     const bool problem = entry.type != LogType::Log && entry.type != LogType::Warning;
     if (echo == Echo::Everything || (echo == Echo::Problems && problem))
-        std::fputs(fmt::format("{}: {}\n", LABELS[static_cast<std::size_t>(entry.type)], entry.message).c_str(), stderr);
+        std::fputs(fmt::format("{}: {}\n", LABELS[static_cast<std::size_t>(entry.type)], entry.message).c_str(),
+                   stderr);
 }
 }
 

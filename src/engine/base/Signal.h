@@ -58,8 +58,8 @@ public:
     // Calls a copy, so that the function may replace the callback that holds it.
     void operator()(Args... args) const
     {
-        if (*this)
-            std::function<void(Args...)>(m_call)(std::forward<Args>(args)...);
+        if (const auto call = *this ? m_call : nullptr)
+            call(std::forward<Args>(args)...);
     }
 
 private:

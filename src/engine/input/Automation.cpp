@@ -95,9 +95,9 @@ bool IsReachable(const Widget& widget)
 {
     widget.LayOut();
     SceneObject* receiver = IsDrawn(widget) ? Receiver(widget.stagePosition()) : nullptr;
-    return receiver && (receiver == widget.object() || receiver->IsDescendantOf(*widget.object()) ||
-                        (widget->IsDescendantOf(*receiver) && Widget(receiver).IsKind("Button") &&
-                         !widget.IsKind("Selectable")));
+    return receiver &&
+           (receiver == widget.object() || receiver->IsDescendantOf(*widget.object()) ||
+            (widget->IsDescendantOf(*receiver) && Widget(receiver).IsKind("Button") && !widget.IsKind("Selectable")));
 }
 
 void ResizeWindow(int width, int height)

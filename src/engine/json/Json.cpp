@@ -245,8 +245,7 @@ std::string_view detail::KeyOf(std::string_view field)
     return field.ends_with('_') ? field.substr(0, field.size() - 1) : field;
 }
 
-void detail::ReadField(const Dictionary& object, std::string_view field, void* target,
-                       void (*read)(const Json&, void*))
+void detail::ReadField(const Dictionary& object, std::string_view field, void* target, void (*read)(const Json&, void*))
 {
     const Json* member = FindMember(object, KeyOf(field));
     try

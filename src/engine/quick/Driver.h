@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/base/OrderedMap.h"
-#include "engine/json/Json.h"
 #include "engine/base/Signal.h"
+#include "engine/json/Json.h"
 
 #include <QQmlParserStatus>
 #include <QQuickItem>

@@ -19,32 +19,27 @@ LayoutItem::LayoutItem()
 {
     for (const auto change : {&LayoutItem::changed, &LayoutItem::spacingChanged, &LayoutItem::paddingChanged,
                               &LayoutItem::columnsChanged, &LayoutItem::cellChanged})
-        connect(this, change, this, &LayoutItem::Invalidate);
+        connect(this, change, this, &QQuickItem::polish);
     for (const auto change : {&QQuickItem::widthChanged, &QQuickItem::heightChanged})
-        connect(this, change, this, &LayoutItem::Invalidate);
+        connect(this, change, this, &QQuickItem::polish);
 }
 
 void LayoutItem::componentComplete()
 {
     QQuickItem::componentComplete();
-    Invalidate();
+    polish();
 }
 
 void LayoutItem::itemChange(ItemChange change, const ItemChangeData& data)
 {
     if (change == ItemChildAddedChange)
         for (const auto signal : {&QQuickItem::widthChanged, &QQuickItem::heightChanged, &QQuickItem::visibleChanged})
-            connect(data.item, signal, this, &LayoutItem::Invalidate);
+            connect(data.item, signal, this, &QQuickItem::polish);
     else if (change == ItemChildRemovedChange)
         data.item->disconnect(this);
     if (change == ItemChildAddedChange || change == ItemChildRemovedChange || change == ItemVisibleHasChanged)
-        Invalidate();
+        polish();
     QQuickItem::itemChange(change, data);
-}
-
-void LayoutItem::Invalidate()
-{
-    polish();
 }
 
 void LayoutItem::updatePolish()

@@ -37,7 +37,6 @@ private:
     void componentComplete() override;
     void itemChange(ItemChange change, const ItemChangeData& data) override;
     void updatePolish() override;
-    void Invalidate();
 
     Items SizedChildren() const;
     qreal CellWidth() const;

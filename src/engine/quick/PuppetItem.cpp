@@ -130,8 +130,10 @@ StringMap<QTransform> PuppetItem::PoseBones(const PuppetAnimation& animation, qr
     for (const PuppetBone& bone : rig.bones)
     {
         const BonePose pose = animation.PoseOf(bone, m_phase);
-        bones[bone.name] =
-            bones.ValueOr(bone.parent, box).translate(pose.x, pose.y).rotate(pose.angle).scale(pose.scaleX, pose.scaleY);
+        bones[bone.name] = bones.ValueOr(bone.parent, box)
+                               .translate(pose.x, pose.y)
+                               .rotate(pose.angle)
+                               .scale(pose.scaleX, pose.scaleY);
     }
     return bones;
 }

@@ -56,7 +56,9 @@ void RegisterKit()
     qmlRegisterType<PictureItem>(MODULE, 1, 0, "Picture");
     qmlRegisterType<PuppetItem>(MODULE, 1, 0, "Puppet");
     qmlRegisterType<LayoutItem>(MODULE, 1, 0, "Arrangement");
-    qmlRegisterSingletonType<Stage>(MODULE, 1, 0, "Stage", [](QQmlEngine*, QJSEngine*) { return current; });
+    // The theme is part of the module, so it needs another way to the stage.
+    for (const char* module : {MODULE, "Landslide.Stage"})
+        qmlRegisterSingletonType<Stage>(module, 1, 0, "Stage", [](QQmlEngine*, QJSEngine*) { return current; });
 
     for (const QFileInfo& file : QDir(Assets::ShippedRoot() / "views/kit").entryInfoList({"*.qml"}))
     {

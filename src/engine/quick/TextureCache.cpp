@@ -59,7 +59,8 @@ QSizeF TextureCache::NaturalSize(const QString& file)
 {
     QSizeF& size = m_naturalSizes[file];
     if (!size.isValid())
-        size = (file.endsWith(".svg") ? QSvgRenderer(file).viewBoxF().size() : QImageReader(file).size()).expandedTo({1, 1});
+        size = (file.endsWith(".svg") ? QSvgRenderer(file).viewBoxF().size() : QImageReader(file).size())
+                   .expandedTo({1, 1});
     return size;
 }
 

@@ -220,7 +220,8 @@ void Tasks::StopAll(const Trackable& owner)
 
 bool Tasks::AnyRunning(const Trackable& owner)
 {
-    return std::ranges::any_of(tasks, [&](const auto& task) { return task->owner.get() == &owner && task->IsRunning(); });
+    return std::ranges::any_of(tasks,
+                               [&](const auto& task) { return task->owner.get() == &owner && task->IsRunning(); });
 }
 
 // By index, because a task that resumes may start others.

@@ -184,7 +184,8 @@ void Widget::SetStagePosition(Vector2 position) const
         return;
     const QQuickItem& parent = *item->parentItem();
     const QPointF point = parent.mapFromScene(Stage::Current().ToWindow(position));
-    SetPosition({static_cast<float>(point.x() - parent.width() / 2), static_cast<float>(parent.height() / 2 - point.y())});
+    SetPosition(
+        {static_cast<float>(point.x() - parent.width() / 2), static_cast<float>(parent.height() / 2 - point.y())});
 }
 
 bool Widget::ContainsStagePoint(Vector2 point) const

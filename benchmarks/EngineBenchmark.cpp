@@ -1,0 +1,3 @@
+#include "engine/base/Signal.h"
+
+#include <benchmark/benchmark.h>
