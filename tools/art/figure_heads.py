@@ -219,7 +219,7 @@ def hat(style, colour):
                     path("M-100,-68H110Q20,-34 -100,-68Z", INK), star(4, -122, 22, GOLD, 4)],
         "scholar": [rect(-96, -130, 192, 60, colour, 16), path("M-166,-140L0,-184L166,-140L0,-104Z", light(colour)),
                     line("M0,-144L136,-128V-84", GOLD, 6), rect(126, -90, 20, 34, GOLD, 7, 4)],
-        "helmet": [ellipse(0, -14, 166, 158, SKY, 0, 0.24), ellipse(0, -14, 166, 158, "none"),
+        "helmet": [ellipse(0, -14, 166, 158, SKY, 0, 0.1), ellipse(0, -14, 166, 158, "none"),
                    line("M70,-134Q118,-108 138,-58M145,-30v6", WHITE, 11, 0.85), rect(-88, 116, 176, 30, colour, 15)],
         "antennae": mirrored([tube("M42,-112Q46,-160 76,-176", colour, 7), circle(80, -180, 17, GOLD)]),
         "headset": [headband, line("M-118,40Q-104,88 -52,84", width=6), circle(-48, 84, 10, SLATE, 4),

@@ -83,7 +83,8 @@ def resting():
             head_y=[(0, 0), (0.32, 3), (0.55, -1), (0.82, 3), (1, 0)], arm_left_angle=even(0, 5, 0, 4, 0),
             arm_right_angle=even(0, -4, 0, -5, 0), eyes=during("blink", 0.7, 0.76)),
         "idlefidget1": animation(
-            1.8, head_angle=held(-10, -10, 9, 9), torso_angle=held(-4, -4, 4, 4), arm_left_angle=held(142, 128, 142, 128),
+            1.8, head_angle=held(-10, -10, 9, 9), torso_angle=held(-4, -4, 4, 4),
+            arm_left_angle=held(142, 128, 142, 128),
             leg_right_angle=held(-14, 0, -14, 0, -14, 0), mouth=during("oh", 0.15, 0.6),
             eyes=[(0, ""), (0.15, "wide"), (0.48, "blink"), (0.55, "")]),
         "idlefidget2": animation(
@@ -118,7 +119,8 @@ def moving():
             1.1, root_scaleX=[(0, 0.01), (0.2, 0.8), (0.42, 1.2), (0.58, 0.96), (0.7, 1), (1, 1)],
             root_scaleY=[(0, 0.01), (0.2, 1.25), (0.42, 0.8), (0.58, 1.05), (0.7, 1), (1, 1)],
             root_y=[(0, 0), (0.22, -70), (0.4, 0), (1, 0)], arm_left_angle=held(110, 70, 95),
-            arm_right_angle=held(-110, -70, -95), eyes=during("happy", 0.4), mouth=during("cheer"), hand=during("open")),
+            arm_right_angle=held(-110, -70, -95), eyes=during("happy", 0.4), mouth=during("cheer"),
+            hand=during("open")),
         "fade_in": animation(0.4, root_scaleX=pop, root_scaleY=pop),
         "fade_out": animation(0.3, root_scaleX=vanish, root_scaleY=vanish),
     }
@@ -128,7 +130,8 @@ def speaking():
     nod = even(0, 4, -3, 4, -2, 3, 0)
     blink = during("blink", 0.55, 0.6)
     return {
-        "talk": animation(2.0, head_angle=nod, torso_y=even(0, 4, 0, 4, 0, 4, 0), arm_right_angle=held(-62, -40, -72, -48),
+        "talk": animation(2.0, head_angle=nod, torso_y=even(0, 4, 0, 4, 0, 4, 0),
+                          arm_right_angle=held(-62, -40, -72, -48),
                           arm_left_angle=even(0, 8, 34, 12, 0), eyes=blink, mouth=chatter(14), hand=during("open")),
         "wave": animation(1.5, arm_right_angle=held(-112, -80, -112, -80, -112), hand_angle=held(96, 112, 96, 112, 96),
                           torso_angle=held(-4, -3), head_angle=held(-7, -4), squash=even(1, 0.97, 1.02, 1, 1, 1),
@@ -171,7 +174,8 @@ def reacting():
         def jolt(value):
             return [(0, 0), (0.35, value), (0.6, value * 0.9), (1, 0)]
 
-        return animation(0.4, squash=bounce, head_angle=jolt(lean), torso_angle=jolt(lean / 2), arm_left_angle=jolt(left),
+        return animation(0.4, squash=bounce, head_angle=jolt(lean), torso_angle=jolt(lean / 2),
+                         arm_left_angle=jolt(left),
                          arm_right_angle=jolt(right), eyes=during(eyes, 0.05), mouth=during(mouth, 0.05),
                          hand=during(hand) if hand else None)
 
