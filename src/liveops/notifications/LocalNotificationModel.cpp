@@ -1,0 +1,54 @@
+#include "liveops/notifications/LocalNotificationModel.h"
+
+#include "engine/time/Time.h"
+
+#include <fmt/chrono.h>
+
+#include <ctime>
+
+namespace landslide
+{
+namespace
+{
+struct SavedNotification
+{
+    LocalNotificationType type = LocalNotificationType::Ad;
+    std::string fireDate;
+    std::string message;
+    std::optional<Dictionary> userInfo;
+};
+BOOST_DESCRIBE_STRUCT(SavedNotification, (), (type, fireDate, message, userInfo))
+
+std::string FormatLocalTime(int unixTime)
+{
+    const int offset = Time::UtcOffset();
+    const int minutes = std::abs(offset) / 60;
+    return fmt::format("{:%Y-%m-%dT%H:%M:%S}{}{:02}:{:02}", fmt::gmtime(std::time_t{unixTime} + offset),
+                       offset < 0 ? '-' : '+', minutes / 60, minutes % 60);
+}
+
+// A date that cannot be read counts as long past: a reminder is not worth a save.
+int ParseLocalTime(const std::string& text)
+{
+    std::tm time{};
+    const char* zone = strptime(text.c_str(), "%Y-%m-%dT%H:%M:%S", &time);
+    if (!zone)
+        return 0;
+    zone += std::strspn(zone, ".0123456789");
+    const long offset = strptime(zone, "%z", &time) ? time.tm_gmtoff : Time::UtcOffset();
+    return Saturate(timegm(&time) - offset);
+}
+}
+
+void ReadJson(const Json& json, LocalNotificationModel& notification)
+{
+    const auto saved = FromJson<SavedNotification>(json);
+    notification = {saved.type, ParseLocalTime(saved.fireDate), saved.message, saved.userInfo};
+}
+
+Json WriteJson(const LocalNotificationModel& notification)
+{
+    return WriteJson(SavedNotification{notification.type, FormatLocalTime(notification.fireDate), notification.message,
+                                       notification.userInfo});
+}
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <boost/describe/class.hpp>
+
+#include <string>
+
+namespace landslide
+{
+struct ContractModel
+{
+    int currTier = 0;
+    int claimedTier = 0;
+    // Which analytics events have been sent.
+    bool tracked = false;
+    bool objectiveCompleteTracked = false;
+};
+BOOST_DESCRIBE_STRUCT(ContractModel, (), (currTier, claimedTier, tracked, objectiveCompleteTracked))
+
+// A daily contract that reached a tier.
+struct FinishContract
+{
+    std::string name;
+    std::string type;
+    // Midnight of the server date on which it did.
+    int StartingDate = 0;
+    bool IsClaimed = false;
+};
+BOOST_DESCRIBE_STRUCT(FinishContract, (), (name, type, StartingDate, IsClaimed))
+}

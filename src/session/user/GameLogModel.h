@@ -1,0 +1,18 @@
+#pragma once
+
+#include <boost/describe/class.hpp>
+
+#include <string>
+
+namespace landslide
+{
+// One dated line of a player's log.
+struct GameLogModel
+{
+    int ts = 0;
+    std::string msg;
+
+    bool operator==(const GameLogModel&) const = default;
+};
+BOOST_DESCRIBE_STRUCT(GameLogModel, (), (ts, msg))
+}

@@ -1,0 +1,112 @@
+#include "session/user/UserModel.h"
+
+#include "engine/base/Log.h"
+#include "engine/base/TypeName.h"
+
+namespace landslide
+{
+namespace
+{
+constexpr std::string_view REPOPULATED_FLAG = "repopulated_lifetime_stats";
+constexpr std::string_view SAVED_STATS_BLACKLIST[] = {"resource_Points_from_clicks", "resource_Points_from_elections",
+                                                      "resource_Points_from_investments",
+                                                      "resource_Points_from_staffers", "endorsement_reclaims"};
+
+// A record that cannot be read leaves its field as it was.
+template<class Model, class Value>
+void UnPackField(const PlayerRecords& data, std::string_view key, Value& field)
+{
+    try
+    {
+        if (const std::string* text = data.Find(key))
+            field = Deserialize<Value>(*text);
+    }
+    catch (const std::runtime_error&)
+    {
+        Log::Error("Failed to deserialize {}.{}", TypeName<Model>(), key);
+    }
+}
+
+template<class Model>
+std::shared_ptr<Model> UnPackFields(const PlayerRecords& data)
+{
+    if (data.empty())
+        return nullptr;
+    auto model = std::make_shared<Model>();
+    boost::mp11::mp_for_each<detail::Fields<Model>>([&](auto field)
+                                                    { UnPackField<Model>(data, field.name, *model.*field.pointer); });
+    return model;
+}
+
+std::shared_ptr<UserModel> CleanedUp(std::shared_ptr<UserModel> model)
+{
+    if (model)
+        UserModel::Repopulate(UserModel::Prune(*model));
+    return model;
+}
+}
+
+void ReadJson(const Json& json, UserModel& model)
+{
+    ReadJson<UserModel>(json, model);
+}
+
+std::string UserModel::Serialize(const UserModel& userModel)
+{
+    return landslide::Serialize(userModel);
+}
+
+std::shared_ptr<UserModel> UserModel::Deserialize(std::string_view serializedUser)
+{
+    if (serializedUser.empty())
+        return nullptr;
+    const Json document = ParseJson(serializedUser);
+    std::shared_ptr<UserModel> model;
+    Guarded([&] { ReadJson(document, model); });
+    return CleanedUp(std::move(model));
+}
+
+std::shared_ptr<UserModel> UserModel::UnPack(const PlayerRecords& data)
+{
+    return CleanedUp(UnPackFields<UserModel>(data));
+}
+
+PlayerRecords UserModel::Pack(const UserModel& userModel)
+{
+    const Json document = WriteJson(userModel);
+    PlayerRecords records;
+    for (const auto& field : document.as_object())
+        records[field.key()] = FormatJson(field.value());
+    return records;
+}
+
+UserModel& UserModel::Prune(UserModel& model)
+{
+    for (const std::string_view statName : SAVED_STATS_BLACKLIST)
+        model.savedStats.erase(statName);
+    return model;
+}
+
+// Saves from before ascension existed have no life windows: their whole history is one life.
+UserModel& UserModel::Repopulate(UserModel& model)
+{
+    if (std::exchange(model.flags[REPOPULATED_FLAG], true))
+        return model;
+    for (auto& [name, stat] : model.savedStats)
+    {
+        stat.life = stat.all;
+        stat.lifeMax = stat.allMax;
+    }
+    return model;
+}
+
+std::shared_ptr<UserModel> UserModel::Clone() const
+{
+    return CleanedUp(std::make_shared<UserModel>(*this));
+}
+
+std::shared_ptr<UserReadOnlyModel> UserReadOnlyModel::UnPack(const PlayerRecords& data)
+{
+    return UnPackFields<UserReadOnlyModel>(data);
+}
+}

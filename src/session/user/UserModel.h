@@ -1,0 +1,100 @@
+#pragma once
+
+#include "bignum/BigInteger.h"
+#include "economy/investments/InvestmentModel.h"
+#include "economy/resources/ResourceGeneratorModel.h"
+#include "economy/speedboost/TimeWarpPackModel.h"
+#include "engine/base/OrderedMap.h"
+#include "engine/json/Json.h"
+#include "items/spells/SpellModel.h"
+#include "liveops/announcements/AnnouncementModel.h"
+#include "liveops/notifications/LocalNotificationModel.h"
+#include "liveops/sales/UserEventSaleModel.h"
+#include "politics/candidate/CandidateModel.h"
+#include "progression/contracts/ContractModel.h"
+#include "progression/trophies/TrophyModel.h"
+#include "session/settings/GameSettingsModel.h"
+#include "session/user/GameLogModel.h"
+#include "session/user/SavedStatModel.h"
+#include "shop/boxes/GachaBoxModel.h"
+#include "shop/scalable/ScalableRotationModel.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace landslide
+{
+// The text of each player-data record, by key.
+using PlayerRecords = StringMap<std::string>;
+
+// The whole saved state of one game mode. The field names are the save format's keys, misspellings included.
+struct UserModel
+{
+    StringMap<SpellModel> spells;
+    StringMap<InvestmentModel> investments;
+    StringMap<int> upgrades;
+    StringMap<int> endorsements;
+    StringMap<GachaBoxModel> gachaBoxes;
+    StringMap<TrophyModel> trophies;
+    StringMap<ContractModel> contracts;
+    CandidateModel selectedCandidate;
+    StringMap<BigInteger> resources;
+    StringMap<ResourceGeneratorModel> resourceGenerators;
+    StringMap<BigInteger> bankAccounts;
+    StringMap<SavedStatModel> savedStats;
+    StringMap<std::vector<GameLogModel>> gameLogs;
+    StringMap<TimeWarpPackModel> timeWarpPacks;
+    StringMap<std::string> experiments;
+    StringMap<int> items;
+    StringMap<int> counters;
+    StringMap<bool> flags;
+    StringMap<int> timers;
+    StringMap<std::string> tags;
+    StringMap<int> pendingPull;
+    StringMap<bool> milestoneRewardsApplied;
+    StringMap<bool> rotatedPoliticianShopItem;
+    StringMap<ScalableRotationModel> scalableRotationModels;
+    GameSettingsModel gameSettings;
+    std::optional<StringMap<FinishContract>> FinishedContracs;
+    std::optional<std::vector<std::string>> ActiveContracts;
+    std::vector<LocalNotificationModel> MainGameLocalNotifications;
+    std::vector<LocalNotificationModel> EventLocalNotifications;
+    std::optional<StringMap<AnnouncementModel>> ImportantAnnouncements;
+    std::optional<StringMap<UserEventSaleModel>> UserEventSales;
+
+    static std::string Serialize(const UserModel& userModel);
+
+    // Null for empty text, and for values that do not fit their fields, which is logged. Bad syntax throws JsonError.
+    static std::shared_ptr<UserModel> Deserialize(std::string_view serializedUser);
+
+    // The form of older saves: one record for each field. No records at all give null.
+    static std::shared_ptr<UserModel> UnPack(const PlayerRecords& data);
+    static PlayerRecords Pack(const UserModel& userModel);
+
+    // The two clean-ups that every load applies.
+    static UserModel& Prune(UserModel& model);
+    static UserModel& Repopulate(UserModel& model);
+
+    std::shared_ptr<UserModel> Clone() const;
+};
+BOOST_DESCRIBE_STRUCT(UserModel, (),
+                      (spells, investments, upgrades, endorsements, gachaBoxes, trophies, contracts, selectedCandidate,
+                       resources, resourceGenerators, bankAccounts, savedStats, gameLogs, timeWarpPacks, experiments,
+                       items, counters, flags, timers, tags, pendingPull, milestoneRewardsApplied,
+                       rotatedPoliticianShopItem, scalableRotationModels, gameSettings, FinishedContracs,
+                       ActiveContracts, MainGameLocalNotifications, EventLocalNotifications, ImportantAnnouncements,
+                       UserEventSales))
+
+// The part of the player data that only the server writes.
+struct UserReadOnlyModel
+{
+    bool isCheater = false;
+
+    static std::shared_ptr<UserReadOnlyModel> UnPack(const PlayerRecords& data);
+};
+BOOST_DESCRIBE_STRUCT(UserReadOnlyModel, (), (isCheater))
+
+// Compiled once, in UserModel.cpp, for whoever reads a model as part of another file.
+void ReadJson(const Json& json, UserModel& model);
+}

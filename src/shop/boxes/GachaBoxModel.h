@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/base/OrderedMap.h"
+
+#include <boost/describe/class.hpp>
+
+namespace landslide
+{
+struct GachaBoxModel
+{
+    // The completion reward was paid.
+    bool completed = false;
+    int consecutiveCommonPulls = 0;
+    int pulledItemsRewardCount = 0;
+    int pulledResourcesRewardCount = 0;
+    int lastFreePullAdViewedTimestamp = 0;
+    StringMap<int> pulledItems;
+};
+BOOST_DESCRIBE_STRUCT(GachaBoxModel, (),
+                      (completed, consecutiveCommonPulls, pulledItemsRewardCount, pulledResourcesRewardCount,
+                       lastFreePullAdViewedTimestamp, pulledItems))
+}
