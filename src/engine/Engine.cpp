@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/quick/Stage.h"
 #include "engine/scene/Scene.h"
+#include "engine/storage/Preferences.h"
 #include "engine/tasks/Workers.h"
 #include "engine/time/Random.h"
 #include "engine/time/Time.h"
@@ -31,6 +32,7 @@ void SetUpProcess(const EngineOptions& options)
     options.manualClockStart ? Time::UseManualClock(*options.manualClockStart) : Time::UseSystemClock();
     options.seed ? Random::Seed(*options.seed) : Random::SeedFromSystem();
     Input::Reset();
+    Preferences::Open(options.dataFolder / "preferences.json");
 
     std::vector roots = options.contentOverlays;
     roots.insert(roots.begin(), Assets::ShippedRoot());

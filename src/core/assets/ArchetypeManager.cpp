@@ -1,0 +1,38 @@
+#include "core/assets/ArchetypeManager.h"
+
+#include "core/assets/AssetBundleManager.h"
+#include "engine/time/Time.h"
+
+namespace landslide
+{
+Task ArchetypeManager::Initialize()
+{
+    if (WarnIfInitialized())
+        co_return;
+    double lastPause = Time::RealTime();
+    for (const Asset& archetype : Assets::All(AssetKind::Template))
+    {
+        if (m_archetypeLookUp.contains(archetype.name))
+            Log::Warning("Duplicate archetype {}", archetype.name);
+        else
+            m_archetypeLookUp[archetype.name] = {archetype};
+
+        if (Time::RealTime() - lastPause > m_yieldPeriod)
+        {
+            co_await NextFrame();
+            lastPause = Time::RealTime();
+        }
+    }
+    initialized = true;
+    co_await NextFrame();
+}
+
+Template ArchetypeManager::GetArchetype(std::string_view name, bool suppressDebugLog) const
+{
+    if (const Template* registered = m_archetypeLookUp.Find(name))
+        return *registered;
+    if (!suppressDebugLog)
+        Log::Warning("Archetype not found; pulling from disk: {}", name);
+    return {AssetBundleManager::Load(name, AssetKind::Template)};
+}
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/lifecycle/ServiceSingleton.h"
+#include "engine/json/Json.h"
+
+#include <any>
+
+namespace landslide
+{
+// Reads each configuration record once. Every caller shares that one record, until a hard restart.
+class ConfigManager : public ServiceSingleton<ConfigManager>
+{
+public:
+    // Null when the file is missing or does not parse. Only the first of those errors can be suppressed.
+    template<class T>
+    static std::shared_ptr<T> GetConfig(std::string_view directory, std::string_view key, bool suppressError = false)
+    {
+        const auto parse = [](const Json& json) -> std::any { return FromJson<std::shared_ptr<T>>(json); };
+        const std::any& record = instance().Read(directory, key, suppressError, parse);
+        return record.has_value() ? std::any_cast<std::shared_ptr<T>>(record) : nullptr;
+    }
+
+private:
+    const std::any& Read(std::string_view directory, std::string_view key, bool suppressError,
+                         std::any (*parse)(const Json&));
+
+    StringMap<StringMap<std::any>> m_cache;
+};
+}

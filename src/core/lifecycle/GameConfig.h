@@ -1,0 +1,40 @@
+#pragma once
+
+#include "bignum/BigInteger.h"
+#include "economy/costs/CostConfig.h"
+
+namespace landslide
+{
+// An offer to multiply a payout.
+struct IdleConfig
+{
+    CostConfig goldAmountCost;
+    float adMultiplier = 0;
+    float goldMultiplier = 0;
+    int maxSecondsToScheduleNotification = 0;
+};
+BOOST_DESCRIBE_STRUCT(IdleConfig, (), (goldAmountCost, adMultiplier, goldMultiplier, maxSecondsToScheduleNotification))
+
+// The values that belong to no single feature.
+struct GameConfig
+{
+    // A multiplier m turns a stat's value v into v + v * m / this.
+    BigInteger defaultGameStatDenominator;
+    BigInteger baseClickBonus;
+    int maxPremiumGameLogs = 0;
+    int maxAdGameLogs = 0;
+    // The shortest time away that is welcomed back.
+    int offlineDialogCooldown = 0;
+    float trophyManagerUpdateInterval = 0;
+    bool applyEffectsFromAllAlignments = false;
+    IdleConfig idleConfig;
+    IdleConfig levelupConfig;
+    // While this is active, a larger purchase is spread over several frames.
+    int onBuyInvestmentCrashPreventionAmount = 0;
+    bool onBuyInvestmentCrashPreventionActive = false;
+};
+BOOST_DESCRIBE_STRUCT(GameConfig, (),
+                      (defaultGameStatDenominator, baseClickBonus, maxPremiumGameLogs, maxAdGameLogs,
+                       offlineDialogCooldown, trophyManagerUpdateInterval, applyEffectsFromAllAlignments, idleConfig,
+                       levelupConfig, onBuyInvestmentCrashPreventionAmount, onBuyInvestmentCrashPreventionActive))
+}

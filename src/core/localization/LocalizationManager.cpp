@@ -1,0 +1,89 @@
+#include "core/localization/LocalizationManager.h"
+
+#include "core/assets/AssetBundleManager.h"
+#include "core/storage/LocalStorage.h"
+#include "engine/Engine.h"
+#include "engine/base/Strings.h"
+
+namespace landslide
+{
+namespace
+{
+constexpr std::string_view BUILT_IN_TABLE = "data/tables/Localization";
+constexpr std::string_view LANGUAGE = "Language";
+
+std::string_view PlatformRow()
+{
+    return Engine::Options().layout == ScreenLayout::Web ? "WebPlayer" : "Android";
+}
+}
+
+Task LocalizationManager::Initialize()
+{
+    if (WarnIfInitialized())
+        co_return;
+    if (const Asset table = Assets::Find(BUILT_IN_TABLE, AssetKind::Text))
+        Load(table.Read());
+    else
+        Log::Error("Localization CSV is not set.");
+    initialized = true;
+    co_await NextFrame();
+}
+
+void LocalizationManager::LoadCSV(std::string_view txt)
+{
+    Load(txt);
+    OnLocalizationUpdated();
+}
+
+std::string LocalizationManager::GetText(std::string_view key, const Replacements& replacements)
+{
+    if (!m_table.IsLoaded())
+        LoadFallback();
+    if (!m_table.Exists(key))
+        return fmt::format("<{}>", key);
+    std::string text = m_table.Get(key, PlatformRow());
+    for (const auto& [name, value] : replacements)
+        text = Strings::Replace(text, "{{" + name + "}}", value);
+    return text;
+}
+
+bool LocalizationManager::HasText(std::string_view key) const
+{
+    if (!initialized)
+        Log::Warning("{} is not initialized yet.", GetTypeName());
+    return initialized && m_table.Exists(key);
+}
+
+std::string LocalizationManager::GetPrefixedText(std::string_view key, std::string_view prefix,
+                                                 const Replacements& replacements)
+{
+    return GetText(std::string(prefix).append(key), replacements);
+}
+
+bool LocalizationManager::HasPrefixedText(std::string_view key, std::string_view prefix) const
+{
+    return HasText(std::string(prefix).append(key));
+}
+
+void LocalizationManager::Load(std::string_view csv)
+{
+    if (m_table.language.empty())
+        m_table.language = LocalStorage::Get(LANGUAGE, "");
+    m_table.LoadCsv(csv);
+}
+
+void LocalizationManager::LoadFallback()
+{
+    const std::string language = m_table.language = LocalStorage::Get(LANGUAGE, "English");
+    if (const Asset table = AssetBundleManager::LoadConfig("DefaultStrings"))
+        m_table.LoadCsv(table.Read());
+    else if (const Asset pairs = Assets::Find(language, AssetKind::Text))
+    {
+        m_table.LoadPairs(pairs.Read(), language);
+        LocalStorage::Set(LANGUAGE, language);
+    }
+    if (!m_table.IsLoaded())
+        Log::Error("No localization data present");
+}
+}

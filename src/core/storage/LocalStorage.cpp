@@ -1,0 +1,79 @@
+#include "core/storage/LocalStorage.h"
+
+#include "engine/base/Log.h"
+#include "engine/storage/Preferences.h"
+
+namespace landslide::LocalStorage
+{
+void SetInt(std::string_view key, int value, bool saveImmediately)
+{
+    Preferences::SetInt(key, value);
+    AttemptSave(saveImmediately);
+}
+
+void Set(std::string_view key, float value, bool saveImmediately)
+{
+    Preferences::SetFloat(key, value);
+    AttemptSave(saveImmediately);
+}
+
+void Set(std::string_view key, std::string_view value, bool saveImmediately)
+{
+    Preferences::SetString(key, value);
+    AttemptSave(saveImmediately);
+}
+
+std::string Get(std::string_view key, std::string_view defaultValue)
+{
+    return Preferences::GetString(key, defaultValue);
+}
+
+float Get(std::string_view key, float defaultValue)
+{
+    return Preferences::GetFloat(key, defaultValue);
+}
+
+int Get(std::string_view key, int defaultValue)
+{
+    return Preferences::GetInt(key, defaultValue);
+}
+
+bool HasKey(std::string_view key)
+{
+    return Preferences::HasKey(key);
+}
+
+void AttemptSave(bool saveImmediately)
+{
+    if (saveImmediately)
+        Save();
+}
+
+bool Save()
+{
+    return Preferences::Save();
+}
+
+void Delete(std::string_view key)
+{
+    Log::Warning("Deleting key [{}]", key);
+    Preferences::DeleteKey(key);
+}
+
+void DeleteAll()
+{
+    Log::Warning("Deleting all local storage!");
+    Preferences::DeleteAll();
+    Save();
+}
+
+std::string GetHasSeenKey(std::string_view name)
+{
+    return fmt::format("HasSeen_{}", name);
+}
+
+std::string GetLastSeenKey(std::string_view name)
+{
+    return fmt::format("LastSeen_{}", name);
+}
+}

@@ -1,0 +1,129 @@
+#include "core/time/TimeManager.h"
+
+#include "engine/base/Math.h"
+#include "engine/time/Time.h"
+#include "session/user/UserManager.h"
+
+namespace landslide
+{
+namespace
+{
+std::int64_t MillisecondsSinceYearOne()
+{
+    constexpr std::int64_t AT_UNIX_EPOCH = 62'135'596'800'000;
+    return AT_UNIX_EPOCH + std::llround(Time::UnixTime() * 1000);
+}
+
+int GetTimer(const char* key)
+{
+    return UserManager::instance().GetTimer(key, 0, GameMode::Default);
+}
+
+void SetTimer(const char* key, int value)
+{
+    UserManager::instance().SetTimer(key, value, GameMode::Default);
+}
+}
+
+int TimeManager::serverTime() const
+{
+    if (m_serverTime < 1)
+    {
+        Log::Error("Server time has not been set yet.");
+        return 0;
+    }
+    const std::int64_t sinceSet = std::int64_t{TimeUtil::GetDeviceTime()} - m_deviceTimeWhenServerTimeWasSet;
+    return Saturate(m_serverTime + sinceSet + GetTimeTravelDuration());
+}
+
+void TimeManager::SetServerTime(int value)
+{
+    m_serverTime = value;
+    m_deviceTimeWhenServerTimeWasSet = TimeUtil::GetDeviceTime();
+    Log::Info("serverTime.set {}", value);
+}
+
+int TimeManager::GetTimeTravelDuration() const
+{
+    return GetTimer(TimerKey::TIME_TRAVEL);
+}
+
+void TimeManager::SetTimeTravelDuration(int value)
+{
+    SetTimer(TimerKey::TIME_TRAVEL, value);
+    SetDirty();
+}
+
+int TimeManager::GetGlobalCreatedAtTime() const
+{
+    return GetTimer(TimerKey::CREATED_AT);
+}
+
+void TimeManager::SetGlobalCreatedAtTime(int value)
+{
+    SetTimer(TimerKey::CREATED_AT, value);
+}
+
+int TimeManager::GetGlobalSavedAtTime() const
+{
+    return GetTimer(TimerKey::SAVED_AT);
+}
+
+void TimeManager::SetGlobalSavedAtTime(int value)
+{
+    SetTimer(TimerKey::SAVED_AT, value);
+}
+
+int TimeManager::GetSecondLevelReachedTimer() const
+{
+    return GetTimer(TimerKey::SECOND_LEVEL_REACHED);
+}
+
+void TimeManager::SetSecondLevelReachedTimer(int value)
+{
+    SetTimer(TimerKey::SECOND_LEVEL_REACHED, value);
+}
+
+void TimeManager::Awake()
+{
+    startTime = MillisecondsSinceYearOne();
+}
+
+void TimeManager::Update()
+{
+    frameCount = Saturate(Time::FrameCount());
+    deltaTime = Time::DeltaTime();
+    realtimeSinceStartup = Time::RealTime();
+}
+
+int TimeHelper::GetTimeElapsedSinceEvent(int eventTime)
+{
+    return Saturate(GetTimePassedFromServerSince(eventTime));
+}
+
+int TimeHelper::GetTimeRemainingUntilEvent(int eventTime)
+{
+    return Saturate(-GetTimePassedFromServerSince(eventTime));
+}
+
+std::int64_t TimeHelper::GetTimePassedFromServerSince(int value)
+{
+    return std::int64_t{ServerTime()} - value;
+}
+
+std::int64_t TimeHelper::GetTimeSinceGameStart()
+{
+    const std::int64_t startTime = TimeManager::instance().startTime;
+    return MillisecondsSinceYearOne() - startTime;
+}
+
+DateTime TimeHelper::GetServerDateTime()
+{
+    return TimeUtil::GetUnixDateTime() + std::chrono::seconds(ServerTime());
+}
+
+DateTime TimeHelper::UnixTimeStampToDateTime(double unixTimeStamp)
+{
+    return TimeUtil::GetLocalDateTime(0) + std::chrono::milliseconds(std::llround(unixTimeStamp * 1000));
+}
+}

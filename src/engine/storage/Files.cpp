@@ -1,0 +1,13 @@
+#include "engine/storage/Files.h"
+
+#include <QSaveFile>
+
+namespace landslide
+{
+bool WriteFileAtomically(const std::filesystem::path& file, std::string_view content)
+{
+    QSaveFile draft(QString::fromStdString(file));
+    return draft.open(QIODevice::WriteOnly) && draft.setPermissions(QFile::ReadOwner | QFile::WriteOwner) &&
+           draft.write(content.data(), std::ssize(content)) == std::ssize(content) && draft.commit();
+}
+}

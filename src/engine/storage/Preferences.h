@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/json/Json.h"
+
+#include <filesystem>
+
+// The device's key-value store. An entry of another type than the one asked for reads as absent.
+namespace landslide::Preferences
+{
+// A file that cannot be read is set aside, never overwritten.
+void Open(const std::filesystem::path& file);
+
+bool HasKey(std::string_view key);
+int GetInt(std::string_view key, int fallback = 0);
+float GetFloat(std::string_view key, float fallback = 0);
+std::string GetString(std::string_view key, std::string_view fallback = {});
+
+void SetInt(std::string_view key, int value);
+void SetFloat(std::string_view key, float value);
+void SetString(std::string_view key, std::string_view value);
+void DeleteKey(std::string_view key);
+void DeleteAll();
+
+// Makes the changes durable, and says whether they are.
+bool Save();
+}

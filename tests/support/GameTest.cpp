@@ -1,0 +1,64 @@
+#include "support/GameTest.h"
+
+#include "core/lifecycle/GameManager.h"
+
+namespace landslide
+{
+GameTest::~GameTest()
+{
+    Kill();
+}
+
+void GameTest::Prepare()
+{
+    if (m_game)
+        return;
+    StartEngine();
+    m_game = std::make_unique<Game>();
+}
+
+void GameTest::BeginLaunch()
+{
+    Prepare();
+    m_game->Start();
+}
+
+void GameTest::Launch()
+{
+    BeginLaunch();
+    WaitUntilReady();
+}
+
+void GameTest::LaunchPastOpening()
+{
+    Launch();
+}
+
+void GameTest::WaitUntilReady()
+{
+    // Nothing that follows would mean anything.
+    if (!PlayUntil(&GameManager::IsReady, 120))
+        throw std::runtime_error("The game never became ready.");
+    Frames(2);
+}
+
+void GameTest::Quit()
+{
+    Engine::Quit();
+    PlayUntil([] { return Engine::Current().HasQuit(); });
+    Kill();
+}
+
+void GameTest::Kill()
+{
+    m_game.reset();
+    StopEngine();
+}
+
+void GameTest::Relaunch(double secondsAway)
+{
+    Quit();
+    date += secondsAway;
+    Launch();
+}
+}
