@@ -27,8 +27,8 @@ public:
     static constexpr int SCIENTIFIC_NOTATION_REQUIRED_LENGTH = 7;
     static constexpr int STANDARD_NOTATION_REQUIRED_LENGTH = 7;
 
-    // Call at start-up, before any worker shows a number.
-    static void SetHooks(const Hooks& hooks);
+    // Call at start-up, before any worker shows a number. Returns the hooks that it replaces.
+    static Hooks SetHooks(const Hooks& hooks);
 
     // "123,456" below seven digits, then "1.234M" or "1.234e6" as the player prefers.
     static std::string Abbreviate(const BigInteger& number, int placesAfterDecimal = 3, bool trimTrailingZeros = true);

@@ -7,8 +7,12 @@ namespace landslide
 bool ComparisonUtil::Compare(int value1, int value2, std::string_view comparisonType)
 {
     using namespace ComparisonType;
-    const std::array<std::pair<std::string_view, bool>, 6> outcomes{{{EQ, value1 == value2}, {GE, value1 >= value2},
-        {GT, value1 > value2}, {LE, value1 <= value2}, {LT, value1 < value2}, {NE, value1 != value2}}};
+    const std::array<std::pair<std::string_view, bool>, 6> outcomes{{{EQ, value1 == value2},
+                                                                     {GE, value1 >= value2},
+                                                                     {GT, value1 > value2},
+                                                                     {LE, value1 <= value2},
+                                                                     {LT, value1 < value2},
+                                                                     {NE, value1 != value2}}};
     for (const auto& [code, outcome] : outcomes)
         if (code == comparisonType)
             return outcome;

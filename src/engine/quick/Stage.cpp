@@ -178,7 +178,7 @@ void Stage::Show()
 {
     const QSize design = DesignSize(m_layout);
     m_window->setTitle("Landslide");
-    m_window->setIcon(QIcon(QString::fromStdString(Assets::Find("app_icon", AssetKind::Sprite).file)));
+    m_window->setIcon(QIcon(QString::fromStdString(Assets::Find("application_icon", AssetKind::Sprite).file)));
     m_window->setMinimumSize(design / 3);
     Resize(design.scaled((m_window->screen()->availableSize() * 0.9).boundedTo(design), Qt::KeepAspectRatio));
     m_window->show();

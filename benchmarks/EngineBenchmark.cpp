@@ -1,3 +1,0 @@
-#include "engine/base/Signal.h"
-
-#include <benchmark/benchmark.h>

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/json/Json.h"
+
+namespace landslide
+{
+enum class CostType
+{
+    None,
+    Resource,
+    Item,
+};
+BOOST_DESCRIBE_ENUM(CostType, None, Resource, Item)
+
+// A resource cost has "resourceType" and "resourceAmount", an item cost "name" and "count".
+struct CostConfig
+{
+    CostType type = CostType::None;
+    Dictionary parameters;
+};
+BOOST_DESCRIBE_STRUCT(CostConfig, (), (type, parameters))
+
+// An empty list is free.
+using Costs = std::vector<CostConfig>;
+}

@@ -1,0 +1,162 @@
+#include "bignum/BigInteger.h"
+#include "bignum/MathBigInteger.h"
+
+#include <boost/json.hpp>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace landslide
+{
+namespace
+{
+
+// A float must say how it is to be cut, so it cannot slip in as an operand.
+static_assert(!std::is_constructible_v<BigInteger, float> && !std::is_constructible_v<BigInteger, bool>);
+
+template<typename Error>
+std::string ErrorOfReading(std::string_view text)
+{
+    try
+    {
+        return "read as " + BigInteger(text).ToString();
+    }
+    catch (const Error& error)
+    {
+        return error.what();
+    }
+}
+
+template<typename T, typename Result>
+void ExpectConvertsExactlyItsRange(Result (*convert)(const BigInteger&))
+{
+    for (const T limit : {std::numeric_limits<T>::min(), std::numeric_limits<T>::max()})
+    {
+        EXPECT_EQ(BigInteger(limit).ToString(), std::to_string(limit));
+        EXPECT_EQ(convert(limit), limit);
+        EXPECT_THROW(convert(BigInteger(limit) + (limit > 0 ? 1 : -1)), std::overflow_error);
+    }
+}
+
+TEST(BigInteger, ConvertsToMachineIntegersOnlyWithinTheirRange)
+{
+    ExpectConvertsExactlyItsRange<std::int16_t>(BigInteger::ToInt16);
+    ExpectConvertsExactlyItsRange<std::uint16_t>(BigInteger::ToUInt16);
+    ExpectConvertsExactlyItsRange<std::int32_t>(BigInteger::ToInt32);
+    ExpectConvertsExactlyItsRange<std::uint32_t>(BigInteger::ToUInt32);
+    ExpectConvertsExactlyItsRange<std::int64_t>(BigInteger::ToInt64);
+    ExpectConvertsExactlyItsRange<std::uint64_t>(BigInteger::ToUInt64);
+    EXPECT_EQ(BigInteger::ToUInt32(-BigInteger(0)), 0u);
+}
+
+TEST(BigInteger, CopiesAreIndependentAndAnOperandMayBeTheTarget)
+{
+    for (const BigInteger& original :
+         {BigInteger(7), BigInteger("7e200"), BigInteger("1e200") - BigInteger("1e200") + 7})
+    {
+        BigInteger value = original;
+        value *= value;
+        value += value;
+        EXPECT_EQ(value / original, original * 2);
+        value = original;
+        EXPECT_EQ(value++, original);
+        EXPECT_EQ(--value, original);
+    }
+}
+
+TEST(BigInteger, RejectsUndefinedArithmetic)
+{
+    EXPECT_THROW(BigInteger(5) / 0, BigInteger::DivideByZeroError);
+    EXPECT_THROW(BigInteger(0) % 0, BigInteger::DivideByZeroError);
+    EXPECT_THROW(BigInteger::Multiply(5, INFINITY), std::range_error);
+    EXPECT_THROW(MathBigInteger::Pow(2, -1), std::range_error);
+    EXPECT_THROW(MathBigInteger::Sqrt(-1), std::range_error);
+}
+
+TEST(BigInteger, FloatFactorCountsWithTwoDecimals)
+{
+    for (int hundredths = -2000; hundredths <= 2000; ++hundredths)
+        ASSERT_EQ(BigInteger::Multiply(100, static_cast<float>(hundredths) / 100), hundredths);
+
+    const std::tuple<int, float, const char*> cases[] = {{1000, 0.005f, "0"},
+                                                         {-1000, 1.155f, "-1150"},
+                                                         {7, 0.99f, "6"},
+                                                         {3, -1.5f, "-4"},
+                                                         {100, 12345678.f, "1234568000"},
+                                                         {100, 0.99999997f, "100"},
+                                                         {1, 3e38f, "3e38"},
+                                                         {1000, 1e-45f, "0"}};
+    for (const auto& [value, factor, product] : cases)
+        EXPECT_EQ(BigInteger::Multiply(value, factor), BigInteger(product)) << value << " * " << factor;
+    EXPECT_EQ(BigInteger::Multiply(100, 12345678), 1234567800);
+}
+
+TEST(BigInteger, FloatPowerIsTruncatedOnlyAtTheEnd)
+{
+    const std::tuple<float, int, int> cases[] = {{1.15f, 0, 1},          {1.15f, 1, 1}, {1.15f, 50, 1083},
+                                                 {1.159f, 100, 1174313}, {0.5f, 2, 0},  {-1.5f, 2, 2},
+                                                 {-1.5f, 3, -3},         {0.f, 0, 1}};
+    for (const auto& [base, exponent, power] : cases)
+        EXPECT_EQ(MathBigInteger::Pow(base, exponent), power) << base << " ^ " << exponent;
+}
+
+TEST(BigInteger, ReadsDecimalAndScientificText)
+{
+    const std::pair<const char*, int> cases[] = {{"007", 7},       {"-0", 0},        {"-", 0},          {"1.5e3", 1500},
+                                                 {"1E6", 1000000}, {"2.5e+2", 250},  {"-1.25e2", -125}, {"15e-1", 1},
+                                                 {"-15e-1", -1},   {"1.234e2", 123}, {"+5e0", 5},       {"1.e2", 100},
+                                                 {".5e1", 5},      {"1e-100000", 0}};
+    for (const auto& [text, value] : cases)
+        EXPECT_EQ(BigInteger(text), value) << text;
+    EXPECT_EQ(BigInteger::ParseOrZero(""), 0);
+}
+
+TEST(BigInteger, RejectsMalformedTextAndHugeExponents)
+{
+    for (const char* text : {"", "1,000", " 5", "+5", "1.5", "--5", "1-000000000000000000", "1e", "e5", ".e5", "1e1.5",
+                             "1e100001", "1e-100001", "1e999999999999999999999999"})
+        EXPECT_TRUE(ErrorOfReading<std::range_error>(text).ends_with("digits")) << text;
+    EXPECT_EQ(ErrorOfReading<BigInteger::FormatError>("1E+5e3"),
+              "Incorrect format of big integer scientific notation conversion: 1e+5e3");
+    EXPECT_EQ(ErrorOfReading<BigInteger::FormatError>("1.2.3E+4"), "Float portion is incorrect: 1.2.3e+4");
+}
+
+TEST(BigInteger, HasOtherRadixesAndAByteForm)
+{
+    EXPECT_EQ(BigInteger(-255).ToString(16), "ff");
+    EXPECT_EQ(fmt::format("{}", BigInteger(-255)), "-255");
+    EXPECT_THROW(BigInteger(1).ToString(1), std::range_error);
+    EXPECT_THROW(BigInteger("1", 37), std::range_error);
+
+    const std::pair<std::int64_t, const char*> cases[] = {{0, "0"},
+                                                          {255, "FF"},
+                                                          {1ll << 32, "100000000"},
+                                                          {-1, "FFFFFFFFFFFFFFFF"},
+                                                          {-(1ll << 32), "FFFFFFFF00000000"},
+                                                          {-(1ll << 33), "FFFFFFFFFFFFFFFE00000000"}};
+    for (const auto& [value, text] : cases)
+        EXPECT_EQ(BigInteger(value).ToHexString(), text);
+
+    const std::uint8_t bytes[] = {0, 0xFF, 1, 2, 3, 4, 5, 6, 7, 8};
+    EXPECT_EQ(BigInteger(bytes), BigInteger("FF0102030405060708", 16));
+}
+
+TEST(BigInteger, TravelsInJsonAsAString)
+{
+    const auto read = [](const char* json)
+    {
+        BigInteger value = 99;
+        ReadJson(boost::json::parse(json), value);
+        return value;
+    };
+    EXPECT_EQ(boost::json::serialize(WriteJson(BigInteger("-1e20"))), R"("-100000000000000000000")");
+    EXPECT_EQ(read(R"("1.5e3")"), 1500);
+    EXPECT_EQ(read(R"("")"), 0);
+    EXPECT_EQ(read("null"), 0);
+    for (const char* json : {"5", "true", "[]", R"("five")"})
+        EXPECT_THROW(read(json), std::runtime_error) << json;
+}
+
+}
+}
