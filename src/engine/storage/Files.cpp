@@ -7,7 +7,7 @@ namespace landslide
 bool WriteFileAtomically(const std::filesystem::path& file, std::string_view content)
 {
     QSaveFile draft(QString::fromStdString(file));
-    return draft.open(QIODevice::WriteOnly) && draft.setPermissions(QFile::ReadOwner | QFile::WriteOwner) &&
+    return draft.open(QIODevice::WriteOnly) && draft.setPermissions(QSaveFile::ReadOwner | QSaveFile::WriteOwner) &&
            draft.write(content.data(), std::ssize(content)) == std::ssize(content) && draft.commit();
 }
 }
