@@ -1,0 +1,71 @@
+#pragma once
+
+#include "bignum/BigInteger.h"
+#include "core/lifecycle/FeatureManager.h"
+#include "economy/idle/OfflineActions.h"
+
+namespace landslide
+{
+// Keeps the economy running: frame by frame while the player is here, and all at once for the time away.
+class IdleManager : public FeatureManager<IdleManager>
+{
+public:
+    struct Events
+    {
+        static inline Signal<> OnProcessOfflineExecuted;
+    };
+
+    static constexpr int MAX_OFFLINE_BONUS_DURATION = 604800;
+
+    // What the staffers have just earned.
+    Signal<const BigInteger&> onStaffersClickCallbacks;
+
+    bool paused = false;
+    int offlineDialogCooldown = 0;
+    // What the two choices of the welcome back would add.
+    BigInteger offlineAdBonusPoints;
+    BigInteger offlineGoldBonusPoints;
+    bool processOfflineNextUpdate = false;
+    double lastIdleProcessTime = 0;
+
+    Task Initialize();
+    Task PreSwitchMode() = delete;
+    Task SwitchMode() { return Reset(); }
+
+    void Pause();
+    void Unpause();
+
+    void ProcessIdle();
+    void ProcessOffline();
+    BigInteger ProcessOfflineChunk(int seconds);
+    OfflineActions GenerateOfflineActions(int lastIdleTime, int offlineEndTime) const;
+    void ProcessTimeWarp(int seconds, bool displayDialog);
+
+    int GetLastIdleTime(int defaultValue = 0) const;
+    void SetLastIdleTime(int value);
+    void ModifyGameTimeSavedStat(int seconds);
+
+    // Forecasts change nothing, and count a floor that is collected by tap as if it were automated.
+    BigInteger CalculateTimeWarpPoints(int seconds) const;
+    BigInteger CalculateProduction(std::string_view investmentName, int seconds) const;
+    BigInteger CalculateStaffersBonus(int seconds) const;
+    // Without a tap; -1 beyond the horizon for notifications.
+    int SecondsToProduceAmount(const BigInteger& amount) const;
+
+    void TriggerOfflineAdBonusFlow();
+    void TriggerBuyMultiplierWithGoldFlow();
+    void ProcessOfflineAdBonus();
+    void OnProcessOfflineComplete();
+
+private:
+    void Update() override;
+    void ClearRunState() override;
+
+    void CatchUp();
+    void PayStaffersForWholeSeconds();
+    BigInteger ReplayTimeAway(int from, int seconds);
+    void GreetPlayer(const BigInteger& total, int seconds);
+    void OfferWelcomeBackBonus(const BigInteger& total, int seconds);
+    void BuyOfflineGoldBonus(const BigInteger& price);
+};
+}

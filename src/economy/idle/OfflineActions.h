@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace landslide
+{
+// A bonus that ran out while the player was away.
+class IOfflineAction
+{
+public:
+    virtual ~IOfflineAction() = default;
+
+    virtual void ApplyBonus() = 0;
+    virtual void RemoveBonus() = 0;
+};
+
+// The bonuses that run out during a replay of time away, by the server time at which they do.
+class OfflineActions
+{
+public:
+    void AddAction(int timestamp, std::unique_ptr<IOfflineAction> action);
+    void AddAction(int timestamp, std::function<void()> applyBonus, std::function<void()> removeBonus);
+
+    // Leaves each bonus in force exactly once, whether or not it was before.
+    void ApplyAllBonuses() const;
+    void RemoveBonuses(int timestamp) const;
+    std::vector<int> GetSortedTimestamps() const;
+
+private:
+    std::map<int, std::vector<std::unique_ptr<IOfflineAction>>> m_actions;
+};
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "bignum/BigInteger.h"
+#include "engine/json/Json.h"
+#include "rules/prerequisites/Prerequisites.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace landslide
+{
+// A figure that walks about a floor while its prerequisites pass.
+struct InvestmentCharacterItemConfig
+{
+    std::string template_name;
+    Prerequisites prereqs;
+};
+BOOST_DESCRIBE_STRUCT(InvestmentCharacterItemConfig, (), (template_name, prereqs))
+
+// A decoration of a floor.
+struct InvestmentBackgroundImagesConfig
+{
+    // Empty in a record that only removes another.
+    std::string template_name;
+    int layer = 0;
+    std::string exclude_other;
+    std::vector<int> image_copy_in_XY;
+};
+BOOST_DESCRIBE_STRUCT(InvestmentBackgroundImagesConfig, (), (template_name, layer, exclude_other, image_copy_in_XY))
+
+struct InvestmentRankConfig
+{
+    int requiredAmount = 0;
+    float bonusPercent = 0;
+    // Negative shortens the production interval.
+    float timePercent = 0;
+    std::string background_sprite;
+    // A rank without this list is passed over, sprite and all, when its floor is rebuilt.
+    std::optional<std::vector<InvestmentBackgroundImagesConfig>> background_images;
+};
+BOOST_DESCRIBE_STRUCT(InvestmentRankConfig, (),
+                      (requiredAmount, bonusPercent, timePercent, background_sprite, background_images))
+
+struct InvestmentItemConfig
+{
+    std::string name;
+    Prerequisites prereqs;
+    std::string alignment;
+    // What one unit pays per cycle, and what the first one costs.
+    BigInteger bonus;
+    BigInteger cost;
+    std::vector<InvestmentCharacterItemConfig> investment_characters;
+    std::vector<InvestmentBackgroundImagesConfig> background_images;
+    // Seconds per cycle.
+    float time = 0;
+    std::vector<InvestmentRankConfig> ranks;
+    // Any one of these upgrades automates the floor; with none listed it always is.
+    std::vector<std::string> upgradeNameToAutocollect;
+};
+BOOST_DESCRIBE_STRUCT(InvestmentItemConfig, (),
+                      (name, prereqs, alignment, bonus, cost, investment_characters, background_images, time, ranks,
+                       upgradeNameToAutocollect))
+
+struct InvestmentsConfig
+{
+    BigInteger baseInvestmentBonusFromPrestigePercent;
+    float investmentCostMultiplier = 0;
+    int maxInvestmentAmount = 0;
+    int investmentCostCoefficientsMax = 0;
+    int investmentCostCoefficientsPerFile = 0;
+    std::string investmentCostCoefficientsFileName;
+    std::string investmentBackgroundSuffix;
+    std::string investmentSpriteSuffix;
+    // From the roof down.
+    std::vector<InvestmentItemConfig> investments;
+};
+BOOST_DESCRIBE_STRUCT(InvestmentsConfig, (),
+                      (baseInvestmentBonusFromPrestigePercent, investmentCostMultiplier, maxInvestmentAmount,
+                       investmentCostCoefficientsMax, investmentCostCoefficientsPerFile,
+                       investmentCostCoefficientsFileName, investmentBackgroundSuffix, investmentSpriteSuffix,
+                       investments))
+}
