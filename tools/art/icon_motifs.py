@@ -76,7 +76,8 @@ def clock(colour=RARE):
 
 def cog(colour=STEEL):
     return [around(rect(-16, -80, 32, 40, colour, 7), 8), circle(0, 0, 58, colour),
-            around(rect(-13, -70, 26, 24, colour, 0, 0), 8), disc(0, 0, 26, IRON), gloss("M-41 -12A43 43 0 0 1 -14 -40")]
+            around(rect(-13, -70, 26, 24, colour, 0, 0), 8), disc(0, 0, 26, IRON),
+            gloss("M-41 -12A43 43 0 0 1 -14 -40")]
 
 
 def padlock():
@@ -191,7 +192,8 @@ def hourglass(sand=GOLD, frame=WOOD):
 
 def clipboard(colour=WOOD):
     rows = [[tick(MONEY, -22, y, 0.48), line(f"M2 {y}H32", GREY, 8)] for y in (-22, 10, 42)]
-    return [box(-60, -68, 120, 150, colour, 14), rect(-46, -52, 92, 120, WHITE, 4, 4), box(-26, -80, 52, 30, STEEL), rows]
+    return [box(-60, -68, 120, 150, colour, 14), rect(-46, -52, 92, 120, WHITE, 4, 4), box(-26, -80, 52, 30, STEEL),
+            rows]
 
 
 def megaphone(colour=RED):
