@@ -11,7 +11,7 @@ def write_floors():
         for index, floor in enumerate(floors):
             investment = f"investment_{group}_{index + 1}"
             plan = rooms.PLANS[(index + shift) % len(rooms.PLANS)]
-            save("investment_icons", f"icon_{investment}", 192, 192, rooms.icon(floor))
+            save("investment_icons", f"{investment}_icon", 192, 192, rooms.icon(floor))
             for stage in range(rooms.STAGES):
                 save("rooms", f"room_{investment}_{stage}", rooms.WIDTH, rooms.HEIGHT,
                      rooms.room(world, floor, plan, stage))
