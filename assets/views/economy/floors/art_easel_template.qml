@@ -1,0 +1,3 @@
+import "../parts"
+
+Walker { skin: "art_easel"; influencer: true }

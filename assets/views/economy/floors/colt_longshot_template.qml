@@ -1,0 +1,3 @@
+import "../parts"
+
+Walker { skin: "colt_longshot"; influencer: true }

@@ -1,0 +1,3 @@
+import "../parts"
+
+Walker { skin: "dr_spinelli"; influencer: true }

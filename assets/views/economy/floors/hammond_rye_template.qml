@@ -1,0 +1,3 @@
+import "../parts"
+
+Walker { skin: "hammond_rye"; influencer: true }

@@ -1,0 +1,3 @@
+import "../parts"
+
+Walker { skin: "henrietta_peck"; influencer: true }

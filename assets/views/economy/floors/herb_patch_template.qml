@@ -1,0 +1,3 @@
+import "../parts"
+
+Walker { skin: "herb_patch"; influencer: true }

@@ -1,0 +1,3 @@
+import "../parts"
+
+Walker { skin: "ida_notion"; influencer: true }

@@ -1,0 +1,3 @@
+import "../parts"
+
+Walker { skin: "joe_doppio"; influencer: true }

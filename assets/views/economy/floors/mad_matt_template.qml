@@ -1,0 +1,3 @@
+import "../parts"
+
+Walker { skin: "mad_matt"; influencer: true }

@@ -1,0 +1,3 @@
+import "../parts"
+
+Walker { skin: "marge_oerror"; influencer: true }

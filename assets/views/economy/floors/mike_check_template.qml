@@ -1,0 +1,3 @@
+import "../parts"
+
+Walker { skin: "mike_check"; influencer: true }

@@ -1,0 +1,3 @@
+import "../parts"
+
+Walker { skin: "moolah_mae"; influencer: true }

@@ -1,0 +1,3 @@
+import "../parts"
+
+Walker { skin: "polly_graph"; influencer: true }
