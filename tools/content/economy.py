@@ -70,7 +70,7 @@ class World:
     influencer_units: float = 20
     # A floor's upgrades run from this many first units up to last_upgrade_cost, evenly in orders of magnitude.
     first_upgrade_units: float = 400
-    last_upgrade_cost: float = 1e37
+    last_upgrade_cost: float = 1e41
     # What one upgrade multiplies income by, on the ground floor and on the top one: low floors have more to catch up.
     upgrade_factors: tuple = (3, 2)
     # An upgrade is offered once the run has earned this share of its price.

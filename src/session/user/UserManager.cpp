@@ -1,0 +1,69 @@
+#include "session/user/UserManager.h"
+
+#include "core/config/ConfigManager.h"
+#include "core/time/TimeManager.h"
+
+namespace landslide
+{
+Task UserManager::PreInitialize()
+{
+    config = ConfigManager::GetConfig<UserConfig>("config", "user", true);
+    co_await NextFrame();
+}
+
+Task UserManager::Initialize()
+{
+    if (WarnIfInitialized())
+        co_return;
+    initialized = true;
+    TimeManager& time = TimeManager::instance();
+    if (time.serverTime() > 0 && time.GetGlobalCreatedAtTime() < 1)
+        time.SetGlobalCreatedAtTime(time.serverTime());
+    co_await NextFrame();
+}
+
+UserModel* UserManager::GetUser(GameMode gameMode) const
+{
+    if (gameMode == GameMode::None)
+        return GetCurrentModeUser();
+    if (gameMode == GameMode::Default)
+        return GetDefaultGameModeUser();
+    if (gameMode == GameMode::UserEvent)
+        return nullptr;
+    Log::Warning("Unsupported game mode {}", EnumName(gameMode));
+    return nullptr;
+}
+
+UserModel* UserManager::GetCurrentModeUser() const
+{
+    const GameMode current = GameManager::CurrentMode();
+    if (current == GameMode::Default)
+        return GetDefaultGameModeUser();
+    if (current == GameMode::UserEvent)
+        return nullptr;
+    Log::Warning("Unsupported game mode {}", EnumName(current));
+    return nullptr;
+}
+
+UserModel* UserManager::GetDefaultGameModeUser() const
+{
+    if (!m_user)
+        Log::Warning("User is not set.");
+    return m_user.get();
+}
+
+void UserManager::SetUserReadOnly(std::shared_ptr<UserReadOnlyModel> user)
+{
+    m_userReadOnly = std::move(user);
+}
+
+bool UserManager::HasReachedLevel(int level) const
+{
+    return level <= 0 || GetSavedStatAllMaxValue("candidate_elected", GameMode::Default) >= level;
+}
+
+bool UserManager::HasMadeAscension() const
+{
+    return GetSavedStatAllMaxValue("ascend", GameMode::Default) > 0;
+}
+}

@@ -1,0 +1,127 @@
+#include "session/user/UserManager.h"
+#include "support/EngineTest.h"
+
+namespace landslide
+{
+namespace
+{
+constexpr std::string_view EVERY_FIELD = R"({
+    "spells": {"rally": {"endTimes": [5, 9]}},
+    "investments": {"b": {"amount": 3, "productionTime": 0.5}, "a": {"amount": 1, "productionTime": 1.25}},
+    "upgrades": {"matt": 17},
+    "endorsements": {"union": 2},
+    "gachaBoxes": {"box": {"completed": true, "consecutiveCommonPulls": 1, "pulledItemsRewardCount": 2,
+        "pulledResourcesRewardCount": 3, "lastFreePullAdViewedTimestamp": 4, "pulledItems": {"hat": 5}}},
+    "trophies": {"cup": {"currTier": 2, "claimedTier": 1}},
+    "contracts": {"job": {"currTier": 1, "claimedTier": 0, "tracked": true, "objectiveCompleteTracked": false}},
+    "selectedCandidate": {"alignment": "city", "gender": "female", "level": 7, "progress": "12"},
+    "resources": {"Points": "123456789012345678901234567890"},
+    "resourceGenerators": {"Event": {"generatedAmount": 4, "generatorTime": 2.5}},
+    "bankAccounts": {"piggy": "40"},
+    "savedStats": {"clicks": {"game": "1", "life": "2", "lifeMax": "3", "all": "4", "allMax": "5", "daily": "6",
+        "weekly": "7"}},
+    "gameLogs": {"ads": [{"ts": 8, "msg": "Welcome"}]},
+    "timeWarpPacks": {"hour": {"amount": 2}},
+    "experiments": {"colour": "b"},
+    "items": {"hat": 1},
+    "counters": {"visits": 3},
+    "flags": {"repopulated_lifetime_stats": true},
+    "timers": {"lastIdle": 99},
+    "tags": {"mood": "good"},
+    "pendingPull": {"box": 2},
+    "milestoneRewardsApplied": {"milestone_12_reward_Gold_recived": true},
+    "rotatedPoliticianShopItem": {"paige": false},
+    "scalableRotationModels": {"box": {"open": [0, 2], "close": [1]}},
+    "gameSettings": {"buyAmountIndex": 2, "scientificNotation": true, "muteBGM": true, "muteSFX": false,
+        "disableSwipe": false},
+    "FinishedContracs": {"job": {"name": "job", "type": "Daily", "StartingDate": 86400, "IsClaimed": true}},
+    "ActiveContracts": ["job"],
+    "MainGameLocalNotifications": [{"type": 1, "fireDate": "2026-03-02T12:00:00+00:00", "message": "Hi",
+        "userInfo": null}],
+    "EventLocalNotifications": [],
+    "ImportantAnnouncements": {"news": {"lastExecution": 5, "executionAmount": 1}},
+    "UserEventSales": {"sale": {"type": "tier", "saleItems": [{"name": "one", "purchased": true}]}}})";
+
+using UserModelTest = EngineTest;
+
+TEST_F(UserModelTest, KeepsEveryKeyAndFormInBothSaveFormats)
+{
+    StartEngine();
+    const std::string expected = FormatJson(ParseJson(EVERY_FIELD));
+    const auto user = UserModel::Deserialize(EVERY_FIELD);
+    EXPECT_EQ(UserModel::Serialize(*user), expected);
+    EXPECT_EQ(UserModel::Serialize(*UserModel::UnPack(UserModel::Pack(*user))), expected);
+    EXPECT_EQ(UserModel::Pack(UserModel()).at("FinishedContracs"), "null");
+    EXPECT_EQ(Deserialize<LocalNotificationModel>(R"({"fireDate": "2026-03-02T14:30:00.25+02:30"})").fireDate,
+              START_DATE);
+}
+
+TEST_F(UserModelTest, CleansAnOldSaveUpOnce)
+{
+    auto user = UserModel::Deserialize(R"({"flags": null, "gameSettings": {}, "savedStats": {
+        "endorsement_reclaims": {}, "clicks": {"all": "50", "allMax": "20", "life": "3", "game": null}}})");
+    ASSERT_EQ(user->savedStats.size(), 1u);
+    EXPECT_EQ(user->savedStats["clicks"].life, 50);
+    EXPECT_EQ(user->savedStats["clicks"].lifeMax, 20);
+    EXPECT_TRUE(user->gameSettings.disableSwipe);
+
+    user->savedStats["clicks"].ResetLifeStats();
+    EXPECT_EQ(UserModel::Deserialize(UserModel::Serialize(*user))->savedStats["clicks"].life, 0);
+}
+
+TEST_F(UserModelTest, ReportsWhatItCannotRead)
+{
+    StartEngine();
+    EXPECT_FALSE(UserModel::Deserialize(""));
+    EXPECT_THROW(UserModel::Deserialize("{"), JsonError);
+    ExpectError("counters");
+    EXPECT_FALSE(UserModel::Deserialize(R"({"counters": {"visits": []}})"));
+
+    EXPECT_FALSE(UserModel::UnPack({}));
+    ExpectError("Failed to deserialize UserModel.resources");
+    EXPECT_EQ(UserModel::UnPack({{"resources", "7"}, {"inbox", "{"}, {"items", R"({"hat": 2})"}})->items["hat"], 2);
+}
+
+struct UserStoresTest : EngineTest
+{
+    UserStoresTest()
+    {
+        StartEngine();
+        users().SetUser(std::make_shared<UserModel>());
+    }
+
+    static UserManager& users() { return UserManager::instance(); }
+    static constexpr GameMode MAIN = GameMode::Default;
+};
+
+TEST_F(UserStoresTest, MaximaFollowTheRun)
+{
+    users().ModifySavedStat("clicks", 5, MAIN);
+    users().GetSavedStat("clicks", false, MAIN)->ResetGameStats();
+    users().ModifySavedStat("clicks", 3, MAIN);
+    users().ModifySavedStat("clicks", -1, MAIN);
+    const std::pair<const char*, int> windows[] = {{"saved_game", 3}, {"saved_life", 8},    {"saved_life_max", 5},
+                                                   {"saved_all", 8},  {"saved_all_max", 5}, {"saved_weekly", 8}};
+    for (const auto& [window, value] : windows)
+        EXPECT_EQ(users().GetSavedStatValue(window, "clicks", MAIN), value) << window;
+}
+
+TEST_F(UserStoresTest, ADefaultIsKeptOnlyWhenGiven)
+{
+    EXPECT_EQ(users().GetTimer("nap", 0, MAIN), 0);
+    EXPECT_TRUE(users().GetTimers(MAIN)->empty());
+    users().SetTimer("nap", 0, MAIN);
+    EXPECT_EQ(users().GetTimer("nap", 300, MAIN), 300);
+    EXPECT_EQ(users().GetTimer("nap", 7, MAIN), 300);
+}
+
+TEST_F(UserStoresTest, PruningKeepsTheNewestLogs)
+{
+    for (int time = 1; time <= 5; ++time)
+        users().AddGameLog("ads", {time, "seen"}, MAIN);
+    users().PruneGameLogs("ads", 2, MAIN);
+    EXPECT_THAT(*users().GetGameLogsByType("ads", MAIN),
+                testing::ElementsAre(GameLogModel{4, "seen"}, GameLogModel{5, "seen"}));
+}
+}
+}
