@@ -39,6 +39,14 @@ std::string StringUtil::AddCommasAtThousands(int value)
     return fmt::format("{}{}", value < 0 ? "-" : "", fmt::group_digits(std::abs(std::int64_t{value})));
 }
 
+std::string StringUtil::FormatDecimal(double value)
+{
+    std::string text = TrimTrailingZeroes(fmt::format("{:.2f}", std::abs(value)));
+    for (auto group = std::min(text.find('.'), text.size()); group > 3;)
+        text.insert(group -= 3, ",");
+    return value < 0 && text != "0" ? "-" + text : text;
+}
+
 std::string StringUtil::TrimTrailingZeroes(std::string_view str)
 {
     if (!Strings::Contains(str, "."))

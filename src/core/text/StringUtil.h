@@ -14,6 +14,8 @@ std::string AbbreviateNumber(int value, int precisionDigits, bool trimZeroPrecis
 double RoundDown(double number, int places);
 double RoundFactor(int places);
 std::string AddCommasAtThousands(int value);
+// "1,234.5": grouped, with at most two decimals.
+std::string FormatDecimal(double value);
 std::string TrimTrailingZeroes(std::string_view str);
 std::string FirstLetterToUpper(std::string_view str);
 std::string GenerateUID();

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/json/Json.h"
+
+namespace landslide
+{
+struct EffectConfig
+{
+    // The name of the effect's class.
+    std::string effectType;
+    Dictionary effectOptions;
+};
+BOOST_DESCRIBE_STRUCT(EffectConfig, (), (effectType, effectOptions))
+
+class BaseEffect;
+using EffectPtr = std::shared_ptr<BaseEffect>;
+using Effects = std::vector<EffectPtr>;
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace landslide
+{
+// The two sides, and the words that content uses for groups of them.
+namespace AlignmentUtil
+{
+constexpr const char* ALL_ALIGNMENTS = "all";
+constexpr const char* IDEOLOGY_SPECIFIC_ALIGNMENTS = "ideology_specific";
+constexpr const char* ANY_ALIGNMENT = "any";
+constexpr const char* NEUTRAL_ALIGNMENT = "neutral";
+constexpr const char* COUNTRY_ALIGNMENT = "country";
+constexpr const char* CITY_ALIGNMENT = "city";
+
+std::vector<std::string> GetAllAlignmentNames();
+std::vector<std::string> GetIdeologySpecificAlignmentNames();
+std::string GetLocalizedAlignmentName(std::string_view name);
+}
+}
