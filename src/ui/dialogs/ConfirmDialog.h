@@ -1,0 +1,54 @@
+#pragma once
+
+#include "ui/dialogs/BaseDialog.h"
+
+#include <optional>
+
+namespace landslide
+{
+// A yes-or-no question. It closes first and calls back afterwards, so a callback may open the next dialog.
+class ConfirmDialog : public BaseDialog
+{
+public:
+    struct Options
+    {
+        std::string titleText = {};
+        std::string messageText = {};
+        Sprite acceptButtonBackgroundSprite = {};
+        Sprite acceptButtonIconSprite = {};
+        std::string acceptButtonText = {};
+        Callback<> acceptButtonCallback = {};
+        Sprite cancelButtonBackgroundSprite = {};
+        Sprite cancelButtonIconSprite = {};
+        std::string cancelButtonText = {};
+        Callback<> cancelButtonCallback = {};
+        // After every close that is neither an accept nor a cancel.
+        Callback<> closeButtonCallback = {};
+        bool forceClose = false;
+        std::optional<std::string> iconBadgeAmount = {};
+        Callback<> touchedOutsideCallback = {};
+    };
+
+    void Populate(const Options& newOptions);
+    void OnCloseButtonClick() override;
+    virtual void OnAcceptButtonClick();
+    virtual void OnCancelButtonClick();
+
+    Label messageText;
+    Button acceptButton;
+    Image acceptButtonBackground;
+    Image acceptButtonIcon;
+    Label acceptButtonText;
+    Button cancelButton;
+    Image cancelButtonBackground;
+    Image cancelButtonIcon;
+    Label cancelButtonText;
+    Options options;
+
+protected:
+    void Bind(Binder& binder) override;
+
+private:
+    void Answer(std::string_view action, const Callback<>& callback);
+};
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "core/lifecycle/ServiceSingleton.h"
+#include "engine/widgets/Widgets.h"
+
+namespace landslide
+{
+enum class ToasterType
+{
+    InvestmentBonus,
+    TrophyUnlocked,
+    BankDepositProcessed,
+};
+
+// Slides in from the left edge, stays for a moment, and slides out.
+class ToasterWindow : public Component
+{
+public:
+    static constexpr float WINDOW_TWEEN_DURATION = 0.5f;
+    static constexpr float WINDOW_TRANSLATION_SHOW = 0;
+    static constexpr float WINDOW_TRANSLATION_HIDE = -600;
+    static constexpr float DISPLAY_TOASTER_WAIT = 3;
+
+    enum class ToasterState
+    {
+        Ready,
+        TweeningIn,
+        Displaying,
+        TweeningOut,
+    };
+
+    void ShowToaster(ToasterType type, std::string_view title, std::string_view description);
+    void InstantHide();
+    void ResetWindow();
+    void OnClick() { InstantHide(); }
+    ToasterState state() const { return m_state; }
+
+    Label titleLabel;
+    Label descriptionLabel;
+
+private:
+    void Bind(Binder& binder) override;
+    void Update() override;
+
+    void TweenIn();
+    void StartDisplaying();
+    void TweenOut();
+
+    ToasterState m_state = ToasterState::Ready;
+    float m_displayTimer = 0;
+};
+
+class ToasterManager : public ServiceSingleton<ToasterManager>
+{
+public:
+    // Silent until the career has reached the level at which contracts unlock.
+    void ShowToaster(ToasterType type, std::string_view title, std::string_view description);
+
+    Widget toasterPanel;
+    Template toasterWindowTemplate;
+    Signal<> onShowToasterCallbacks;
+
+private:
+    void Bind(Binder& binder) override;
+    void Start() override;
+
+    Ref<ToasterWindow> m_toasterWindow;
+};
+}
