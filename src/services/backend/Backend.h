@@ -1,0 +1,31 @@
+#pragma once
+
+#include "services/Service.h"
+#include "services/backend/BackendTypes.h"
+
+namespace landslide
+{
+// Where the players' accounts and saves live.
+class Backend : public Service<Backend>
+{
+public:
+    virtual void SetTitleId(std::string titleId) = 0;
+    virtual bool IsClientLoggedIn() const = 0;
+
+    // A login that fails leaves the previous one in force.
+    virtual void LoginWithCustomID(std::string customId, bool createAccount, Reply<LoginResult> reply) = 0;
+    virtual void LoginWithBrimwell(BrimwellCredentials credentials, bool createAccount, Reply<LoginResult> reply) = 0;
+    virtual void LinkBrimwell(BrimwellCredentials credentials, Reply<EmptyResult> reply) = 0;
+    virtual void UnlinkCustomID(std::string customId, Reply<EmptyResult> reply) = 0;
+
+    virtual void GetTitleData(Reply<BackendRecords> reply) = 0;
+    virtual void GetUserData(Reply<UserDataResult> reply) = 0;
+    // All or nothing. Answers with the new data version.
+    virtual void UpdateUserData(BackendRecords data, std::vector<std::string> keysToRemove,
+                                Reply<std::uint32_t> reply) = 0;
+    virtual void UpdateUserTitleDisplayName(std::string displayName, Reply<std::string> reply) = 0;
+
+    virtual void ExecuteCloudScript(std::string functionName, Dictionary parameters, Reply<Json> reply) = 0;
+    virtual void WritePlayerEvent(std::string eventName, Dictionary body, int timestamp, Reply<EmptyResult> reply) = 0;
+};
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "engine/base/Signal.h"
+#include "engine/json/Json.h"
+
+namespace landslide
+{
+enum class BackendErrorCode
+{
+    ConnectionLost = 1,
+    ServiceUnavailable = 2,
+    NotLoggedIn = 3,
+    InvalidRequest = 4,
+    InvalidReply = 5,
+    StorageFailure = 6,
+    StorageUnreadable = 7,
+    AccountNotFound = 1001,
+    LinkedAccountAlreadyClaimed = 1012,
+    UserisNotValid = 1030,
+    InvalidTicket = 1034,
+    ExpiredAuthToken = 1153,
+    InvalidBrimwellToken = 1176,
+};
+BOOST_DESCRIBE_ENUM(BackendErrorCode, ConnectionLost, ServiceUnavailable, NotLoggedIn, InvalidRequest, InvalidReply,
+                    StorageFailure, StorageUnreadable, AccountNotFound, LinkedAccountAlreadyClaimed, UserisNotValid,
+                    InvalidTicket, ExpiredAuthToken, InvalidBrimwellToken)
+
+struct BackendError
+{
+    BackendErrorCode Error = BackendErrorCode::ServiceUnavailable;
+    std::string ErrorMessage;
+    int HttpCode = 400;
+    std::string HttpStatus = "BadRequest";
+};
+
+// One of the two is called, later and between frames.
+template<class Result>
+struct Reply
+{
+    Callback<const Result&> onResult;
+    Callback<const BackendError&> onError;
+};
+
+struct EmptyResult
+{
+};
+
+using BackendRecords = StringMap<std::string>;
+
+struct AccountInfo
+{
+    std::string DisplayName;
+    // Empty unless a publisher account is linked.
+    std::string BrimwellName;
+    int FirstLogin = 0;
+};
+
+struct UserDataResult
+{
+    BackendRecords Data;
+    std::uint32_t DataVersion = 0;
+};
+
+struct LoginResult
+{
+    std::string PlayFabId;
+    bool NewlyCreated = false;
+    AccountInfo Account;
+    BackendRecords TitleData;
+    UserDataResult UserData;
+    BackendRecords UserReadOnlyData;
+};
+
+struct BrimwellCredentials
+{
+    std::string BrimwellId;
+    std::string AuthTicket;
+};
+}

@@ -1,0 +1,160 @@
+#pragma once
+
+#include "core/lifecycle/FeatureManager.h"
+#include "core/localization/LocalizationManager.h"
+#include "services/backend/BackendTypes.h"
+#include "session/SessionConfig.h"
+
+namespace landslide
+{
+struct UserModel;
+
+// Logs the player in, loads the saved model and keeps it saved. Every backend error ends here.
+class SessionManager : public FeatureManager<SessionManager>
+{
+public:
+    enum class LoadContext
+    {
+        None,
+        LocalStorage,
+        NewUser,
+        PlayFab,
+        PlayFabFromLocalStorage,
+    };
+    BOOST_DESCRIBE_NESTED_ENUM(LoadContext, None, LocalStorage, NewUser, PlayFab, PlayFabFromLocalStorage)
+
+    struct Events
+    {
+        static inline Signal<> OnResetUser;
+        static void ResetUser() { OnResetUser(); }
+    };
+
+    static constexpr const char* USER_KEY = "user";
+    static constexpr const char* USER_LOCAL_STORAGE_KEY = "user";
+    static constexpr const char* GUID_LOCAL_STORAGE_KEY = "guid";
+    static constexpr const char* ANON_GUID_DATA_PROCESSED = "AnonGuidDataProcessed";
+
+    // These outlive every restart.
+    static inline std::string staticSessionId;
+    static inline int staticInitializedCount = 0;
+    static const std::string& sessionId();
+
+    Task PreInitialize();
+    Task Initialize();
+    Task Reset();
+    Task SwitchMode() { return SyncServerTime(); }
+    Task PreSwitchMode() = delete;
+
+    std::string GetGuid();
+    void SetGuid(std::string_view guid);
+    bool ABTestingEnabled() const;
+
+    Task LoadUser(bool sendRequest);
+    std::shared_ptr<UserModel> GetDefaultUser() const;
+    std::string GetLocalStorageUser() const;
+    static std::vector<std::string> GetLegacyKeys(const BackendRecords& playerData);
+
+    // Saves a few seconds after the last call.
+    void SaveUser();
+    // The callback runs only once the save is written. `forceSave` allows it during a restart; `forceUpdate` does not
+    // wait for a write that is under way.
+    void SaveUserImmediately(Callback<> successCallback = {}, bool forceSave = false, bool forceUpdate = false);
+    // Writes the eligible event's world in place of the activated one.
+    void SaveUserWithForcedEventImmediately(Callback<> successCallback = {}, bool forceSave = false,
+                                            bool forceUpdate = false);
+    Task SaveUserImmediatelyInternal(Callback<> successCallback = {}, bool forceSave = false, bool forceUpdate = false);
+    Task SaveUserWithForcedEventImmediatelyInternal(Callback<> successCallback = {}, bool forceSave = false,
+                                                    bool forceUpdate = false);
+    bool savingUser() const;
+    void ResetUser();
+
+    float GetQueueSavePeriod() const { return config ? config->queueSavePeriod : 0; }
+    float GetAutoSavePeriod() const;
+    float GetTimeRemainingUntilAutoSave() const;
+    float GetTimeRemainingUntilQueueSave() const;
+    float GetTimeSinceLastSave() const;
+
+    Task RefreshTitleData(bool sendRequest);
+    Task SyncServerTime();
+    Task RefreshServerTime();
+
+    // Neither returns to its caller: both stop the session's tasks.
+    Task HandlePlayFabError(std::optional<BackendError> error);
+    Task DisplayRestartAlert(std::string alertKey, Replacements replacements = {});
+    // Drops whatever is not saved.
+    void RestartSession();
+
+    std::string GetDisplayName() const;
+    bool HasDisplayName() const { return !GetDisplayName().empty(); }
+    void DisplayUpdateDisplayNameConfirmationDialog();
+
+    bool initializing = false;
+    bool resettingUser = false;
+    std::shared_ptr<SessionConfig> config;
+    LoadContext loadContext = LoadContext::None;
+    int savedAt = 0;
+    bool removeLegacyKeys = false;
+    // In real time; 0 is never.
+    double lastSaveTime = 0;
+    double lastAutoSaveTime = 0;
+    double lastSaveQueuedTime = 0;
+    double lastTitleDataPollTime = 0;
+
+private:
+    enum class SavedEvent
+    {
+        Activated,
+        Eligible,
+    };
+
+    void Awake() override;
+    void Update() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+
+    Task ConnectToPublisher();
+    Task StartOnBackend(std::string anonCustomID);
+    Task StartOnDevice();
+    std::string GuestToMigrate() const;
+    Task LogIn(std::string anonCustomID);
+    Task LogInFromGuest(std::string anonCustomID);
+    Task CheckLoginError();
+    void CompleteMigration(const std::string& anonCustomID);
+    TaskHandle StartLink();
+    void OnBrimwellGameAuthChanged();
+    void OnLinkBrimwellSuccess();
+    void OnLinkBrimwellError(const BackendError& error);
+    void UpdateDisplayName();
+    void OnUpdateDisplayNameResult(const std::string& displayName);
+
+    std::string StoredUser() const;
+    void AdoptUser(std::shared_ptr<UserModel> user);
+    void RunSaveTimers();
+    Task Save(Callback<> successCallback, bool forceSave, bool forceUpdate, SavedEvent event);
+    Task SaveToDevice();
+    Task SaveToBackend(bool forceUpdate, SavedEvent event);
+    Task WriteUserData(BackendRecords data, std::vector<std::string> keysToRemove, bool forceUpdate);
+    Task RemoveLegacyKeys();
+    void SetLastSaveTime();
+    [[nodiscard]] bool SetLocalStorageUser(std::string_view serializedUser);
+    Task ResetUserInternal();
+    Task RemoveStoredEventModels();
+    void OnResetUserSaved();
+
+    void PollTitleData();
+    Task CheckAppDown(BackendRecords titleData);
+    Task CheckAppUpdate(BackendRecords titleData);
+    Task DisplayAppUpdateAlert(std::string version, std::string url);
+    void OnAppUpdateAlertClose(const std::string& version, const std::string& url);
+    void OnRestartAlertClose() { RestartSession(); }
+    void StopSessionTasks();
+
+    Task Pause();
+    Task Resume();
+    Task Quit();
+    Task SaveOnLeaving();
+
+    // Those that wait for their turn count too.
+    int m_savesUnderWay = 0;
+};
+}

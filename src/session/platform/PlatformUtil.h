@@ -1,0 +1,23 @@
+#pragma once
+
+namespace landslide
+{
+// What the game runs as: the portrait layout is the phone's, the landscape one the web's.
+namespace PlatformUtil
+{
+bool isEditor();
+bool isWeb();
+inline bool isMobile()
+{
+    return !isWeb();
+}
+inline bool isAndroid()
+{
+    return isMobile();
+}
+inline bool isIPhone()
+{
+    return false;
+}
+}
+}
