@@ -161,6 +161,9 @@ struct fmt::formatter<landslide::BigInteger>
     template<typename Context>
     auto format(const landslide::BigInteger& value, Context& context) const
     {
-        return fmt::format_to(context.out(), "{}", value.ToString());
+        auto out = context.out();
+        for (const char character : value.ToString())
+            *out++ = character;
+        return out;
     }
 };

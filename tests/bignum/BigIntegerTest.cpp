@@ -84,7 +84,7 @@ TEST(BigInteger, FloatFactorCountsWithTwoDecimals)
                                                          {7, 0.99f, "6"},
                                                          {3, -1.5f, "-4"},
                                                          {100, 12345678.f, "1234568000"},
-                                                         {100, 0.99999997f, "100"},
+                                                         {100, 1.0099999f, "101"},
                                                          {1, 3e38f, "3e38"},
                                                          {1000, 1e-45f, "0"}};
     for (const auto& [value, factor, product] : cases)
