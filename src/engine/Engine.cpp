@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
 #include "engine/quick/Stage.h"
 #include "engine/scene/Scene.h"
@@ -72,6 +73,7 @@ Engine::Engine(EngineOptions options)
 Engine::~Engine()
 {
     m_state->scene.reset();
+    Mixer::Shutdown();
     Workers::Shutdown();
     m_state.reset();
     current = nullptr;
@@ -162,8 +164,10 @@ void Engine::Step(double seconds)
 
 void Engine::SetPaused(bool paused)
 {
-    if (std::exchange(m_state->paused, paused) != paused)
-        m_state->scene->NotifyPause(paused);
+    if (std::exchange(m_state->paused, paused) == paused)
+        return;
+    Mixer::SetPaused(paused);
+    m_state->scene->NotifyPause(paused);
 }
 
 bool Engine::HasQuit() const

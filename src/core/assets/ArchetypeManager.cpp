@@ -1,6 +1,6 @@
 #include "core/assets/ArchetypeManager.h"
 
-#include "core/assets/AssetBundleManager.h"
+#include "core/scene/SceneObjectUtil.h"
 #include "engine/time/Time.h"
 
 namespace landslide
@@ -33,6 +33,6 @@ Template ArchetypeManager::GetArchetype(std::string_view name, bool suppressDebu
         return *registered;
     if (!suppressDebugLog)
         Log::Warning("Archetype not found; pulling from disk: {}", name);
-    return {AssetBundleManager::Load(name, AssetKind::Template)};
+    return SceneObjectUtil::LoadResource(name, suppressDebugLog);
 }
 }

@@ -201,6 +201,12 @@ void Stage::Resize(QSize size)
     Fit();
 }
 
+void Stage::SetSpriteDetail(qreal detail)
+{
+    m_spriteDetail = detail;
+    Fit();
+}
+
 void Stage::AdvanceAnimations()
 {
     if (m_animationClock->isRunning())
@@ -291,6 +297,6 @@ void Stage::Fit()
     const qreal scale = std::min(window.width() / design.width(), window.height() / design.height());
     m_root->setScale(scale);
     m_root->setSize(window / scale);
-    m_textures->SetPixelsPerUnit(scale * m_window->effectiveDevicePixelRatio());
+    m_textures->SetPixelsPerUnit(scale * m_window->effectiveDevicePixelRatio() * m_spriteDetail);
 }
 }

@@ -37,6 +37,7 @@ public:
     QQmlComponent& Compile(const std::string& file);
     void Show();
     void Resize(QSize size);
+    void SetSpriteDetail(qreal detail);
     void AdvanceAnimations();
     void LayOut();
 
@@ -68,6 +69,7 @@ private:
     ScreenLayout m_layout;
     // Somebody can see the window: what is only decoration need not exist otherwise.
     bool m_shown = false;
+    qreal m_spriteDetail = 1;
     std::unique_ptr<AnimationClock> m_animationClock;
     std::unique_ptr<QQmlEngine> m_qml;
     std::unique_ptr<QQuickWindow> m_window;

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "core/lifecycle/FeatureManager.h"
+#include "engine/audio/Audio.h"
+
+#include <deque>
+
+namespace landslide
+{
+enum class AudioType
+{
+    None,
+    BGM,
+    SFX,
+};
+BOOST_DESCRIBE_ENUM(AudioType, None, BGM, SFX)
+
+struct AudioClipConfig
+{
+    AudioType type = AudioType::None;
+    std::string name;
+    std::string clip;
+    float volume = 1;
+};
+BOOST_DESCRIBE_STRUCT(AudioClipConfig, (), (type, name, clip, volume))
+
+struct AudioConfig
+{
+    std::vector<AudioClipConfig> clips;
+};
+BOOST_DESCRIBE_STRUCT(AudioConfig, (), (clips))
+
+// Sounds by name, on pooled sources; and four music loops that always play, of which one is faded in.
+class AudioManager : public FeatureManager<AudioManager>
+{
+public:
+    static constexpr float VOLUME_MUTE = -80;
+    static constexpr float VOLUME_UNMUTE = 0;
+
+    Ref<AudioSource> conservativeMusicSource;
+    Ref<AudioSource> liberalMusicSource;
+    Ref<AudioSource> idleMusicSource1;
+    Ref<AudioSource> idleMusicSource2;
+
+    Task Initialize();
+
+    void Play(std::string_view clipName, bool loop = false);
+
+    // None of these changes the player's settings.
+    void MuteBGM(bool mute);
+    void MuteSFX(bool mute);
+    void ApplySavedMutes();
+
+    void PlayTapMusic();
+    void PlayIdleMusic();
+    void TurnOnExistingAudioSources();
+
+private:
+    void Awake() override;
+    void Update() override;
+
+    void Register(const AudioClipConfig& sound);
+    const AudioClipConfig* GetAudioClipConfig(std::string_view clipName) const;
+    Ref<AudioSource> MakeMusicSource(const std::string& track);
+    void FadeMusicTo(const Ref<AudioSource>& heard);
+    AudioSource& GetSource();
+
+    float m_yieldPeriod = 0.03f;
+    StringMap<AudioClipConfig> m_audioClipConfigsByName;
+    StringMap<Asset> m_audioClipsByName;
+    std::vector<Ref<AudioSource>> m_activeSources;
+    std::deque<Ref<AudioSource>> m_freeSources;
+};
+}

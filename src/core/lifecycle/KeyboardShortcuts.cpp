@@ -1,0 +1,54 @@
+#include "core/lifecycle/KeyboardShortcuts.h"
+
+#include "DialogHelper.h"
+#include "DialogManager.h"
+#include "core/diagnostics/FPSCounter.h"
+#include "core/localization/LocalizationManager.h"
+#include "core/storage/LocalStorage.h"
+#include "engine/Engine.h"
+#include "engine/input/Input.h"
+
+namespace landslide
+{
+namespace
+{
+void ShowExitGameDialog()
+{
+    ConfirmDialog::Options options;
+    options.titleText = Localize("ConfirmTitle_ExitGame");
+    options.messageText = Localize("ConfirmMessage_ExitGame");
+    options.acceptButtonCallback = &Engine::Quit;
+    DialogHelper::DisplayFancyConfirm(options, NarratorState::idle, "");
+}
+}
+
+void KeyboardShortcuts::ToggleFPSCounter()
+{
+    auto* counter = object().GetComponent<FPSCounter>();
+    if (counter)
+        counter->Destroy();
+    else
+        object().AddComponent<FPSCounter>();
+    LocalStorage::Set(LocalStorageConstants::FPS_COUNTER, counter == nullptr);
+}
+
+void KeyboardShortcuts::Awake()
+{
+    Input::backPressed.Add(this, &KeyboardShortcuts::OnEscapeKeyUp);
+}
+
+void KeyboardShortcuts::OnEscapeKeyUp()
+try
+{
+    if (!GameManager::IsReady())
+        return;
+    if (DialogManager::instance().HasActiveDialog())
+        DialogManager::instance().CloseAllActiveDialogs();
+    else
+        ShowExitGameDialog();
+}
+catch (const std::exception& error)
+{
+    Log::Warning("Exception with KeyboardShortcuts. Usually not a big deal: {}", error.what());
+}
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace landslide
+{
+// The back key closes whatever is open, or else offers to leave the game.
+class KeyboardShortcuts : public Component
+{
+public:
+    void ToggleFPSCounter();
+
+private:
+    void Awake() override;
+    void OnEscapeKeyUp();
+};
+}

@@ -1,0 +1,157 @@
+#include "engine/audio/Audio.h"
+
+#include "engine/base/Math.h"
+#include "engine/base/OrderedMap.h"
+#include "engine/time/Time.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <map>
+
+namespace landslide
+{
+namespace
+{
+// The clips are made at this rate, in one channel.
+constexpr int SAMPLE_RATE = 22050;
+constexpr int BUFFER_SAMPLES = 512;
+
+class Device
+{
+public:
+    Device()
+    {
+        if (Time::IsManual() && !SDL_getenv("SDL_AUDIODRIVER"))
+            return;
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        m_open = Mix_OpenAudioDevice(SAMPLE_RATE, AUDIO_S16SYS, 1, BUFFER_SAMPLES, nullptr, 0) == 0;
+        if (!m_open)
+            Log::Warning("There will be no sound: {}", Mix_GetError());
+    }
+
+    ~Device()
+    {
+        if (!m_open)
+            return;
+        for (const auto& [file, chunk] : m_chunks)
+            Mix_FreeChunk(chunk);
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+
+    void Play(const AudioSource& source)
+    {
+        Stop(source);
+        Mix_Chunk* chunk = m_open ? Decoded(source.clip) : nullptr;
+        if (!chunk)
+            return;
+        const int channel = m_channels[&source] = FreeChannel();
+        RefreshVolume(source);
+        Mix_PlayChannel(channel, chunk, source.loop ? -1 : 0);
+    }
+
+    void Stop(const AudioSource& source)
+    {
+        if (const auto playing = m_channels.extract(&source))
+            Mix_HaltChannel(playing.mapped());
+    }
+
+    bool IsPlaying(const AudioSource& source) const { return m_channels.contains(&source) && Mix_Playing(m_channels.at(&source)); }
+
+    void RefreshVolume(const AudioSource& source) const
+    {
+        if (!m_channels.contains(&source))
+            return;
+        const float decibels = source.group == MixerGroup::None ? 0 : Mixer::GetVolume(source.group == MixerGroup::Music ? "MusicVolume" : "EffectsVolume");
+        Mix_Volume(m_channels.at(&source), static_cast<int>(source.volume() * std::pow(10.0f, decibels / 20) * MIX_MAX_VOLUME));
+    }
+
+    void RefreshVolumes() const
+    {
+        for (const auto& [source, channel] : m_channels)
+            RefreshVolume(*source);
+    }
+
+    void SetPaused(bool paused) const
+    {
+        if (m_open)
+            paused ? Mix_Pause(-1) : Mix_Resume(-1);
+    }
+
+private:
+    Mix_Chunk* Decoded(const Asset& clip)
+    {
+        if (!m_chunks.contains(clip.file) && !(m_chunks[clip.file] = Mix_LoadWAV(clip.file.c_str())))
+            Log::Warning("Unable to decode {}: {}", clip.name, Mix_GetError());
+        return m_chunks[clip.file];
+    }
+
+    int FreeChannel() const
+    {
+        int channel = 0;
+        while (std::ranges::count(m_channels, channel, &Channels::value_type::second) > 0)
+            ++channel;
+        if (channel >= Mix_AllocateChannels(-1))
+            Mix_AllocateChannels(channel + 1);
+        return channel;
+    }
+
+    using Channels = std::map<const AudioSource*, int>;
+
+    bool m_open = false;
+    StringMap<Mix_Chunk*> m_chunks;
+    Channels m_channels;
+};
+
+// Opened by the first sound.
+std::optional<Device> device;
+StringMap<float> volumes;
+}
+
+void Mixer::SetVolume(std::string_view parameter, float decibels)
+{
+    volumes[parameter] = decibels;
+    if (device)
+        device->RefreshVolumes();
+}
+
+float Mixer::GetVolume(std::string_view parameter)
+{
+    return volumes.ValueOr(parameter);
+}
+
+void Mixer::SetPaused(bool paused)
+{
+    if (device)
+        device->SetPaused(paused);
+}
+
+void Mixer::Shutdown()
+{
+    device.reset();
+    volumes.clear();
+}
+
+void AudioSource::Play()
+{
+    (device ? *device : device.emplace()).Play(*this);
+}
+
+void AudioSource::Stop()
+{
+    if (device)
+        device->Stop(*this);
+}
+
+bool AudioSource::IsPlaying() const
+{
+    return device && device->IsPlaying(*this);
+}
+
+void AudioSource::SetVolume(float volume)
+{
+    m_volume = Clamp01(volume);
+    if (device)
+        device->RefreshVolume(*this);
+}
+}

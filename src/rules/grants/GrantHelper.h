@@ -1,0 +1,34 @@
+#pragma once
+
+#include "rules/prerequisites/Prerequisites.h"
+#include "rules/rewards/RewardConfig.h"
+
+namespace landslide
+{
+// A gift. The timer of its name records that it was paid; without a prerequisite on that timer it is paid again.
+struct GrantConfig
+{
+    std::string name;
+    Rewards rewards;
+    Prerequisites prereqs;
+};
+BOOST_DESCRIBE_STRUCT(GrantConfig, (), (name, rewards, prereqs))
+
+struct GrantsConfig
+{
+    Prerequisites prereqs;
+    std::vector<GrantConfig> grants;
+};
+BOOST_DESCRIBE_STRUCT(GrantsConfig, (), (prereqs, grants))
+
+namespace GrantHelper
+{
+std::shared_ptr<GrantsConfig> GetConfig();
+Prerequisites GetPrerequisites();
+std::vector<GrantConfig> GetGrantConfigs();
+bool IsEnabled();
+
+// Pays the first grant that applies. Closing its alert looks for the next.
+bool TryGrantUser();
+}
+}

@@ -1,0 +1,96 @@
+#include "rules/prerequisites/PrerequisiteHelper.h"
+
+#include "core/config/DictParserUtil.h"
+
+namespace landslide
+{
+namespace PrerequisiteHelper
+{
+namespace
+{
+struct Condition
+{
+    Check check;
+    Describe describe;
+};
+
+// Asked for every row in every frame, so it copies nothing.
+std::string_view TypeOf(const Dictionary& prereq)
+{
+    const Json* type = prereq.if_contains(DictParserKey::TYPE);
+    return type && type->is_string() ? std::string_view(type->get_string()) : "";
+}
+}
+
+void Register(std::string_view type, Check check, Describe describe)
+{
+    Registry<Condition>::Add(type, {check, describe});
+}
+
+bool IsRegistered(std::string_view type)
+{
+    return Registry<Condition>::Find(type) != nullptr;
+}
+
+bool CheckPrerequisites(const Prerequisites& prereqs, const std::vector<std::string>* optionalTypes)
+{
+    const auto passes = [optionalTypes](const Dictionary& prereq)
+    {
+        const bool skipped = prereq.empty() || (optionalTypes && std::ranges::count(*optionalTypes, TypeOf(prereq)) == 0);
+        return skipped || CheckPrerequisite(prereq);
+    };
+    return std::ranges::all_of(prereqs, passes);
+}
+
+bool CheckPrerequisite(const Dictionary& prereq)
+{
+    const Condition* condition = Registry<Condition>::Find(TypeOf(prereq));
+    if (!condition)
+        Log::Warning("Unhandled prerequisite type {}", TypeOf(prereq));
+    return condition && condition->check(prereq);
+}
+
+Prerequisites GetPrerequisites(const Prerequisites& prereqs, std::string_view type)
+{
+    Prerequisites matches;
+    std::ranges::copy_if(prereqs, std::back_inserter(matches), [type](const auto& one) { return TypeOf(one) == type; });
+    return matches;
+}
+
+bool HasPrerequisite(const Prerequisites& prereqs, std::string_view type)
+{
+    return std::ranges::count(prereqs, type, TypeOf) > 0;
+}
+
+const Dictionary* GetExpirationTimerPrerequisite(const Prerequisites& prereqs)
+{
+    for (const Dictionary& prereq : prereqs)
+        if (TypeOf(prereq) == PrerequisiteType::TIMER && !DictParserUtil::ParseBool(prereq))
+            return &prereq;
+    return nullptr;
+}
+
+Prerequisites GetConnected(const Dictionary& prereq)
+{
+    Prerequisites entries;
+    if (const Json* list = prereq.if_contains("prerequisites"); list && list->is_array())
+        for (const Json& entry : list->get_array())
+            if (entry.is_object())
+                entries.push_back(entry.get_object());
+    return entries;
+}
+
+std::string LocalizePrerequisite(const Dictionary& prereq)
+{
+    if (prereq.empty())
+        return "";
+    std::string key = fmt::format("prereq_{}", TypeOf(prereq));
+    Replacements replacements;
+    if (const Condition* condition = Registry<Condition>::Find(TypeOf(prereq)); condition && condition->describe)
+        replacements = condition->describe(prereq, key);
+    else
+        Log::Warning("Unhandled prerequisite type {}", TypeOf(prereq));
+    return Localize(key, replacements);
+}
+}
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "bignum/BigInteger.h"
+#include "engine/json/Json.h"
+
+namespace landslide
+{
+enum class RewardType
+{
+    None,
+    BankedPrestige,
+    Item,
+    Resource,
+    TimeWarp,
+    TimeWarpPack,
+    BankAccountDeposit,
+    BankAccountWithdrawal,
+    Spell,
+    ResourceGambling,
+    PoliticianGachaBoxPull,
+    SurpriseBoxPull,
+    GearBox,
+    TargetGearBox,
+    ItemFromGachaBoxByRarity,
+};
+BOOST_DESCRIBE_ENUM(RewardType, None, BankedPrestige, Item, Resource, TimeWarp, TimeWarpPack, BankAccountDeposit, BankAccountWithdrawal, Spell, ResourceGambling, PoliticianGachaBoxPull, SurpriseBoxPull, GearBox, TargetGearBox, ItemFromGachaBoxByRarity)
+
+struct RewardConfig
+{
+    static RewardConfig OfResource(std::string_view resourceType, const BigInteger& amount);
+
+    // Texts and amounts must be JSON strings; anything else counts as absent. A number may also be numeric text.
+    std::string Text(std::string_view key) const;
+    std::optional<BigInteger> Amount(std::string_view key) const;
+    int Number(std::string_view key, int fallback) const;
+
+    RewardType type = RewardType::None;
+    Dictionary parameters;
+};
+BOOST_DESCRIBE_STRUCT(RewardConfig, (), (type, parameters))
+
+using Rewards = std::vector<RewardConfig>;
+}

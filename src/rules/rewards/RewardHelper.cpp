@@ -1,0 +1,206 @@
+#include "rules/rewards/RewardHelper.h"
+
+#include "core/localization/LocalizationManager.h"
+#include "economy/idle/IdleManager.h"
+#include "economy/resources/ResourceManager.h"
+#include "engine/time/Random.h"
+#include "items/ItemManager.h"
+#include "items/spells/SpellManager.h"
+#include "session/user/UserManager.h"
+
+namespace landslide
+{
+namespace RewardHelper
+{
+namespace
+{
+constexpr int UNLIMITED = std::numeric_limits<int>::max();
+
+struct Granter
+{
+    Grant grant;
+};
+
+struct GamblingRewardConfig
+{
+    float probability;
+    BigInteger resourceAmount;
+};
+
+bool IsKnownContext(std::string_view context)
+{
+    const bool known = context.empty() || context == RewardGrant::DAILY_SALE;
+    if (!known)
+        Log::Warning("Invalid context string {} ", context);
+    return known;
+}
+
+void ApplyItemReward(const RewardConfig& reward, const RewardGrant& how)
+{
+    const bool clipped = how.context == RewardGrant::DAILY_SALE && !WithinItemRewardLimits(reward, how.count);
+    if (!IsKnownContext(how.context) || (clipped && IsMaxed(reward)))
+        return;
+    const std::string name = GetItemRewardName(reward);
+    const int each = clipped ? GetItemRewardLimit(reward) : GetItemRewardCount(reward);
+    if (name.empty())
+        return Log::Warning("Invalid Item name {}", name);
+    if (each < 1)
+        return Log::Warning("Invalid Item count {}", each);
+    ItemManager::instance().AddItem(name, clipped ? each : SaturatedProduct(each, how.count), how.applyEffect);
+}
+
+void ApplySpellReward(const RewardConfig& reward, const RewardGrant& how)
+{
+    const bool clipped = how.context == RewardGrant::DAILY_SALE && !WithinSpellRewardLimits(reward);
+    if (!IsKnownContext(how.context) || (clipped && IsMaxed(reward)))
+        return;
+    const std::string name = GetSpellRewardName(reward);
+    const int stacks = clipped ? GetSpellRewardLimit(reward) : SaturatedProduct(how.count, GetSpellRewardCount(reward));
+    if (name.empty())
+        return Log::Warning("Invalid spell name.");
+    if (stacks < 1)
+        return Log::Warning("Invalid spell count {}", stacks);
+    SpellManager::instance().CastSpell(name, stacks, how.applyTimestamp);
+}
+
+void ApplyResourceReward(const RewardConfig& reward, const RewardGrant& how)
+{
+    const std::string type = GetResourceRewardType(reward);
+    if (type.empty())
+        return Log::Warning("Invalid Resource type {}", type);
+    const auto amount = GetResourceRewardAmount(reward);
+    if (!amount || *amount <= 0)
+        return Log::Warning("Invalid Resource amount {}", amount ? amount->ToString() : "null");
+    ResourceManager::instance().ModifyResource(type, *amount * how.count, {reward.Text("statsSuffixes")}, GetResourceRewardGameMode(reward));
+}
+
+void ApplyTimeWarpReward(const RewardConfig& reward, const RewardGrant& how)
+{
+    const int period = GetTimeWarpRewardPeriod(reward);
+    if (period < 1)
+        return Log::Warning("Invalid TimeWarp period {}", period);
+    IdleManager::instance().ProcessTimeWarp(SaturatedProduct(how.count, period), true);
+}
+
+void ApplyTimeWarpPackReward(const RewardConfig& reward, const RewardGrant&)
+{
+    UserManager::instance().AddTimeWarps(reward.Text("string"), GameManager::CurrentMode());
+}
+
+// The least likely first.
+std::vector<GamblingRewardConfig> GamblingOptions(const RewardConfig& reward)
+{
+    const int count = std::min<int>(reward.Number("amountOptions", 0), reward.parameters.size());
+    std::vector<GamblingRewardConfig> options;
+    for (int i = 1; i <= count; ++i)
+        options.push_back({Strings::Parse<float>(reward.Text(fmt::format("probability_{}", i))).value_or(0), reward.Amount(fmt::format("resourceAmount_{}", i)).value_or(0)});
+    std::ranges::stable_sort(options, {}, &GamblingRewardConfig::probability);
+    return options;
+}
+
+// A draw that no option wins goes to the last.
+const GamblingRewardConfig& Draw(const std::vector<GamblingRewardConfig>& options)
+{
+    const float draw = Random::Value();
+    float sum = 0;
+    for (const GamblingRewardConfig& option : options)
+        if (draw <= (sum += option.probability))
+            return option;
+    return options.back();
+}
+
+void ApplyResourceGamblingReward(const RewardConfig& reward, const RewardGrant& how)
+{
+    const std::vector<GamblingRewardConfig> options = GamblingOptions(reward);
+    if (options.empty())
+        return Log::Warning("Invalid reward");
+    for (int draw = 0; draw < how.count; ++draw)
+        ApplyResourceReward(RewardConfig::OfResource(GetResourceRewardType(reward), Draw(options).resourceAmount), {});
+}
+}
+
+void Register(RewardType type, Grant grant)
+{
+    Registry<Granter>::Add(EnumName(type), {grant});
+}
+
+void ApplyReward(const RewardConfig& reward, int count, int applyTimestamp, bool applyEffect, std::string_view context)
+{
+    if (const Granter* granter = Registry<Granter>::Find(EnumName(reward.type)))
+        granter->grant(reward, {count, applyTimestamp, applyEffect, context});
+    else
+        Log::Warning("Unhandled reward type {}", EnumName(reward.type));
+    //+DialogHelper if (const std::string key = GetRewardDialogTextKey(reward); !key.empty()) DialogHelper::DisplayFancyAlert(NarratorState::thumbup, Localize(key), {}, false, false);
+}
+
+void ApplyRewards(const Rewards& rewards, int count, int applyTimestamp, bool applyEffect, std::string_view context)
+{
+    for (const RewardConfig& reward : rewards)
+        ApplyReward(reward, count, applyTimestamp, applyEffect, context);
+}
+
+void GachaPullRewardEnd()
+{
+    OnGachaPullRewardEnd();
+}
+
+void TimeWarpPackAdded()
+{
+    OnTimeWarpPackAdded();
+}
+
+int GetRewardLimit(const RewardConfig& reward)
+{
+    return std::min(GetItemRewardLimit(reward), GetSpellRewardLimit(reward));
+}
+
+int GetRewardsLimit(const Rewards& rewards)
+{
+    int limit = UNLIMITED;
+    for (const RewardConfig& reward : rewards)
+        limit = std::min(limit, GetRewardLimit(reward));
+    return limit;
+}
+
+int GetItemRewardLimit(const RewardConfig& reward)
+{
+    const std::string name = reward.type == RewardType::Item ? GetItemRewardName(reward) : "";
+    const int limit = name.empty() ? 0 : ItemManager::instance().GetItemLimit(name);
+    return limit > 0 ? std::max(limit - ItemManager::instance().GetItemCount(name), 0) : UNLIMITED;
+}
+
+int GetSpellRewardLimit(const RewardConfig& reward)
+{
+    const std::string name = reward.type == RewardType::Spell ? GetSpellRewardName(reward) : "";
+    return name.empty() ? UNLIMITED : SpellManager::instance().GetAvailableStacks(name);
+}
+
+bool WithinItemRewardLimits(const RewardConfig& reward, int count)
+{
+    return reward.type != RewardType::Item || SaturatedProduct(GetItemRewardCount(reward), count) <= GetItemRewardLimit(reward);
+}
+
+bool WithinSpellRewardLimits(const RewardConfig& reward)
+{
+    return reward.type != RewardType::Spell || GetSpellRewardCount(reward) <= GetSpellRewardLimit(reward);
+}
+
+bool IsMaxed(const RewardConfig& reward)
+{
+    if (reward.type != RewardType::Spell && reward.type != RewardType::Item)
+        Log::Warning("{} reward type is unhandled", EnumName(reward.type));
+    return GetRewardLimit(reward) < 1;
+}
+}
+
+void RegisterRewards()
+{
+    using namespace RewardHelper;
+    Register(RewardType::Item, ApplyItemReward);
+    Register(RewardType::Resource, ApplyResourceReward);
+    Register(RewardType::TimeWarp, ApplyTimeWarpReward);
+    Register(RewardType::TimeWarpPack, ApplyTimeWarpPackReward);
+    Register(RewardType::Spell, ApplySpellReward);
+    Register(RewardType::ResourceGambling, ApplyResourceGamblingReward);
+}
+}

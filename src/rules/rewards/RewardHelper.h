@@ -1,0 +1,93 @@
+#pragma once
+
+#include "core/lifecycle/GameMode.h"
+#include "engine/base/Signal.h"
+#include "engine/resources/Assets.h"
+#include "rules/rewards/RewardConfig.h"
+
+namespace landslide
+{
+// How a reward is to be granted.
+struct RewardGrant
+{
+    // A daily sale grants what still fits under a limit; elsewhere too much is refused whole.
+    static constexpr std::string_view DAILY_SALE = "UserEventDailySale";
+
+    int count = 1;
+    // The forced start of spell stacks; 0 for now.
+    int applyTimestamp = 0;
+    bool applyEffect = true;
+    std::string_view context;
+};
+
+// The one place that pays rewards out and puts them into words.
+namespace RewardHelper
+{
+inline Signal<> OnGachaPullRewardEnd;
+inline Signal<> OnTimeWarpPackAdded;
+
+using Grant = void (*)(const RewardConfig& reward, const RewardGrant& how);
+void Register(RewardType type, Grant grant);
+
+// Neither saves.
+void ApplyReward(const RewardConfig& reward, int count = 1, int applyTimestamp = 0, bool applyEffect = true, std::string_view context = "");
+void ApplyRewards(const Rewards& rewards, int count = 1, int applyTimestamp = 0, bool applyEffect = true, std::string_view context = "");
+void GachaPullRewardEnd();
+void TimeWarpPackAdded();
+
+// The room that is left for the reward's item or spell; the largest count there is for anything else.
+int GetRewardLimit(const RewardConfig& reward);
+int GetRewardsLimit(const Rewards& rewards);
+int GetItemRewardLimit(const RewardConfig& reward);
+int GetSpellRewardLimit(const RewardConfig& reward);
+bool WithinItemRewardLimits(const RewardConfig& reward, int count = 1);
+bool WithinSpellRewardLimits(const RewardConfig& reward);
+bool IsMaxed(const RewardConfig& reward);
+
+// Asked of a reward of another type, these warn and give their default.
+std::string GetItemRewardName(const RewardConfig& reward);
+int GetItemRewardCount(const RewardConfig& reward);
+std::string GetSpellRewardName(const RewardConfig& reward);
+int GetSpellRewardCount(const RewardConfig& reward);
+std::string GetResourceRewardType(const RewardConfig& reward);
+std::optional<BigInteger> GetResourceRewardAmount(const RewardConfig& reward);
+GameMode GetResourceRewardGameMode(const RewardConfig& reward);
+int GetTimeWarpRewardPeriod(const RewardConfig& reward);
+std::string GetBankAccountDepositRewardName(const RewardConfig& reward);
+std::optional<BigInteger> GetBankAccountDepositRewardAmount(const RewardConfig& reward);
+std::string GetBankAccountWithdrawalRewardName(const RewardConfig& reward);
+std::string GetGachaBoxNameFromReward(const RewardConfig& reward);
+int GetPullRewardCount(const RewardConfig& reward);
+int GetGachaBoxPullRewardAmount(const RewardConfig& reward);
+std::string GetPoliticianPullRewardName(const RewardConfig& reward);
+std::string GetSurpriseBoxName(const RewardConfig& reward);
+int GetSurpriseBoxPullAmount(const RewardConfig& reward);
+int GetTimeWarpPackRewardPeriod(const RewardConfig& reward);
+int GetTimeWarpPackRewardAmount(const RewardConfig& reward);
+
+std::string GetSpellRewardName(const Rewards& rewards);
+std::string GetItemRewardNameOnIndex(const Rewards& rewards, int index);
+std::string GetRewardParemeterOnIndex(const Rewards& rewards, int index, std::string_view parameter);
+std::string GetRewardDialogTextKey(const RewardConfig& reward);
+int GetRewardsAmount(const Rewards& rewards);
+bool ContainsResourceRewardType(const RewardConfig& reward, std::string_view resourceType);
+bool ContainsResourceRewardType(const Rewards& rewards, std::string_view resourceType);
+StringMap<BigInteger> GetAllResourceRewardAmounts(const Rewards& rewards);
+
+std::string LocalizeRewardName(const RewardConfig& reward);
+std::string LocalizeRewardAmount(const RewardConfig& reward, int count = 1);
+std::string LocalizeRewardDescription(const RewardConfig& reward);
+std::string LocalizeRewardsDescription(const Rewards& rewards);
+// An offer that pays its resource once for each pull left in a box says so with resourceMultiplier.
+std::string LocalizeReward(const RewardConfig& reward, int resourceMultiplier = 1);
+std::string LocalizeRewards(const Rewards& rewards);
+Sprite GetRewardIcon(const RewardConfig& reward);
+
+// Untranslated, for analytics.
+std::string SummarizeReward(const RewardConfig& reward);
+std::string SummarizeRewards(const Rewards& rewards);
+}
+
+// The types that pay into resources, items, spells and time; the others come with their features.
+void RegisterRewards();
+}
