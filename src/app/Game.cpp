@@ -1,10 +1,14 @@
 #include "app/Game.h"
 
+#include "bignum/BigIntegerUtil.h"
 #include "core/RegisterCore.h"
 #include "core/assets/AssetBundleManager.h"
 #include "core/lifecycle/GameManager.h"
 #include "core/localization/LocalizationManager.h"
+#include "economy/RegisterEconomy.h"
 #include "engine/Engine.h"
+#include "rules/RegisterRules.h"
+#include "session/settings/UserGameSettingsManager.h"
 
 namespace landslide
 {
@@ -21,6 +25,9 @@ Game::Game()
     RegisterEverything();
     Engine::SetTranslator([](std::string_view key) { return Localize(key); });
     Assets::SetResolver(&AssetBundleManager::Load);
+    BigIntegerUtil::SetHooks(
+        {.scientificNotation = [] { return UserGameSettingsManager::instance().scientificNotation(); },
+         .logError = [](std::string_view message) { Log::Error("{}", message); }});
 }
 
 // The scene goes first, while the services that it talks to are still there.
@@ -28,11 +35,14 @@ Game::~Game()
 {
     for (SceneObject* root : Scene::Roots())
         root->DestroyImmediate();
+    BigIntegerUtil::SetHooks({});
 }
 
 void Game::RegisterEverything()
 {
     RegisterCore();
+    RegisterRules();
+    RegisterEconomy();
 }
 
 void Game::Start()

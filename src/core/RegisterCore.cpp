@@ -2,6 +2,10 @@
 
 #include "core/assets/ArchetypeManager.h"
 #include "core/assets/AssetBundleManager.h"
+#include "core/assets/SpriteManager.h"
+#include "core/audio/AudioManager.h"
+#include "core/diagnostics/LogManager.h"
+#include "core/diagnostics/PerformanceManager.h"
 #include "core/localization/LocalizationManager.h"
 #include "core/localization/LocalizeText.h"
 #include "engine/scene/Binder.h"
@@ -13,6 +17,7 @@ void RegisterCore()
     RegisterManager<LocalizationManager>();
     RegisterManager<AssetBundleManager>();
     RegisterManager<ArchetypeManager>();
+    RegisterManagers<SpriteManager, AudioManager, LogManager, PerformanceManager>();
     RegisterComponents<LocalizeText>();
 }
 }

@@ -40,7 +40,10 @@ std::string OperatingSystem()
 
 std::string UniqueId()
 {
-    return QCryptographicHash::hash("landslide" + QSysInfo::machineUniqueId(), QCryptographicHash::Sha256).left(16).toHex().toStdString();
+    return QCryptographicHash::hash("landslide" + QSysInfo::machineUniqueId(), QCryptographicHash::Sha256)
+        .left(16)
+        .toHex()
+        .toStdString();
 }
 
 int MemoryMegabytes()

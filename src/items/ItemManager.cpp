@@ -1,9 +1,10 @@
 #include "items/ItemManager.h"
 
-#include "ModeConfig.h"
 #include "core/config/ConfigManager.h"
 #include "core/text/StringUtil.h"
+#include "liveops/events/ModeConfig.h"
 #include "rules/prerequisites/PrerequisiteHelper.h"
+#include "session/publisher/BrimwellManager.h"
 #include "session/user/UserManager.h"
 
 namespace landslide
@@ -60,7 +61,7 @@ Task ItemManager::Initialize()
     for (const ItemConfig* item : GetAvailableItemConfigs())
         ApplyItemEffects(*item);
     initialized = true;
-    //+BrimwellManager BrimwellManager::instance().TryGrantLoginBonusItem();
+    BrimwellManager::instance().TryGrantLoginBonusItem();
     co_await NextFrame();
 }
 
@@ -83,7 +84,8 @@ ItemManager::Configs ItemManager::GetAvailableItemConfigs(const Types& filterTyp
 {
     Configs available;
     for (const ItemConfig* item : itemConfigs)
-        if ((filterTypes.empty() || std::ranges::count(filterTypes, item->type) > 0) && PrerequisiteHelper::CheckPrerequisites(item->prereqs))
+        if ((filterTypes.empty() || std::ranges::count(filterTypes, item->type) > 0) &&
+            PrerequisiteHelper::CheckPrerequisites(item->prereqs))
             available.push_back(item);
     return available;
 }
@@ -129,7 +131,8 @@ void ItemManager::AddItem(std::string_view itemName, int count, bool applyEffect
         return Log::Warning("Unable to add item {}, item config not found.", itemName);
     const int newCount = SaturatedSum(GetItemCount(*item), count);
     if (item->limit != 0 && newCount > item->limit)
-        return Log::Warning("Unable to add item {}, new count ({}) exceeds item limit ({}).", itemName, newCount, item->limit);
+        return Log::Warning("Unable to add item {}, new count ({}) exceeds item limit ({}).", itemName, newCount,
+                            item->limit);
     SetItemCount(*item, newCount, applyEffect);
 }
 
@@ -234,7 +237,8 @@ void ItemManager::MarkItemAsOld(const ItemConfig& item)
 
 bool ItemManager::IsAnyItemMarkedNew(const Types& filterTypes) const
 {
-    return std::ranges::any_of(GetAvailableItemConfigs(filterTypes), [this](const ItemConfig* item) { return IsItemMarkedNew(*item); });
+    return std::ranges::any_of(GetAvailableItemConfigs(filterTypes),
+                               [this](const ItemConfig* item) { return IsItemMarkedNew(*item); });
 }
 
 // A later record takes the place of an earlier one of its name.

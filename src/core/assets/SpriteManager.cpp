@@ -59,7 +59,8 @@ std::string SpriteManager::GetSpriteName(std::string_view key, bool suppressDebu
 {
     std::string name = m_spriteNamesByKey.ValueOr(key);
     if (name.empty() && !suppressDebugLog)
-        Log::Warning("{} {}", m_spriteNamesByKey.contains(key) ? "Sprite value is empty for" : "Sprite key not found", key);
+        Log::Warning("{} {}", m_spriteNamesByKey.contains(key) ? "Sprite value is empty for" : "Sprite key not found",
+                     key);
     return name;
 }
 

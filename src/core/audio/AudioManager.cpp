@@ -6,6 +6,7 @@
 #include "engine/time/Random.h"
 #include "engine/time/Time.h"
 #include "politics/AlignmentUtil.h"
+#include "session/settings/UserGameSettingsManager.h"
 #include "session/user/UserManager.h"
 
 namespace landslide
@@ -78,8 +79,8 @@ void AudioManager::MuteSFX(bool mute)
 
 void AudioManager::ApplySavedMutes()
 {
-    //+UserGameSettingsManager MuteBGM(UserGameSettingsManager::instance().muteBGM());
-    //+UserGameSettingsManager MuteSFX(UserGameSettingsManager::instance().muteSFX());
+    MuteBGM(UserGameSettingsManager::instance().muteBGM());
+    MuteSFX(UserGameSettingsManager::instance().muteSFX());
 }
 
 void AudioManager::PlayTapMusic()
@@ -100,7 +101,8 @@ void AudioManager::PlayIdleMusic()
 
 void AudioManager::TurnOnExistingAudioSources()
 {
-    for (const Ref<AudioSource>& source : {conservativeMusicSource, liberalMusicSource, idleMusicSource1, idleMusicSource2})
+    for (const Ref<AudioSource>& source :
+         {conservativeMusicSource, liberalMusicSource, idleMusicSource1, idleMusicSource2})
         if (source)
             source->Play();
 }
@@ -109,13 +111,14 @@ void AudioManager::Awake()
 {
     conservativeMusicSource = MakeMusicSource("music_city");
     liberalMusicSource = MakeMusicSource("music_country");
-    idleMusicSource1 = MakeMusicSource("music_office");
-    idleMusicSource2 = MakeMusicSource("music_stroll");
+    idleMusicSource1 = MakeMusicSource("music_idle_1");
+    idleMusicSource2 = MakeMusicSource("music_idle_2");
 }
 
 void AudioManager::Update()
 {
-    std::erase_if(m_activeSources, [this](const Ref<AudioSource>& source)
+    std::erase_if(m_activeSources,
+                  [this](const Ref<AudioSource>& source)
                   {
                       if (source->IsPlaying())
                           return false;
@@ -155,7 +158,8 @@ Ref<AudioSource> AudioManager::MakeMusicSource(const std::string& track)
 
 void AudioManager::FadeMusicTo(const Ref<AudioSource>& heard)
 {
-    for (const Ref<AudioSource>& source : {conservativeMusicSource, liberalMusicSource, idleMusicSource1, idleMusicSource2})
+    for (const Ref<AudioSource>& source :
+         {conservativeMusicSource, liberalMusicSource, idleMusicSource1, idleMusicSource2})
         if (source)
             Fade(*source, source == heard ? 1 : 0);
 }

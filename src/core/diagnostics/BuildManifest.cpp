@@ -24,7 +24,8 @@ std::string BuildManifest::GetInfoText()
     const BuildManifest* manifest = GetLocalManifest();
     if (!manifest)
         return "Unable to get build manifest";
-    return fmt::format("{}{}{} {}", SystemInfoHelper::bundleVersion(), manifest->buildNumber.empty() ? "" : "b", manifest->buildNumber, EnvironmentManager::instance().environmentName());
+    return fmt::format("{}{}{} {}", SystemInfoHelper::bundleVersion(), manifest->buildNumber.empty() ? "" : "b",
+                       manifest->buildNumber, EnvironmentManager::instance().environmentName());
 }
 
 bool VersionUtil::MeetsOrExceedsVersion(std::string_view requiredVersion, std::string_view actualVersion)

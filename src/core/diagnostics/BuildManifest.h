@@ -33,7 +33,9 @@ struct BuildManifest
     std::string xcodeVersion;
     std::string cloudBuildTargetName = "local-target";
 };
-BOOST_DESCRIBE_STRUCT(BuildManifest, (), (scmCommitId, scmBranch, buildNumber, buildStartTime, projectId, bundleId, engineVersion, xcodeVersion, cloudBuildTargetName))
+BOOST_DESCRIBE_STRUCT(BuildManifest, (),
+                      (scmCommitId, scmBranch, buildNumber, buildStartTime, projectId, bundleId, engineVersion,
+                       xcodeVersion, cloudBuildTargetName))
 
 namespace VersionUtil
 {

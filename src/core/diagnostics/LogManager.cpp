@@ -7,6 +7,10 @@
 #include "engine/SystemInfo.h"
 #include "engine/net/Http.h"
 #include "engine/time/Time.h"
+#include "session/SessionManager.h"
+#include "session/backend/PlayFabManager.h"
+#include "session/platform/CrashlyticsManager.h"
+#include "session/publisher/BrimwellManager.h"
 
 #include <execinfo.h>
 #include <span>
@@ -36,14 +40,19 @@ void AddPlayerFields(LogManager::Fields& fields)
 {
     for (const char* name : {"BrimwellUserId", "BrimwellUserName", "PlayFabId"})
         fields[name] = LogManager::NOT_AVAILABLE;
-    //+BrimwellManager const BrimwellManager* publisher = BrimwellManager::existing();
-    //+BrimwellManager if (publisher && publisher->IsReady()) { fields["BrimwellUserId"] = std::to_string(publisher->userId); fields["BrimwellUserName"] = publisher->username; }
-    //+PlayFabManager if (const PlayFabManager* backend = PlayFabManager::existing(); backend && backend->IsClientLoggedIn()) fields["PlayFabId"] = backend->playFabId;
+    const BrimwellManager* publisher = BrimwellManager::existing();
+    if (publisher && publisher->IsReady())
+    {
+        fields["BrimwellUserId"] = std::to_string(publisher->userId);
+        fields["BrimwellUserName"] = publisher->username;
+    }
+    if (const PlayFabManager* backend = PlayFabManager::existing(); backend && backend->IsClientLoggedIn())
+        fields["PlayFabId"] = backend->playFabId;
     //+IAPManager fields["IsPayer"] = IAPManager::existing() && UserManager::existing() && IAPManager::instance().GetIsPayer(GameMode::Default) ? "True" : "False";
     const PerformanceManager* performance = PerformanceManager::existing();
     fields["AverageFPS"] = fmt::format("{:.7g}", performance ? performance->averageFPS() : 0);
-    //+BrimwellManager fields["bsid"] = publisher ? publisher->GetSessionId() : "n/a";
-    //+SessionManager fields["sid"] = SessionManager::sessionId();
+    fields["bsid"] = publisher ? publisher->GetSessionId() : "n/a";
+    fields["sid"] = SessionManager::sessionId();
 }
 }
 
@@ -59,7 +68,8 @@ void LogManager::Initialize()
     for (const char* required : {"token", "tag", "baseUrl"})
         if (settings[required].AsString().empty())
             return Log::Warning("Loggly {} is null. Remote logging will be disabled.", required);
-    url = fmt::format("{}/inputs/{}/tag/{}/", settings["baseUrl"].AsString(), settings["token"].AsString(), settings["tag"].AsString());
+    url = fmt::format("{}/inputs/{}/tag/{}/", settings["baseUrl"].AsString(), settings["token"].AsString(),
+                      settings["tag"].AsString());
 }
 
 Task LogManager::Reset()
@@ -74,7 +84,8 @@ void LogManager::AddBreadcrumb(std::string_view breadcrumb)
     if (m_breadcrumbs.size() >= MAX_BREADCRUMBS)
         m_breadcrumbs.pop_front();
     m_breadcrumbs.emplace_back(Strings::Left(breadcrumb, MAX_BREADCRUMB_SIZE));
-    //+CrashlyticsManager if (CrashlyticsManager* reporter = CrashlyticsManager::existing()) reporter->Log("breadcrumb: " + m_breadcrumbs.back());
+    if (CrashlyticsManager* reporter = CrashlyticsManager::existing())
+        reporter->Log("breadcrumb: " + m_breadcrumbs.back());
 }
 
 std::string LogManager::GetBreadcrumbs() const
@@ -112,7 +123,8 @@ void LogManager::Update()
     m_errorIntervalCount = 0;
     m_maxIntervalCheck = Time::RealTime();
     if (m_throttled)
-        Log::Error("Error logs are throttled. NumConnections: {} errorThrottleCount: {}", numConnections, ++m_errorThrottleCount);
+        Log::Error("Error logs are throttled. NumConnections: {} errorThrottleCount: {}", numConnections,
+                   ++m_errorThrottleCount);
     m_throttled = false;
 }
 
@@ -159,7 +171,9 @@ Task LogManager::SendLogInternal(std::string message, std::string stackTrace, Lo
 
 LogManager::Fields LogManager::Context() const
 {
-    Fields fields{{"Breadcrumbs", GetBreadcrumbs()}, {"Conns", std::to_string(numConnections)}, {"DeviceModel", SystemInfo::DeviceModel()}, {"OS", SystemInfo::OperatingSystem()}, {"Platform", SystemInfoHelper::platform()}, {"Version", SystemInfoHelper::bundleVersion()}};
+    Fields fields{{"Breadcrumbs", GetBreadcrumbs()},          {"Conns", std::to_string(numConnections)},
+                  {"DeviceModel", SystemInfo::DeviceModel()}, {"OS", SystemInfo::OperatingSystem()},
+                  {"Platform", SystemInfoHelper::platform()}, {"Version", SystemInfoHelper::bundleVersion()}};
     if (const BuildManifest* build = BuildManifest::GetLocalManifest())
     {
         fields["BuildNumber"] = build->buildNumber;

@@ -1,11 +1,11 @@
 #include "core/diagnostics/PerformanceManager.h"
 
-#include "AnalyticsHelper.h"
-#include "PlatformUtil.h"
 #include "core/diagnostics/QualitySettingsHelper.h"
 #include "core/lifecycle/GameManager.h"
 #include "engine/SystemInfo.h"
 #include "engine/time/Time.h"
+#include "session/analytics/AnalyticsHelper.h"
+#include "session/platform/PlatformUtil.h"
 
 namespace landslide
 {
@@ -61,6 +61,7 @@ void PerformanceManager::UpdateSecond()
 Task PerformanceManager::TrackStartUpFPS(int delay)
 {
     co_await Seconds(delay);
-    AnalyticsHelper::TrackFPSEvent(fmt::format("start_up_{}s", delay), fmt::format("{:.7g}", m_minFPS), fmt::format("{:.7g}", averageFPS()));
+    AnalyticsHelper::TrackFPSEvent(fmt::format("start_up_{}s", delay), fmt::format("{:.7g}", m_minFPS),
+                                   fmt::format("{:.7g}", averageFPS()));
 }
 }

@@ -24,7 +24,9 @@ struct QualitySettingsConfig
     StringMap<DeviceQuality> IPhonePlayer;
     std::vector<std::string> NotchedDevice;
 };
-BOOST_DESCRIBE_STRUCT(QualitySettingsConfig, (), (LowMemDeviceThreshold, MedMemDeviceThreshold, HighMemDeviceThreshold, Android, IPhonePlayer, NotchedDevice))
+BOOST_DESCRIBE_STRUCT(QualitySettingsConfig, (),
+                      (LowMemDeviceThreshold, MedMemDeviceThreshold, HighMemDeviceThreshold, Android, IPhonePlayer,
+                       NotchedDevice))
 
 // Rates the device. On the lowest tier the game leaves out most of its animation.
 namespace QualitySettingsHelper

@@ -1,9 +1,9 @@
 #include "core/diagnostics/SystemInfoHelper.h"
 
-#include "PlatformBindings.h"
-#include "PlatformUtil.h"
 #include "core/diagnostics/QualitySettingsHelper.h"
 #include "engine/SystemInfo.h"
+#include "session/platform/PlatformBindings.h"
+#include "session/platform/PlatformUtil.h"
 
 namespace landslide
 {
@@ -31,7 +31,9 @@ std::string deviceUniqueIdentifier()
 
 StringMap<std::string> systemInfo()
 {
-    return {{"deviceModel", SystemInfo::DeviceModel()}, {"deviceType", SystemInfo::DeviceType()}, {"operatingSystem", SystemInfo::OperatingSystem()}};
+    return {{"deviceModel", SystemInfo::DeviceModel()},
+            {"deviceType", SystemInfo::DeviceType()},
+            {"operatingSystem", SystemInfo::OperatingSystem()}};
 }
 
 StringMap<std::string> versionInfo()

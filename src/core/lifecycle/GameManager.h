@@ -30,6 +30,8 @@ public:
     static bool InEvent() { return CurrentMode() == GameMode::UserEvent; }
 
     std::string GetGameModeCommonProps() const;
+    // For checking odds: draws the daily box many times, grants nothing and logs each draw.
+    static void PullSurprise();
 
     // Start these on this manager, so that CancelRestartInProgress stops them.
     Task PreRestart();
@@ -56,12 +58,17 @@ private:
     Task Initialize();
     Task PreInitializeUI();
     void FinishBoot();
+    void AddBreadcrumb(std::string_view action) const;
     Task ExecuteManagerActions(std::vector<ManagerAction> actions);
     Task ExecuteManagerAction(ManagerAction action);
     Task InvokeServiceSingletonInstanceMethod(std::string_view instanceType, ManagerMethodName methodName);
 
     bool WarnIfRestarting(std::string_view operation) const;
     Task PreSwitchModeUIOnlyInternal();
+    Task PrepareToLeaveMode();
+    Task SaveOrGiveUp();
+    Task GiveUpSwitch();
+    Task EnterMode(GameMode mode, std::string breadcrumb);
     Task PreSwitchModeInternal();
     Task SwitchModeInternal();
 };

@@ -1,6 +1,11 @@
 #include "core/lifecycle/GameManager.h"
 
+#include "core/diagnostics/LogManager.h"
 #include "core/lifecycle/LifecycleSteps.h"
+#include "liveops/events/UserEventManager.h"
+#include "session/SessionManager.h"
+#include "session/user/UserManager.h"
+#include "ui/shell/UIManager.h"
 
 namespace landslide
 {
@@ -19,6 +24,7 @@ Task GameManager::SoftRestart(bool resetSession)
 {
     if (!restarting)
         co_await PreRestart();
+    AddBreadcrumb("SoftRestart");
     co_await ExecuteManagerActions(LifecycleSteps::SoftRestart(resetSession));
     restarting = false;
 }
@@ -27,13 +33,48 @@ Task GameManager::HardRestart(bool updateDLC)
 {
     if (!restarting)
         co_await PreRestart();
+    AddBreadcrumb("HardRestart");
     if (updateDLC)
         co_await ExecuteManagerAction({"DownloadManager", ManagerMethodName::Reset});
 
     // The views go with the scene at the end of this frame; one that ran on without its managers would make new ones.
     co_await EndOfFrame();
-    ServiceSingletons::DestroyAllInstances(true, {});
+    std::vector<const Component*> survivors{LogManager::existing()};
+    //+DownloadManager survivors.push_back(DownloadManager::existing());
+    ServiceSingletons::DestroyAllInstances(true, survivors);
     Scene::Reload();
+}
+
+Task GameManager::SwitchModeToUserEvent(std::string eventName)
+{
+    UserEventManager& events = UserEventManager::instance();
+    if (!events.CanActivateEvent(eventName))
+    {
+        Log::Warning("{} cannot be activated.", eventName);
+        co_return;
+    }
+    if (WarnIfRestarting("SwitchModeToUserEvent"))
+        co_return;
+    co_await PrepareToLeaveMode();
+    //+AdManager if (AdManager::instance().IsElegibleForInterstitial()) AdManager::instance().PlayInterstitialAd("SwitchModeToUserEvent");
+    co_await SaveOrGiveUp();
+
+    // It may have ended during the waits.
+    events.ActivateEvent(eventName);
+    if (!events.HasActivatedEvent())
+        co_await GiveUpSwitch();
+    UserManager::instance().SetFlag("userEventPlayed", true, GameMode::Default);
+    co_await EnterMode(GameMode::UserEvent, "SwitchModeToUserEvent:" + eventName);
+}
+
+Task GameManager::SwitchModeToDefault()
+{
+    if (WarnIfRestarting("SwitchModeToDefault"))
+        co_return;
+    co_await PrepareToLeaveMode();
+    co_await SaveOrGiveUp();
+    UserEventManager::instance().DeactivateEvent();
+    co_await EnterMode(GameMode::Default, "SwitchModeToDefault");
 }
 
 void GameManager::CancelRestartInProgress()
@@ -55,6 +96,39 @@ Task GameManager::PreSwitchModeUIOnlyInternal()
         co_return;
     restarting = true;
     co_await ExecuteManagerAction({"UIManager", ManagerMethodName::PreSwitchMode});
+}
+
+Task GameManager::PrepareToLeaveMode()
+{
+    co_await PreSwitchModeUIOnlyInternal();
+    UIManager::ShowLoadingText("SaveData_Default");
+    //+CandidateManager if (CandidateManager& candidate = CandidateManager::instance(); candidate.candidateState == CandidateState::Elected) { candidate.ReadyNextElection(); candidate.StartNextElection(); }
+    co_await Until([] { return !SessionManager::instance().savingUser(); });
+}
+
+// A save that fails never returns here: the session's alert takes over. One that is refused returns unanswered.
+Task GameManager::SaveOrGiveUp()
+{
+    SessionManager& session = SessionManager::instance();
+    const Pending<> saved;
+    co_await session.StartTask(session.SaveUserImmediatelyInternal(saved.Resolver(), true));
+    if (!saved.IsAnswered())
+        co_await GiveUpSwitch();
+}
+
+Task GameManager::GiveUpSwitch()
+{
+    co_await ExecuteManagerAction({"UIManager", ManagerMethodName::SwitchMode});
+    restarting = false;
+    co_await Halt();
+}
+
+Task GameManager::EnterMode(GameMode mode, std::string breadcrumb)
+{
+    gameMode = mode;
+    AddBreadcrumb(breadcrumb);
+    co_await PreSwitchModeInternal();
+    co_await SwitchModeInternal();
 }
 
 Task GameManager::PreSwitchModeInternal()

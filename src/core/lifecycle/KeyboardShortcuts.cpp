@@ -1,12 +1,12 @@
 #include "core/lifecycle/KeyboardShortcuts.h"
 
-#include "DialogHelper.h"
-#include "DialogManager.h"
 #include "core/diagnostics/FPSCounter.h"
 #include "core/localization/LocalizationManager.h"
 #include "core/storage/LocalStorage.h"
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
+#include "ui/dialogs/DialogHelper.h"
+#include "ui/dialogs/DialogManager.h"
 
 namespace landslide
 {

@@ -1,15 +1,17 @@
 #include "core/localization/LocalizationManager.h"
 
 #include "core/text/StringUtil.h"
+#include "economy/resources/ResourceManager.h"
+#include "liveops/events/UserEventManager.h"
 
 namespace landslide
 {
 namespace
 {
 // An event's resources have other names in each world.
-std::string EventWorldOf([[maybe_unused]] std::string_view resourceType)
+std::string EventWorldOf(std::string_view resourceType)
 {
-    return "";
+    return ResourceManager::IsEventResource(resourceType) ? UserEventManager::instance().GetEligibleTemplateName() : "";
 }
 }
 

@@ -73,7 +73,8 @@ void IterateChildren(const SceneObject& object, const IterateChildHandler& handl
     }
 }
 
-SceneObject* SetChildActive(const SceneObject* object, std::string_view childName, bool activeValue, bool suppressDebugLog)
+SceneObject* SetChildActive(const SceneObject* object, std::string_view childName, bool activeValue,
+                            bool suppressDebugLog)
 {
     SceneObject* child = FindChild(object, childName, suppressDebugLog);
     Widget(child).SetActive(activeValue);
@@ -90,7 +91,8 @@ bool DoObjectsIntersect(const Widget& first, const Widget& second)
 {
     const Vector2 apart = first.stagePosition() - second.stagePosition();
     const Vector2 reach = (first.size() + second.size()) * 0.5f;
-    return first && second && first->visual() && second->visual() && std::abs(apart.x) <= reach.x && std::abs(apart.y) <= reach.y;
+    return first && second && first->visual() && second->visual() && std::abs(apart.x) <= reach.x &&
+           std::abs(apart.y) <= reach.y;
 }
 
 void DestroyChildren(const Widget& parent, bool immediate)

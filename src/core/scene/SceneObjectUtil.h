@@ -21,7 +21,8 @@ SceneObject* GetParent(const SceneObject* object, bool suppressDebugLog = false)
 SceneObject* FindChild(const SceneObject* object, std::string_view childName, bool suppressDebugLog = false);
 std::vector<SceneObject*> FindSceneObjectsWithLayer(int layer);
 void IterateChildren(const SceneObject& object, const IterateChildHandler& handler, bool recursive = false);
-SceneObject* SetChildActive(const SceneObject* object, std::string_view childName, bool activeValue, bool suppressDebugLog = false);
+SceneObject* SetChildActive(const SceneObject* object, std::string_view childName, bool activeValue,
+                            bool suppressDebugLog = false);
 void SetChildrenActive(const SceneObject* object, bool activeValue, bool suppressDebugLog = false);
 // Whether their boxes on the stage overlap or touch.
 bool DoObjectsIntersect(const Widget& first, const Widget& second);
@@ -78,7 +79,8 @@ T* GetChildComponent(const SceneObject* object, std::string_view childName, bool
 template<class T>
 T* GetComponentInAncestors(const SceneObject* object, bool suppressDebugLog = false)
 {
-    return IsPresent(object, suppressDebugLog) && object->parent() ? object->parent()->GetComponentInParent<T>() : nullptr;
+    return IsPresent(object, suppressDebugLog) && object->parent() ? object->parent()->GetComponentInParent<T>()
+                                                                   : nullptr;
 }
 
 template<class T>

@@ -66,7 +66,8 @@ bool CanCoverCosts(const Costs& costs, int count)
 
 bool CanCoverCost(const CostConfig& cost, int count)
 {
-    return !IsKnown(cost, "CanCoverCost: unsupport") || (IsItem(cost) ? CanCoverItemCost : CanCoverResourceCost)(cost, count);
+    return !IsKnown(cost, "CanCoverCost: unsupport") ||
+           (IsItem(cost) ? CanCoverItemCost : CanCoverResourceCost)(cost, count);
 }
 
 bool CanCoverResourceCost(const CostConfig& cost, int count)
@@ -83,7 +84,8 @@ bool CanCoverItemCost(const CostConfig& cost, int count)
 
 bool CanCoverPoliticianCost(const CostConfig& cost, int count)
 {
-    return IsKnown(cost, "CanCoverCost: unsupport") && (IsItem(cost) ? count >= GetCount(cost) : CanCoverResourceCost(cost, count));
+    return IsKnown(cost, "CanCoverCost: unsupport") &&
+           (IsItem(cost) ? count >= GetCount(cost) : CanCoverResourceCost(cost, count));
 }
 
 void DeductCosts(const Costs& costs, int count)
@@ -150,7 +152,8 @@ bool ContainsResourceCostType(const CostConfig& cost, std::string_view resourceT
 
 bool ContainsResourceCostType(const Costs& costs, std::string_view resourceType)
 {
-    return std::ranges::any_of(costs, [&](const CostConfig& cost) { return ContainsResourceCostType(cost, resourceType); });
+    return std::ranges::any_of(costs,
+                               [&](const CostConfig& cost) { return ContainsResourceCostType(cost, resourceType); });
 }
 
 std::string GetResourceType(const CostConfig& cost)
@@ -206,7 +209,8 @@ std::string LocalizeCost(const CostConfig& cost)
         return Localize(key);
     if (IsItem(cost))
         return Localize(key, {{"name", LocalizeCostName(cost)}, {"amount", LocalizeCostAmount(cost)}});
-    const std::string resource = LocalizationManager::instance().GetResourceName(GetResourceType(cost), GetResourceAmount(cost).value_or(0));
+    const std::string resource =
+        LocalizationManager::instance().GetResourceName(GetResourceType(cost), GetResourceAmount(cost).value_or(0));
     return Localize(key, {{"resource", resource}, {"amount", LocalizeCostAmount(cost)}});
 }
 

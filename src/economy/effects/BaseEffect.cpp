@@ -7,7 +7,8 @@
 
 namespace landslide
 {
-EffectPtr BaseEffect::CreateEffect(std::string_view effectType, Dictionary effectOptions, std::string effectId, int effectCount)
+EffectPtr BaseEffect::CreateEffect(std::string_view effectType, Dictionary effectOptions, std::string effectId,
+                                   int effectCount)
 {
     const EffectFactory* factory = Registry<EffectFactory>::Find(effectType);
     if (!factory)

@@ -22,13 +22,18 @@ std::string ResourceName(const BaseEffect& effect)
 // The change stays when the effect goes, until the stats are built anew.
 class ModifyGameplayStatBase : public BaseEffect
 {
-    void OnApply() override { GameplayStatManager::instance().ModifyGameplayStatBase(GetOptionStat(), GetOptionBigDelta()); }
+    void OnApply() override
+    {
+        GameplayStatManager::instance().ModifyGameplayStatBase(GetOptionStat(), GetOptionBigDelta());
+    }
 
     std::string GetLocalizedDescription() const override
     {
         const BigInteger delta = GetOptionBigDelta();
         const BigInteger& whole = GameManager::GetDefaultGameStatDenominator();
-        const std::string text = GetOptionStat() == STAT_INVESTMENT_BONUS_FROM_PRESTIGE_PERCENT ? FormatDecimal(BigIntegerUtil::CalculatePercent(delta, whole, 2)) + "%" : BigIntegerUtil::Abbreviate(delta);
+        const std::string text = GetOptionStat() == STAT_INVESTMENT_BONUS_FROM_PRESTIGE_PERCENT
+                                     ? FormatDecimal(BigIntegerUtil::CalculatePercent(delta, whole, 2)) + "%"
+                                     : BigIntegerUtil::Abbreviate(delta);
         return Localize("effect_desc_modify_gameplay_stat_base_" + GetOptionStat(), {{"delta", text}});
     }
 };
@@ -40,7 +45,8 @@ class MultiplyGameplayStat : public StatEffect
 
     std::string GetLocalizedDescription() const override
     {
-        return Localize("effect_desc_multiply_gameplay_stat_" + GetOptionStat(), {{"percent", FormatDecimal(std::abs(GetOptionPercent(false)))}});
+        return Localize("effect_desc_multiply_gameplay_stat_" + GetOptionStat(),
+                        {{"percent", FormatDecimal(std::abs(GetOptionPercent(false)))}});
     }
 };
 
@@ -57,7 +63,10 @@ class MultiplyGameplayStatByResourceAmount : public StatEffect
     {
         const float each = std::abs(GetOptionPercent(false));
         const float total = BonusByResourceAmountModifier::GetBonusBoost(GetOptionResource(), each);
-        return Localize("effect_desc_multiply_gameplay_stat_by_resource_amount_" + GetOptionStat(), {{"resource", ResourceName(*this)}, {"perResourcePercent", FormatDecimal(each)}, {"totalPercent", FormatDecimal(total)}});
+        return Localize("effect_desc_multiply_gameplay_stat_by_resource_amount_" + GetOptionStat(),
+                        {{"resource", ResourceName(*this)},
+                         {"perResourcePercent", FormatDecimal(each)},
+                         {"totalPercent", FormatDecimal(total)}});
     }
 };
 
@@ -92,29 +101,38 @@ class AddStaffers : public StatEffect
 
     std::string GetLocalizedDescription() const override
     {
-        return Localize("effect_desc_add_staffers", {{"amount", StringUtil::AddCommasAtThousands(GetOptionAmount(true))}});
+        return Localize("effect_desc_add_staffers",
+                        {{"amount", StringUtil::AddCommasAtThousands(GetOptionAmount(true))}});
     }
 };
 
 class MultiplyResourceGeneratorBonus : public StatEffect
 {
-    std::vector<std::string> Stats() const override { return {StatUtil::GetResourceGeneratorBonusStatName(GetOptionResource())}; }
+    std::vector<std::string> Stats() const override
+    {
+        return {StatUtil::GetResourceGeneratorBonusStatName(GetOptionResource())};
+    }
     ModifierPtr MakeModifier() const override { return Percent(GetOptionPercent(true)); }
 
     std::string GetLocalizedDescription() const override
     {
-        return Localize("effect_desc_multiply_resource_generator_bonus", {{"resource", ResourceName(*this)}, {"percent", FormatDecimal(GetOptionPercent(true))}});
+        return Localize("effect_desc_multiply_resource_generator_bonus",
+                        {{"resource", ResourceName(*this)}, {"percent", FormatDecimal(GetOptionPercent(true))}});
     }
 };
 
 class MultiplyResourceGeneratorInterval : public StatEffect
 {
-    std::vector<std::string> Stats() const override { return {StatUtil::GetResourceGeneratorIntervalStatName(GetOptionResource())}; }
+    std::vector<std::string> Stats() const override
+    {
+        return {StatUtil::GetResourceGeneratorIntervalStatName(GetOptionResource())};
+    }
     ModifierPtr MakeModifier() const override { return Percent(GetOptionPercent(true)); }
 
     std::string GetLocalizedDescription() const override
     {
-        return Localize("effect_desc_multiply_resource_generator_interval", {{"resource", ResourceName(*this)}, {"percent", FormatDecimal(-GetOptionPercent(true))}});
+        return Localize("effect_desc_multiply_resource_generator_interval",
+                        {{"resource", ResourceName(*this)}, {"percent", FormatDecimal(-GetOptionPercent(true))}});
     }
 };
 
@@ -133,7 +151,9 @@ class InvestmentDisplayPerSecondEffect : public BaseEffect
 
 void RegisterEconomyEffects()
 {
-    RegisterEffects<ModifyGameplayStatBase, MultiplyGameplayStat, MultiplyGameplayStatByResourceAmount, TapPercentageBonusEffect, MultiplyStafferBonus, AddStaffers, MultiplyResourceGeneratorBonus, MultiplyResourceGeneratorInterval, Influencer, InvestmentDisplayPerSecondEffect>();
+    RegisterEffects<ModifyGameplayStatBase, MultiplyGameplayStat, MultiplyGameplayStatByResourceAmount,
+                    TapPercentageBonusEffect, MultiplyStafferBonus, AddStaffers, MultiplyResourceGeneratorBonus,
+                    MultiplyResourceGeneratorInterval, Influencer, InvestmentDisplayPerSecondEffect>();
     //+InvestmentSpeedBoostManager RegisterEffects<ExtendInvestmentSpeedBoostMaxDuration>();
 }
 }

@@ -51,7 +51,8 @@ bool EffectManager::HasEffectByType(std::string_view effectType) const
     return effects && !effects->empty();
 }
 
-const Effects* EffectManager::GetEffectByTypeFromList(const Effects* effectType, const std::vector<const Effects*>& effectList)
+const Effects* EffectManager::GetEffectByTypeFromList(const Effects* effectType,
+                                                      const std::vector<const Effects*>& effectList)
 {
     return std::ranges::count(effectList, effectType) > 0 ? effectType : nullptr;
 }

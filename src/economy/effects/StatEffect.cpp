@@ -16,6 +16,7 @@ void StatEffect::OnRemove()
 {
     GameplayStatManager& stats = GameplayStatManager::instance();
     for (const std::string& stat : Stats())
-        IsAdditive() ? stats.RemoveGameplayStatAdditiveWithId(stat, id) : stats.RemoveGameplayStatMultipliersWithId(stat, id);
+        IsAdditive() ? stats.RemoveGameplayStatAdditiveWithId(stat, id)
+                     : stats.RemoveGameplayStatMultipliersWithId(stat, id);
 }
 }

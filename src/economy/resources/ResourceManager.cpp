@@ -1,11 +1,12 @@
 #include "economy/resources/ResourceManager.h"
 
-#include "LogManager.h"
-#include "ModeConfig.h"
 #include "core/config/ConfigManager.h"
+#include "core/diagnostics/LogManager.h"
 #include "economy/stats/GameplayStatManager.h"
+#include "liveops/events/ModeConfig.h"
 #include "rules/prerequisites/PrerequisiteHelper.h"
 #include "session/user/UserManager.h"
+#include "ui/shell/PointsPanel.h"
 
 namespace landslide
 {
@@ -18,7 +19,12 @@ std::string StatName(std::string_view type, std::string_view suffix = "")
 
 void LogNegativeResourceError(std::string_view type, const BigInteger& newValue, const BigInteger& delta)
 {
-    LogManager::instance().SendLog("NegativeResourceError", {{"ResourceType", std::string(type)}, {"NewValue", newValue.ToString()}, {"Delta", delta.ToString()}, {"ErrorName", "Negative Resource"}, {"ErrorMessage", "ResourceManager attempted to set a negative resource value."}});
+    LogManager::instance().SendLog("NegativeResourceError",
+                                   {{"ResourceType", std::string(type)},
+                                    {"NewValue", newValue.ToString()},
+                                    {"Delta", delta.ToString()},
+                                    {"ErrorName", "Negative Resource"},
+                                    {"ErrorMessage", "ResourceManager attempted to set a negative resource value."}});
 }
 }
 
@@ -81,7 +87,8 @@ bool ResourceManager::HasResourceAmount(std::string_view type, const BigInteger&
 
 bool ResourceManager::HasResourceAmounts(const ResourceAmounts& amounts) const
 {
-    return std::ranges::all_of(amounts, [this](const auto& entry) { return HasResourceAmount(entry.first, entry.second); });
+    return std::ranges::all_of(amounts,
+                               [this](const auto& entry) { return HasResourceAmount(entry.first, entry.second); });
 }
 
 ResourceAmounts ResourceManager::CloneResources() const
@@ -99,7 +106,8 @@ BigInteger ResourceManager::GetResourceAllTimeEarned(std::string_view type) cons
 
 BigInteger ResourceManager::GetResourceAllTimeSpent(std::string_view type) const
 {
-    return UserManager::instance().GetSavedStatAllValue(StatName(type, StatConstants::SUF_SPENT), ModeOf(type, GameMode::None));
+    return UserManager::instance().GetSavedStatAllValue(StatName(type, StatConstants::SUF_SPENT),
+                                                        ModeOf(type, GameMode::None));
 }
 
 void ResourceManager::AccumulateResources(ResourceAmounts& resources, const ResourceAmounts& delta)
@@ -108,7 +116,8 @@ void ResourceManager::AccumulateResources(ResourceAmounts& resources, const Reso
         resources[type] += amount;
 }
 
-void ResourceManager::ModifyResource(std::string_view type, const BigInteger& delta, const std::vector<std::string>& statsSuffixes, GameMode gameMode)
+void ResourceManager::ModifyResource(std::string_view type, const BigInteger& delta,
+                                     const std::vector<std::string>& statsSuffixes, GameMode gameMode)
 {
     if (type.empty())
         return Log::Warning("ModifyResource: resource type is null or empty.");
@@ -131,7 +140,8 @@ void ResourceManager::ModifyResource(std::string_view type, const BigInteger& de
         eventResourceModifiedCallbacks(delta);
 }
 
-void ResourceManager::ModifyResources(const ResourceAmounts& deltas, const std::vector<std::string>& statsSuffixes, bool subtract, GameMode gameMode)
+void ResourceManager::ModifyResources(const ResourceAmounts& deltas, const std::vector<std::string>& statsSuffixes,
+                                      bool subtract, GameMode gameMode)
 {
     for (const auto& [type, delta] : deltas)
         ModifyResource(type, subtract ? -delta : delta, statsSuffixes, gameMode);
@@ -216,7 +226,8 @@ GameMode ResourceManager::ModeOf(std::string_view type, GameMode asked) const
     return IsDefaultGameModeResource(type) ? GameMode::Default : asked;
 }
 
-void ResourceManager::RecordGain(std::string_view type, const BigInteger& delta, const std::vector<std::string>& statsSuffixes, GameMode gameMode)
+void ResourceManager::RecordGain(std::string_view type, const BigInteger& delta,
+                                 const std::vector<std::string>& statsSuffixes, GameMode gameMode)
 {
     UserManager& user = UserManager::instance();
     user.ModifySavedStat(StatName(type), delta, gameMode);
@@ -225,7 +236,8 @@ void ResourceManager::RecordGain(std::string_view type, const BigInteger& delta,
             user.ModifySavedStat(StatName(type, suffix), delta, gameMode);
 
     //+CandidateManager if (type == ResourceType::POINTS) CandidateManager::instance().ModifyElectionProgress(delta);
-    //+PointsPanel if (type == ResourceType::PREMIUM && PointsPanel::instance) PointsPanel::instance->AnimatePremiumCurrency();
+    if (type == ResourceType::PREMIUM && PointsPanel::instance)
+        PointsPanel::instance->AnimatePremiumCurrency();
     //+ContractsDialog if (type == ResourceType::CONTRACT && ContractsDialog::instance) ContractsDialog::instance->AnimateContractCurrency();
 }
 }

@@ -1,13 +1,13 @@
 #include "economy/resources/ResourceManager.h"
 
-#include "AnalyticsHelper.h"
-#include "ModeConfig.h"
-#include "SessionManager.h"
 #include "core/localization/LocalizationManager.h"
 #include "core/text/StringUtil.h"
 #include "core/time/TimeUtil.h"
 #include "economy/stats/GameplayStatManager.h"
 #include "engine/time/Time.h"
+#include "liveops/events/ModeConfig.h"
+#include "session/SessionManager.h"
+#include "session/analytics/AnalyticsHelper.h"
 #include "session/user/UserManager.h"
 
 namespace landslide
@@ -44,7 +44,8 @@ float ResourceManager::GetResourceGeneratorTime(std::string_view type) const
 
 int ResourceManager::GetResourceGeneratorBonus(std::string_view type) const
 {
-    return SaturatedInt(GameplayStatManager::instance().GetGameplayStatValue(StatUtil::GetResourceGeneratorBonusStatName(type)));
+    return SaturatedInt(
+        GameplayStatManager::instance().GetGameplayStatValue(StatUtil::GetResourceGeneratorBonusStatName(type)));
 }
 
 int ResourceManager::GetResourceGeneratorInterval(std::string_view type) const
@@ -74,7 +75,8 @@ void ResourceManager::UpdateGeneratedResource(std::string_view type)
     const int cycles = Saturate(generator->generatorTime) / interval;
     if (cycles < 1)
         return;
-    generator->generatedAmount = SaturatedSum(generator->generatedAmount, SaturatedProduct(cycles, GetResourceGeneratorBonus(type)));
+    generator->generatedAmount =
+        SaturatedSum(generator->generatedAmount, SaturatedProduct(cycles, GetResourceGeneratorBonus(type)));
     generator->generatorTime -= static_cast<float>(interval * cycles);
 }
 
@@ -84,7 +86,8 @@ void ResourceManager::CollectGeneratedResource(const std::string& type)
         return Log::Warning("CollectGeneratedResource: {}.", reason);
 
     const int amount = GetGeneratedResourceAmount(type);
-    EconomyAnalyticsEvent event("EventGeneratedResource", fmt::format("+{} {}", amount, type), UserEventManager::instance().GetActivatedScheduleName());
+    EconomyAnalyticsEvent event("EventGeneratedResource", fmt::format("+{} {}", amount, type),
+                                UserEventManager::instance().GetActivatedScheduleName());
     ModifyResource(type, amount);
     SetGeneratedResourceAmount(type, 0);
     SessionManager::instance().SaveUser();
@@ -97,7 +100,10 @@ std::string ResourceManager::LocalizeResourceGeneration(std::string_view type) c
 {
     if (!GetResourceGeneratorConfig(type))
         return "";
-    return Localize("resource_generation_info", {{"resource", LocalizationManager::instance().GetResourceName(type)}, {"amount", StringUtil::AddCommasAtThousands(GetResourceGeneratorBonus(type))}, {"duration", TimeUtil::FormatTime(GetResourceGeneratorInterval(type), 2)}});
+    return Localize("resource_generation_info",
+                    {{"resource", LocalizationManager::instance().GetResourceName(type)},
+                     {"amount", StringUtil::AddCommasAtThousands(GetResourceGeneratorBonus(type))},
+                     {"duration", TimeUtil::FormatTime(GetResourceGeneratorInterval(type), 2)}});
 }
 
 void ResourceManager::Update()

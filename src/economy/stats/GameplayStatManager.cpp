@@ -109,8 +109,10 @@ void GameplayStatManager::AddGeneratorStats()
     {
         if (!resource->generator)
             continue;
-        AddGameplayStat(std::make_unique<ResourceGeneratorBonusStat>(type, StatUtil::GetResourceGeneratorBonusStatName(type), resource->generator->bonus));
-        AddGameplayStat(std::make_unique<ResourceGeneratorIntervalStat>(type, StatUtil::GetResourceGeneratorIntervalStatName(type), resource->generator->interval));
+        AddGameplayStat(std::make_unique<ResourceGeneratorBonusStat>(
+            type, StatUtil::GetResourceGeneratorBonusStatName(type), resource->generator->bonus));
+        AddGameplayStat(std::make_unique<ResourceGeneratorIntervalStat>(
+            type, StatUtil::GetResourceGeneratorIntervalStatName(type), resource->generator->interval));
     }
 }
 
@@ -122,7 +124,8 @@ void GameplayStatManager::AddInvestmentStats()
         Log::Warning("Investments config not found.");
         return Log::Warning("Investment configs not found.");
     }
-    AddGameplayStat(std::make_unique<GameplayStat>(STAT_INVESTMENT_BONUS_FROM_PRESTIGE_PERCENT, investments.config->baseInvestmentBonusFromPrestigePercent));
+    AddGameplayStat(std::make_unique<GameplayStat>(STAT_INVESTMENT_BONUS_FROM_PRESTIGE_PERCENT,
+                                                   investments.config->baseInvestmentBonusFromPrestigePercent));
     //+InvestmentStats for (const auto& [name, floor] : investments.investmentConfigsByName) { AddGameplayStat(std::make_unique<InvestmentCostStat>(*floor, StatUtil::GetInvestmentCostStatName(name), floor->cost)); AddGameplayStat(std::make_unique<InvestmentBonusStat>(*floor, StatUtil::GetInvestmentBonusStatName(name), floor->bonus)); AddGameplayStat(std::make_unique<InvestmentSpeedStat>(*floor, StatUtil::GetInvestmentSpeedStatName(name), 0)); }
 }
 
@@ -135,8 +138,10 @@ void GameplayStatManager::AddSpellStats()
     {
         if (spell->type != SpellType::Default)
             continue;
-        AddGameplayStat(std::make_unique<SpellDurationStat>(name, StatUtil::GetSpellDurationStatName(name), spell->duration));
-        AddGameplayStat(std::make_unique<SpellCooldownStat>(name, StatUtil::GetSpellCooldownStatName(name), spell->cooldown));
+        AddGameplayStat(
+            std::make_unique<SpellDurationStat>(name, StatUtil::GetSpellDurationStatName(name), spell->duration));
+        AddGameplayStat(
+            std::make_unique<SpellCooldownStat>(name, StatUtil::GetSpellCooldownStatName(name), spell->cooldown));
     }
 }
 

@@ -10,7 +10,8 @@ std::optional<BigInteger> StafferBonusStat::CalculateStafferBonus(const BigInteg
     return secondsToProcess > 0 ? std::optional(secondsToProcess * statValue()) : std::nullopt;
 }
 
-std::optional<BigInteger> StafferBonusStat::ApplyStafferBonus(const BigInteger& secondsToProcess, const std::vector<std::string>& statSuffixes)
+std::optional<BigInteger> StafferBonusStat::ApplyStafferBonus(const BigInteger& secondsToProcess,
+                                                              const std::vector<std::string>& statSuffixes)
 {
     auto bonus = CalculateStafferBonus(secondsToProcess);
     if (bonus)

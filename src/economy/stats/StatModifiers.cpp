@@ -42,15 +42,18 @@ BigInteger PercentPerUnitModifier::ValueFor(int count) const
     return GameplayStat::EncodePercent(static_cast<float>(count) * m_perUnitBonus);
 }
 
-BonusByInvestmentAmountModifier::BonusByInvestmentAmountModifier(std::string ownerId, std::string investmentName, float chunkBonus, int chunkSize, bool isMultiplier)
-    : CountingModifier(std::move(ownerId)), m_investmentName(std::move(investmentName)), m_chunkBonus(chunkBonus), m_chunkSize(chunkSize), m_isMultiplier(isMultiplier)
+BonusByInvestmentAmountModifier::BonusByInvestmentAmountModifier(std::string ownerId, std::string investmentName,
+                                                                 float chunkBonus, int chunkSize, bool isMultiplier)
+    : CountingModifier(std::move(ownerId)), m_investmentName(std::move(investmentName)), m_chunkBonus(chunkBonus),
+      m_chunkSize(chunkSize), m_isMultiplier(isMultiplier)
 {
 }
 
 int BonusByInvestmentAmountModifier::GetInvestmentAmountToUse(std::string_view investmentName)
 {
     const InvestmentManager& investments = InvestmentManager::instance();
-    return investmentName.empty() ? investments.GetAllInvestmentsAmount() : investments.GetInvestmentAmount(investmentName);
+    return investmentName.empty() ? investments.GetAllInvestmentsAmount()
+                                  : investments.GetInvestmentAmount(investmentName);
 }
 
 float BonusByInvestmentAmountModifier::GetBonusBoost(std::string_view investmentName, float chunkBonus, int chunkSize)
@@ -64,7 +67,8 @@ BigInteger BonusByInvestmentAmountModifier::ValueFor(int count) const
     return m_isMultiplier ? GameplayStat::EncodePercent(bonus) : Truncated(bonus);
 }
 
-BonusByResourceAmountModifier::BonusByResourceAmountModifier(std::string ownerId, std::string resourceType, float perResourceBonus)
+BonusByResourceAmountModifier::BonusByResourceAmountModifier(std::string ownerId, std::string resourceType,
+                                                             float perResourceBonus)
     : PercentPerUnitModifier(std::move(ownerId), perResourceBonus), m_resourceType(std::move(resourceType))
 {
 }

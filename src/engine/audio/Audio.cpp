@@ -12,7 +12,7 @@ namespace landslide
 {
 namespace
 {
-// The clips are made at this rate, in one channel.
+// Clips are decoded whole, and at this rate the music takes 17 MB.
 constexpr int SAMPLE_RATE = 22050;
 constexpr int BUFFER_SAMPLES = 512;
 
@@ -24,7 +24,7 @@ public:
         if (Time::IsManual() && !SDL_getenv("SDL_AUDIODRIVER"))
             return;
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        m_open = Mix_OpenAudioDevice(SAMPLE_RATE, AUDIO_S16SYS, 1, BUFFER_SAMPLES, nullptr, 0) == 0;
+        m_open = Mix_OpenAudioDevice(SAMPLE_RATE, AUDIO_S16SYS, 2, BUFFER_SAMPLES, nullptr, 0) == 0;
         if (!m_open)
             Log::Warning("There will be no sound: {}", Mix_GetError());
     }
@@ -56,14 +56,21 @@ public:
             Mix_HaltChannel(playing.mapped());
     }
 
-    bool IsPlaying(const AudioSource& source) const { return m_channels.contains(&source) && Mix_Playing(m_channels.at(&source)); }
+    bool IsPlaying(const AudioSource& source) const
+    {
+        return m_channels.contains(&source) && Mix_Playing(m_channels.at(&source));
+    }
 
     void RefreshVolume(const AudioSource& source) const
     {
         if (!m_channels.contains(&source))
             return;
-        const float decibels = source.group == MixerGroup::None ? 0 : Mixer::GetVolume(source.group == MixerGroup::Music ? "MusicVolume" : "EffectsVolume");
-        Mix_Volume(m_channels.at(&source), static_cast<int>(source.volume() * std::pow(10.0f, decibels / 20) * MIX_MAX_VOLUME));
+        const float decibels =
+            source.group == MixerGroup::None
+                ? 0
+                : Mixer::GetVolume(source.group == MixerGroup::Music ? "MusicVolume" : "EffectsVolume");
+        Mix_Volume(m_channels.at(&source),
+                   static_cast<int>(source.volume() * std::pow(10.0f, decibels / 20) * MIX_MAX_VOLUME));
     }
 
     void RefreshVolumes() const
@@ -134,24 +141,30 @@ void Mixer::Shutdown()
 
 void AudioSource::Play()
 {
-    (device ? *device : device.emplace()).Play(*this);
+    // A loop that nobody can hear yet is not worth decoding.
+    m_waitsToBeHeard = loop && m_volume == 0;
+    if (!m_waitsToBeHeard)
+        (device ? *device : device.emplace()).Play(*this);
 }
 
 void AudioSource::Stop()
 {
+    m_waitsToBeHeard = false;
     if (device)
         device->Stop(*this);
 }
 
 bool AudioSource::IsPlaying() const
 {
-    return device && device->IsPlaying(*this);
+    return m_waitsToBeHeard || (device && device->IsPlaying(*this));
 }
 
 void AudioSource::SetVolume(float volume)
 {
     m_volume = Clamp01(volume);
-    if (device)
+    if (m_waitsToBeHeard)
+        Play();
+    else if (device)
         device->RefreshVolume(*this);
 }
 }

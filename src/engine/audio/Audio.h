@@ -45,5 +45,6 @@ private:
     void OnDisable() override { Stop(); }
 
     float m_volume = 1;
+    bool m_waitsToBeHeard = false;
 };
 }

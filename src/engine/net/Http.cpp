@@ -36,7 +36,8 @@ struct HttpRequest::State
     explicit State(QNetworkReply* started) : reply(started)
     {
         QObject::connect(started, &QNetworkReply::finished, started, [this] { Finish(); });
-        QObject::connect(started, &QNetworkReply::downloadProgress, started, [this](qint64 received, qint64 total) { Advance(received, total); });
+        QObject::connect(started, &QNetworkReply::downloadProgress, started,
+                         [this](qint64 received, qint64 total) { Advance(received, total); });
     }
 
     ~State() { reply->disconnect(); }

@@ -8,6 +8,7 @@
 #include "engine/time/Time.h"
 #include "rules/prerequisites/PrerequisiteHelper.h"
 #include "session/user/UserManager.h"
+#include "ui/dialogs/DialogHelper.h"
 
 namespace landslide
 {
@@ -136,9 +137,11 @@ int SpellManager::GetSpellCooldownLeft(std::string_view spellName) const
     return untilEnd > 0 ? 0 : std::max(0, SaturatedSum(untilEnd, GetSpellCooldown(spellName)));
 }
 
-SpellManager::Configs SpellManager::GetSpellConfigsActivelyTargetingInvestment(const InvestmentItemConfig& investment) const
+SpellManager::Configs
+SpellManager::GetSpellConfigsActivelyTargetingInvestment(const InvestmentItemConfig& investment) const
 {
-    const auto targets = [&](const EffectPtr& effect) { return effect->TargetsInvestment(investment.name, investment.alignment); };
+    const auto targets = [&](const EffectPtr& effect)
+    { return effect->TargetsInvestment(investment.name, investment.alignment); };
     Configs spells;
     for (const auto& [name, effects] : appliedEffects)
         if (const SpellConfig* spell = GetSpellConfig(name); spell && std::ranges::any_of(effects, targets))
@@ -148,9 +151,13 @@ SpellManager::Configs SpellManager::GetSpellConfigsActivelyTargetingInvestment(c
 
 bool SpellManager::IsSupervisorActivelyTargetingInvestment(const InvestmentItemConfig& investment) const
 {
-    const std::string_view group = InvestmentManager::IsDefaultAlignmentInvestment(investment) ? SupervisorPost::DEFAULT_FLOORS : SupervisorPost::SPECIFIC_FLOORS;
-    const auto standsHere = [&](const std::string& post) { return post == investment.name || post == SupervisorPost::ALL || post == group; };
-    return std::ranges::any_of(GetSpellConfigsActivelyTargetingInvestment(investment), standsHere, &SpellConfig::investmentName);
+    const std::string_view group = InvestmentManager::IsDefaultAlignmentInvestment(investment)
+                                       ? SupervisorPost::DEFAULT_FLOORS
+                                       : SupervisorPost::SPECIFIC_FLOORS;
+    const auto standsHere = [&](const std::string& post)
+    { return post == investment.name || post == SupervisorPost::ALL || post == group; };
+    return std::ranges::any_of(GetSpellConfigsActivelyTargetingInvestment(investment), standsHere,
+                               &SpellConfig::investmentName);
 }
 
 StringMap<int> SpellManager::GetSpellsThatExpiredBetweenTimestamps(int startTimestamp, int endTimestamp) const
@@ -171,7 +178,8 @@ std::string SpellManager::LocalizeSpellEffects(std::string_view spellName, int s
     Effects effects;
     for (const EffectConfig& effect : spell->effects)
         effects.push_back(BaseEffect::CreateEffect(effect));
-    return StringUtil::AppendWithSubstring(DescribeEffects(effects, 1), LocalizeSpellDuration(spellName, stacks), effects.size() > 1 ? "\n" : " ");
+    return StringUtil::AppendWithSubstring(DescribeEffects(effects, 1), LocalizeSpellDuration(spellName, stacks),
+                                           effects.size() > 1 ? "\n" : " ");
 }
 
 std::string SpellManager::LocalizeSpellDuration(std::string_view spellName, int stacks) const
@@ -189,7 +197,8 @@ bool SpellManager::CastSpell(std::string_view spellName, int stacks, int forceSt
     if (!spell)
         Log::Warning("{}: Unable to cast spell, spell config is null.", GetTypeName());
     else if (stacks > available)
-        Log::Warning("{}: Unable to cast spell, requested stacks {} is greater than available stacks {}.", GetTypeName(), stacks, available);
+        Log::Warning("{}: Unable to cast spell, requested stacks {} is greater than available stacks {}.",
+                     GetTypeName(), stacks, available);
     if (!spell || stacks > available || !GetSpellModels())
         return false;
 
@@ -205,7 +214,8 @@ bool SpellManager::CastSpell(std::string_view spellName, int stacks, int forceSt
 
 void SpellManager::ApplySpellEffects(std::string_view spellName)
 {
-    if (const SpellConfig* spell = GetSpellConfig(spellName); spell && !spell->effects.empty() && !IsSpellActive(spellName))
+    if (const SpellConfig* spell = GetSpellConfig(spellName);
+        spell && !spell->effects.empty() && !IsSpellActive(spellName))
         appliedEffects[spellName] = EffectManager::instance().ApplyEffects(spell->effects, "Spell-" + spell->name);
 }
 
@@ -221,9 +231,10 @@ void SpellManager::RemoveExpiredSpellEffects()
         spellExpiredCallbacks(expired);
 }
 
-void SpellManager::DisplaySpellCastedFeedbackDialog([[maybe_unused]] const SpellConfig& spell)
+void SpellManager::DisplaySpellCastedFeedbackDialog(const SpellConfig& spell)
 {
-    //+DialogHelper if (!spell.rewardTextKey.empty()) DialogHelper::DisplayFancyAlert(NarratorState::thumbup, Localize(spell.rewardTextKey), {}, false, true);
+    if (!spell.rewardTextKey.empty())
+        DialogHelper::DisplayFancyAlert(NarratorState::thumbup, Localize(spell.rewardTextKey), {}, false, true);
 }
 
 void SpellManager::Update()

@@ -1,13 +1,13 @@
 #include "rules/grants/GrantHelper.h"
 
-#include "AnalyticsHelper.h"
-#include "DialogHelper.h"
-#include "SessionManager.h"
 #include "core/config/ConfigManager.h"
 #include "core/time/TimeManager.h"
 #include "rules/prerequisites/PrerequisiteHelper.h"
 #include "rules/rewards/RewardHelper.h"
+#include "session/SessionManager.h"
+#include "session/analytics/AnalyticsHelper.h"
 #include "session/user/UserManager.h"
+#include "ui/dialogs/DialogHelper.h"
 
 namespace landslide
 {
@@ -31,7 +31,8 @@ void OnGrantAlertClose(const std::string& name)
 
 void DisplayGrantAlert(const GrantConfig& grant)
 {
-    const std::string message = Localize(LocalizationPrefix::GRANT_MESSAGE + grant.name, {{"rewards", RewardHelper::LocalizeRewards(grant.rewards)}});
+    const std::string message = Localize(LocalizationPrefix::GRANT_MESSAGE + grant.name,
+                                         {{"rewards", RewardHelper::LocalizeRewards(grant.rewards)}});
     const auto onClose = Callback<>::Unowned([name = grant.name] { OnGrantAlertClose(name); });
     DialogHelper::DisplayFancyAlert(NarratorState::idle, message, onClose, true, false);
     AnalyticsHelper::TrackNavActionEvent(ORIGIN, grant.name, "", AnalyticsHelper::NAV_ACTION_IMPRESSION, "");

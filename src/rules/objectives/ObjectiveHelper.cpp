@@ -1,10 +1,10 @@
 #include "rules/objectives/ObjectiveHelper.h"
 
-#include "UserEventManager.h"
 #include "bignum/BigIntegerUtil.h"
 #include "core/text/StringUtil.h"
 #include "economy/investments/InvestmentManager.h"
 #include "economy/stats/GameplayStatManager.h"
+#include "liveops/events/UserEventManager.h"
 #include "politics/AlignmentUtil.h"
 #include "rules/prerequisites/PrerequisiteHelper.h"
 

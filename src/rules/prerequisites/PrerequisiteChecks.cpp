@@ -1,13 +1,13 @@
-#include "PlatformUtil.h"
-#include "UserEventManager.h"
 #include "bignum/BigIntegerUtil.h"
 #include "core/config/DictParserUtil.h"
+#include "core/diagnostics/SystemInfoHelper.h"
 #include "core/text/StringUtil.h"
 #include "core/time/TimeManager.h"
 #include "economy/investments/InvestmentManager.h"
 #include "economy/resources/ResourceManager.h"
 #include "economy/stats/GameplayStatManager.h"
 #include "items/ItemManager.h"
+#include "liveops/events/UserEventManager.h"
 #include "politics/AlignmentUtil.h"
 #include "progression/upgrades/UpgradeManager.h"
 #include "rules/prerequisites/PrerequisiteHelper.h"
@@ -59,7 +59,7 @@ bool CheckDisabled(const Dictionary& prereq)
 bool CheckPlatform(const Dictionary& prereq)
 {
     const auto platforms = ParseList<std::string>(prereq);
-    return platforms && std::ranges::count(*platforms, PlatformUtil::platformName()) > 0;
+    return platforms && std::ranges::count(*platforms, SystemInfoHelper::platform()) > 0;
 }
 
 bool CheckGameMode(const Dictionary& prereq)
@@ -209,7 +209,8 @@ bool CheckEventType(const Dictionary& prereq)
     const std::string type = ParseString(prereq);
     if (type == "gacha")
         return !world->gachaBoxes.empty() && world->politicians.empty() && world->enchantment.empty();
-    return (type == "enchantment" && !world->enchantment.empty()) || (type == "politician" && !world->politicians.empty());
+    return (type == "enchantment" && !world->enchantment.empty()) ||
+           (type == "politician" && !world->politicians.empty());
 }
 
 bool CheckEligibleEventTemplateName(const Dictionary& prereq)

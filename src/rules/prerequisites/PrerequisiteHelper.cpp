@@ -36,7 +36,8 @@ bool CheckPrerequisites(const Prerequisites& prereqs, const std::vector<std::str
 {
     const auto passes = [optionalTypes](const Dictionary& prereq)
     {
-        const bool skipped = prereq.empty() || (optionalTypes && std::ranges::count(*optionalTypes, TypeOf(prereq)) == 0);
+        const bool skipped =
+            prereq.empty() || (optionalTypes && std::ranges::count(*optionalTypes, TypeOf(prereq)) == 0);
         return skipped || CheckPrerequisite(prereq);
     };
     return std::ranges::all_of(prereqs, passes);

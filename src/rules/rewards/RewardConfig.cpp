@@ -22,6 +22,7 @@ std::optional<BigInteger> RewardConfig::Amount(std::string_view key) const
 int RewardConfig::Number(std::string_view key, int fallback) const
 {
     const Json* value = parameters.if_contains(key);
-    return value && value->is_primitive() ? Strings::Parse<int>(FromJson<std::string>(*value)).value_or(fallback) : fallback;
+    return value && value->is_primitive() ? Strings::Parse<int>(FromJson<std::string>(*value)).value_or(fallback)
+                                          : fallback;
 }
 }

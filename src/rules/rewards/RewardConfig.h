@@ -23,7 +23,9 @@ enum class RewardType
     TargetGearBox,
     ItemFromGachaBoxByRarity,
 };
-BOOST_DESCRIBE_ENUM(RewardType, None, BankedPrestige, Item, Resource, TimeWarp, TimeWarpPack, BankAccountDeposit, BankAccountWithdrawal, Spell, ResourceGambling, PoliticianGachaBoxPull, SurpriseBoxPull, GearBox, TargetGearBox, ItemFromGachaBoxByRarity)
+BOOST_DESCRIBE_ENUM(RewardType, None, BankedPrestige, Item, Resource, TimeWarp, TimeWarpPack, BankAccountDeposit,
+                    BankAccountWithdrawal, Spell, ResourceGambling, PoliticianGachaBoxPull, SurpriseBoxPull, GearBox,
+                    TargetGearBox, ItemFromGachaBoxByRarity)
 
 struct RewardConfig
 {

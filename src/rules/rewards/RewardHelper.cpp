@@ -7,6 +7,7 @@
 #include "items/ItemManager.h"
 #include "items/spells/SpellManager.h"
 #include "session/user/UserManager.h"
+#include "ui/dialogs/DialogHelper.h"
 
 namespace landslide
 {
@@ -71,7 +72,8 @@ void ApplyResourceReward(const RewardConfig& reward, const RewardGrant& how)
     const auto amount = GetResourceRewardAmount(reward);
     if (!amount || *amount <= 0)
         return Log::Warning("Invalid Resource amount {}", amount ? amount->ToString() : "null");
-    ResourceManager::instance().ModifyResource(type, *amount * how.count, {reward.Text("statsSuffixes")}, GetResourceRewardGameMode(reward));
+    ResourceManager::instance().ModifyResource(type, *amount * how.count, {reward.Text("statsSuffixes")},
+                                               GetResourceRewardGameMode(reward));
 }
 
 void ApplyTimeWarpReward(const RewardConfig& reward, const RewardGrant& how)
@@ -93,7 +95,8 @@ std::vector<GamblingRewardConfig> GamblingOptions(const RewardConfig& reward)
     const int count = std::min<int>(reward.Number("amountOptions", 0), reward.parameters.size());
     std::vector<GamblingRewardConfig> options;
     for (int i = 1; i <= count; ++i)
-        options.push_back({Strings::Parse<float>(reward.Text(fmt::format("probability_{}", i))).value_or(0), reward.Amount(fmt::format("resourceAmount_{}", i)).value_or(0)});
+        options.push_back({Strings::Parse<float>(reward.Text(fmt::format("probability_{}", i))).value_or(0),
+                           reward.Amount(fmt::format("resourceAmount_{}", i)).value_or(0)});
     std::ranges::stable_sort(options, {}, &GamblingRewardConfig::probability);
     return options;
 }
@@ -130,7 +133,8 @@ void ApplyReward(const RewardConfig& reward, int count, int applyTimestamp, bool
         granter->grant(reward, {count, applyTimestamp, applyEffect, context});
     else
         Log::Warning("Unhandled reward type {}", EnumName(reward.type));
-    //+DialogHelper if (const std::string key = GetRewardDialogTextKey(reward); !key.empty()) DialogHelper::DisplayFancyAlert(NarratorState::thumbup, Localize(key), {}, false, false);
+    if (const std::string key = GetRewardDialogTextKey(reward); !key.empty())
+        DialogHelper::DisplayFancyAlert(NarratorState::thumbup, Localize(key), {}, false, false);
 }
 
 void ApplyRewards(const Rewards& rewards, int count, int applyTimestamp, bool applyEffect, std::string_view context)
@@ -177,7 +181,8 @@ int GetSpellRewardLimit(const RewardConfig& reward)
 
 bool WithinItemRewardLimits(const RewardConfig& reward, int count)
 {
-    return reward.type != RewardType::Item || SaturatedProduct(GetItemRewardCount(reward), count) <= GetItemRewardLimit(reward);
+    return reward.type != RewardType::Item ||
+           SaturatedProduct(GetItemRewardCount(reward), count) <= GetItemRewardLimit(reward);
 }
 
 bool WithinSpellRewardLimits(const RewardConfig& reward)

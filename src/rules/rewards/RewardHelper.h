@@ -30,8 +30,10 @@ using Grant = void (*)(const RewardConfig& reward, const RewardGrant& how);
 void Register(RewardType type, Grant grant);
 
 // Neither saves.
-void ApplyReward(const RewardConfig& reward, int count = 1, int applyTimestamp = 0, bool applyEffect = true, std::string_view context = "");
-void ApplyRewards(const Rewards& rewards, int count = 1, int applyTimestamp = 0, bool applyEffect = true, std::string_view context = "");
+void ApplyReward(const RewardConfig& reward, int count = 1, int applyTimestamp = 0, bool applyEffect = true,
+                 std::string_view context = "");
+void ApplyRewards(const Rewards& rewards, int count = 1, int applyTimestamp = 0, bool applyEffect = true,
+                  std::string_view context = "");
 void GachaPullRewardEnd();
 void TimeWarpPackAdded();
 

@@ -25,7 +25,8 @@ bool PaysResource(const RewardConfig& reward)
 bool HasSurpriseBoxParameter(const RewardConfig& reward, std::string_view key)
 {
     if (reward.type != RewardType::SurpriseBoxPull)
-        Log::Info("Trying to obtain reward name from reward type {} as SurpriseBoxPull type reward", EnumName(reward.type));
+        Log::Info("Trying to obtain reward name from reward type {} as SurpriseBoxPull type reward",
+                  EnumName(reward.type));
     else if (reward.parameters.empty())
         Log::Info("Null reward parameters");
     else if (!reward.parameters.contains(key))
@@ -36,98 +37,98 @@ bool HasSurpriseBoxParameter(const RewardConfig& reward, std::string_view key)
 
 std::string GetItemRewardName(const RewardConfig& reward)
 {
-return As(RewardType::Item, reward).Text("name");
+    return As(RewardType::Item, reward).Text("name");
 }
 
 int GetItemRewardCount(const RewardConfig& reward)
 {
-return As(RewardType::Item, reward).Number("count", 1);
+    return As(RewardType::Item, reward).Number("count", 1);
 }
 
 std::string GetSpellRewardName(const RewardConfig& reward)
 {
-return As(RewardType::Spell, reward).Text("name");
+    return As(RewardType::Spell, reward).Text("name");
 }
 
 int GetSpellRewardCount(const RewardConfig& reward)
 {
-return As(RewardType::Spell, reward).Number("count", 1);
+    return As(RewardType::Spell, reward).Number("count", 1);
 }
 
 std::string GetResourceRewardType(const RewardConfig& reward)
 {
-return (PaysResource(reward) ? reward : As(RewardType::Resource, reward)).Text("resourceType");
+    return (PaysResource(reward) ? reward : As(RewardType::Resource, reward)).Text("resourceType");
 }
 
 std::optional<BigInteger> GetResourceRewardAmount(const RewardConfig& reward)
 {
-return As(RewardType::Resource, reward).Amount("resourceAmount");
+    return As(RewardType::Resource, reward).Amount("resourceAmount");
 }
 
 GameMode GetResourceRewardGameMode(const RewardConfig& reward)
 {
-return EnumUtil::Parse<GameMode>(As(RewardType::Resource, reward).Text("gameMode"));
+    return EnumUtil::Parse<GameMode>(As(RewardType::Resource, reward).Text("gameMode"));
 }
 
 int GetTimeWarpRewardPeriod(const RewardConfig& reward)
 {
-return As(RewardType::TimeWarp, reward).Number("period", 0);
+    return As(RewardType::TimeWarp, reward).Number("period", 0);
 }
 
 std::string GetBankAccountDepositRewardName(const RewardConfig& reward)
 {
-return As(RewardType::BankAccountDeposit, reward).Text("name");
+    return As(RewardType::BankAccountDeposit, reward).Text("name");
 }
 
 std::optional<BigInteger> GetBankAccountDepositRewardAmount(const RewardConfig& reward)
 {
-return As(RewardType::BankAccountDeposit, reward).Amount("amount");
+    return As(RewardType::BankAccountDeposit, reward).Amount("amount");
 }
 
 std::string GetBankAccountWithdrawalRewardName(const RewardConfig& reward)
 {
-return As(RewardType::BankAccountWithdrawal, reward).Text("name");
+    return As(RewardType::BankAccountWithdrawal, reward).Text("name");
 }
 
 std::string GetGachaBoxNameFromReward(const RewardConfig& reward)
 {
-return As(RewardType::PoliticianGachaBoxPull, reward).Text("name");
+    return As(RewardType::PoliticianGachaBoxPull, reward).Text("name");
 }
 
 int GetPullRewardCount(const RewardConfig& reward)
 {
-return As(RewardType::PoliticianGachaBoxPull, reward).Number("count", 0);
+    return As(RewardType::PoliticianGachaBoxPull, reward).Number("count", 0);
 }
 
 int GetGachaBoxPullRewardAmount(const RewardConfig& reward)
 {
-return As(RewardType::PoliticianGachaBoxPull, reward).Number("count", 1);
+    return As(RewardType::PoliticianGachaBoxPull, reward).Number("count", 1);
 }
 
 std::string GetPoliticianPullRewardName(const RewardConfig& reward)
 {
-if (reward.type == RewardType::PoliticianGachaBoxPull && reward.parameters.empty())
-Log::Warning("Reward parameter == null");
-return GetGachaBoxNameFromReward(reward);
+    if (reward.type == RewardType::PoliticianGachaBoxPull && reward.parameters.empty())
+        Log::Warning("Reward parameter == null");
+    return GetGachaBoxNameFromReward(reward);
 }
 
 std::string GetSurpriseBoxName(const RewardConfig& reward)
 {
-if (!HasSurpriseBoxParameter(reward, "boxName"))
-return "";
-if (!reward.parameters.at("boxName").is_string())
-Log::Info("Result is not compatible with string type parsing");
-return reward.Text("boxName");
+    if (!HasSurpriseBoxParameter(reward, "boxName"))
+        return "";
+    if (!reward.parameters.at("boxName").is_string())
+        Log::Info("Result is not compatible with string type parsing");
+    return reward.Text("boxName");
 }
 
 int GetSurpriseBoxPullAmount(const RewardConfig& reward)
 {
-if (!HasSurpriseBoxParameter(reward, "pullAmount"))
-return 0;
-const int amount = reward.Number("pullAmount", 0);
-if (amount == 0)
-Log::Info("Result is not compatible with int type parsing");
-return amount;
+    if (!HasSurpriseBoxParameter(reward, "pullAmount"))
+        return 0;
+    const int amount = reward.Number("pullAmount", 0);
+    if (amount == 0)
+        Log::Info("Result is not compatible with int type parsing");
+    return amount;
 }
 
 //+InvestmentSpeedBoostManager int GetTimeWarpPackRewardPeriod(const RewardConfig& reward) { const TimeWarpPack* pack = InvestmentSpeedBoostManager::instance().GetTimeWarpPack(As(RewardType::TimeWarpPack, reward).Text("string")); return pack ? pack->period : 0; }
@@ -172,7 +173,8 @@ bool ContainsResourceRewardType(const RewardConfig& reward, std::string_view res
 
 bool ContainsResourceRewardType(const Rewards& rewards, std::string_view resourceType)
 {
-    return std::ranges::any_of(rewards, [&](const RewardConfig& one) { return ContainsResourceRewardType(one, resourceType); });
+    return std::ranges::any_of(rewards,
+                               [&](const RewardConfig& one) { return ContainsResourceRewardType(one, resourceType); });
 }
 
 StringMap<BigInteger> GetAllResourceRewardAmounts(const Rewards& rewards)

@@ -37,11 +37,14 @@ Replacements ReplacementsOf(const RewardConfig& reward, int resourceMultiplier)
     case RewardType::Item:
         return {{"item", LocalizeRewardName(reward)}, {"amount", LocalizeRewardAmount(reward)}};
     case RewardType::Resource:
-        return {{"amount", LocalizeRewardAmount(reward, resourceMultiplier)}, {"resource", texts.GetResourceName(GetResourceRewardType(reward), GetResourceRewardAmount(reward).value_or(0) * resourceMultiplier)}};
+        return {{"amount", LocalizeRewardAmount(reward, resourceMultiplier)},
+                {"resource", texts.GetResourceName(GetResourceRewardType(reward),
+                                                   GetResourceRewardAmount(reward).value_or(0) * resourceMultiplier)}};
     case RewardType::TimeWarp:
         return {{"duration", LocalizeRewardAmount(reward)}};
     case RewardType::BankAccountDeposit:
-        return {{"account", texts.GetBankAccountName(GetBankAccountDepositRewardName(reward))}, {"amount", BigIntegerUtil::Abbreviate(GetBankAccountDepositRewardAmount(reward))}};
+        return {{"account", texts.GetBankAccountName(GetBankAccountDepositRewardName(reward))},
+                {"amount", BigIntegerUtil::Abbreviate(GetBankAccountDepositRewardAmount(reward))}};
     default:
         return Unhandled<Replacements>(reward);
     }
@@ -136,13 +139,15 @@ std::string SummarizeReward(const RewardConfig& reward)
     case RewardType::TimeWarpPack:
         return "packName" + LocalizationManager::instance().GetLocalizedTimeWarpPackName(reward.Text("string"));
     case RewardType::BankAccountDeposit:
-        return fmt::format("DepositBankAccount {} {}", GetBankAccountDepositRewardName(reward), GetBankAccountDepositRewardAmount(reward).value_or(0));
+        return fmt::format("DepositBankAccount {} {}", GetBankAccountDepositRewardName(reward),
+                           GetBankAccountDepositRewardAmount(reward).value_or(0));
     case RewardType::BankAccountWithdrawal:
         return "WithdrawBankAccount " + GetBankAccountWithdrawalRewardName(reward);
     case RewardType::Spell:
         return fmt::format("+{} {}", GetSpellRewardCount(reward), GetSpellRewardName(reward));
     case RewardType::PoliticianGachaBoxPull:
-        return fmt::format("GachaBoxPull {} {}", GetGachaBoxNameFromReward(reward), GetGachaBoxPullRewardAmount(reward));
+        return fmt::format("GachaBoxPull {} {}", GetGachaBoxNameFromReward(reward),
+                           GetGachaBoxPullRewardAmount(reward));
     default:
         return Unhandled(reward);
     }
