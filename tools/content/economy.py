@@ -2,7 +2,8 @@
 
 A floors file has one paragraph for each floor, from the street up:
 
-    investment | alignment | name | influencer | walkers
+    investment | alignment | name | its line
+    influencer | walkers
     upgrade title | its line
     ...
 
@@ -26,6 +27,7 @@ class Floor:
     name: str
     alignment: str
     title: str
+    line: str
     influencer: str
     walkers: list
     upgrades: list
@@ -53,6 +55,8 @@ class World:
     # Appended to the names of the configuration files; empty for the main game.
     suffix: str
     floors_file: str
+    # Which roof, street and backdrop the building has.
+    scenery: str
     # The ground floor's first unit; each floor up costs cost_step times more, and the step itself grows.
     first_cost: float = 5
     cost_step: float = 12
@@ -108,9 +112,9 @@ def cells(line):
 def read_floors(file):
     floors = []
     for paragraph in (HERE / file).read_text().strip().split("\n\n"):
-        (name, alignment, title, influencer, walkers), *upgrades = map(cells, paragraph.splitlines())
+        (name, alignment, title, line), (influencer, walkers), *upgrades = map(cells, paragraph.splitlines())
         below = sum(floor.alignment in ("neutral", alignment) for floor in floors)
-        floors.append(Floor(name, alignment, title, influencer, walkers.split(), upgrades, below))
+        floors.append(Floor(name, alignment, title, line, influencer, walkers.split(), upgrades, below))
     return floors
 
 
@@ -186,9 +190,11 @@ def write_investments(world, floors):
         # The coefficient table is built for this rate.
         "investmentCostMultiplier": 1.15,
         "maxInvestmentAmount": world.max_units,
+        "investmentBackgroundSuffix": world.scenery,
         "investments": [investment_record(world, floor) for floor in reversed(floors)],
     })
     update_texts({f"{floor.name}_name": floor.title for floor in floors})
+    update_texts({f"{floor.name}_line": floor.line for floor in floors})
 
 
 def write_upgrades(world, floors):

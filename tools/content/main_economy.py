@@ -118,7 +118,8 @@ def campaign_upgrades():
     ]
 
 
-MAIN = World("", "main_floors.txt", buy_all_prereqs=[stat_reached("retire", 1)], other_upgrades=campaign_upgrades())
+MAIN = World("", "main_floors.txt", "main", buy_all_prereqs=[stat_reached("retire", 1)],
+             other_upgrades=campaign_upgrades())
 
 if __name__ == "__main__":
     write_world(MAIN)

@@ -46,6 +46,7 @@ struct UpgradeItemConfig
     bool HasAdjustedCost() const;
     bool HasEventResourceCost() const;
     bool IsInfluencer() const { return type == UpgradeGridItemType::InfluencerGridItem; }
+    bool HasRow() const { return !effectType.empty() || IsInfluencer(); }
 
     // Worked out on first use after an ascension.
     mutable std::optional<StringMap<BigInteger>> m_adjustedCost;

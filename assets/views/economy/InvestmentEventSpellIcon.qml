@@ -1,0 +1,4 @@
+import Landslide
+import "parts"
+
+SpellBadge { color: Theme.shade(Theme.epic) }

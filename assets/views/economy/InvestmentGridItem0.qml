@@ -1,0 +1,1 @@
+InvestmentGridItem { ground: true }

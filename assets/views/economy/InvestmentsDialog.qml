@@ -1,0 +1,113 @@
+import QtQuick
+import Landslide
+import "parts"
+
+Item {
+    id: page
+
+    // Chooses the roof, the street and the sky.
+    property string world: "main"
+
+    anchors.fill: parent
+    clip: true
+
+    Driver {
+        id: driver
+
+        type: "InvestmentsDialog"
+        property bool showMaxBuyButton: true
+        property bool showPremiumContainer: true
+        property Item investmentsGridLayoutGroup: floors
+        property Item investmentGrid: floors
+        property string investmentGridItemTemplate: "InvestmentGridItem"
+        property string investmentGridItemTemplate0: "InvestmentGridItem0"
+        property Item background: skyline
+        property Item scrollRect: scroll
+        property Item contentSizeFitter: content
+    }
+
+    // Climbs with the building until only sky is left.
+    Picture {
+        id: skyline
+
+        readonly property real sunk: Theme.landscape ? 36 : 0
+        readonly property real ground: height - 120
+        readonly property real margin: (width - building.width) / 2
+
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: Math.min(0, page.height - height + sunk + Math.max(0, scroll.climbed))
+        width: Math.max(1920, page.width, page.height)
+        height: width
+        sprite: "building_backdrop_" + page.world
+
+        Drifter { y: 160; width: 360; height: 160; start: 0.55; seconds: 140; sprite: "building_cloud_" + page.world + "_1" }
+        Drifter { y: 620; width: 300; height: 133; start: 0.1; seconds: 110; sprite: "building_cloud_" + page.world + "_2" }
+        Drifter { y: 1150; width: 240; height: 107; start: 0.9; seconds: 170; sprite: "building_cloud_" + page.world + "_3" }
+        Drifter { y: 240; width: 320; height: 200; start: 0.3; seconds: 50; sprite: "building_flyer_" + page.world }
+
+        Neighbour { objectName: "Left3"; x: skyline.margin - 330; height: 520; sprite: "building_side_city" }
+        Neighbour { objectName: "Left2"; x: skyline.margin - width; height: 400; sprite: "building_side_city" }
+        Neighbour { objectName: "Right3"; x: skyline.width - skyline.margin - 20; height: 600; sprite: "building_side_country" }
+        Neighbour { objectName: "Right2"; x: skyline.width - skyline.margin - 520; height: 420; sprite: "building_side_country" }
+    }
+
+    component Neighbour: Picture {
+        y: parent.ground - height
+        width: height * 420 / 900
+        opacity: Theme.landscape ? 1 : 0
+        visible: false
+    }
+
+    ScrollView {
+        id: scroll
+
+        // A building grows at the top, so the view keeps its distance from the street.
+        property real climbed: 0
+        property real knownRange: 0
+        readonly property bool explored: climbed > 200
+
+        anchors.fill: parent
+        boundsBehavior: Flickable.StopAtBounds
+        onContentYChanged: if (knownRange === rangeY) climbed = rangeY - contentY
+        onRangeYChanged: {
+            knownRange = rangeY
+            contentY = Math.max(0, rangeY - climbed)
+        }
+        onExploredChanged: if (explored) driver.call("HasSwiped")
+
+        Item {
+            id: content
+
+            // While it is off, the page does not shrink with the building.
+            property bool fitted: true
+            property real heldHeight: 0
+
+            width: scroll.width
+            height: Math.max(scroll.height, building.height, heldHeight)
+            onFittedChanged: heldHeight = fitted ? 0 : building.height
+
+            Item {
+                id: building
+
+                readonly property string world: page.world
+
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.bottom: parent.bottom
+                width: Math.min(parent.width, Theme.landscape ? 1520 : 1080)
+                height: floors.height + street.height
+
+                Street { id: street; y: floors.height }
+                Stack {
+                    id: floors
+
+                    readonly property string world: page.world
+
+                    width: parent.width
+                    spacing: 0
+
+                    Item { objectName: "sky"; width: 1; height: Theme.landscape ? 80 : 240 }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,56 @@
+#include "economy/idle/OfflineActions.h"
+
+namespace landslide
+{
+namespace
+{
+class CallbackAction : public IOfflineAction
+{
+public:
+    CallbackAction(std::function<void()> apply, std::function<void()> remove) : m_apply(std::move(apply)), m_remove(std::move(remove)) {}
+
+    void ApplyBonus() override { m_apply(); }
+    void RemoveBonus() override { m_remove(); }
+
+private:
+    std::function<void()> m_apply;
+    std::function<void()> m_remove;
+};
+}
+
+void OfflineActions::AddAction(int timestamp, std::unique_ptr<IOfflineAction> action)
+{
+    if (action)
+        m_actions[timestamp].push_back(std::move(action));
+}
+
+void OfflineActions::AddAction(int timestamp, std::function<void()> applyBonus, std::function<void()> removeBonus)
+{
+    AddAction(timestamp, std::make_unique<CallbackAction>(std::move(applyBonus), std::move(removeBonus)));
+}
+
+void OfflineActions::ApplyAllBonuses() const
+{
+    for (const auto& [timestamp, actions] : m_actions)
+        for (const auto& action : actions)
+        {
+            action->RemoveBonus();
+            action->ApplyBonus();
+        }
+}
+
+void OfflineActions::RemoveBonuses(int timestamp) const
+{
+    if (const auto actions = m_actions.find(timestamp); actions != m_actions.end())
+        for (const auto& action : actions->second)
+            action->RemoveBonus();
+}
+
+std::vector<int> OfflineActions::GetSortedTimestamps() const
+{
+    std::vector<int> timestamps;
+    for (const auto& [timestamp, actions] : m_actions)
+        timestamps.push_back(timestamp);
+    return timestamps;
+}
+}

@@ -1,0 +1,41 @@
+#include "progression/upgrades/UpgradesConfig.h"
+
+#include "economy/resources/ResourceManager.h"
+#include "progression/upgrades/UpgradeManager.h"
+#include "session/user/UserManager.h"
+
+namespace landslide
+{
+namespace
+{
+// Null until the player has ascended, and in a world that sets no factor.
+const BigInteger* CostFactorInForce()
+{
+    const auto& config = UpgradeManager::instance().config;
+    const bool inForce = config && config->postAscensionCostMultiplier > 0 && UserManager::instance().HasMadeAscension();
+    return inForce ? &config->postAscensionCostMultiplier : nullptr;
+}
+}
+
+const StringMap<BigInteger>& UpgradeItemConfig::adjustedCost() const
+{
+    static const StringMap<BigInteger> NOTHING;
+    const BigInteger* factor = CostFactorInForce();
+    if (!cost || !factor)
+        return cost ? *cost : NOTHING;
+    if (!m_adjustedCost)
+        for (auto& [resource, amount] : m_adjustedCost.emplace(*cost))
+            amount *= *factor;
+    return *m_adjustedCost;
+}
+
+bool UpgradeItemConfig::HasAdjustedCost() const
+{
+    return cost || CostFactorInForce();
+}
+
+bool UpgradeItemConfig::HasEventResourceCost() const
+{
+    return cost && std::ranges::any_of(*cost, [](const auto& price) { return ResourceManager::instance().IsEventResource(price.first); });
+}
+}
