@@ -1,6 +1,6 @@
 """Writes the building of the investments page: rooms, icons and the outdoors of each world."""
 
-from building_parts import outdoors, rooms
+from building_parts import outdoors, posters, rooms
 from building_parts.floors import FLOORS
 from drawing import save
 
@@ -33,6 +33,12 @@ def write_worlds():
     save("building", "event_banner_cove", *outdoors.BANNER, outdoors.cove_banner())
 
 
+def write_posters():
+    save("rooms", "floor_poster", *posters.SIZE, posters.poster(affordable=True))
+    save("rooms", "floor_poster_disabled", *posters.SIZE, posters.poster(affordable=False))
+
+
 if __name__ == "__main__":
     write_floors()
     write_worlds()
+    write_posters()

@@ -69,7 +69,7 @@ class World:
     ranks: tuple = ((25, 0, -50), (50, 0, -50), (75, 100, 0), (100, 0, -50), (150, 100, 0), (200, 0, -50),
                     (300, 100, 0), (400, 200, 0))
     # Units at which each of a floor's walkers turns up.
-    walkers_at: tuple = (1, 25, 100)
+    walkers_at: tuple = (0, 25, 100)
     # The ground floor's influencer is free; the others cost this many first units.
     influencer_units: float = 20
     # A floor's upgrades run from this many first units up to last_upgrade_cost, evenly in orders of magnitude.
@@ -138,7 +138,7 @@ def rank_record(floor, position, rank):
 
 def investment_record(world, floor):
     cost, seconds = unit_cost(world, floor), world.cycle_seconds[floor.height]
-    walkers = [{"template_name": f"{walker}_template", "prereqs": [owns(floor, units)]}
+    walkers = [{"template_name": f"{walker}_template", "prereqs": [owns(floor, units)] if units else []}
                for walker, units in zip(floor.walkers, world.walkers_at)]
     hired = [{"type": "hasUpgrade", "string": floor.influencer}]
     return {

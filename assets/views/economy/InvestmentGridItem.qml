@@ -185,8 +185,7 @@ Storey {
                 font.pixelSize: 38
                 color: buy.textColor
                 centered: true
-                wrap: true
-                fontSizeMode: Text.Fit
+                text: Theme.landscape ? markup.replace("\n", "  ·  ") : markup
             }
         }
     }

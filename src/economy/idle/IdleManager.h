@@ -52,6 +52,7 @@ public:
     // Without a tap; -1 beyond the horizon for notifications.
     int SecondsToProduceAmount(const BigInteger& amount) const;
 
+    void OfferWelcomeBackBonus(const BigInteger& total, int seconds, const BigInteger& adPercent, const BigInteger& goldPercent);
     void TriggerOfflineAdBonusFlow();
     void TriggerBuyMultiplierWithGoldFlow();
     void ProcessOfflineAdBonus();
@@ -65,7 +66,8 @@ private:
     void PayStaffersForWholeSeconds();
     BigInteger ReplayTimeAway(int from, int seconds);
     void GreetPlayer(const BigInteger& total, int seconds);
-    void OfferWelcomeBackBonus(const BigInteger& total, int seconds);
-    void BuyOfflineGoldBonus(const BigInteger& price);
+    void BuyOfflineGoldBonus();
+    static void AnnounceTimeWarp(const BigInteger& total, int seconds);
+    BigInteger CalculateUnattendedPoints(int seconds) const;
 };
 }

@@ -3,6 +3,7 @@
 #include "bignum/CoefficientConfig.h"
 #include "core/localization/LocalizationManager.h"
 #include "liveops/events/ModeConfig.h"
+#include "rules/prerequisites/PrerequisiteHelper.h"
 #include "session/user/UserManager.h"
 
 // Loading, the lookups, and what the player owns.

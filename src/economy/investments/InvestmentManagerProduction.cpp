@@ -1,7 +1,7 @@
 #include "economy/investments/InvestmentManager.h"
 
 #include "core/localization/LocalizationManager.h"
-#include "core/text/NumberFormat.h"
+#include "core/text/StringUtil.h"
 #include "economy/investments/InvestmentStats.h"
 #include "economy/stats/GameplayStatManager.h"
 #include "economy/stats/StatUtil.h"
@@ -31,9 +31,9 @@ std::string DescribeRank(const std::string& keyPrefix, const InvestmentRankConfi
 {
     const bool raisesIncome = rank.bonusPercent > 0;
     if (raisesIncome)
-        replacements.emplace_back("bonusPercent", FormatDecimal(rank.bonusPercent));
+        replacements.emplace_back("bonusPercent", StringUtil::FormatDecimal(rank.bonusPercent));
     else
-        replacements.emplace_back("speed", FormatDecimal(100 / (rank.timePercent + 100)));
+        replacements.emplace_back("speed", StringUtil::FormatDecimal(100 / (rank.timePercent + 100)));
     return Localize(keyPrefix + (raisesIncome ? "bonus_percent" : "speed"), replacements);
 }
 }
@@ -100,7 +100,7 @@ std::string InvestmentManager::GetLocalizedNextRankDescription(const InvestmentI
     if (next > GetMaxRank(investment))
         return Localize("investment_next_rank_maxed");
     const InvestmentRankConfig& rank = RankOf(investment, next);
-    return DescribeRank("investment_next_rank_", rank, {{"requiredAmount", FormatCount(rank.requiredAmount)}});
+    return DescribeRank("investment_next_rank_", rank, {{"requiredAmount", StringUtil::AddCommasAtThousands(rank.requiredAmount)}});
 }
 
 float InvestmentManager::GetProductionInterval(const InvestmentItemConfig& investment) const
@@ -132,18 +132,18 @@ int InvestmentManager::GetMaxProductionInterval() const
 
 float InvestmentManager::GetSpeedMultiplier(std::string_view name) const
 {
-    auto* speed = FindStat<InvestmentSpeedStat>(StatUtil::GetInvestmentSpeedStatName(name));
+    auto* speed = GameplayStatManager::instance().GetGameplayStat<InvestmentSpeedStat>(StatUtil::GetInvestmentSpeedStatName(name));
     return speed ? speed->speedMultiplier() : 1;
 }
 
 InvestmentBonusStat* InvestmentManager::GetBonusStat(std::string_view name)
 {
-    return FindStat<InvestmentBonusStat>(StatUtil::GetInvestmentBonusStatName(name));
+    return GameplayStatManager::instance().GetGameplayStat<InvestmentBonusStat>(StatUtil::GetInvestmentBonusStatName(name));
 }
 
 InvestmentCostStat* InvestmentManager::GetCostStat(std::string_view name)
 {
-    return FindStat<InvestmentCostStat>(StatUtil::GetInvestmentCostStatName(name));
+    return GameplayStatManager::instance().GetGameplayStat<InvestmentCostStat>(StatUtil::GetInvestmentCostStatName(name));
 }
 
 void InvestmentManager::AddInvestmentTimeModifier(std::string_view name, std::string_view id, float timePercent)

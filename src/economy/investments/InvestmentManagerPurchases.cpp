@@ -61,6 +61,8 @@ bool InvestmentManager::PurchaseInvestment(std::string_view name, int amount)
     ResourceManager::instance().ModifyResource(ResourceType::POINTS, -GetInvestmentPurchaseCost(name, amount));
     RecordPurchase(name, amount);
     investmentPurchasedCallbacks(*GetInvestmentConfig(name), amount);
+    //+SessionManager SessionManager::instance().SaveUser();
+    //+AchievementManager AchievementManager::instance().NotifyInvestmentPurchased(GetAllInvestmentsAmount());
     return true;
 }
 

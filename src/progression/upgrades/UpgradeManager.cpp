@@ -7,6 +7,7 @@
 #include "economy/stats/StatConstants.h"
 #include "liveops/events/ModeConfig.h"
 #include "progression/upgrades/UpgradeNotificationProcess.h"
+#include "rules/prerequisites/PrerequisiteHelper.h"
 #include "session/user/UserManager.h"
 
 namespace landslide
@@ -72,6 +73,8 @@ bool UpgradeManager::PurchaseUpgrade(std::string_view name)
     SetUpgradeCreatedAt(name, std::max(1, ServerTime()));
     upgradePurchasedCallbacks(*upgrade);
     RemoveInfluencerFromList(*upgrade);
+    //+SessionManager SessionManager::instance().SaveUser();
+    //+AchievementManager AchievementManager::instance().NotifyUpgradePurchased(GetCurrentUpgradesCount());
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "session/user/SavedStatModel.h"
 
+#include "economy/stats/StatConstants.h"
+
 namespace landslide
 {
 // Both maxima follow the run's value, not the running totals.
@@ -15,10 +17,10 @@ void SavedStatModel::Add(const BigInteger& delta)
 const BigInteger* SavedStatModel::Window(std::string_view statType) const
 {
     static constexpr std::pair<std::string_view, BigInteger SavedStatModel::*> WINDOWS[] = {
-        {"saved_game", &SavedStatModel::game},        {"saved_life", &SavedStatModel::life},
-        {"saved_life_max", &SavedStatModel::lifeMax}, {"saved_all", &SavedStatModel::all},
-        {"saved_all_max", &SavedStatModel::allMax},   {"saved_daily", &SavedStatModel::daily},
-        {"saved_weekly", &SavedStatModel::weekly},
+        {StatConstants::TYPE_SAVED_GAME, &SavedStatModel::game},        {StatConstants::TYPE_SAVED_LIFE, &SavedStatModel::life},
+        {StatConstants::TYPE_SAVED_LIFE_MAX, &SavedStatModel::lifeMax}, {StatConstants::TYPE_SAVED_ALL, &SavedStatModel::all},
+        {StatConstants::TYPE_SAVED_ALL_MAX, &SavedStatModel::allMax},   {StatConstants::TYPE_SAVED_DAILY, &SavedStatModel::daily},
+        {StatConstants::TYPE_SAVED_WEEKLY, &SavedStatModel::weekly},
     };
     for (const auto& [type, window] : WINDOWS)
         if (type == statType)

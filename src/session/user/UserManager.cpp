@@ -1,5 +1,6 @@
 #include "session/user/UserManager.h"
 
+#include "economy/stats/StatConstants.h"
 #include "core/config/ConfigManager.h"
 #include "core/time/TimeManager.h"
 
@@ -59,11 +60,11 @@ void UserManager::SetUserReadOnly(std::shared_ptr<UserReadOnlyModel> user)
 
 bool UserManager::HasReachedLevel(int level) const
 {
-    return level <= 0 || GetSavedStatAllMaxValue("candidate_elected", GameMode::Default) >= level;
+    return level <= 0 || GetSavedStatAllMaxValue(StatConstants::STAT_CANDIDATE_ELECTED, GameMode::Default) >= level;
 }
 
 bool UserManager::HasMadeAscension() const
 {
-    return GetSavedStatAllMaxValue("ascend", GameMode::Default) > 0;
+    return GetSavedStatAllMaxValue(StatConstants::STAT_ASCEND, GameMode::Default) > 0;
 }
 }

@@ -1,5 +1,6 @@
 #include "session/user/UserManager.h"
 
+#include "economy/stats/StatConstants.h"
 #include "core/lifecycle/GameConfig.h"
 #include "core/time/TimeManager.h"
 
@@ -41,32 +42,32 @@ BigInteger UserManager::GetSavedStatValue(std::string_view statType, std::string
 
 BigInteger UserManager::GetSavedStatGameValue(std::string_view statName, GameMode gameMode) const
 {
-    return GetSavedStatValue("saved_game", statName, gameMode);
+    return GetSavedStatValue(StatConstants::TYPE_SAVED_GAME, statName, gameMode);
 }
 
 BigInteger UserManager::GetSavedStatLifeValue(std::string_view statName, GameMode gameMode) const
 {
-    return GetSavedStatValue("saved_life", statName, gameMode);
+    return GetSavedStatValue(StatConstants::TYPE_SAVED_LIFE, statName, gameMode);
 }
 
 BigInteger UserManager::GetSavedStatLifeMaxValue(std::string_view statName, GameMode gameMode) const
 {
-    return GetSavedStatValue("saved_life_max", statName, gameMode);
+    return GetSavedStatValue(StatConstants::TYPE_SAVED_LIFE_MAX, statName, gameMode);
 }
 
 BigInteger UserManager::GetSavedStatAllValue(std::string_view statName, GameMode gameMode) const
 {
-    return GetSavedStatValue("saved_all", statName, gameMode);
+    return GetSavedStatValue(StatConstants::TYPE_SAVED_ALL, statName, gameMode);
 }
 
 BigInteger UserManager::GetSavedStatAllMaxValue(std::string_view statName, GameMode gameMode) const
 {
-    return GetSavedStatValue("saved_all_max", statName, gameMode);
+    return GetSavedStatValue(StatConstants::TYPE_SAVED_ALL_MAX, statName, gameMode);
 }
 
 BigInteger UserManager::GetSavedStatAllMaxValue(std::string_view statName, const UserModel* user)
 {
-    return GetSavedStatValue("saved_all_max", statName, user);
+    return GetSavedStatValue(StatConstants::TYPE_SAVED_ALL_MAX, statName, user);
 }
 
 void UserManager::ModifySavedStat(std::string_view statName, const BigInteger& delta, GameMode gameMode)
@@ -111,13 +112,13 @@ void UserManager::PruneGameLogs(std::string_view logType, int maxLogs, GameMode)
 void UserManager::AddPremiumGameLog(const BigInteger& delta)
 {
     const GameConfig* game = GameManager::GetConfig();
-    AddCappedLog("premium", delta.ToString() + " Premium", game ? game->maxPremiumGameLogs : 0);
+    AddCappedLog(StatConstants::LOG_PREMIUM, delta.ToString() + " Premium", game ? game->maxPremiumGameLogs : 0);
 }
 
 void UserManager::AddAdGameLog(AdType type)
 {
     const GameConfig* game = GameManager::GetConfig();
-    AddCappedLog("ads", EnumName(type), game ? game->maxAdGameLogs : 0);
+    AddCappedLog(StatConstants::LOG_ADS, EnumName(type), game ? game->maxAdGameLogs : 0);
 }
 
 void UserManager::AddCappedLog(std::string_view logType, std::string message, int maxLogs)

@@ -1,5 +1,6 @@
 #include "session/user/UserModel.h"
 
+#include "economy/stats/StatConstants.h"
 #include "engine/base/Log.h"
 #include "engine/base/TypeName.h"
 
@@ -7,11 +8,6 @@ namespace landslide
 {
 namespace
 {
-constexpr std::string_view REPOPULATED_FLAG = "repopulated_lifetime_stats";
-constexpr std::string_view SAVED_STATS_BLACKLIST[] = {"resource_Points_from_clicks", "resource_Points_from_elections",
-                                                      "resource_Points_from_investments",
-                                                      "resource_Points_from_staffers", "endorsement_reclaims"};
-
 // A record that cannot be read leaves its field as it was.
 template<class Model, class Value>
 void UnPackField(const PlayerRecords& data, std::string_view key, Value& field)
@@ -82,7 +78,7 @@ PlayerRecords UserModel::Pack(const UserModel& userModel)
 
 UserModel& UserModel::Prune(UserModel& model)
 {
-    for (const std::string_view statName : SAVED_STATS_BLACKLIST)
+    for (const std::string_view statName : StatConstants::SAVED_STATS_BLACKLIST)
         model.savedStats.erase(statName);
     return model;
 }
@@ -90,7 +86,7 @@ UserModel& UserModel::Prune(UserModel& model)
 // Saves from before ascension existed have no life windows: their whole history is one life.
 UserModel& UserModel::Repopulate(UserModel& model)
 {
-    if (std::exchange(model.flags[REPOPULATED_FLAG], true))
+    if (std::exchange(model.flags[StatConstants::REPOPULATED_LIFETIME_STATS], true))
         return model;
     for (auto& [name, stat] : model.savedStats)
     {

@@ -1,0 +1,247 @@
+#include "economy/idle/IdleManager.h"
+
+#include "core/lifecycle/GameConfig.h"
+#include "core/time/TimeManager.h"
+#include "economy/investments/InvestmentManager.h"
+#include "economy/investments/InvestmentStats.h"
+#include "economy/resources/ResourceManager.h"
+#include "economy/stats/GameplayStatManager.h"
+#include "economy/stats/StandardStats.h"
+#include "engine/time/Time.h"
+#include "items/spells/SpellManager.h"
+#include "session/user/UserManager.h"
+#include "tutorials/TutorialManager.h"
+
+namespace landslide
+{
+namespace
+{
+StafferBonusStat* Staffers()
+{
+    return GameplayStatManager::instance().GetGameplayStat<StafferBonusStat>(StatConstants::STAT_STAFFER_BONUS);
+}
+
+BigInteger PayStaffers(int seconds)
+{
+    StafferBonusStat* staffers = Staffers();
+    return staffers ? staffers->ApplyStafferBonus(seconds).value_or(0) : 0;
+}
+
+BigInteger RunInvestments(float seconds)
+{
+    BigInteger total;
+    for (const auto& [name, investment] : InvestmentManager::instance().investmentConfigsByName)
+        if (InvestmentBonusStat* income = InvestmentManager::GetBonusStat(name))
+            if (const std::optional<BigInteger> paid = income->ApplyInvestmentBonus(seconds))
+                total += *paid;
+    return total;
+}
+
+BigInteger Produce(int seconds, bool startGenerators)
+{
+    BigInteger total = RunInvestments(float(seconds));
+    total += PayStaffers(seconds);
+    ResourceManager::instance().ProcessGeneratedResources(float(seconds), startGenerators, true);
+    return total;
+}
+}
+
+Task IdleManager::Initialize()
+{
+    if (WarnIfInitialized())
+        co_return;
+    if (const GameConfig* game = GameManager::GetConfig())
+        offlineDialogCooldown = game->offlineDialogCooldown;
+    else
+        Log::Warning("Game config is not set.");
+    processOfflineNextUpdate = true;
+    lastIdleProcessTime = Time::RealTime();
+    initialized = true;
+    co_await NextFrame();
+}
+
+void IdleManager::ClearRunState()
+{
+    paused = false;
+}
+
+void IdleManager::Pause()
+{
+    paused = true;
+}
+
+void IdleManager::Unpause()
+{
+    processOfflineNextUpdate = true;
+    paused = false;
+    //+UserEventRewardsManager UserEventRewardsManager::instance().TryApplyLastExpiredEventRewards();
+}
+
+void IdleManager::Update()
+{
+    if (!IsRunning() || paused)
+        return;
+    if (std::exchange(processOfflineNextUpdate, false))
+        CatchUp();
+    else
+        ProcessIdle();
+}
+
+// Time away counts only once the guided opening is over.
+void IdleManager::CatchUp()
+{
+    if (TutorialManager::instance().IsFTUEFinished())
+    {
+        ProcessOffline();
+        //+SessionManager SessionManager::instance().SaveUserImmediately();
+    }
+    else
+        SetLastIdleTime(ServerTime());
+    lastIdleProcessTime = Time::RealTime();
+}
+
+void IdleManager::ProcessIdle()
+{
+    const double now = Time::RealTime();
+    const auto delta = static_cast<float>(now - std::exchange(lastIdleProcessTime, now));
+    if (delta > 0)
+        RunInvestments(delta);
+    PayStaffersForWholeSeconds();
+    ResourceManager::instance().ProcessGeneratedResources(delta, true, false);
+}
+
+void IdleManager::PayStaffersForWholeSeconds()
+{
+    const int now = ServerTime();
+    const int seconds = now < 1 ? 0 : SaturatedSum(now, -std::int64_t{GetLastIdleTime(now)});
+    if (seconds < 1)
+        return;
+    if (Staffers())
+        onStaffersClickCallbacks(PayStaffers(seconds));
+    SetLastIdleTime(now);
+    ModifyGameTimeSavedStat(seconds);
+}
+
+void IdleManager::ProcessOffline()
+{
+    Events::OnProcessOfflineExecuted();
+    const int now = ServerTime();
+    if (now < 1)
+        return;
+    const int last = GetLastIdleTime(now);
+    const int seconds = SaturatedSum(now, -std::int64_t{last});
+    SetLastIdleTime(now);
+    if (seconds < 1)
+        return;
+    GreetPlayer(ReplayTimeAway(last, std::min(seconds, MAX_OFFLINE_BONUS_DURATION)), seconds);
+    ModifyGameTimeSavedStat(seconds);
+}
+
+// Cut where a bonus ran out, so that every piece is paid with the bonuses that were in force during it.
+BigInteger IdleManager::ReplayTimeAway(int from, int seconds)
+{
+    const int end = from + seconds;
+    const OfflineActions expiries = GenerateOfflineActions(from, end);
+    expiries.ApplyAllBonuses();
+    BigInteger total;
+    for (const int timestamp : expiries.GetSortedTimestamps())
+    {
+        const int chunk = timestamp - std::exchange(from, timestamp);
+        if (chunk < 1)
+            Log::Warning("Something went wrong with offline calculation, chunk duration is {}", chunk);
+        total += ProcessOfflineChunk(chunk);
+        expiries.RemoveBonuses(timestamp);
+    }
+    //+AdManager AdManager::instance().ProcessOfflineDone();
+    return total + ProcessOfflineChunk(end - from);
+}
+
+OfflineActions IdleManager::GenerateOfflineActions(int lastIdleTime, int offlineEndTime) const
+{
+    OfflineActions actions;
+    for (const auto& [name, endTime] : SpellManager::instance().GetSpellsThatExpiredBetweenTimestamps(lastIdleTime, offlineEndTime))
+        actions.AddAction(endTime, [name] { SpellManager::instance().ApplySpellEffects(name); }, [name] { SpellManager::instance().RemoveSpellEffects(name); });
+    return actions;
+}
+
+BigInteger IdleManager::ProcessOfflineChunk(int seconds)
+{
+    return seconds < 1 ? 0 : Produce(seconds, false);
+}
+
+void IdleManager::ProcessTimeWarp(int seconds, bool displayDialog)
+{
+    if (seconds < 1)
+        return;
+    const BigInteger total = Produce(seconds, true);
+    //+InvestmentSpeedBoostManager if (auto& boost = InvestmentSpeedBoostManager::instance(); boost.IsEnabledAndUnlocked()) boost.ApplyTimeWarp(seconds);
+    if (displayDialog)
+        AnnounceTimeWarp(total, seconds);
+    ModifyGameTimeSavedStat(seconds);
+}
+
+int IdleManager::GetLastIdleTime(int defaultValue) const
+{
+    return UserManager::instance().GetTimer(TimerKey::LAST_IDLE, defaultValue);
+}
+
+void IdleManager::SetLastIdleTime(int value)
+{
+    UserManager::instance().SetTimer(TimerKey::LAST_IDLE, value);
+}
+
+void IdleManager::ModifyGameTimeSavedStat(int seconds)
+{
+    UserManager& users = UserManager::instance();
+    users.ModifySavedStat(StatConstants::STAT_GAME_TIME, seconds);
+    if (const CandidateModel* candidate = users.Store(&UserModel::selectedCandidate); candidate && !candidate->alignment.empty())
+        users.ModifySavedStat(fmt::format("{}_{}", StatConstants::STAT_GAME_TIME, candidate->alignment), seconds);
+}
+
+BigInteger IdleManager::CalculateTimeWarpPoints(int seconds) const
+{
+    if (seconds <= 0)
+        return 0;
+    BigInteger total = CalculateStaffersBonus(seconds);
+    for (const auto& [name, investment] : InvestmentManager::instance().investmentConfigsByName)
+        total += CalculateProduction(name, seconds);
+    return total;
+}
+
+BigInteger IdleManager::CalculateProduction(std::string_view investmentName, int seconds) const
+{
+    InvestmentBonusStat* income = InvestmentManager::GetBonusStat(investmentName);
+    return income ? income->CalculateInvestmentBonus(float(seconds)).value_or(0) : 0;
+}
+
+BigInteger IdleManager::CalculateStaffersBonus(int seconds) const
+{
+    StafferBonusStat* staffers = Staffers();
+    return staffers ? staffers->CalculateStafferBonus(seconds).value_or(0) : 0;
+}
+
+BigInteger IdleManager::CalculateUnattendedPoints(int seconds) const
+{
+    const InvestmentManager& investments = InvestmentManager::instance();
+    BigInteger total = CalculateStaffersBonus(seconds);
+    for (const auto& [name, investment] : investments.investmentConfigsByName)
+        if (investments.IsFloorAutomated(name))
+            total += CalculateProduction(name, seconds);
+    return total;
+}
+
+// In steps of the longest cycle, within which every floor has paid.
+int IdleManager::SecondsToProduceAmount(const BigInteger& amount) const
+{
+    const GameConfig* game = GameManager::GetConfig();
+    const int horizon = game ? game->idleConfig.maxSecondsToScheduleNotification : 0;
+    const int step = InvestmentManager::instance().GetMaxProductionInterval();
+    if (horizon <= 0 || step <= 0 || amount <= 0)
+        return 0;
+    const BigInteger perStep = CalculateUnattendedPoints(step);
+    if (perStep <= 0)
+        return -1;
+    const BigInteger seconds = (amount + perStep - 1) / perStep * step;
+    return seconds > horizon ? -1 : BigInteger::ToInt32(seconds);
+}
+}

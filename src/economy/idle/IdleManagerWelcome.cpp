@@ -1,0 +1,134 @@
+#include "economy/idle/IdleManager.h"
+
+#include "bignum/BigIntegerUtil.h"
+#include "core/assets/SpriteManager.h"
+#include "core/lifecycle/GameConfig.h"
+#include "core/time/TimeUtil.h"
+#include "economy/costs/CostHelper.h"
+#include "economy/resources/ResourceManager.h"
+#include "ui/dialogs/DialogHelper.h"
+
+namespace landslide
+{
+// What the narrator says about time away, and the two ways of raising its earnings.
+namespace
+{
+const CostConfig& GoldCost()
+{
+    return GameManager::GetConfig()->idleConfig.goldAmountCost;
+}
+
+BigInteger GoldPrice()
+{
+    return CostHelper::GetResourceAmount(GoldCost()).value_or(0);
+}
+
+bool CanPayGold()
+{
+    return ResourceManager::instance().HasResourceAmount(ResourceType::PREMIUM, GoldPrice());
+}
+
+Replacements Earnings(const BigInteger& total, int seconds)
+{
+    return {{"duration", TimeUtil::FormatTime(seconds, 2)}, {"points", BigIntegerUtil::Abbreviate(total)}};
+}
+
+void TryShowOffer()
+{
+    //+OfferPopupManager OfferPopupManager::instance().TryShowOfferPopup("OfferInterstitial");
+}
+
+bool TryShowSale([[maybe_unused]] const std::string& origin)
+{
+    //+GameSalesManager return GameSalesManager::instance().TryShowGameSalesDialogAsInterstitial(origin);
+    return false; //-GameSalesManager
+}
+}
+
+void IdleManager::GreetPlayer(const BigInteger& total, int seconds)
+{
+    if (total.IsZero() || seconds < offlineDialogCooldown)
+    {
+        if (!TryShowSale("PostRetirement"))
+            TryShowOffer();
+        return;
+    }
+    //+AdManager if (AdManager& ads = AdManager::instance(); ads.CanDisplayWelcomeBackAd(seconds) && ads.IsVideoAdAvailable()) return OfferWelcomeBackBonus(total, seconds, ads.GetWelcomeBackAddBonusPercent(), ads.GetWelcomeBackGoldBonusPercent());
+    DialogHelper::DisplayFancyAlert(NarratorState::idle, Localize("welcome_back", Earnings(total, seconds)), {this, &IdleManager::OnProcessOfflineComplete}, true, false);
+}
+
+void IdleManager::OfferWelcomeBackBonus(const BigInteger& total, int seconds, const BigInteger& adPercent, const BigInteger& goldPercent)
+{
+    offlineAdBonusPoints = total * adPercent / 100;
+    offlineGoldBonusPoints = total * goldPercent / 100;
+    Replacements values = Earnings(total, seconds);
+    values.emplace_back("adPercent", BigIntegerUtil::Abbreviate(adPercent));
+    values.emplace_back("goldPercent", BigIntegerUtil::Abbreviate(goldPercent));
+
+    FancyConfirmWelcomeBackDialog::OptionsWithButtonDescription options{{
+        .messageText = Localize("welcome_back_with_ad_bonus_and_gold", values),
+        .acceptButtonIconSprite = SpriteManager::instance().GetSprite("ad_icon"),
+        .acceptButtonText = Localize("watchAdConfirmationButton"),
+        .acceptButtonCallback = {this, &IdleManager::TriggerOfflineAdBonusFlow},
+        .cancelButtonIconSprite = SpriteManager::instance().GetSprite("Premium_icon"),
+        .cancelButtonText = CostHelper::LocalizeCostAmount(GoldCost()),
+        .cancelButtonCallback = {this, &IdleManager::TriggerBuyMultiplierWithGoldFlow},
+        .closeButtonCallback = {this, &IdleManager::OnProcessOfflineComplete},
+        .forceClose = true,
+    }};
+    options.watchAdPointsAmount = "$" + BigIntegerUtil::Abbreviate(total + offlineAdBonusPoints);
+    options.buyWithGoldPointsAmount = "$" + BigIntegerUtil::Abbreviate(total + offlineGoldBonusPoints);
+    options.hasEnoughGold = CanPayGold();
+    options.isInitialized = true;
+    DialogHelper::DisplayFancyWelcomeBack(options);
+}
+
+void IdleManager::TriggerOfflineAdBonusFlow()
+{
+    //+AdManager AdManager::instance().PlayVideoAd(AdType::Welcome, {this, [this](bool rewarded) { if (rewarded) ProcessOfflineAdBonus(); }});
+    //+UserEventSalesManager UserEventSalesManager::instance().TryShowDialogAutomatically();
+}
+
+void IdleManager::ProcessOfflineAdBonus()
+{
+    const BigInteger bonus = std::exchange(offlineAdBonusPoints, 0);
+    if (bonus <= 0)
+        return;
+    ResourceManager::instance().ModifyResource(ResourceType::POINTS, bonus);
+    DialogHelper::DisplayFancyAlert(NarratorState::idle, Localize("welcome_back_ad_bonus_applied", {{"points", BigIntegerUtil::Abbreviate(bonus)}}), {this, &IdleManager::OnProcessOfflineComplete});
+}
+
+void IdleManager::TriggerBuyMultiplierWithGoldFlow()
+{
+    DialogHelper::DisplayFancyConfirm({
+        .messageText = Localize("ConfirmMessage_SpendGoldInMultiplyPoints", {{"points", BigIntegerUtil::Abbreviate(offlineGoldBonusPoints)}}),
+        .acceptButtonIconSprite = SpriteManager::instance().GetSprite("Premium_icon"),
+        .acceptButtonText = GoldPrice().ToString(),
+        .acceptButtonCallback = {this, &IdleManager::BuyOfflineGoldBonus},
+        .cancelButtonCallback = {this, &IdleManager::OnProcessOfflineComplete},
+    });
+}
+
+void IdleManager::BuyOfflineGoldBonus()
+{
+    if (!CanPayGold())
+        return;
+    ResourceManager::instance().ModifyResource(ResourceType::PREMIUM, -GoldPrice());
+    ResourceManager::instance().ModifyResource(ResourceType::POINTS, offlineGoldBonusPoints);
+}
+
+void IdleManager::OnProcessOfflineComplete()
+{
+    Log::Info("On Process offline ");
+    //+GrantHelper GrantHelper::TryGrantUser();
+    //+UserEventSalesManager if (UserEventSalesManager::instance().TryShowDialogAutomatically()) return;
+    if (!TryShowSale("ProcessOfflineComplete"))
+        return TryShowOffer();
+    //+BrimwellManager BrimwellManager::instance().AddAnalyticsEvent("swrve.welcome_dialog_closed", {});
+}
+
+void IdleManager::AnnounceTimeWarp(const BigInteger& total, int seconds)
+{
+    DialogHelper::DisplayFancyAlert(NarratorState::thumbup, Localize("time_warp", Earnings(total, seconds)), {}, false, true);
+}
+}

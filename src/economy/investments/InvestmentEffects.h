@@ -1,0 +1,7 @@
+#pragma once
+
+namespace landslide
+{
+// The effects on the income, price and speed of investments, by name or by alignment.
+void RegisterInvestmentEffects();
+}
