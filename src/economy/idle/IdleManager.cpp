@@ -11,6 +11,7 @@
 #include "items/spells/SpellManager.h"
 #include "session/user/UserManager.h"
 #include "tutorials/TutorialManager.h"
+#include "session/SessionManager.h"
 
 namespace landslide
 {
@@ -93,7 +94,7 @@ void IdleManager::CatchUp()
     if (TutorialManager::instance().IsFTUEFinished())
     {
         ProcessOffline();
-        //+SessionManager SessionManager::instance().SaveUserImmediately();
+        SessionManager::instance().SaveUserImmediately();
     }
     else
         SetLastIdleTime(ServerTime());

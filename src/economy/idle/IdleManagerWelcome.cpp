@@ -7,6 +7,7 @@
 #include "economy/costs/CostHelper.h"
 #include "economy/resources/ResourceManager.h"
 #include "ui/dialogs/DialogHelper.h"
+#include "session/publisher/BrimwellManager.h"
 
 namespace landslide
 {
@@ -124,7 +125,7 @@ void IdleManager::OnProcessOfflineComplete()
     //+UserEventSalesManager if (UserEventSalesManager::instance().TryShowDialogAutomatically()) return;
     if (!TryShowSale("ProcessOfflineComplete"))
         return TryShowOffer();
-    //+BrimwellManager BrimwellManager::instance().AddAnalyticsEvent("swrve.welcome_dialog_closed", {});
+    BrimwellManager::instance().AddAnalyticsEvent("swrve.welcome_dialog_closed", Dictionary());
 }
 
 void IdleManager::AnnounceTimeWarp(const BigInteger& total, int seconds)

@@ -25,6 +25,11 @@ void CheckRanks(const InvestmentItemConfig& investment)
 }
 }
 
+std::shared_ptr<InvestmentsConfig> UserEventTemplateConfig::GetInvestmentsConfig() const
+{
+    return GetConfig<InvestmentsConfig>(investments);
+}
+
 Task InvestmentManager::PreInitialize()
 {
     ForgetConfig();

@@ -5,6 +5,7 @@
 #include "economy/resources/ResourceManager.h"
 #include "economy/stats/StatConstants.h"
 #include "session/user/UserManager.h"
+#include "session/SessionManager.h"
 
 namespace landslide
 {
@@ -61,7 +62,7 @@ bool InvestmentManager::PurchaseInvestment(std::string_view name, int amount)
     ResourceManager::instance().ModifyResource(ResourceType::POINTS, -GetInvestmentPurchaseCost(name, amount));
     RecordPurchase(name, amount);
     investmentPurchasedCallbacks(*GetInvestmentConfig(name), amount);
-    //+SessionManager SessionManager::instance().SaveUser();
+    SessionManager::instance().SaveUser();
     //+AchievementManager AchievementManager::instance().NotifyInvestmentPurchased(GetAllInvestmentsAmount());
     return true;
 }

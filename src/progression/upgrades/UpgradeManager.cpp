@@ -6,12 +6,29 @@
 #include "economy/resources/ResourceManager.h"
 #include "economy/stats/StatConstants.h"
 #include "liveops/events/ModeConfig.h"
-#include "progression/upgrades/UpgradeNotificationProcess.h"
 #include "rules/prerequisites/PrerequisiteHelper.h"
+#include "session/analytics/AnalyticsHelper.h"
 #include "session/user/UserManager.h"
+#include "session/SessionManager.h"
 
 namespace landslide
 {
+namespace
+{
+// Made before the payment, because it notes the balances. Only purchases with an event's own currency are reported.
+std::optional<EconomyAnalyticsEvent> PrepareReport(const UpgradeItemConfig& upgrade)
+{
+    if (!ActiveEventTemplate() || !upgrade.HasEventResourceCost())
+        return std::nullopt;
+    return EconomyAnalyticsEvent("EventUpgrade", "tdw_" + upgrade.name, UserEventManager::instance().GetActivatedScheduleName());
+}
+}
+
+std::shared_ptr<UpgradesConfig> UserEventTemplateConfig::GetUpgradesConfig() const
+{
+    return GetConfig<UpgradesConfig>(upgrades);
+}
+
 Task UpgradeManager::PreInitialize()
 {
     ForgetConfig();
@@ -67,13 +84,16 @@ bool UpgradeManager::PurchaseUpgrade(std::string_view name)
     if (!upgrade)
         return false;
     ApplyUpgrade(*upgrade);
+    std::optional<EconomyAnalyticsEvent> report = PrepareReport(*upgrade);
     UserManager::instance().ModifySavedStat(StatConstants::STAT_UPGRADES_PURCHASED, 1);
     ResourceManager::instance().ModifyResources(upgrade->adjustedCost(), {}, true);
     // A time of 0 would read as not bought.
     SetUpgradeCreatedAt(name, std::max(1, ServerTime()));
     upgradePurchasedCallbacks(*upgrade);
     RemoveInfluencerFromList(*upgrade);
-    //+SessionManager SessionManager::instance().SaveUser();
+    SessionManager::instance().SaveUser();
+    if (report)
+        AnalyticsHelper::TrackEvent(*report);
     //+AchievementManager AchievementManager::instance().NotifyUpgradePurchased(GetCurrentUpgradesCount());
     return true;
 }
@@ -113,8 +133,7 @@ void UpgradeManager::ResetAppliedUpgrades()
     appliedUpgrades.clear();
     for (const auto& [name, effect] : std::exchange(m_appliedEffects, {}))
         EffectManager::instance().RemoveEffect(effect);
-    if (UpgradeNotificationProcess::instance)
-        UpgradeNotificationProcess::instance->Reset();
+    //+UpgradeNotificationProcess if (UpgradeNotificationProcess::instance) UpgradeNotificationProcess::instance->Reset();
 }
 
 const UpgradeItemConfig* UpgradeManager::GetUpgradeItemConfig(std::string_view name) const

@@ -7,6 +7,7 @@
 #include "engine/scene/Binder.h"
 #include "engine/time/Time.h"
 #include "session/user/UserManager.h"
+#include "tutorials/TutorialManager.h"
 #include "ui/UIUtil.h"
 
 namespace landslide
@@ -30,6 +31,7 @@ void InvestmentsDialog::Bind(Binder& binder)
 {
     BaseDialog::Bind(binder);
     BIND_PARTS(binder, investmentsGridLayoutGroup, investmentGridItemTemplate, investmentGridItemTemplate0, investmentGrid, background, scrollRect, contentSizeFitter);
+    //+InvestmentSpeedBoostPanel BIND_PARTS(binder, speedBoostPanel);
     BIND_HANDLERS(binder, &InvestmentsDialog::HasSwiped, &InvestmentsDialog::ToggleForceShowPerSec);
 }
 
@@ -156,7 +158,10 @@ void InvestmentsDialog::Update()
 
 void InvestmentsDialog::RefreshSpeedBoostPanel()
 {
-    //+InvestmentSpeedBoostPanel see /work/notes/wire/InvestmentSpeedBoostPanel.md
+    //+InvestmentSpeedBoostPanel if (!speedBoostPanel) return;
+    //+InvestmentSpeedBoostPanel const InvestmentSpeedBoostManager& boost = InvestmentSpeedBoostManager::instance();
+    //+InvestmentSpeedBoostPanel if (!speedBoostPanel->populated && boost.IsEnabledAndUnlocked()) speedBoostPanel->Populate();
+    //+InvestmentSpeedBoostPanel speedBoostPanel->view().SetActive(speedBoostPanel->populated && boost.state != InvestmentSpeedBoostState::Hidden && !speedBoostPanel->CoSIsActiveInTutorial() && TutorialManager::instance().IsFTUEFinished());
 }
 
 void InvestmentsDialog::RefreshBackground() const

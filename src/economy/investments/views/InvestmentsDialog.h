@@ -6,6 +6,7 @@
 namespace landslide
 {
 class InvestmentGridItem;
+class InvestmentSpeedBoostPanel;
 struct InvestmentItemConfig;
 
 // The building: one floor for each investment that was unlocked when it was last built.
@@ -50,6 +51,7 @@ public:
     Widget investmentSwipeHint;
     Puppet investmentSwipeHintSkeleton;
 
+    Ref<InvestmentSpeedBoostPanel> speedBoostPanel;
     Layout investmentsGridLayoutGroup;
     Template investmentGridItemTemplate;
     // For the ground floor.

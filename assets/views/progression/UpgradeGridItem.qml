@@ -1,0 +1,3 @@
+import "parts"
+
+UpgradeCard { type: "UpgradeGridItem" }
