@@ -9,9 +9,9 @@
 #include "economy/stats/StandardStats.h"
 #include "engine/time/Time.h"
 #include "items/spells/SpellManager.h"
+#include "session/SessionManager.h"
 #include "session/user/UserManager.h"
 #include "tutorials/TutorialManager.h"
-#include "session/SessionManager.h"
 
 namespace landslide
 {
@@ -160,8 +160,11 @@ BigInteger IdleManager::ReplayTimeAway(int from, int seconds)
 OfflineActions IdleManager::GenerateOfflineActions(int lastIdleTime, int offlineEndTime) const
 {
     OfflineActions actions;
-    for (const auto& [name, endTime] : SpellManager::instance().GetSpellsThatExpiredBetweenTimestamps(lastIdleTime, offlineEndTime))
-        actions.AddAction(endTime, [name] { SpellManager::instance().ApplySpellEffects(name); }, [name] { SpellManager::instance().RemoveSpellEffects(name); });
+    for (const auto& [name, endTime] :
+         SpellManager::instance().GetSpellsThatExpiredBetweenTimestamps(lastIdleTime, offlineEndTime))
+        actions.AddAction(
+            endTime, [name] { SpellManager::instance().ApplySpellEffects(name); },
+            [name] { SpellManager::instance().RemoveSpellEffects(name); });
     return actions;
 }
 
@@ -195,7 +198,8 @@ void IdleManager::ModifyGameTimeSavedStat(int seconds)
 {
     UserManager& users = UserManager::instance();
     users.ModifySavedStat(StatConstants::STAT_GAME_TIME, seconds);
-    if (const CandidateModel* candidate = users.Store(&UserModel::selectedCandidate); candidate && !candidate->alignment.empty())
+    if (const CandidateModel* candidate = users.Store(&UserModel::selectedCandidate);
+        candidate && !candidate->alignment.empty())
         users.ModifySavedStat(fmt::format("{}_{}", StatConstants::STAT_GAME_TIME, candidate->alignment), seconds);
 }
 

@@ -52,7 +52,8 @@ public:
     // Without a tap; -1 beyond the horizon for notifications.
     int SecondsToProduceAmount(const BigInteger& amount) const;
 
-    void OfferWelcomeBackBonus(const BigInteger& total, int seconds, const BigInteger& adPercent, const BigInteger& goldPercent);
+    void OfferWelcomeBackBonus(const BigInteger& total, int seconds, const BigInteger& adPercent,
+                               const BigInteger& goldPercent);
     void TriggerOfflineAdBonusFlow();
     void TriggerBuyMultiplierWithGoldFlow();
     void ProcessOfflineAdBonus();

@@ -6,8 +6,8 @@
 #include "core/time/TimeUtil.h"
 #include "economy/costs/CostHelper.h"
 #include "economy/resources/ResourceManager.h"
-#include "ui/dialogs/DialogHelper.h"
 #include "session/publisher/BrimwellManager.h"
+#include "ui/dialogs/DialogHelper.h"
 
 namespace landslide
 {
@@ -55,10 +55,12 @@ void IdleManager::GreetPlayer(const BigInteger& total, int seconds)
         return;
     }
     //+AdManager if (AdManager& ads = AdManager::instance(); ads.CanDisplayWelcomeBackAd(seconds) && ads.IsVideoAdAvailable()) return OfferWelcomeBackBonus(total, seconds, ads.GetWelcomeBackAddBonusPercent(), ads.GetWelcomeBackGoldBonusPercent());
-    DialogHelper::DisplayFancyAlert(NarratorState::idle, Localize("welcome_back", Earnings(total, seconds)), {this, &IdleManager::OnProcessOfflineComplete}, true, false);
+    DialogHelper::DisplayFancyAlert(NarratorState::idle, Localize("welcome_back", Earnings(total, seconds)),
+                                    {this, &IdleManager::OnProcessOfflineComplete}, true, false);
 }
 
-void IdleManager::OfferWelcomeBackBonus(const BigInteger& total, int seconds, const BigInteger& adPercent, const BigInteger& goldPercent)
+void IdleManager::OfferWelcomeBackBonus(const BigInteger& total, int seconds, const BigInteger& adPercent,
+                                        const BigInteger& goldPercent)
 {
     offlineAdBonusPoints = total * adPercent / 100;
     offlineGoldBonusPoints = total * goldPercent / 100;
@@ -96,13 +98,16 @@ void IdleManager::ProcessOfflineAdBonus()
     if (bonus <= 0)
         return;
     ResourceManager::instance().ModifyResource(ResourceType::POINTS, bonus);
-    DialogHelper::DisplayFancyAlert(NarratorState::idle, Localize("welcome_back_ad_bonus_applied", {{"points", BigIntegerUtil::Abbreviate(bonus)}}), {this, &IdleManager::OnProcessOfflineComplete});
+    DialogHelper::DisplayFancyAlert(
+        NarratorState::idle, Localize("welcome_back_ad_bonus_applied", {{"points", BigIntegerUtil::Abbreviate(bonus)}}),
+        {this, &IdleManager::OnProcessOfflineComplete});
 }
 
 void IdleManager::TriggerBuyMultiplierWithGoldFlow()
 {
     DialogHelper::DisplayFancyConfirm({
-        .messageText = Localize("ConfirmMessage_SpendGoldInMultiplyPoints", {{"points", BigIntegerUtil::Abbreviate(offlineGoldBonusPoints)}}),
+        .messageText = Localize("ConfirmMessage_SpendGoldInMultiplyPoints",
+                                {{"points", BigIntegerUtil::Abbreviate(offlineGoldBonusPoints)}}),
         .acceptButtonIconSprite = SpriteManager::instance().GetSprite("Premium_icon"),
         .acceptButtonText = GoldPrice().ToString(),
         .acceptButtonCallback = {this, &IdleManager::BuyOfflineGoldBonus},
@@ -130,6 +135,7 @@ void IdleManager::OnProcessOfflineComplete()
 
 void IdleManager::AnnounceTimeWarp(const BigInteger& total, int seconds)
 {
-    DialogHelper::DisplayFancyAlert(NarratorState::thumbup, Localize("time_warp", Earnings(total, seconds)), {}, false, true);
+    DialogHelper::DisplayFancyAlert(NarratorState::thumbup, Localize("time_warp", Earnings(total, seconds)), {}, false,
+                                    true);
 }
 }

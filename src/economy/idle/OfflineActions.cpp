@@ -7,7 +7,10 @@ namespace
 class CallbackAction : public IOfflineAction
 {
 public:
-    CallbackAction(std::function<void()> apply, std::function<void()> remove) : m_apply(std::move(apply)), m_remove(std::move(remove)) {}
+    CallbackAction(std::function<void()> apply, std::function<void()> remove)
+        : m_apply(std::move(apply)), m_remove(std::move(remove))
+    {
+    }
 
     void ApplyBonus() override { m_apply(); }
     void RemoveBonus() override { m_remove(); }

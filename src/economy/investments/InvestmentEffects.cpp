@@ -37,7 +37,8 @@ struct Aligned
     static Names Targets(const BaseEffect& effect)
     {
         Names names;
-        for (const auto* investment : InvestmentManager::instance().GetInvestmentConfigsByAlignment(effect.GetOptionAlignments()))
+        for (const auto* investment :
+             InvestmentManager::instance().GetInvestmentConfigsByAlignment(effect.GetOptionAlignments()))
             names.push_back(investment->name);
         return names;
     }
@@ -86,7 +87,8 @@ class IncomePerStafferEffect : public InvestmentEffect<Scope, INCOME>
     {
         const float each = this->GetOptionPercent(false);
         const float total = BonusByStafferAmountModifier::GetBonusBoost(each);
-        return Scope::Describe(*this, "bonus_by_staffer_amount", {{"percent", FormatDecimal(each)}, {"bonus", FormatDecimal(total)}});
+        return Scope::Describe(*this, "bonus_by_staffer_amount",
+                               {{"percent", FormatDecimal(each)}, {"bonus", FormatDecimal(total)}});
     }
 };
 
@@ -127,7 +129,10 @@ class MultiplyAlignmentInvestmentBonusByInvestmentAmount : public InvestmentEffe
     {
         const float each = GetOptionPercent(false);
         const float total = BonusByInvestmentAmountModifier::GetBonusBoost(GetOptionSource(), each, 1);
-        return Aligned::Describe(*this, "bonus_by_investment_amount", {{"investment", InvestmentManager::GetLocalizedName(GetOptionSource())}, {"percent", FormatDecimal(each)}, {"bonus", FormatDecimal(total)}});
+        return Aligned::Describe(*this, "bonus_by_investment_amount",
+                                 {{"investment", InvestmentManager::GetLocalizedName(GetOptionSource())},
+                                  {"percent", FormatDecimal(each)},
+                                  {"bonus", FormatDecimal(total)}});
     }
 };
 
@@ -201,7 +206,9 @@ class InvestmentFocus : public BaseEffect
 
     std::string GetLocalizedDescription() const override
     {
-        return Localize("effect_desc_investment_focus", {{"investment", GetLocalizedInvestmentNames()}, {"bonusPercent", FormatDecimal(GetOptionBonusPercent(false))}, {"costPercent", FormatDecimal(-GetOptionCostPercent(false))}});
+        return Localize("effect_desc_investment_focus", {{"investment", GetLocalizedInvestmentNames()},
+                                                         {"bonusPercent", FormatDecimal(GetOptionBonusPercent(false))},
+                                                         {"costPercent", FormatDecimal(-GetOptionCostPercent(false))}});
     }
 };
 
@@ -224,6 +231,10 @@ class LobbyCost : public InvestmentEffect<Listed, COST>
 
 void RegisterInvestmentEffects()
 {
-    RegisterEffects<InvestmentFocus, LobbyCost, MultiplyAlignmentInvestmentBonus, MultiplyAlignmentInvestmentBonusByInvestmentAmount, MultiplyAlignmentInvestmentBonusByResourceAmount, MultiplyAlignmentInvestmentBonusByStafferAmount, MultiplyAlignmentInvestmentCost, MultiplyAlignmentInvestmentSpeed, MultiplyAlignmentInvestmentTime, MultiplyInvestmentBonus, MultiplyInvestmentBonusByStafferAmount, MultiplyInvestmentSpeed>();
+    RegisterEffects<InvestmentFocus, LobbyCost, MultiplyAlignmentInvestmentBonus,
+                    MultiplyAlignmentInvestmentBonusByInvestmentAmount,
+                    MultiplyAlignmentInvestmentBonusByResourceAmount, MultiplyAlignmentInvestmentBonusByStafferAmount,
+                    MultiplyAlignmentInvestmentCost, MultiplyAlignmentInvestmentSpeed, MultiplyAlignmentInvestmentTime,
+                    MultiplyInvestmentBonus, MultiplyInvestmentBonusByStafferAmount, MultiplyInvestmentSpeed>();
 }
 }

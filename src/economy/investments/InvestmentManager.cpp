@@ -19,7 +19,8 @@ void CheckRanks(const InvestmentItemConfig& investment)
     for (const InvestmentRankConfig& rank : investment.ranks)
     {
         if (rank.requiredAmount <= previous)
-            Log::Error("{} has a previous required amount ({}) larger the the current required amount ({}).", investment.name, previous, rank.requiredAmount);
+            Log::Error("{} has a previous required amount ({}) larger the the current required amount ({}).",
+                       investment.name, previous, rank.requiredAmount);
         previous = rank.requiredAmount;
     }
 }
@@ -99,7 +100,8 @@ InvestmentManager::Configs InvestmentManager::GetUnlockedInvestmentConfigs() con
     return unlocked;
 }
 
-InvestmentManager::Configs InvestmentManager::GetInvestmentConfigsByAlignment(const std::vector<std::string>& alignments) const
+InvestmentManager::Configs
+InvestmentManager::GetInvestmentConfigsByAlignment(const std::vector<std::string>& alignments) const
 {
     Configs aligned;
     for (const auto& [name, investment] : investmentConfigsByName)
@@ -131,7 +133,8 @@ bool InvestmentManager::IsInvestmentUnlocked(const InvestmentItemConfig& investm
 
 bool InvestmentManager::IsDefaultAlignmentInvestment(const InvestmentItemConfig& investment)
 {
-    constexpr std::string_view DEFAULTS[] = {"investment_default_1", "investment_default_2", "investment_default_3", "investment_default_4"};
+    constexpr std::string_view DEFAULTS[] = {"investment_default_1", "investment_default_2", "investment_default_3",
+                                             "investment_default_4"};
     return std::ranges::count(DEFAULTS, investment.name) > 0;
 }
 

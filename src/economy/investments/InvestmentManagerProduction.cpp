@@ -41,7 +41,8 @@ std::string DescribeRank(const std::string& keyPrefix, const InvestmentRankConfi
 int InvestmentManager::GetCurrentRank(const InvestmentItemConfig& investment) const
 {
     const int owned = GetInvestmentAmount(investment.name);
-    const auto next = std::ranges::find_if(investment.ranks, [owned](const auto& rank) { return rank.requiredAmount > owned; });
+    const auto next =
+        std::ranges::find_if(investment.ranks, [owned](const auto& rank) { return rank.requiredAmount > owned; });
     return static_cast<int>(next - investment.ranks.begin());
 }
 
@@ -100,7 +101,8 @@ std::string InvestmentManager::GetLocalizedNextRankDescription(const InvestmentI
     if (next > GetMaxRank(investment))
         return Localize("investment_next_rank_maxed");
     const InvestmentRankConfig& rank = RankOf(investment, next);
-    return DescribeRank("investment_next_rank_", rank, {{"requiredAmount", StringUtil::AddCommasAtThousands(rank.requiredAmount)}});
+    return DescribeRank("investment_next_rank_", rank,
+                        {{"requiredAmount", StringUtil::AddCommasAtThousands(rank.requiredAmount)}});
 }
 
 float InvestmentManager::GetProductionInterval(const InvestmentItemConfig& investment) const
@@ -132,18 +134,21 @@ int InvestmentManager::GetMaxProductionInterval() const
 
 float InvestmentManager::GetSpeedMultiplier(std::string_view name) const
 {
-    auto* speed = GameplayStatManager::instance().GetGameplayStat<InvestmentSpeedStat>(StatUtil::GetInvestmentSpeedStatName(name));
+    auto* speed = GameplayStatManager::instance().GetGameplayStat<InvestmentSpeedStat>(
+        StatUtil::GetInvestmentSpeedStatName(name));
     return speed ? speed->speedMultiplier() : 1;
 }
 
 InvestmentBonusStat* InvestmentManager::GetBonusStat(std::string_view name)
 {
-    return GameplayStatManager::instance().GetGameplayStat<InvestmentBonusStat>(StatUtil::GetInvestmentBonusStatName(name));
+    return GameplayStatManager::instance().GetGameplayStat<InvestmentBonusStat>(
+        StatUtil::GetInvestmentBonusStatName(name));
 }
 
 InvestmentCostStat* InvestmentManager::GetCostStat(std::string_view name)
 {
-    return GameplayStatManager::instance().GetGameplayStat<InvestmentCostStat>(StatUtil::GetInvestmentCostStatName(name));
+    return GameplayStatManager::instance().GetGameplayStat<InvestmentCostStat>(
+        StatUtil::GetInvestmentCostStatName(name));
 }
 
 void InvestmentManager::AddInvestmentTimeModifier(std::string_view name, std::string_view id, float timePercent)
@@ -165,8 +170,10 @@ bool InvestmentManager::IsFloorAutomated(std::string_view name) const
     const InvestmentItemConfig* investment = GetInvestmentConfig(name);
     if (!investment)
         return false;
-    const auto isBought = [](const std::string& upgrade) { return UpgradeManager::instance().HasCompletedUpgrade(upgrade); };
-    return investment->upgradeNameToAutocollect.empty() || std::ranges::any_of(investment->upgradeNameToAutocollect, isBought);
+    const auto isBought = [](const std::string& upgrade)
+    { return UpgradeManager::instance().HasCompletedUpgrade(upgrade); };
+    return investment->upgradeNameToAutocollect.empty() ||
+           std::ranges::any_of(investment->upgradeNameToAutocollect, isBought);
 }
 
 bool InvestmentManager::IsFloorAutomationSystemActive() const
@@ -177,7 +184,8 @@ bool InvestmentManager::IsFloorAutomationSystemActive() const
     return !upgrades.empty() && !upgrades.front().empty();
 }
 
-void InvestmentManager::InvestmentCollected(const InvestmentItemConfig& investment, const BigInteger& pointsGained, const std::optional<BigInteger>& perSecValue, float prodTime) const
+void InvestmentManager::InvestmentCollected(const InvestmentItemConfig& investment, const BigInteger& pointsGained,
+                                            const std::optional<BigInteger>& perSecValue, float prodTime) const
 {
     OnInvestmentCollected(investment, pointsGained, perSecValue, prodTime);
 }

@@ -4,8 +4,8 @@
 #include "economy/investments/InvestmentStats.h"
 #include "economy/resources/ResourceManager.h"
 #include "economy/stats/StatConstants.h"
-#include "session/user/UserManager.h"
 #include "session/SessionManager.h"
+#include "session/user/UserManager.h"
 
 namespace landslide
 {

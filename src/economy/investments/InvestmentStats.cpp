@@ -41,7 +41,8 @@ int InvestmentStat::Owned() const
 const BigInteger& InvestmentCostStat::CalculateInvestmentTierCost(int newAmountOwned)
 {
     const auto cached = m_cachedTierCosts.find(newAmountOwned);
-    return cached != m_cachedTierCosts.end() ? cached->second : m_cachedTierCosts[newAmountOwned] = PriceUnit(newAmountOwned);
+    return cached != m_cachedTierCosts.end() ? cached->second
+                                             : m_cachedTierCosts[newAmountOwned] = PriceUnit(newAmountOwned);
 }
 
 BigInteger InvestmentCostStat::PriceUnit(int number)
@@ -135,7 +136,8 @@ void InvestmentBonusStat::ApplyBase()
 
 void InvestmentBonusStat::CalculateStatValue()
 {
-    const BigInteger perFollower = GameplayStatManager::instance().GetGameplayStatValue(StatConstants::STAT_INVESTMENT_BONUS_FROM_PRESTIGE_PERCENT);
+    const BigInteger perFollower = GameplayStatManager::instance().GetGameplayStatValue(
+        StatConstants::STAT_INVESTMENT_BONUS_FROM_PRESTIGE_PERCENT);
     ApplyBase();
     ApplyMultipliers();
     Raise(m_statValue, GetBonusPercentFromRank());
@@ -153,7 +155,9 @@ BigInteger InvestmentBonusStat::GetBonusPercentFromRank() const
         percent = percent == 0 ? factor : percent * factor / 100;
     }
     constexpr double LARGEST = 9.2e18;
-    return percent == 0 ? 0 : std::int64_t(std::clamp((percent - 100) * GetMultiplierFactorForPercent(), -LARGEST, LARGEST));
+    return percent == 0
+               ? 0
+               : std::int64_t(std::clamp((percent - 100) * GetMultiplierFactorForPercent(), -LARGEST, LARGEST));
 }
 
 BigInteger InvestmentBonusStat::GetArbitraryStatValue(int amount)
@@ -170,14 +174,17 @@ const BigInteger& InvestmentBonusStat::perSecStatValue()
 {
     if (IsFirstThisFrame(m_lastFramePerSecCalculation))
     {
-        const float cyclesPerSecond = Investments().GetSpeedMultiplier(config.name) / Investments().GetProductionInterval(config);
-        m_perSecStatValue = Truncated(cyclesPerSecond * PRODUCTION_BLOAT_FACTOR) * statValue() / PRODUCTION_BLOAT_FACTOR;
+        const float cyclesPerSecond =
+            Investments().GetSpeedMultiplier(config.name) / Investments().GetProductionInterval(config);
+        m_perSecStatValue =
+            Truncated(cyclesPerSecond * PRODUCTION_BLOAT_FACTOR) * statValue() / PRODUCTION_BLOAT_FACTOR;
     }
     return *m_perSecStatValue;
 }
 
 // Runs for every floor in every frame, so it touches no big number until a payout is due.
-std::optional<BigInteger> InvestmentBonusStat::ApplyInvestmentBonus(float deltaTime, const std::vector<std::string>& statSuffixes)
+std::optional<BigInteger> InvestmentBonusStat::ApplyInvestmentBonus(float deltaTime,
+                                                                    const std::vector<std::string>& statSuffixes)
 {
     InvestmentManager& investments = Investments();
     const bool automated = investments.IsFloorAutomated(config.name);
@@ -186,7 +193,8 @@ std::optional<BigInteger> InvestmentBonusStat::ApplyInvestmentBonus(float deltaT
     if (readyToCollect || Owned() < 1)
         return std::nullopt;
 
-    const float time = investments.ModifyInvestmentProductionTime(config.name, investments.GetSpeedMultiplier(config.name) * deltaTime);
+    const float time = investments.ModifyInvestmentProductionTime(
+        config.name, investments.GetSpeedMultiplier(config.name) * deltaTime);
     const float interval = investments.GetProductionInterval(config);
     const float cycles = WholeCycles(time, interval);
     if (cycles == 0)
@@ -213,7 +221,8 @@ void InvestmentBonusStat::ApplyInvestmentBonusByCollect()
     StopWaiting();
 }
 
-void InvestmentBonusStat::Deliver(const BigInteger& payout, float secondsPaid, const std::vector<std::string>& statSuffixes)
+void InvestmentBonusStat::Deliver(const BigInteger& payout, float secondsPaid,
+                                  const std::vector<std::string>& statSuffixes)
 {
     ResourceManager::instance().ModifyResource(ResourceType::POINTS, payout, statSuffixes);
     Investments().ModifyInvestmentProductionTime(config.name, -secondsPaid);
@@ -233,7 +242,8 @@ std::optional<BigInteger> InvestmentBonusStat::CalculateInvestmentBonus(float de
 std::optional<BigInteger> InvestmentBonusStat::CalculateInvestmentBonus(float deltaTime, int amount)
 {
     const InvestmentManager& investments = Investments();
-    const float time = investments.GetSpeedMultiplier(config.name) * deltaTime + investments.GetInvestmentProductionTime(config.name);
+    const float time =
+        investments.GetSpeedMultiplier(config.name) * deltaTime + investments.GetInvestmentProductionTime(config.name);
     const float cycles = WholeCycles(time, investments.GetProductionInterval(config));
     if (amount <= 0 || cycles == 0)
         return std::nullopt;
@@ -243,7 +253,8 @@ std::optional<BigInteger> InvestmentBonusStat::CalculateInvestmentBonus(float de
 float InvestmentSpeedStat::speedMultiplier()
 {
     if (IsFirstThisFrame(m_lastFrameSpeedMultiplierCalculation))
-        m_speedMultiplier = float(std::max(SaturatedInt(statValue()), SPEED_MULTIPLIER_PRECISION)) / SPEED_MULTIPLIER_PRECISION;
+        m_speedMultiplier =
+            float(std::max(SaturatedInt(statValue()), SPEED_MULTIPLIER_PRECISION)) / SPEED_MULTIPLIER_PRECISION;
     return m_speedMultiplier;
 }
 }

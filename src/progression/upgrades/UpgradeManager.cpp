@@ -7,9 +7,9 @@
 #include "economy/stats/StatConstants.h"
 #include "liveops/events/ModeConfig.h"
 #include "rules/prerequisites/PrerequisiteHelper.h"
+#include "session/SessionManager.h"
 #include "session/analytics/AnalyticsHelper.h"
 #include "session/user/UserManager.h"
-#include "session/SessionManager.h"
 
 namespace landslide
 {
@@ -20,7 +20,8 @@ std::optional<EconomyAnalyticsEvent> PrepareReport(const UpgradeItemConfig& upgr
 {
     if (!ActiveEventTemplate() || !upgrade.HasEventResourceCost())
         return std::nullopt;
-    return EconomyAnalyticsEvent("EventUpgrade", "tdw_" + upgrade.name, UserEventManager::instance().GetActivatedScheduleName());
+    return EconomyAnalyticsEvent("EventUpgrade", "tdw_" + upgrade.name,
+                                 UserEventManager::instance().GetActivatedScheduleName());
 }
 }
 
@@ -241,6 +242,7 @@ bool UpgradeManager::HasUnpurchasedUpgradeWithCostType(std::string_view resource
 
 bool UpgradeManager::BoughtAllUpgrades() const
 {
-    return std::ranges::none_of(upgradeItemConfigs, [this](const UpgradeItemConfig* upgrade) { return IsEffectForSale(*upgrade); });
+    return std::ranges::none_of(upgradeItemConfigs,
+                                [this](const UpgradeItemConfig* upgrade) { return IsEffectForSale(*upgrade); });
 }
 }

@@ -12,7 +12,8 @@ namespace
 const BigInteger* CostFactorInForce()
 {
     const auto& config = UpgradeManager::instance().config;
-    const bool inForce = config && config->postAscensionCostMultiplier > 0 && UserManager::instance().HasMadeAscension();
+    const bool inForce =
+        config && config->postAscensionCostMultiplier > 0 && UserManager::instance().HasMadeAscension();
     return inForce ? &config->postAscensionCostMultiplier : nullptr;
 }
 }
@@ -36,6 +37,7 @@ bool UpgradeItemConfig::HasAdjustedCost() const
 
 bool UpgradeItemConfig::HasEventResourceCost() const
 {
-    return cost && std::ranges::any_of(*cost, [](const auto& price) { return ResourceManager::instance().IsEventResource(price.first); });
+    return cost && std::ranges::any_of(*cost, [](const auto& price)
+                                       { return ResourceManager::instance().IsEventResource(price.first); });
 }
 }

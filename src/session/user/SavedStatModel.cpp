@@ -17,9 +17,12 @@ void SavedStatModel::Add(const BigInteger& delta)
 const BigInteger* SavedStatModel::Window(std::string_view statType) const
 {
     static constexpr std::pair<std::string_view, BigInteger SavedStatModel::*> WINDOWS[] = {
-        {StatConstants::TYPE_SAVED_GAME, &SavedStatModel::game},        {StatConstants::TYPE_SAVED_LIFE, &SavedStatModel::life},
-        {StatConstants::TYPE_SAVED_LIFE_MAX, &SavedStatModel::lifeMax}, {StatConstants::TYPE_SAVED_ALL, &SavedStatModel::all},
-        {StatConstants::TYPE_SAVED_ALL_MAX, &SavedStatModel::allMax},   {StatConstants::TYPE_SAVED_DAILY, &SavedStatModel::daily},
+        {StatConstants::TYPE_SAVED_GAME, &SavedStatModel::game},
+        {StatConstants::TYPE_SAVED_LIFE, &SavedStatModel::life},
+        {StatConstants::TYPE_SAVED_LIFE_MAX, &SavedStatModel::lifeMax},
+        {StatConstants::TYPE_SAVED_ALL, &SavedStatModel::all},
+        {StatConstants::TYPE_SAVED_ALL_MAX, &SavedStatModel::allMax},
+        {StatConstants::TYPE_SAVED_DAILY, &SavedStatModel::daily},
         {StatConstants::TYPE_SAVED_WEEKLY, &SavedStatModel::weekly},
     };
     for (const auto& [type, window] : WINDOWS)

@@ -1,8 +1,8 @@
 #include "session/user/UserManager.h"
 
-#include "economy/stats/StatConstants.h"
 #include "core/config/ConfigManager.h"
 #include "core/time/TimeManager.h"
+#include "economy/stats/StatConstants.h"
 
 namespace landslide
 {

@@ -1,8 +1,8 @@
 #include "session/user/UserManager.h"
 
-#include "economy/stats/StatConstants.h"
 #include "core/lifecycle/GameConfig.h"
 #include "core/time/TimeManager.h"
+#include "economy/stats/StatConstants.h"
 
 // The saved statistics and the game logs.
 namespace landslide

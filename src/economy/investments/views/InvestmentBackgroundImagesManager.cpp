@@ -22,7 +22,8 @@ void InvestmentBackgroundImagesManager::Bind(Binder& binder)
     BIND_PARTS(binder, imagesHolder, backgroundImage);
 }
 
-void InvestmentBackgroundImagesManager::Populate(std::span<const InvestmentBackgroundImagesConfig> images, bool doAppearAnimation, std::string_view newBackground)
+void InvestmentBackgroundImagesManager::Populate(std::span<const InvestmentBackgroundImagesConfig> images,
+                                                 bool doAppearAnimation, std::string_view newBackground)
 {
     if (!newBackground.empty())
         ChangeBackground(newBackground, doAppearAnimation);
@@ -51,11 +52,13 @@ void InvestmentBackgroundImagesManager::Place(const InvestmentBackgroundImagesCo
         return;
     Add(image.template_name, source, layer, doAppearAnimation);
     const std::vector<int>& spot = image.image_copy_in_XY;
-    if (const std::string key = image.template_name + ITEM_COPY_PREFIX; spot.size() >= 2 && !m_instantiatedInvestmentRankItems.contains(key))
+    if (const std::string key = image.template_name + ITEM_COPY_PREFIX;
+        spot.size() >= 2 && !m_instantiatedInvestmentRankItems.contains(key))
         Add(key, source, layer, doAppearAnimation).SetPosition({float(spot[0]), float(spot[1])});
 }
 
-Widget InvestmentBackgroundImagesManager::Add(const std::string& key, const Template& source, const Widget& layer, bool doAppearAnimation)
+Widget InvestmentBackgroundImagesManager::Add(const std::string& key, const Template& source, const Widget& layer,
+                                              bool doAppearAnimation)
 {
     const Widget item = m_instantiatedInvestmentRankItems[key] = UIUtil::AddChildAndDontMove(layer, source);
     if (doAppearAnimation)

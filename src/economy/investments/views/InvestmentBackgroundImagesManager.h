@@ -12,7 +12,8 @@ public:
     static constexpr const char* ITEM_COPY_PREFIX = "_copy";
 
     // Adds to what earlier calls have placed.
-    void Populate(std::span<const InvestmentBackgroundImagesConfig> images, bool doAppearAnimation, std::string_view newBackground = "");
+    void Populate(std::span<const InvestmentBackgroundImagesConfig> images, bool doAppearAnimation,
+                  std::string_view newBackground = "");
 
     Widget imagesHolder;
     Image backgroundImage;

@@ -96,7 +96,8 @@ std::string InvestmentCharactersManager::IdentifierOf(const InvestmentCharacterI
 
 WalkingCharacter* InvestmentCharactersManager::FindWalker(const InvestmentCharacterItemConfig& character) const
 {
-    const auto found = std::ranges::find(walkingCharacters, IdentifierOf(character), [](const auto& walker) { return walker->identifier; });
+    const auto found = std::ranges::find(walkingCharacters, IdentifierOf(character),
+                                         [](const auto& walker) { return walker->identifier; });
     return found == walkingCharacters.end() ? nullptr : found->get();
 }
 
@@ -105,7 +106,8 @@ void InvestmentCharactersManager::UpdateWalkers()
     if (!m_investmentConfig)
         return;
     for (const InvestmentCharacterItemConfig& character : m_investmentConfig->investment_characters)
-        if (WalkingCharacter* walker = FindWalker(character); walker && !PrerequisiteHelper::CheckPrerequisites(character.prereqs))
+        if (WalkingCharacter* walker = FindWalker(character);
+            walker && !PrerequisiteHelper::CheckPrerequisites(character.prereqs))
             RemoveWalker(*walker);
 }
 
@@ -163,7 +165,8 @@ void InvestmentCharactersManager::SetInfluencerToFront() const
             walker->object().SetAsLastSibling();
 }
 
-void InvestmentCharactersManager::InvestmentCollected(const InvestmentItemConfig& investment, const BigInteger& points, const std::optional<BigInteger>& perSecValue, float prodTime)
+void InvestmentCharactersManager::InvestmentCollected(const InvestmentItemConfig& investment, const BigInteger& points,
+                                                      const std::optional<BigInteger>& perSecValue, float prodTime)
 {
     if (&investment != m_investmentConfig)
         return;

@@ -25,7 +25,8 @@ public:
     void RemoveSupervisor() const { supervisor.SetActive(false); }
     void WalkToPoint(WalkingCharacter& walker);
     void SetInfluencerToFront() const;
-    void InvestmentCollected(const InvestmentItemConfig& investment, const BigInteger& points, const std::optional<BigInteger>& perSecValue, float prodTime);
+    void InvestmentCollected(const InvestmentItemConfig& investment, const BigInteger& points,
+                             const std::optional<BigInteger>& perSecValue, float prodTime);
 
     Widget container;
     std::vector<float> stoppingPoints;

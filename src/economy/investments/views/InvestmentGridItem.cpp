@@ -43,7 +43,8 @@ std::string IncomeText(InvestmentBonusStat& income, float interval, bool forcePe
     const bool fast = IsTooFastToWatch(interval);
     if (!fast && !forcePerSecond && !EffectManager::instance().HasEffectByType("InvestmentDisplayPerSecondEffect"))
         return Money(income.statValue());
-    const std::string perSecond = Localize("investment_production", {{"production", BigIntegerUtil::Abbreviate(income.perSecStatValue())}});
+    const std::string perSecond =
+        Localize("investment_production", {{"production", BigIntegerUtil::Abbreviate(income.perSecStatValue())}});
     return fast ? perSecond : fmt::format("{} <size=25>({})</size>", Money(income.statValue()), perSecond);
 }
 
@@ -64,23 +65,31 @@ void Fill(const Ref<ProgressBarBehaviour>& bar, float value, float maximum)
 
 void InvestmentGridItem::Bind(Binder& binder)
 {
-    BIND_PARTS(binder, investmentHolder, investmentIcon, investmentNameLabel, investmentLineLabel, investmentHud, productionProgressBar, productionProgressBarLabel, progressBarFillImage, progressBarShine, investmentTimerLabel, timeMultiplier, timeMultiplierLabel, rankProgressBar, investmentAmountLabel, buyButton, investmentCostLabel, spellEffectsLayout, spellEffectsTemplate, spellEffectsTemplateEvent, pfxHolder, tapToCollect, tapToCollectAmount, FullAnimation, CashParticles, rankupAnimation, BlinderContainer, BlinderTransform, FloorOverlay, BuyPoster);
+    BIND_PARTS(binder, investmentHolder, investmentIcon, investmentNameLabel, investmentLineLabel, investmentHud,
+               productionProgressBar, productionProgressBarLabel, progressBarFillImage, progressBarShine,
+               investmentTimerLabel, timeMultiplier, timeMultiplierLabel, rankProgressBar, investmentAmountLabel,
+               buyButton, investmentCostLabel, spellEffectsLayout, spellEffectsTemplate, spellEffectsTemplateEvent,
+               pfxHolder, tapToCollect, tapToCollectAmount, FullAnimation, CashParticles, rankupAnimation,
+               BlinderContainer, BlinderTransform, FloorOverlay, BuyPoster);
     BIND_HANDLERS(binder, &InvestmentGridItem::OnBuyInvestmentClick, &InvestmentGridItem::TapToCollect);
 }
 
 void InvestmentGridItem::Awake()
 {
     m_plainFillColor = progressBarFillImage.color();
-    ResourceManager::instance().buyAmountUpdatedCallbacks.Add(this, [this](int amount)
-    {
-        m_purchaseQuantity = amount;
-        MarkCostLabelForRefresh();
-    });
-    GameplayStatManager::instance().statChangedCallbacks.Add(this, [this](const std::string& statName)
-    {
-        if (investmentConfig && statName == StatUtil::GetInvestmentCostStatName(name()))
-            MarkCostLabelForRefresh();
-    });
+    ResourceManager::instance().buyAmountUpdatedCallbacks.Add(this,
+                                                              [this](int amount)
+                                                              {
+                                                                  m_purchaseQuantity = amount;
+                                                                  MarkCostLabelForRefresh();
+                                                              });
+    GameplayStatManager::instance().statChangedCallbacks.Add(
+        this,
+        [this](const std::string& statName)
+        {
+            if (investmentConfig && statName == StatUtil::GetInvestmentCostStatName(name()))
+                MarkCostLabelForRefresh();
+        });
     SpellManager::instance().spellCastedCallbacks.Add(this, [this](const auto&, int) { RefreshSpellEffects(); });
     SpellManager::instance().spellExpiredCallbacks.Add(this, [this](const auto&) { RefreshSpellEffects(); });
 }
@@ -129,7 +138,8 @@ void InvestmentGridItem::Furnish(const InvestmentRankConfig& rank, bool doAppear
 {
     using Images = std::span<const InvestmentBackgroundImagesConfig>;
     if (m_imagesManager)
-        m_imagesManager->Populate(rank.background_images ? Images(*rank.background_images) : Images(), doAppearAnimation, rank.background_sprite);
+        m_imagesManager->Populate(rank.background_images ? Images(*rank.background_images) : Images(),
+                                  doAppearAnimation, rank.background_sprite);
 }
 
 void InvestmentGridItem::Update()
@@ -160,7 +170,8 @@ void InvestmentGridItem::RefreshProduction(int owned)
     const float interval = InvestmentManager::instance().GetProductionInterval(*investmentConfig, owned);
     const float time = InvestmentManager::instance().GetInvestmentProductionTime(name());
     const bool fast = IsTooFastToWatch(interval);
-    fast ? Fill(productionProgressBar, 1, 1) : Fill(productionProgressBar, time * MILLISECONDS, interval * MILLISECONDS);
+    fast ? Fill(productionProgressBar, 1, 1)
+         : Fill(productionProgressBar, time * MILLISECONDS, interval * MILLISECONDS);
     progressBarShine.SetActive(fast);
     if (m_productionLabelTimer >= PRODUCTION_LABEL_INTERVAL)
         RefreshProductionLabel(interval, owned);
@@ -174,7 +185,8 @@ void InvestmentGridItem::RefreshProductionLabel(float interval, int owned)
     InvestmentBonusStat* income = InvestmentManager::GetBonusStat(name());
     if (!income)
         return productionProgressBarLabel.SetText("");
-    productionProgressBarLabel.SetText(owned == 0 ? Money(investmentConfig->bonus) : IncomeText(*income, interval, forceShowPerSec));
+    productionProgressBarLabel.SetText(owned == 0 ? Money(investmentConfig->bonus)
+                                                  : IncomeText(*income, interval, forceShowPerSec));
 }
 
 void InvestmentGridItem::RefreshSpeedBadge()

@@ -38,7 +38,8 @@ InvestmentGridItem::Offer InvestmentGridItem::MakeOffer(int owned) const
     const InvestmentManager& investments = InvestmentManager::instance();
     Offer offer{.quantity = GetPurchaseQuantity(owned), .price = {}, .locked = isPurchaseLocked};
     offer.price = investments.GetInvestmentPurchaseCost(name(), offer.quantity);
-    offer.canPurchase = !isPurchaseLocked && !disableRankUp && owned < investments.maxInvestmentAmount && ResourceManager::instance().HasResourceAmount(ResourceType::POINTS, offer.price);
+    offer.canPurchase = !isPurchaseLocked && !disableRankUp && owned < investments.maxInvestmentAmount &&
+                        ResourceManager::instance().HasResourceAmount(ResourceType::POINTS, offer.price);
     return offer;
 }
 
@@ -65,9 +66,14 @@ void InvestmentGridItem::RefreshCostLabel(const Offer& offer, int owned)
     const InvestmentManager& investments = InvestmentManager::instance();
     const bool hasRoom = owned < investments.maxInvestmentAmount;
     m_costLabelTimer = 0;
-    disableRankUp = m_purchaseQuantity == ResourceManager::BUY_UNTIL_RANK_UP && hasRoom && investments.GetNecessaryPurchasableInvestmentAmountToRankUp(name()) < 1;
-    const char* key = disableRankUp ? "InvestmentRankMaxedOut" : offer.locked ? "investment_locked" : hasRoom ? "investment_cost" : "investment_max";
-    investmentCostLabel.SetText(Localize(key, {{"cost", BigIntegerUtil::Abbreviate(offer.price)}, {"amount", std::to_string(offer.quantity)}}));
+    disableRankUp = m_purchaseQuantity == ResourceManager::BUY_UNTIL_RANK_UP && hasRoom &&
+                    investments.GetNecessaryPurchasableInvestmentAmountToRankUp(name()) < 1;
+    const char* key = disableRankUp  ? "InvestmentRankMaxedOut"
+                      : offer.locked ? "investment_locked"
+                      : hasRoom      ? "investment_cost"
+                                     : "investment_max";
+    investmentCostLabel.SetText(
+        Localize(key, {{"cost", BigIntegerUtil::Abbreviate(offer.price)}, {"amount", std::to_string(offer.quantity)}}));
 }
 
 void InvestmentGridItem::OnBuyInvestmentClick()
@@ -122,7 +128,8 @@ bool InvestmentGridItem::Buy(int quantity)
 
 void InvestmentGridItem::CelebrateRanks(int rankBefore, int rankAfter, bool isFirstPurchase)
 {
-    for (int position = rankBefore + 1; position <= rankAfter && position < std::ssize(investmentConfig->ranks); ++position)
+    for (int position = rankBefore + 1; position <= rankAfter && position < std::ssize(investmentConfig->ranks);
+         ++position)
         Furnish(investmentConfig->ranks[position], true);
     if (!isFirstPurchase)
         PlayRankUpAnimation();
@@ -139,7 +146,8 @@ void InvestmentGridItem::PlayRankUpAnimation()
 void InvestmentGridItem::AnimateBlinders()
 {
     constexpr Vector2 RAISED{0, 400};
-    Tween::Offset(BlinderTransform, RAISED, 1, {.ease = Ease::InQuad, .onComplete = {this, &InvestmentGridItem::AnimateFloorOverlay}});
+    Tween::Offset(BlinderTransform, RAISED, 1,
+                  {.ease = Ease::InQuad, .onComplete = {this, &InvestmentGridItem::AnimateFloorOverlay}});
     //+AudioManager AudioManager::instance().Play("open_curtain");
 }
 

@@ -18,7 +18,8 @@ void InvestmentGridItem::RefreshSpellEffects()
     m_spellLabels.clear();
 
     const SpellManager& spells = SpellManager::instance();
-    const std::string_view floorKind = InvestmentManager::IsDefaultAlignmentInvestment(*investmentConfig) ? "default" : "specific";
+    const std::string_view floorKind =
+        InvestmentManager::IsDefaultAlignmentInvestment(*investmentConfig) ? "default" : "specific";
     bool supervised = spells.IsSupervisorActivelyTargetingInvestment(*investmentConfig);
     for (const SpellConfig* spell : spells.GetSpellConfigsActivelyTargetingInvestment(*investmentConfig))
     {
@@ -37,7 +38,8 @@ void InvestmentGridItem::AddSpellIcon(const SpellConfig& spell)
     if (!badge)
         return;
     SpriteManager& sprites = SpriteManager::instance();
-    badge->SetIconSprite(spell.group.empty() ? sprites.GetSpellIcon(spell.name) : sprites.GetSpellGroupIcon(spell.group));
+    badge->SetIconSprite(spell.group.empty() ? sprites.GetSpellIcon(spell.name)
+                                             : sprites.GetSpellGroupIcon(spell.group));
     // A template whose label starts empty wants no timer.
     if (!badge->labelText().empty())
         m_spellLabels[spell.name] = badge;

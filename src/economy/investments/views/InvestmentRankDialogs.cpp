@@ -47,7 +47,8 @@ void InvestmentRankGridItem::Populate(const InvestmentItemConfig& investment)
     investmentIcon.SetSprite(SpriteManager::instance().GetInvestmentIcon(investment.name));
     investmentName.SetText(InvestmentManager::GetLocalizedName(investment.name));
     investmentDesc.SetText(investments.GetLocalizedNextRankDescription(investment));
-    investmentRank.SetText(fmt::format("{} / {}", investments.GetCurrentRank(investment), InvestmentManager::GetMaxRank(investment)));
+    investmentRank.SetText(
+        fmt::format("{} / {}", investments.GetCurrentRank(investment), InvestmentManager::GetMaxRank(investment)));
 }
 
 void InvestmentRankGridItem::OnShowMoreClick() const

@@ -17,7 +17,8 @@ namespace
 bool AreManagersReady()
 {
     //+InvestmentSpeedBoostManager if (!InvestmentSpeedBoostManager::instance().initialized) return false;
-    return UserManager::instance().initialized && ResourceManager::instance().initialized && InvestmentManager::instance().initialized;
+    return UserManager::instance().initialized && ResourceManager::instance().initialized &&
+           InvestmentManager::instance().initialized;
 }
 
 std::string Alignment()
@@ -30,7 +31,8 @@ std::string Alignment()
 void InvestmentsDialog::Bind(Binder& binder)
 {
     BaseDialog::Bind(binder);
-    BIND_PARTS(binder, investmentsGridLayoutGroup, investmentGridItemTemplate, investmentGridItemTemplate0, investmentGrid, background, scrollRect, contentSizeFitter);
+    BIND_PARTS(binder, investmentsGridLayoutGroup, investmentGridItemTemplate, investmentGridItemTemplate0,
+               investmentGrid, background, scrollRect, contentSizeFitter);
     //+InvestmentSpeedBoostPanel BIND_PARTS(binder, speedBoostPanel);
     BIND_HANDLERS(binder, &InvestmentsDialog::HasSwiped, &InvestmentsDialog::ToggleForceShowPerSec);
 }
@@ -168,7 +170,8 @@ void InvestmentsDialog::RefreshBackground() const
 {
     if (!background)
         return;
-    const std::array<Widget, 4> neighbours{background->Find("Right2"), background->Find("Right3"), background->Find("Left2"), background->Find("Left3")};
+    const std::array<Widget, 4> neighbours{background->Find("Right2"), background->Find("Right3"),
+                                           background->Find("Left2"), background->Find("Left3")};
     if (std::ranges::count(neighbours, Widget()) == 0)
         for (const Widget& neighbour : neighbours)
             neighbour.SetActive(!Alignment().empty());
@@ -186,7 +189,8 @@ void InvestmentsDialog::HintUpperBussineses()
 
 void InvestmentsDialog::AddInvestemntsSwipeHint()
 {
-    investmentSwipeHint = UIUtil::AddChildAndDontMove(view(), ArchetypeManager::instance().GetArchetype(HINT_TEMPLATE_NAME));
+    investmentSwipeHint =
+        UIUtil::AddChildAndDontMove(view(), ArchetypeManager::instance().GetArchetype(HINT_TEMPLATE_NAME));
     investmentSwipeHintSkeleton = investmentSwipeHint.FindFirst<Puppet>();
     investmentSwipeHintSkeleton.SetAnimation("idle", true);
 }

@@ -9,7 +9,8 @@ namespace landslide
 {
 void PosterBuy::Bind(Binder& binder)
 {
-    BIND_PARTS(binder, NormalPoster, DisabledPoster, Poster, InvestmentIcon, InvestmentNameLabel, InvestmentBuyPriceLabel, ActionLabel, ActionButton);
+    BIND_PARTS(binder, NormalPoster, DisabledPoster, Poster, InvestmentIcon, InvestmentNameLabel,
+               InvestmentBuyPriceLabel, ActionLabel, ActionButton);
 }
 
 void PosterBuy::Populate(std::string_view investmentName)

@@ -20,7 +20,8 @@ void TapToCollect::OnEnable()
 {
     TapToCollectText.SetScale(1);
     Tween::Tint(AlphaImage, CLEAR.WithAlpha(0.5f), 0.15f);
-    Tween::Scale(TapToCollectText, to, 0.5f, {.ease = Ease::InOutSine, .pingPong = true, .passes = TweenOptions::FOR_EVER});
+    Tween::Scale(TapToCollectText, to, 0.5f,
+                 {.ease = Ease::InOutSine, .pingPong = true, .passes = TweenOptions::FOR_EVER});
 }
 
 void TapToCollect::OnDisable()

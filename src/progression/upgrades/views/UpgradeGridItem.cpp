@@ -15,7 +15,8 @@ namespace landslide
 void UpgradeGridItem::Bind(Binder& binder)
 {
     PurchasableGridItem::Bind(binder);
-    BIND_PARTS(binder, subIcon, titleLabel, descriptionLabel, lineLabel, buyCostIcon, buyCostLabel, buyButton, secretUpgradeContainer, permanentUpgradeContainer);
+    BIND_PARTS(binder, subIcon, titleLabel, descriptionLabel, lineLabel, buyCostIcon, buyCostLabel, buyButton,
+               secretUpgradeContainer, permanentUpgradeContainer);
     BIND_HANDLERS(binder, &UpgradeGridItem::OnClick);
 }
 
@@ -92,9 +93,12 @@ void UpgradeGridItem::AskToConfirm()
 {
     LocalizationManager& texts = LocalizationManager::instance();
     const std::string price = BigIntegerUtil::Abbreviate(costAmount);
-    const Replacements values{{"upgradeName", Localize("upgrade_title_" + upgradeConfig->name)}, {"resourceType", texts.GetResourceName(costType)}, {"resourceCost", price}};
+    const Replacements values{{"upgradeName", Localize("upgrade_title_" + upgradeConfig->name)},
+                              {"resourceType", texts.GetResourceName(costType)},
+                              {"resourceCost", price}};
     DialogHelper::DisplayFancyConfirm({
-        .messageText = texts.GetPrefixedText(upgradeConfig->permanent ? "PurchasePermanentUpgrade" : "PurchaseUpgrade", LocalizationPrefix::CONFIRM_MESSAGE, values),
+        .messageText = texts.GetPrefixedText(upgradeConfig->permanent ? "PurchasePermanentUpgrade" : "PurchaseUpgrade",
+                                             LocalizationPrefix::CONFIRM_MESSAGE, values),
         .acceptButtonIconSprite = SpriteManager::instance().GetResourceIcon(costType),
         .acceptButtonText = price,
         .acceptButtonCallback = {this, &UpgradeGridItem::Purchase},
@@ -134,7 +138,8 @@ std::string InfluencerUpgradeGridItem::GetTitleText() const
 
 std::string InfluencerUpgradeGridItem::GetDescriptionText() const
 {
-    return Localize("InfluencerUpgradeItemDesc", {{"investmentName", InvestmentManager::GetLocalizedName(investmentName)}});
+    return Localize("InfluencerUpgradeItemDesc",
+                    {{"investmentName", InvestmentManager::GetLocalizedName(investmentName)}});
 }
 
 void InfluencerUpgradeGridItem::RefreshCost()

@@ -20,7 +20,8 @@ namespace
 // Influencers, then what can be bought, then the cheapest.
 auto PlaceOf(const UpgradeGridItem& row)
 {
-    return std::tuple(!row.upgradeConfig->IsInfluencer(), !row.CanPurchase(), row.GetCostAmount(), Strings::ToLower(row.GetUniqueName()));
+    return std::tuple(!row.upgradeConfig->IsInfluencer(), !row.CanPurchase(), row.GetCostAmount(),
+                      Strings::ToLower(row.GetUniqueName()));
 }
 
 void PlayPurchaseSound()
@@ -32,8 +33,12 @@ void PlayPurchaseSound()
 void UpgradesDialog::Bind(Binder& binder)
 {
     BaseDialog::Bind(binder);
-    BIND_PARTS(binder, endorsementsContainer, endorsementsHeader, resourcesPanel, upgradesHeader, secretUpgradesHeaderContainer, secretUpgradesHeader, buyAllUpgradesContainer, upgradesGridLayout, emptyNotice, upgradeGridItem, influencerUpgradeGridItem);
-    BIND_HANDLERS(binder, &UpgradesDialog::OnPurchaseAllAvailableUpgradesClick, &UpgradesDialog::OnEndorsementsClick, &UpgradesDialog::OnEndorsementsInfo, &UpgradesDialog::OnUpgradesInfo, &UpgradesDialog::OnSecretUpgradesInfoClick);
+    BIND_PARTS(binder, endorsementsContainer, endorsementsHeader, resourcesPanel, upgradesHeader,
+               secretUpgradesHeaderContainer, secretUpgradesHeader, buyAllUpgradesContainer, upgradesGridLayout,
+               emptyNotice, upgradeGridItem, influencerUpgradeGridItem);
+    BIND_HANDLERS(binder, &UpgradesDialog::OnPurchaseAllAvailableUpgradesClick, &UpgradesDialog::OnEndorsementsClick,
+                  &UpgradesDialog::OnEndorsementsInfo, &UpgradesDialog::OnUpgradesInfo,
+                  &UpgradesDialog::OnSecretUpgradesInfoClick);
 }
 
 void UpgradesDialog::Awake()

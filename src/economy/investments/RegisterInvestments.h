@@ -1,0 +1,7 @@
+#pragma once
+
+namespace landslide
+{
+// The building and what keeps it running.
+void RegisterInvestments();
+}

@@ -1,0 +1,16 @@
+#include "progression/upgrades/RegisterUpgrades.h"
+
+#include "engine/scene/Binder.h"
+#include "progression/upgrades/UpgradeManager.h"
+#include "progression/upgrades/views/UpgradeGridItem.h"
+#include "progression/upgrades/views/UpgradesDialog.h"
+
+namespace landslide
+{
+void RegisterUpgrades()
+{
+    RegisterManager<UpgradeManager>();
+    RegisterComponents<UpgradesDialog, UpgradeGridItem, InfluencerUpgradeGridItem>();
+    //+UpgradeNotificationProcess RegisterComponents<UpgradeNotificationProcess>();
+}
+}
