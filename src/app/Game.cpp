@@ -7,6 +7,7 @@
 #include "core/localization/LocalizationManager.h"
 #include "economy/RegisterEconomy.h"
 #include "engine/Engine.h"
+#include "progression/RegisterProgression.h"
 #include "rules/RegisterRules.h"
 #include "session/settings/UserGameSettingsManager.h"
 
@@ -43,6 +44,7 @@ void Game::RegisterEverything()
     RegisterCore();
     RegisterRules();
     RegisterEconomy();
+    RegisterProgression();
 }
 
 void Game::Start()

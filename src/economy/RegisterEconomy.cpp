@@ -1,6 +1,7 @@
 #include "economy/RegisterEconomy.h"
 
 #include "economy/effects/EconomyEffects.h"
+#include "economy/investments/RegisterInvestments.h"
 #include "economy/resources/ResourceManager.h"
 #include "economy/stats/GameplayStatManager.h"
 #include "items/ItemManager.h"
@@ -11,5 +12,6 @@ void RegisterEconomy()
 {
     RegisterManagers<GameplayStatManager, ResourceManager>();
     RegisterEconomyEffects();
+    RegisterInvestments();
 }
 }

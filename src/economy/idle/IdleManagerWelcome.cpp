@@ -6,6 +6,7 @@
 #include "core/time/TimeUtil.h"
 #include "economy/costs/CostHelper.h"
 #include "economy/resources/ResourceManager.h"
+#include "rules/grants/GrantHelper.h"
 #include "session/publisher/BrimwellManager.h"
 #include "ui/dialogs/DialogHelper.h"
 
@@ -126,7 +127,7 @@ void IdleManager::BuyOfflineGoldBonus()
 void IdleManager::OnProcessOfflineComplete()
 {
     Log::Info("On Process offline ");
-    //+GrantHelper GrantHelper::TryGrantUser();
+    GrantHelper::TryGrantUser();
     //+UserEventSalesManager if (UserEventSalesManager::instance().TryShowDialogAutomatically()) return;
     if (!TryShowSale("ProcessOfflineComplete"))
         return TryShowOffer();

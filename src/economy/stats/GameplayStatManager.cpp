@@ -2,6 +2,7 @@
 
 #include "core/lifecycle/GameConfig.h"
 #include "economy/investments/InvestmentManager.h"
+#include "economy/investments/InvestmentStats.h"
 #include "economy/resources/ResourceManager.h"
 #include "economy/stats/StandardStats.h"
 #include "items/spells/SpellManager.h"
@@ -126,7 +127,14 @@ void GameplayStatManager::AddInvestmentStats()
     }
     AddGameplayStat(std::make_unique<GameplayStat>(STAT_INVESTMENT_BONUS_FROM_PRESTIGE_PERCENT,
                                                    investments.config->baseInvestmentBonusFromPrestigePercent));
-    //+InvestmentStats for (const auto& [name, floor] : investments.investmentConfigsByName) { AddGameplayStat(std::make_unique<InvestmentCostStat>(*floor, StatUtil::GetInvestmentCostStatName(name), floor->cost)); AddGameplayStat(std::make_unique<InvestmentBonusStat>(*floor, StatUtil::GetInvestmentBonusStatName(name), floor->bonus)); AddGameplayStat(std::make_unique<InvestmentSpeedStat>(*floor, StatUtil::GetInvestmentSpeedStatName(name), 0)); }
+    for (const auto& [name, floor] : investments.investmentConfigsByName)
+    {
+        AddGameplayStat(
+            std::make_unique<InvestmentCostStat>(*floor, StatUtil::GetInvestmentCostStatName(name), floor->cost));
+        AddGameplayStat(
+            std::make_unique<InvestmentBonusStat>(*floor, StatUtil::GetInvestmentBonusStatName(name), floor->bonus));
+        AddGameplayStat(std::make_unique<InvestmentSpeedStat>(*floor, StatUtil::GetInvestmentSpeedStatName(name), 0));
+    }
 }
 
 void GameplayStatManager::AddSpellStats()

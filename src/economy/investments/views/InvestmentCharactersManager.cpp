@@ -2,6 +2,7 @@
 
 #include "bignum/BigIntegerUtil.h"
 #include "core/assets/ArchetypeManager.h"
+#include "core/diagnostics/QualitySettingsHelper.h"
 #include "economy/investments/InvestmentManager.h"
 #include "economy/investments/views/WalkingCharacter.h"
 #include "engine/scene/Binder.h"
@@ -135,7 +136,8 @@ void InvestmentCharactersManager::SpawnSupervisor()
 
 void InvestmentCharactersManager::WalkToPoint(WalkingCharacter& walker)
 {
-    //+QualitySettingsHelper if (QualitySettingsHelper::IsLowEndDevice()) return walker.Disable();
+    if (QualitySettingsHelper::IsLowEndDevice())
+        return walker.Disable();
     if (PointCount() < 2)
         return;
     const int point = (walker.currentPosition + Random::Range(1, PointCount())) % PointCount();

@@ -1,6 +1,7 @@
 #include "economy/investments/views/InvestmentGridItem.h"
 
 #include "bignum/BigIntegerUtil.h"
+#include "core/audio/AudioManager.h"
 #include "core/lifecycle/GameConfig.h"
 #include "core/localization/LocalizationManager.h"
 #include "economy/investments/InvestmentManager.h"
@@ -103,7 +104,7 @@ void InvestmentGridItem::OnBuyInvestment(int quantity)
         CelebrateRanks(rankBefore, rankAfter, first);
     if ((first || rankAfter > rankBefore) && name() != GROUND_FLOOR)
         return AnimateBlinders();
-    //+AudioManager AudioManager::instance().Play("buy_lobbyist");
+    AudioManager::instance().Play("buy_lobbyist");
 }
 
 Task InvestmentGridItem::BuyRestInParts(int quantity, int largestPart)
@@ -140,7 +141,7 @@ void InvestmentGridItem::PlayRankUpAnimation()
     if (m_charactersManager)
         m_charactersManager->RankUp();
     rankupAnimation.Play("RankUpShow");
-    //+AudioManager AudioManager::instance().Play("purchase_upgrade");
+    AudioManager::instance().Play("purchase_upgrade");
 }
 
 void InvestmentGridItem::AnimateBlinders()
@@ -148,7 +149,7 @@ void InvestmentGridItem::AnimateBlinders()
     constexpr Vector2 RAISED{0, 400};
     Tween::Offset(BlinderTransform, RAISED, 1,
                   {.ease = Ease::InQuad, .onComplete = {this, &InvestmentGridItem::AnimateFloorOverlay}});
-    //+AudioManager AudioManager::instance().Play("open_curtain");
+    AudioManager::instance().Play("open_curtain");
 }
 
 void InvestmentGridItem::AnimateFloorOverlay()

@@ -1,5 +1,6 @@
 #include "progression/upgrades/views/UpgradesDialog.h"
 
+#include "core/audio/AudioManager.h"
 #include "core/localization/LocalizationManager.h"
 #include "core/text/StringUtil.h"
 #include "economy/resources/ResourceManager.h"
@@ -26,7 +27,7 @@ auto PlaceOf(const UpgradeGridItem& row)
 
 void PlayPurchaseSound()
 {
-    //+AudioManager AudioManager::instance().Play("purchase_upgrade");
+    AudioManager::instance().Play("purchase_upgrade");
 }
 }
 

@@ -1,0 +1,11 @@
+#include "progression/RegisterProgression.h"
+
+#include "progression/upgrades/RegisterUpgrades.h"
+
+namespace landslide
+{
+void RegisterProgression()
+{
+    RegisterUpgrades();
+}
+}
