@@ -1,0 +1,73 @@
+#pragma once
+
+#include "bignum/BigInteger.h"
+#include "engine/base/OrderedMap.h"
+#include "rules/prerequisites/Prerequisites.h"
+#include "rules/rewards/RewardConfig.h"
+
+#include <optional>
+
+namespace landslide
+{
+struct CandidateItemConfig
+{
+    std::string name;
+    std::string alignment;
+    std::string gender;
+};
+BOOST_DESCRIBE_STRUCT(CandidateItemConfig, (), (name, alignment, gender))
+
+// A piece of scenery on the candidate's screen.
+struct MilestoneItemConfig
+{
+    // Also the item's identity.
+    std::string template_name;
+    int layer = 0;
+    float itemArrayPosition = 0;
+    // The item that this one replaces.
+    std::string exclude_other;
+    Prerequisites prereqs;
+};
+BOOST_DESCRIBE_STRUCT(MilestoneItemConfig, (), (template_name, layer, itemArrayPosition, exclude_other, prereqs))
+
+// In force from its level until the next milestone's.
+struct CandidateMilestoneConfig
+{
+    int level = 0;
+    // While it is empty, the character stays as it is.
+    std::string templateSuffix;
+    std::string background;
+    std::string skin;
+    std::string templateSkinNumber;
+    std::string ftue;
+    // Reaching one of the milestone's levels tops this item up to the count.
+    std::string itemName;
+    int itemCount = 0;
+    // Only box pulls are granted, once for each level won.
+    std::vector<RewardConfig> rewards;
+    std::vector<MilestoneItemConfig> milestonesItems;
+};
+BOOST_DESCRIBE_STRUCT(CandidateMilestoneConfig, (),
+                      (level, templateSuffix, background, skin, templateSkinNumber, ftue, itemName, itemCount, rewards,
+                       milestonesItems))
+
+struct CandidatesConfig
+{
+    std::string electionSeatPrefix;
+    BigInteger electionGoalBase;
+    BigInteger electionGoalGrowth;
+    // Each takes over after the first ascension, when it is above 0.
+    BigInteger postAscensionGoalBase;
+    BigInteger postAscensionGoalGrowth;
+    // By the level before the win.
+    std::vector<BigInteger> electionEventResources;
+    // By the level after it.
+    OrderedMap<int, BigInteger> electionEpicResources;
+    std::vector<CandidateItemConfig> candidates;
+    // In ascending order of level.
+    std::vector<CandidateMilestoneConfig> milestones;
+};
+BOOST_DESCRIBE_STRUCT(CandidatesConfig, (),
+                      (electionSeatPrefix, electionGoalBase, electionGoalGrowth, postAscensionGoalBase,
+                       postAscensionGoalGrowth, electionEventResources, electionEpicResources, candidates, milestones))
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "economy/costs/CostConfig.h"
+#include "rules/prerequisites/Prerequisites.h"
+
+namespace landslide
+{
+struct PoliticianRecipeConfig
+{
+    // The rarity that it serves.
+    std::string name;
+    // Entry L is the price of level L + 1: a resource, and copies of the card itself.
+    std::vector<Costs> costs;
+    int maxLevel = 0;
+};
+BOOST_DESCRIBE_STRUCT(PoliticianRecipeConfig, (), (name, costs, maxLevel))
+
+struct PoliticianSystemConfig
+{
+    // From this many unclaimed pulls on, every election brings a reminder.
+    int PendingPullAlert = 0;
+    bool lockDefaultCandidateLevel = false;
+    int ShopCardRotationTime = 0;
+    std::vector<PoliticianRecipeConfig> Recipes;
+    Prerequisites prereqs;
+};
+BOOST_DESCRIBE_STRUCT(PoliticianSystemConfig, (),
+                      (PendingPullAlert, lockDefaultCandidateLevel, ShopCardRotationTime, Recipes, prereqs))
+}
