@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/json/Json.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace landslide
+{
+// A file of JSON records, one a line. When it is full it becomes the one older file that is kept.
+class BoundedLog
+{
+public:
+    explicit BoundedLog(std::filesystem::path file, std::uintmax_t maxBytes = 1 << 20);
+
+    // Stamps the record with the time. One that cannot be written is lost; the game goes on.
+    void Append(std::string_view name, Dictionary fields);
+
+    // The fields of the records of that name, oldest first.
+    std::vector<Dictionary> Read(std::string_view name) const;
+
+private:
+    std::filesystem::path OlderFile() const;
+    void MakeRoom(std::size_t bytes);
+
+    std::filesystem::path m_file;
+    std::uintmax_t m_maxBytes;
+    std::uintmax_t m_size = 0;
+    std::ofstream m_stream;
+};
+}

@@ -1,0 +1,93 @@
+#include "services/Database.h"
+
+#include "engine/time/Time.h"
+
+#include <sqlite3.h>
+
+namespace landslide
+{
+namespace
+{
+using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
+
+void Check(sqlite3* connection, int status)
+{
+    if (status != SQLITE_OK && status != SQLITE_ROW && status != SQLITE_DONE)
+        throw DatabaseError(sqlite3_errmsg(connection));
+}
+
+int Bind(sqlite3_stmt* statement, int index, const Database::Value& value)
+{
+    if (const auto* text = std::get_if<std::string_view>(&value))
+        return sqlite3_bind_text64(statement, index, text->empty() ? "" : text->data(), text->size(), SQLITE_STATIC, SQLITE_UTF8);
+    return sqlite3_bind_int64(statement, index, std::get<std::int64_t>(value));
+}
+
+Statement Prepare(sqlite3* connection, const char* text, std::initializer_list<Database::Value> values)
+{
+    sqlite3_stmt* prepared = nullptr;
+    Check(connection, sqlite3_prepare_v2(connection, text, -1, &prepared, nullptr));
+    Statement statement(prepared, sqlite3_finalize);
+    for (int index = 0; const Database::Value& value : values)
+        Check(connection, Bind(prepared, ++index, value));
+    return statement;
+}
+
+Database::Row ReadRow(sqlite3_stmt* statement)
+{
+    Database::Row row;
+    for (int column = 0; column < sqlite3_column_count(statement); ++column)
+    {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+        row.emplace_back(text ? text : "", sqlite3_column_bytes(statement, column));
+    }
+    return row;
+}
+}
+
+Database::Database(const std::filesystem::path& file, const char* schema) : m_connection(nullptr, sqlite3_close)
+{
+    sqlite3* connection = nullptr;
+    const int status = sqlite3_open(file.c_str(), &connection);
+    m_connection.reset(connection);
+    Check(connection, status);
+    if (const std::string verdict = Scalar("PRAGMA quick_check"); verdict != "ok")
+        throw DatabaseError(verdict);
+    // A game on a manual clock is a rehearsal: it must survive a kill, but need not wait for the disk.
+    Run(Time::IsManual() ? "PRAGMA synchronous = OFF" : "PRAGMA synchronous = FULL");
+    Run("PRAGMA journal_mode = WAL");
+    Transaction([&] { Check(connection, sqlite3_exec(connection, schema, nullptr, nullptr, nullptr)); });
+}
+
+std::vector<Database::Row> Database::Run(const char* statement, std::initializer_list<Value> values)
+{
+    const Statement prepared = Prepare(m_connection.get(), statement, values);
+    std::vector<Row> rows;
+    int status = 0;
+    while ((status = sqlite3_step(prepared.get())) == SQLITE_ROW)
+        rows.push_back(ReadRow(prepared.get()));
+    Check(m_connection.get(), status);
+    return rows;
+}
+
+std::string Database::Scalar(const char* statement, std::initializer_list<Value> values)
+{
+    std::vector<Row> rows = Run(statement, values);
+    return rows.empty() ? "" : std::move(rows.front().front());
+}
+
+void Database::Transaction(const std::function<void()>& work)
+{
+    Run("BEGIN IMMEDIATE");
+    try
+    {
+        work();
+        Run("COMMIT");
+    }
+    catch (...)
+    {
+        sqlite3_exec(m_connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+}

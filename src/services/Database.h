@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+
+namespace landslide
+{
+class DatabaseError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// An SQLite file. Every operation throws DatabaseError.
+class Database
+{
+public:
+    using Value = std::variant<std::string_view, std::int64_t>;
+    using Row = std::vector<std::string>;
+
+    // Checks the file before it writes anything, so one that is damaged stays as it is.
+    Database(const std::filesystem::path& file, const char* schema);
+
+    // Values are bound to the statement's question marks, never pasted into it.
+    std::vector<Row> Run(const char* statement, std::initializer_list<Value> values = {});
+    // The first column of the first row; empty when there is none.
+    std::string Scalar(const char* statement, std::initializer_list<Value> values = {});
+
+    // All of the work, or none of it when it throws or the process dies.
+    void Transaction(const std::function<void()>& work);
+
+private:
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_connection;
+};
+}

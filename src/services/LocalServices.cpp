@@ -1,0 +1,25 @@
+#include "services/LocalServices.h"
+
+#include "services/device/AchievementsWindow.h"
+#include "services/publisher/AccountWindow.h"
+#include "services/publisher/BrimwellAPI.h"
+
+namespace landslide
+{
+LocalServices::LocalServices(const std::filesystem::path& dataFolder, std::string version)
+    : device(dataFolder, std::move(version)), crashReporter(dataFolder), analytics(dataFolder),
+      backend(dataFolder, [this](const BrimwellCredentials& given) { return publisher.VerifyToken(given.BrimwellId, given.AuthTicket); })
+{
+}
+
+LocalServices::~LocalServices()
+{
+    BrimwellAPI::Shutdown();
+}
+
+void LocalServices::RegisterViews()
+{
+    RegisterComponents<AccountWindow>();
+    RegisterComponents<AchievementsWindow>();
+}
+}

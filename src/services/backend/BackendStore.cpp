@@ -1,0 +1,123 @@
+#include "services/backend/BackendStore.h"
+
+#include "engine/resources/Assets.h"
+#include "engine/time/Random.h"
+#include "engine/time/Time.h"
+
+namespace landslide
+{
+namespace
+{
+constexpr const char* SCHEMA = R"(
+CREATE TABLE IF NOT EXISTS players (
+    id TEXT PRIMARY KEY, first_login INTEGER NOT NULL,
+    display_name TEXT NOT NULL DEFAULT '', data_version INTEGER NOT NULL DEFAULT 0);
+CREATE TABLE IF NOT EXISTS logins (kind TEXT, id TEXT, player TEXT NOT NULL, name TEXT NOT NULL, PRIMARY KEY (kind, id));
+CREATE TABLE IF NOT EXISTS user_data (player TEXT, key TEXT, value TEXT NOT NULL, PRIMARY KEY (player, key));
+CREATE TABLE IF NOT EXISTS read_only_data (player TEXT, key TEXT, value TEXT NOT NULL, PRIMARY KEY (player, key));
+CREATE TABLE IF NOT EXISTS title_data (key TEXT PRIMARY KEY, value TEXT NOT NULL);
+)";
+
+BackendRecords ToRecords(std::vector<Database::Row> rows, BackendRecords records = {})
+{
+    for (Database::Row& row : rows)
+        records[row[0]] = std::move(row[1]);
+    return records;
+}
+
+std::uint32_t DataVersion(Database& database, std::string_view player)
+{
+    const std::string version = database.Scalar("SELECT data_version FROM players WHERE id = ?", {player});
+    return Strings::Parse<std::uint32_t>(version).value_or(0);
+}
+
+// Title data is all text; the file may spell a value out as JSON.
+BackendRecords ShippedTitleData()
+{
+    BackendRecords records;
+    if (const Asset file = Assets::Find("data/backend/title_data", AssetKind::Text))
+        for (const auto& entry : Deserialize<Dictionary>(file.Read()))
+            records[entry.key()] = entry.value().is_string() ? FromJson<std::string>(entry.value()) : FormatJson(entry.value());
+    return records;
+}
+}
+
+BackendStore::BackendStore(const std::filesystem::path& file) : database(file, SCHEMA) {}
+
+std::string BackendStore::FindPlayer(const Login& login)
+{
+    return database.Scalar("SELECT player FROM logins WHERE kind = ? AND id = ?", {login.kind, login.id});
+}
+
+std::string BackendStore::CreatePlayer(const Login& login, std::string_view loginName)
+{
+    const std::string player = Random::Guid();
+    database.Transaction([&]
+    {
+        database.Run("INSERT INTO players (id, first_login) VALUES (?, ?)", {player, std::int64_t(Time::UnixTime())});
+        AddLogin(player, login, loginName);
+    });
+    return player;
+}
+
+void BackendStore::AddLogin(std::string_view player, const Login& login, std::string_view loginName)
+{
+    database.Run("INSERT OR REPLACE INTO logins VALUES (?, ?, ?, ?)", {login.kind, login.id, player, loginName});
+}
+
+void BackendStore::RemoveLogin(std::string_view player, const Login& login)
+{
+    database.Run("DELETE FROM logins WHERE kind = ? AND id = ? AND player = ?", {login.kind, login.id, player});
+}
+
+AccountInfo BackendStore::GetAccount(std::string_view player)
+{
+    const Database::Row row = database.Run("SELECT display_name, first_login FROM players WHERE id = ?", {player}).at(0);
+    return {.DisplayName = row[0],
+            .BrimwellName = database.Scalar("SELECT name FROM logins WHERE player = ? AND name <> ''", {player}),
+            .FirstLogin = Strings::Parse<int>(row[1]).value_or(0)};
+}
+
+void BackendStore::SetDisplayName(std::string_view player, std::string_view name)
+{
+    database.Run("UPDATE players SET display_name = ? WHERE id = ?", {name, player});
+}
+
+UserDataResult BackendStore::GetUserData(std::string_view player)
+{
+    return {ToRecords(database.Run("SELECT key, value FROM user_data WHERE player = ?", {player})), DataVersion(database, player)};
+}
+
+std::uint32_t BackendStore::UpdateUserData(std::string_view player, const BackendRecords& data, const std::vector<std::string>& keysToRemove)
+{
+    database.Transaction([&]
+    {
+        for (const std::string& key : keysToRemove)
+            database.Run("DELETE FROM user_data WHERE player = ? AND key = ?", {player, key});
+        for (const auto& [key, value] : data)
+            database.Run("INSERT OR REPLACE INTO user_data VALUES (?, ?, ?)", {player, key, value});
+        database.Run("UPDATE players SET data_version = data_version + 1 WHERE id = ?", {player});
+    });
+    return DataVersion(database, player);
+}
+
+BackendRecords BackendStore::GetReadOnlyData(std::string_view player)
+{
+    return ToRecords(database.Run("SELECT key, value FROM read_only_data WHERE player = ?", {player}));
+}
+
+void BackendStore::SetReadOnlyData(std::string_view player, std::string_view key, std::string_view value)
+{
+    database.Run("INSERT OR REPLACE INTO read_only_data VALUES (?, ?, ?)", {player, key, value});
+}
+
+BackendRecords BackendStore::GetTitleData()
+{
+    return ToRecords(database.Run("SELECT key, value FROM title_data"), ShippedTitleData());
+}
+
+void BackendStore::SetTitleData(std::string_view key, std::string_view value)
+{
+    database.Run("INSERT OR REPLACE INTO title_data VALUES (?, ?)", {key, value});
+}
+}

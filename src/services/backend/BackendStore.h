@@ -1,0 +1,40 @@
+#pragma once
+
+#include "services/Database.h"
+#include "services/backend/BackendTypes.h"
+
+namespace landslide
+{
+// The local backend's tables. Every operation throws DatabaseError.
+class BackendStore
+{
+public:
+    // A way into an account.
+    struct Login
+    {
+        std::string kind;
+        std::string id;
+    };
+
+    explicit BackendStore(const std::filesystem::path& file);
+
+    // Empty when no account has that login.
+    std::string FindPlayer(const Login& login);
+    std::string CreatePlayer(const Login& login, std::string_view loginName);
+    void AddLogin(std::string_view player, const Login& login, std::string_view loginName);
+    void RemoveLogin(std::string_view player, const Login& login);
+    AccountInfo GetAccount(std::string_view player);
+    void SetDisplayName(std::string_view player, std::string_view name);
+
+    UserDataResult GetUserData(std::string_view player);
+    std::uint32_t UpdateUserData(std::string_view player, const BackendRecords& data, const std::vector<std::string>& keysToRemove = {});
+    BackendRecords GetReadOnlyData(std::string_view player);
+    void SetReadOnlyData(std::string_view player, std::string_view key, std::string_view value);
+
+    // What the operator has set, over the shipped values.
+    BackendRecords GetTitleData();
+    void SetTitleData(std::string_view key, std::string_view value);
+
+    Database database;
+};
+}

@@ -1,0 +1,172 @@
+#include "services/backend/LocalBackend.h"
+
+#include "engine/time/Time.h"
+
+namespace landslide
+{
+namespace
+{
+using enum BackendErrorCode;
+
+constexpr const char* CUSTOM_LOGIN = "custom";
+constexpr const char* BRIMWELL_LOGIN = "brimwell";
+constexpr std::size_t MAX_KEYS_PER_WRITE = 10;
+
+BackendError ServerError(BackendErrorCode code, std::string message)
+{
+    return {code, std::move(message), 500, "InternalServerError"};
+}
+
+Json GetServerTime(const std::string&, const Dictionary&)
+{
+    return Dictionary{{"serverTime", std::int64_t(Time::UnixTime())}};
+}
+}
+
+LocalBackend::LocalBackend(const std::filesystem::path& dataFolder, CredentialCheck checkCredentials)
+    : serverFunctions{{"getServerTime", GetServerTime}}, playerEvents(dataFolder / "logs" / "player_events.jsonl"), m_file(dataFolder / "backend.sqlite"), m_checkCredentials(std::move(checkCredentials))
+{
+}
+
+BackendStore& LocalBackend::store()
+{
+    try
+    {
+        return m_store ? *m_store : m_store.emplace(m_file);
+    }
+    catch (const DatabaseError& error)
+    {
+        throw ServerError(StorageUnreadable, error.what());
+    }
+}
+
+void LocalBackend::LoginWithCustomID(std::string customId, bool createAccount, Reply<LoginResult> reply)
+{
+    Serve("LoginWithCustomID", reply, [=, this] { return LogIn({CUSTOM_LOGIN, customId}, "", createAccount); });
+}
+
+void LocalBackend::LoginWithBrimwell(BrimwellCredentials credentials, bool createAccount, Reply<LoginResult> reply)
+{
+    Serve("LoginWithBrimwell", reply, [=, this] { return LogIn({BRIMWELL_LOGIN, credentials.BrimwellId}, NameProvenBy(credentials), createAccount); });
+}
+
+void LocalBackend::LinkBrimwell(BrimwellCredentials credentials, Reply<EmptyResult> reply)
+{
+    ServePlayer("LinkBrimwell", reply, [=, this](const std::string& player)
+    {
+        const std::string name = NameProvenBy(credentials);
+        const BackendStore::Login login{BRIMWELL_LOGIN, credentials.BrimwellId};
+        if (const std::string owner = store().FindPlayer(login); !owner.empty() && owner != player)
+            throw BackendError{LinkedAccountAlreadyClaimed, "The account belongs to another player."};
+        store().AddLogin(player, login, name);
+        return EmptyResult();
+    });
+}
+
+void LocalBackend::UnlinkCustomID(std::string customId, Reply<EmptyResult> reply)
+{
+    ServePlayer("UnlinkCustomID", reply, [=, this](const std::string& player)
+    {
+        store().RemoveLogin(player, {CUSTOM_LOGIN, customId});
+        return EmptyResult();
+    });
+}
+
+void LocalBackend::GetTitleData(Reply<BackendRecords> reply)
+{
+    Serve("GetTitleData", reply, [this] { return store().GetTitleData(); });
+}
+
+void LocalBackend::GetUserData(Reply<UserDataResult> reply)
+{
+    ServePlayer("GetUserData", reply, [this](const std::string& player) { return store().GetUserData(player); });
+}
+
+void LocalBackend::UpdateUserData(BackendRecords data, std::vector<std::string> keysToRemove, Reply<std::uint32_t> reply)
+{
+    ServePlayer("UpdateUserData", reply, [this, data = std::move(data), keysToRemove](const std::string& player)
+    {
+        if (data.size() + keysToRemove.size() > MAX_KEYS_PER_WRITE)
+            throw BackendError{InvalidRequest, "The write has too many keys."};
+        return store().UpdateUserData(player, data, keysToRemove);
+    });
+}
+
+void LocalBackend::UpdateUserTitleDisplayName(std::string displayName, Reply<std::string> reply)
+{
+    ServePlayer("UpdateUserTitleDisplayName", reply, [=, this](const std::string& player)
+    {
+        store().SetDisplayName(player, displayName);
+        return displayName;
+    });
+}
+
+void LocalBackend::ExecuteCloudScript(std::string functionName, Dictionary parameters, Reply<Json> reply)
+{
+    ServePlayer("ExecuteCloudScript", reply, [=, this](const std::string& player)
+    {
+        if (!serverFunctions.contains(functionName))
+            throw BackendError{InvalidRequest, "There is no server function " + functionName + "."};
+        return serverFunctions.at(functionName)(player, parameters);
+    });
+}
+
+void LocalBackend::WritePlayerEvent(std::string eventName, Dictionary body, int timestamp, Reply<EmptyResult> reply)
+{
+    if (timestamp != 0)
+        body["Timestamp"] = timestamp;
+    ServePlayer("WritePlayerEvent", reply, [=, this](const std::string&)
+    {
+        playerEvents.Append(eventName, body);
+        return EmptyResult();
+    });
+}
+
+std::optional<BackendError> LocalBackend::Attempt(const Fault& fault, const std::function<void()>& work)
+{
+    if (fault.error)
+        return ServerError(*fault.error, "The call was told to fail.");
+    try
+    {
+        work();
+    }
+    catch (const BackendError& refusal)
+    {
+        return refusal;
+    }
+    catch (const std::exception& error)
+    {
+        return ServerError(StorageFailure, error.what());
+    }
+    return fault.losesReply ? std::optional(ServerError(ConnectionLost, "No reply came.")) : std::nullopt;
+}
+
+const std::string& LocalBackend::LoggedIn(const std::string& player)
+{
+    if (player.empty())
+        throw BackendError{NotLoggedIn, "Nobody is logged in."};
+    return player;
+}
+
+std::string LocalBackend::NameProvenBy(const BrimwellCredentials& credentials) const
+{
+    if (const auto name = m_checkCredentials(credentials))
+        return *name;
+    throw BackendError{InvalidBrimwellToken, "The token is not that account's."};
+}
+
+LoginResult LocalBackend::LogIn(const BackendStore::Login& login, std::string_view loginName, bool createAccount)
+{
+    if (login.id.empty())
+        throw BackendError{InvalidRequest, "The login has no id."};
+    std::string player = store().FindPlayer(login);
+    const bool isNew = player.empty();
+    if (isNew && !createAccount)
+        throw BackendError{AccountNotFound, "There is no such account."};
+    if (isNew)
+        player = store().CreatePlayer(login, loginName);
+    LoginResult result{player, isNew, store().GetAccount(player), store().GetTitleData(), store().GetUserData(player), store().GetReadOnlyData(player)};
+    m_player = player;
+    return result;
+}
+}
