@@ -1,0 +1,118 @@
+#include "liveops/events/UserEventManager.h"
+
+#include "session/SessionManager.h"
+#include "session/backend/PlayFabManager.h"
+#include "session/user/UserModel.h"
+
+namespace landslide
+{
+namespace
+{
+// Three digits and a semicolon, anywhere in it.
+bool IsEventKey(std::string_view key)
+{
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    for (std::size_t at = key.find(';', 3); at != key.npos; at = key.find(';', at + 1))
+        if (std::ranges::all_of(key.substr(at - 3, 3), isDigit))
+            return true;
+    return false;
+}
+
+// A key that holds nothing yet, and that is never pruned.
+std::string KeyToSetAside(std::string_view scheduleName)
+{
+    const auto& stored = PlayFabManager::instance().userData;
+    std::string key = "unreadable_" + Strings::Replace(scheduleName, ";", "_");
+    while (stored && stored->contains(key))
+        key += "_again";
+    return key;
+}
+}
+
+UserModel* UserEventManager::GetEventUserModel(std::string_view scheduleName)
+{
+    if (scheduleName.empty())
+        return nullptr;
+    if (!eventUserModels.contains(scheduleName))
+    {
+        auto fresh = SessionManager::instance().GetDefaultUser();
+        eventUserModels[scheduleName] = std::move(fresh);
+    }
+    return eventUserModels.at(scheduleName).get();
+}
+
+UserModel* UserEventManager::GetActivatedEventUserModel()
+{
+    return activatedSchedule ? GetEventUserModel(activatedSchedule->name) : nullptr;
+}
+
+UserModel* UserEventManager::GetLastEligibleEventUserModel()
+{
+    const Schedule* schedule = GetLastExpiredScheduleConfig();
+    return schedule ? GetEventUserModel(schedule->name) : nullptr;
+}
+
+// Until the stored models have been loaded, a fresh one must not take the place of any.
+StringMap<std::string> UserEventManager::GetRecordsToSave(const std::string& scheduleName)
+{
+    const UserModel* model = m_loadEventUserModelsOnNextInit ? nullptr : GetEventUserModel(scheduleName);
+    if (!model)
+        return {};
+    StringMap<std::string> records{{scheduleName, UserModel::Serialize(*model)}};
+    if (const std::string* unreadable = m_unreadableModels.Find(scheduleName))
+        records[KeyToSetAside(scheduleName)] = *unreadable;
+    m_unreadableModels.erase(scheduleName);
+    return records;
+}
+
+void UserEventManager::LoadUserEventModelsFromPlayFabUserData()
+{
+    const auto& stored = PlayFabManager::instance().userData;
+    if (!stored)
+        return Log::Warning("Unable to load user event models from playFab user data, PlayFab user data is null.");
+    for (const auto& [key, text] : *stored)
+        if (scheduleConfigsByName.contains(key) && !text.empty())
+            LoadEventUserModel(key, text);
+
+    if (!config || config->prunePeriod <= 0)
+        return Log::Warning("Unable to process event names to prune, user event data config is null.");
+    eventNamesToPrune.clear();
+    for (const auto& [key, text] : *stored)
+        if (ShouldPrune(key))
+            eventNamesToPrune.push_back(key);
+}
+
+void UserEventManager::LoadEventUserModel(const std::string& scheduleName, const std::string& text)
+{
+    if (auto model = UserModel::TryDeserialize(text))
+    {
+        eventUserModels[scheduleName] = std::move(model);
+        return;
+    }
+    Log::Error("The saved world of event {} cannot be read; it will be kept under another key.", scheduleName);
+    m_unreadableModels[scheduleName] = text;
+}
+
+bool UserEventManager::ShouldPrune(const std::string& key) const
+{
+    if (!IsEventKey(key))
+        return false;
+    const Schedule* schedule = GetScheduleConfig(key);
+    return !schedule || (schedule->GetEndTimestamp() > 0 && schedule->GetTimeSinceEnded() >= config->prunePeriod);
+}
+
+void UserEventManager::ResetAllEventUserModels()
+{
+    for (auto& [name, model] : eventUserModels)
+        model = SessionManager::instance().GetDefaultUser();
+}
+
+// The next login may be another player's.
+void UserEventManager::ReloadEventUserModelsOnNextInit()
+{
+    eventUserModels.clear();
+    m_unreadableModels.clear();
+    eventNamesToPrune.clear();
+    m_loadEventUserModelsOnNextInit = true;
+}
+}

@@ -1,0 +1,57 @@
+#include "liveops/events/UserEventsConfig.h"
+
+#include "core/config/DictParserUtil.h"
+#include "core/time/TimeManager.h"
+#include "liveops/events/UserEventManager.h"
+#include "rules/prerequisites/PrerequisiteHelper.h"
+
+namespace landslide
+{
+namespace
+{
+int CachedDate(std::optional<int>& cache, const Prerequisites& prereqs, std::string_view type)
+{
+    if (!cache)
+    {
+        const Prerequisites dates = PrerequisiteHelper::GetPrerequisites(prereqs, type);
+        cache = dates.empty() ? 0 : DictParserUtil::ParseDate(dates.front());
+    }
+    return *cache;
+}
+}
+
+int UserEventScheduleConfig::GetStartTimestamp() const
+{
+    return CachedDate(cachedStart, prereqs, PrerequisiteType::START);
+}
+
+int UserEventScheduleConfig::GetEndTimestamp() const
+{
+    return CachedDate(cachedEnd, prereqs, PrerequisiteType::END);
+}
+
+int UserEventScheduleConfig::GetTimeLeftToStart() const
+{
+    return TimeHelper::GetTimeRemainingUntilEvent(GetStartTimestamp());
+}
+
+int UserEventScheduleConfig::GetTimeLeftToEnd() const
+{
+    return TimeHelper::GetTimeRemainingUntilEvent(GetEndTimestamp());
+}
+
+int UserEventScheduleConfig::GetTimeSinceEnded() const
+{
+    return TimeHelper::GetTimeElapsedSinceEvent(GetEndTimestamp());
+}
+
+//+ProgressionLeaderboardConfig const ProgressionLeaderboardConfig* UserEventScheduleConfig::GetProgressionLeaderboardConfig() const { if (!cachedLeaderboard) { const UserEventTemplateConfig* world = UserEventManager::instance().GetTemplateConfig(templateName); cachedLeaderboard = world ? world->GetProgressionLeaderboardConfig() : nullptr; } return cachedLeaderboard->get(); }
+
+//+ProgressionLeaderboardConfig std::string UserEventScheduleConfig::GetProgressionLeaderboardName() const { const ProgressionLeaderboardConfig* board = GetProgressionLeaderboardConfig(); return board ? board->leaderboardName + std::to_string(progressionLeaderboardIndex) : ""; }
+
+//+ProgressionLeaderboardConfig std::string UserEventScheduleConfig::GetProgressionLeaderboardScoreType() const { const ProgressionLeaderboardConfig* board = GetProgressionLeaderboardConfig(); return board ? board->scoreType : ""; }
+
+//+ProgressionLeaderboardConfig int UserEventScheduleConfig::GetProgressionLeaderboardTierIndexFromPosition(int position) const { const ProgressionLeaderboardConfig* board = GetProgressionLeaderboardConfig(); return board ? board->GetTierIndexFromPosition(position) : 0; }
+
+//+ProgressionLeaderboardConfig const std::vector<std::vector<Dictionary>>* UserEventScheduleConfig::GetProgressionLeaderboardRewardGroup() const { const ProgressionLeaderboardConfig* board = GetProgressionLeaderboardConfig(); return board && !progressionLeaderboardRewardGroup.empty() ? board->GetRewardGroup(progressionLeaderboardRewardGroup) : nullptr; }
+}

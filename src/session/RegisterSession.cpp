@@ -1,0 +1,23 @@
+#include "session/RegisterSession.h"
+
+#include "session/SessionManager.h"
+#include "session/analytics/AnalyticsHelper.h"
+#include "session/publisher/BrimwellManager.h"
+#include "session/user/UserManager.h"
+
+namespace landslide
+{
+void RegisterSession()
+{
+    RegisterManager<SessionManager>();
+    RegisterManager<UserManager>();
+}
+
+void EndSession()
+{
+    SessionManager::staticSessionId.clear();
+    SessionManager::staticInitializedCount = 0;
+    BrimSessionGlobals::analyticsSessionConfigured = false;
+    AnalyticsHelper::DropQueuedEvents();
+}
+}

@@ -1,0 +1,148 @@
+#include "session/SessionManager.h"
+
+#include "core/config/ConfigManager.h"
+#include "core/storage/LocalStorage.h"
+#include "core/time/TimeManager.h"
+#include "liveops/events/UserEventManager.h"
+#include "session/backend/PlayFabManager.h"
+#include "session/user/UserManager.h"
+#include "ui/shell/UIManager.h"
+
+namespace landslide
+{
+namespace
+{
+// One short of what a write may carry.
+constexpr std::size_t MAX_LEGACY_KEYS = 9;
+
+// Every key that holds an event world, or soon may.
+std::vector<std::string> EventModelKeys()
+{
+    std::vector<std::string> keys;
+    std::ranges::copy(std::views::keys(UserEventManager::instance().eventUserModels), std::back_inserter(keys));
+    return keys;
+}
+}
+
+Task SessionManager::LoadUser(bool sendRequest)
+{
+    if (!initialized && !initializing)
+        co_return WarnNotInitialized();
+    PlayFabManager& backend = PlayFabManager::instance();
+    if (backend.IsEnabled() && sendRequest)
+    {
+        co_await PlayFabManager::Run(&PlayFabManager::GetUserData);
+        if (backend.getUserData.error)
+            co_await HandlePlayFabError(backend.getUserData.error);
+    }
+
+    const std::string stored = StoredUser();
+    const std::shared_ptr<UserModel> user = UserModel::TryDeserialize(stored);
+    // Any model that took its place would be saved over it.
+    if (!user && !stored.empty())
+    {
+        Log::Error("The saved game cannot be read; it is left as it is.");
+        co_await DisplayRestartAlert(UNREADABLE_SAVE_ALERT);
+    }
+    AdoptUser(ChooseUser(user));
+    co_await NextFrame();
+}
+
+std::string SessionManager::StoredUser() const
+{
+    const PlayFabManager& backend = PlayFabManager::instance();
+    if (!backend.IsEnabled())
+        return GetLocalStorageUser();
+    return backend.userData ? backend.userData->ValueOr(USER_KEY) : "";
+}
+
+// The stored model, else the one that an older save spread over many keys, else a new player's.
+std::shared_ptr<UserModel> SessionManager::ChooseUser(std::shared_ptr<UserModel> user)
+{
+    const PlayFabManager& backend = PlayFabManager::instance();
+    if (backend.IsEnabled() && backend.userData)
+    {
+        removeLegacyKeys = user && !GetLegacyKeys(*backend.userData).empty();
+        if (!user)
+            user = UserModel::UnPack(*backend.userData);
+    }
+    if (user)
+        loadContext = backend.IsEnabled() ? LoadContext::PlayFab : LoadContext::LocalStorage;
+    else if ((user = GetDefaultUser()))
+        loadContext = LoadContext::NewUser;
+    return user;
+}
+
+void SessionManager::AdoptUser(std::shared_ptr<UserModel> user)
+{
+    if (initializing)
+        UIManager::ShowLoadingText("LoadData_" + EnumName(loadContext));
+    UserManager::instance().SetUser(std::move(user));
+    if (const auto& readOnlyData = PlayFabManager::instance().userReadOnlyData)
+        UserManager::instance().SetUserReadOnly(UserReadOnlyModel::UnPack(*readOnlyData));
+    //+NotificationManager if (loadContext != LoadContext::NewUser) LocalizationManager::OnLocalizationUpdated.Add(this, &SessionManager::OnLocalizationUpdated);
+}
+
+std::shared_ptr<UserModel> SessionManager::GetDefaultUser() const
+{
+    const auto configured = ConfigManager::GetConfig<UserModel>("users", "default_new_user");
+    if (!configured)
+        return nullptr;
+    const std::shared_ptr<UserModel> user = configured->Clone();
+    user->timers = {{TimerKey::CREATED_AT, ServerTime()}};
+    return user;
+}
+
+std::string SessionManager::GetLocalStorageUser() const
+{
+    return LocalStorage::Get(USER_LOCAL_STORAGE_KEY, "");
+}
+
+std::vector<std::string> SessionManager::GetLegacyKeys(const BackendRecords& playerData)
+{
+    std::vector<std::string> keys;
+    for (const auto& [field, text] : UserModel::Pack({}))
+        if (playerData.contains(field) && keys.size() < MAX_LEGACY_KEYS)
+            keys.push_back(field);
+    return keys;
+}
+
+void SessionManager::ResetUser()
+{
+    if (resettingUser)
+        return Log::Warning("User reset already in progress");
+    if (!GetDefaultUser())
+        return Log::Error("Cannot reset user; default user is null.");
+    resettingUser = true;
+    StartTask(ResetUserInternal());
+}
+
+Task SessionManager::ResetUserInternal()
+{
+    co_await GameManager::Run(&GameManager::PreRestart);
+    co_await Until([this] { return !savingUser(); });
+    UserManager::instance().SetUser(nullptr);
+    UserManager::instance().SetUser(GetDefaultUser());
+    //+GameNewsManager GameNewsManager::instance().MarkNewsAsSeen();
+    UserEventManager::instance().ResetAllEventUserModels();
+    if (PlayFabManager::instance().IsEnabled())
+        co_await RemoveStoredEventModels();
+    SaveUserImmediately({this, &SessionManager::OnResetUserSaved}, true);
+}
+
+Task SessionManager::RemoveStoredEventModels()
+{
+    for (std::vector<std::string> keys = EventModelKeys(); !keys.empty();)
+    {
+        const auto batchEnd = keys.begin() + std::min(keys.size(), PlayFabManager::UPDATE_USER_DATA_KEY_LIMIT);
+        co_await WriteUserData({}, {keys.begin(), batchEnd}, false);
+        keys.erase(keys.begin(), batchEnd);
+    }
+}
+
+void SessionManager::OnResetUserSaved()
+{
+    GameManager::Run(&GameManager::HardRestart, false);
+    resettingUser = false;
+}
+}

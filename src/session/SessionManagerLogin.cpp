@@ -1,0 +1,153 @@
+#include "session/SessionManager.h"
+
+#include "core/assets/SpriteManager.h"
+#include "core/storage/LocalStorage.h"
+#include "engine/time/Random.h"
+#include "session/backend/PlayFabManager.h"
+#include "session/platform/PlatformUtil.h"
+#include "session/publisher/BrimwellManager.h"
+#include "ui/dialogs/DialogHelper.h"
+
+namespace landslide
+{
+namespace
+{
+using enum BackendErrorCode;
+
+TaskHandle LogInAsPublisherUser(bool createAccount)
+{
+    const BrimwellManager& publisher = BrimwellManager::instance();
+    return PlayFabManager::Run(&PlayFabManager::LoginWithBrimwell, std::to_string(publisher.userId), publisher.authToken, createAccount);
+}
+
+bool LoginFailedWith(BackendErrorCode code)
+{
+    const OptionalBackendError& error = PlayFabManager::instance().loginError;
+    return error && error->Error == code;
+}
+}
+
+std::string SessionManager::GetGuid()
+{
+    if (LocalStorage::Get(GUID_LOCAL_STORAGE_KEY, "").empty())
+        SetGuid(Random::Guid());
+    return LocalStorage::Get(GUID_LOCAL_STORAGE_KEY, "");
+}
+
+void SessionManager::SetGuid(std::string_view guid)
+{
+    LocalStorage::Set(GUID_LOCAL_STORAGE_KEY, guid);
+}
+
+// The guest that a signed-in player was before, until that campaign has been carried over.
+std::string SessionManager::GuestToMigrate() const
+{
+    const std::string guid = LocalStorage::Get(GUID_LOCAL_STORAGE_KEY, "");
+    return BrimwellManager::instance().isGuest || LocalStorage::Get(ANON_GUID_DATA_PROCESSED + guid, false) ? "" : guid;
+}
+
+Task SessionManager::LogIn()
+{
+    if (BrimwellManager::instance().isGuest)
+        co_await PlayFabManager::Run(&PlayFabManager::LoginWithCustomId, GetGuid(), true);
+    else
+        co_await LogInAsPublisherUser(true);
+}
+
+Task SessionManager::LogInFromGuest(std::string anonCustomID)
+{
+    co_await PlayFabManager::Run(&PlayFabManager::LoginWithCustomId, anonCustomID, true);
+    // To go on would erase the guest's id with the guest's campaign unread.
+    if (const OptionalBackendError& error = PlayFabManager::instance().loginError)
+        co_await HandlePlayFabError(error);
+    co_await LogInAsPublisherUser(false);
+    if (LoginFailedWith(AccountNotFound) || LoginFailedWith(UserisNotValid))
+        co_await StartLink();
+}
+
+// An unknown publisher account is no error once it has been linked to the guest's.
+Task SessionManager::CheckLoginError()
+{
+    const PlayFabManager& backend = PlayFabManager::instance();
+    if (!backend.loginError || (LoginFailedWith(AccountNotFound) && backend.authContext == PlayFabManager::AuthContext::Brimwell))
+        co_return;
+    if (LoginFailedWith(InvalidBrimwellToken))
+        BrimwellManager::instance().ShowRegistrationBox();
+    co_await HandlePlayFabError(backend.loginError);
+}
+
+void SessionManager::CompleteMigration(const std::string& anonCustomID)
+{
+    LocalStorage::Set(ANON_GUID_DATA_PROCESSED + anonCustomID, true);
+    PlayFabManager::instance().WritePlayerEvent("player_migrated_anon_account", {{"AnonGUID", anonCustomID}});
+    SetGuid("");
+}
+
+TaskHandle SessionManager::StartLink()
+{
+    const BrimwellManager& publisher = BrimwellManager::instance();
+    PlayFabManager& backend = PlayFabManager::instance();
+    return backend.StartTask(backend.LinkBrimwell(std::to_string(publisher.userId), publisher.authToken, {this, &SessionManager::OnLinkBrimwellSuccess}, {this, &SessionManager::OnLinkBrimwellError}));
+}
+
+void SessionManager::OnBrimwellGameAuthChanged()
+{
+    LogOutsideEditor("OnBrimwellGameAuthChanged");
+    const PlayFabManager& backend = PlayFabManager::instance();
+    if (backend.authContext == PlayFabManager::AuthContext::None)
+        return;
+    if (backend.authContext == PlayFabManager::AuthContext::Brimwell)
+        RestartSession();
+    else if (BrimwellManager::instance().isGuest)
+        Log::Warning("Auth changed but user is still a guest.");
+    else if (backend.linkBrimwell.IsPending())
+        Log::Warning("Link request is pending.");
+    else
+        StartLink();
+}
+
+void SessionManager::OnLinkBrimwellSuccess()
+{
+    LogOutsideEditor("OnLinkBrimwellSuccess");
+    PlayFabManager::Run(&PlayFabManager::UnlinkCustomId, PlayFabManager::instance().customId);
+    SetGuid("");
+}
+
+void SessionManager::OnLinkBrimwellError(const BackendError& error)
+{
+    LogOutsideEditor("OnLinkBrimwellError " + EnumName(error.Error));
+    // The account has a campaign of its own, which the next login finds.
+    if (error.Error == LinkedAccountAlreadyClaimed)
+        RestartSession();
+    else
+        StartTask(HandlePlayFabError(error));
+}
+
+std::string SessionManager::GetDisplayName() const
+{
+    const auto& account = PlayFabManager::instance().accountInfo;
+    return account ? account->DisplayName : "";
+}
+
+void SessionManager::UpdateDisplayName()
+{
+    PlayFabManager& backend = PlayFabManager::instance();
+    const std::string name = backend.accountInfo ? backend.accountInfo->BrimwellName : "";
+    if (!name.empty() && name != GetDisplayName())
+        backend.StartTask(backend.UpdateUserTitleDisplayName(name, {this, &SessionManager::OnUpdateDisplayNameResult}));
+}
+
+void SessionManager::OnUpdateDisplayNameResult(const std::string& displayName)
+{
+    if (auto& account = PlayFabManager::instance().accountInfo)
+        account->DisplayName = displayName;
+}
+
+void SessionManager::DisplayUpdateDisplayNameConfirmationDialog()
+{
+    DialogHelper::DisplayFancyConfirm({
+        .messageText = LocalizationManager::instance().GetPrefixedText("UpdateDisplayName", LocalizationPrefix::CONFIRM_MESSAGE),
+        .acceptButtonIconSprite = SpriteManager::instance().GetSprite("brimwell_button"),
+        .acceptButtonCallback = [] { BrimwellManager::instance().ShowRegistrationBox(); }});
+}
+}

@@ -1,0 +1,129 @@
+#include "session/SessionManager.h"
+
+#include "BuildManifest.h"
+#include "engine/time/Time.h"
+#include "liveops/events/UserEventManager.h"
+#include "session/backend/PlayFabManager.h"
+#include "session/platform/PlatformBindings.h"
+#include "session/platform/PlatformUtil.h"
+#include "session/publisher/BrimwellManager.h"
+#include "session/user/UserManager.h"
+#include "ui/dialogs/DialogHelper.h"
+
+namespace landslide
+{
+namespace
+{
+// The "version" that the running platform requires, and the "url" where it is to be had.
+StringMap<std::string> RequiredClient(const std::string& clientVersion)
+{
+    try
+    {
+        return Deserialize<StringMap<StringMap<std::string>>>(clientVersion).ValueOr(PlatformUtil::platformName());
+    }
+    catch (const JsonError&)
+    {
+        Log::Error("Failed to deserialize ClientVersion.");
+        return {};
+    }
+}
+}
+
+void SessionManager::PollTitleData()
+{
+    const float period = config ? config->pollTitleDataPeriod : 0;
+    if (period <= 0 || Time::RealTime() <= lastTitleDataPollTime + period || !PlayFabManager::instance().IsEnabled())
+        return;
+    lastTitleDataPollTime = Time::RealTime();
+    StartTask(RefreshTitleData(true));
+}
+
+// What a poll fetches is checked by the next one.
+Task SessionManager::RefreshTitleData(bool sendRequest)
+{
+    const PlayFabManager& backend = PlayFabManager::instance();
+    if (sendRequest)
+    {
+        co_await PlayFabManager::Run(&PlayFabManager::GetTitleData);
+        if (backend.getTitleData.error)
+            co_await HandlePlayFabError(backend.getTitleData.error);
+    }
+    const BackendRecords titleData = backend.titleData.value_or(BackendRecords());
+    co_await CheckAppDown(titleData);
+    co_await CheckAppUpdate(titleData);
+}
+
+Task SessionManager::CheckAppDown(BackendRecords titleData)
+{
+    if (Strings::EqualsIgnoreCase(Strings::Trim(titleData.ValueOr("AppDown")), "true"))
+        co_await DisplayRestartAlert("AppDown");
+}
+
+Task SessionManager::CheckAppUpdate(BackendRecords titleData)
+{
+    if (!titleData.contains("ClientVersion"))
+        co_return;
+    const StringMap<std::string> required = RequiredClient(titleData.at("ClientVersion"));
+    if (!VersionUtil::MeetsOrExceedsVersion(required.ValueOr("version"), PlatformBindings::GetBundleVersion()))
+        co_await DisplayAppUpdateAlert(required.ValueOr("version"), required.ValueOr("url"));
+}
+
+Task SessionManager::DisplayAppUpdateAlert(std::string version, std::string url)
+{
+    co_await DisplayBlockingAlert("AppUpdate", {{"version", version}, {"url", url}}, {this, [this, version, url] { OnAppUpdateAlertClose(version, url); }});
+}
+
+// There is no way past this alert but a newer build.
+void SessionManager::OnAppUpdateAlertClose(const std::string& version, const std::string& url)
+{
+    if (!PlatformUtil::isWeb())
+        PlatformBindings::OpenURL(url);
+    StartTask(DisplayAppUpdateAlert(version, url));
+}
+
+Task SessionManager::HandlePlayFabError(std::optional<BackendError> error)
+{
+    using enum BackendErrorCode;
+    const BackendErrorCode code = error ? error->Error : ConnectionLost;
+    if (code == ExpiredAuthToken || code == InvalidTicket)
+        RestartSession();
+    else
+        co_await DisplayRestartAlert(code == StorageUnreadable ? UNREADABLE_SAVE_ALERT : "ConnectionError");
+}
+
+Task SessionManager::DisplayRestartAlert(std::string alertKey, Replacements replacements)
+{
+    return DisplayBlockingAlert(std::move(alertKey), std::move(replacements), {this, &SessionManager::OnRestartAlertClose});
+}
+
+// The session's tasks stop first, so that none of them saves or raises a second alert meanwhile.
+Task SessionManager::DisplayBlockingAlert(std::string alertKey, Replacements replacements, Callback<> onClose)
+{
+    StopSessionTasks();
+    GameManager::instance().CancelRestartInProgress();
+    StartTask(StopGameAndAlert(std::move(alertKey), std::move(replacements), std::move(onClose)));
+    co_return;
+}
+
+void SessionManager::RestartSession()
+{
+    StopSessionTasks();
+    BrimwellManager::instance().StopAllTasks();
+    PlayFabManager::instance().StopAllTasks();
+    UserManager::instance().SetUser(nullptr);
+    UserManager::instance().SetUserReadOnly(nullptr);
+    UserEventManager::instance().ReloadEventUserModelsOnNextInit();
+
+    // A boot or a restart that is under way would go on without a player.
+    GameManager& game = GameManager::instance();
+    game.StopAllTasks();
+    game.StartTask(game.initialized ? game.SoftRestart(true) : game.HardRestart(false));
+}
+
+void SessionManager::StopSessionTasks()
+{
+    initialized = initializing = resettingUser = false;
+    m_savesUnderWay = 0;
+    StopAllTasks();
+}
+}

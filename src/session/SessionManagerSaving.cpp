@@ -1,0 +1,194 @@
+#include "session/SessionManager.h"
+
+#include "core/storage/LocalStorage.h"
+#include "core/time/TimeManager.h"
+#include "engine/time/Time.h"
+#include "liveops/events/UserEventManager.h"
+#include "session/backend/PlayFabManager.h"
+#include "session/platform/PlatformUtil.h"
+#include "session/user/UserManager.h"
+
+namespace landslide
+{
+namespace
+{
+// Counted from the mark or from the last save, whichever is later.
+float TimeRemaining(double mark, double lastSaveTime, float period)
+{
+    return static_cast<float>(std::max(mark, lastSaveTime) + period - Time::RealTime());
+}
+
+Wait NoWritePending()
+{
+    return Until([] { return !PlayFabManager::instance().updateUserData.IsPending(); });
+}
+
+BackendRecords RecordsToSave(const std::string& eventName)
+{
+    BackendRecords data{{SessionManager::USER_KEY, UserModel::Serialize(*UserManager::instance().GetDefaultGameModeUser())}};
+    //+InboxManager if (InboxManager& inbox = InboxManager::instance(); std::exchange(inbox.isInboxDirty, false)) if (std::string text = inbox.SerializeInbox(); !text.empty()) data["inbox"] = std::move(text);
+    for (auto& [key, text] : UserEventManager::instance().GetRecordsToSave(eventName))
+        data[key] = std::move(text);
+    return data;
+}
+
+// Those that do not fit are found again by the next load.
+std::vector<std::string> TakeKeysToPrune(const BackendRecords& data)
+{
+    std::vector<std::string> keys = std::exchange(UserEventManager::instance().eventNamesToPrune, {});
+    keys.resize(std::min(keys.size(), PlayFabManager::UPDATE_USER_DATA_KEY_LIMIT - data.size()));
+    return keys;
+}
+}
+
+void SessionManager::SaveUser()
+{
+    lastSaveQueuedTime = Time::RealTime();
+}
+
+void SessionManager::SaveUserImmediately(Callback<> successCallback, bool forceSave, bool forceUpdate)
+{
+    StartTask(SaveUserImmediatelyInternal(std::move(successCallback), forceSave, forceUpdate));
+}
+
+void SessionManager::SaveUserWithForcedEventImmediately(Callback<> successCallback, bool forceSave, bool forceUpdate)
+{
+    StartTask(SaveUserWithForcedEventImmediatelyInternal(std::move(successCallback), forceSave, forceUpdate));
+}
+
+Task SessionManager::SaveUserImmediatelyInternal(Callback<> successCallback, bool forceSave, bool forceUpdate)
+{
+    return Save(std::move(successCallback), forceSave, forceUpdate, SavedEvent::Activated);
+}
+
+Task SessionManager::SaveUserWithForcedEventImmediatelyInternal(Callback<> successCallback, bool forceSave, bool forceUpdate)
+{
+    return Save(std::move(successCallback), forceSave, forceUpdate, SavedEvent::Eligible);
+}
+
+bool SessionManager::savingUser() const
+{
+    return m_savesUnderWay > 0 || PlayFabManager::instance().updateUserData.IsPending();
+}
+
+float SessionManager::GetAutoSavePeriod() const
+{
+    if (!config)
+        return 0;
+    return PlatformUtil::isWeb() ? config->autoSavePeriodWeb : config->autoSavePeriod;
+}
+
+float SessionManager::GetTimeRemainingUntilAutoSave() const
+{
+    const float period = GetAutoSavePeriod();
+    return period > 0 && lastSaveQueuedTime <= 0 ? TimeRemaining(lastAutoSaveTime, lastSaveTime, period) : 0;
+}
+
+float SessionManager::GetTimeRemainingUntilQueueSave() const
+{
+    const float period = GetQueueSavePeriod();
+    return period > 0 && lastSaveQueuedTime > 0 ? TimeRemaining(lastSaveQueuedTime, lastSaveTime, period) : 0;
+}
+
+float SessionManager::GetTimeSinceLastSave() const
+{
+    return lastSaveTime > 0 ? static_cast<float>(Time::RealTime() - lastSaveTime) : 0;
+}
+
+void SessionManager::RunSaveTimers()
+{
+    const bool neverSaved = loadContext == LoadContext::NewUser && lastSaveTime <= 0 && !savingUser();
+    if (GetTimeRemainingUntilQueueSave() < 0)
+        lastSaveQueuedTime = 0;
+    else if (GetTimeRemainingUntilAutoSave() < 0)
+        lastAutoSaveTime = Time::RealTime();
+    else if (!neverSaved)
+        return;
+    SaveUserImmediately();
+}
+
+void SessionManager::WarnNotInitialized() const
+{
+    Log::Warning("{} has not been initialized yet.", GetTypeName());
+}
+
+// A save that fails ends in HandlePlayFabError, and never reaches its callback.
+Task SessionManager::Save(Callback<> successCallback, bool forceSave, bool forceUpdate, SavedEvent event)
+{
+    if (!initialized || (!forceSave && !GameManager::IsReady()))
+        co_return WarnNotInitialized();
+    if (!UserManager::instance().HasUser())
+        co_return Log::Warning("Cannot save user; user is null.");
+    if (!PlayFabManager::instance().IsEnabled())
+    {
+        co_await SaveToDevice();
+        co_return successCallback();
+    }
+    ++m_savesUnderWay;
+    co_await SaveToBackend(forceUpdate, event);
+    --m_savesUnderWay;
+    successCallback();
+    //+NotificationManager ScheduleLocalNotifications();
+}
+
+Task SessionManager::SaveToDevice()
+{
+    SetLastSaveTime();
+    if (!SetLocalStorageUser(UserModel::Serialize(*UserManager::instance().GetDefaultGameModeUser())))
+        co_await HandlePlayFabError(std::nullopt);
+}
+
+// One that is put off behind a write saves the model as it is when its turn comes.
+Task SessionManager::SaveToBackend(bool forceUpdate, SavedEvent event)
+{
+    if (!forceUpdate)
+        co_await NoWritePending();
+    SetLastSaveTime();
+    const UserEventManager& events = UserEventManager::instance();
+    BackendRecords data = RecordsToSave(event == SavedEvent::Activated ? events.GetActivatedScheduleName() : events.GetEligibleScheduleName());
+    const std::vector<std::string> pruned = TakeKeysToPrune(data);
+    co_await WriteUserData(std::move(data), pruned, forceUpdate);
+    if (!pruned.empty())
+        PlayFabManager::instance().WritePlayerEvent("player_removed_keys", {{"KeysRemoved", WriteJson(pruned)}});
+    if (std::exchange(removeLegacyKeys, false))
+        co_await RemoveLegacyKeys();
+}
+
+Task SessionManager::WriteUserData(BackendRecords data, std::vector<std::string> keysToRemove, bool forceUpdate)
+{
+    if (!forceUpdate)
+        co_await NoWritePending();
+    co_await PlayFabManager::Run(&PlayFabManager::UpdateUserData, std::move(data), std::move(keysToRemove), forceUpdate);
+    if (const OptionalBackendError& error = PlayFabManager::instance().updateUserData.error)
+        co_await HandlePlayFabError(error);
+}
+
+// When this fails the keys stay, and the next session tries again.
+Task SessionManager::RemoveLegacyKeys()
+{
+    co_await NoWritePending();
+    PlayFabManager& backend = PlayFabManager::instance();
+    const std::vector<std::string> keys = GetLegacyKeys(backend.userData.value_or(BackendRecords()));
+    if (keys.empty())
+        co_return;
+    co_await backend.StartTask(backend.UpdateUserData({}, keys));
+    if (!backend.updateUserData.error)
+        backend.WritePlayerEvent("player_migrated_to_single_key", {{"KeysRemoved", WriteJson(keys)}});
+}
+
+void SessionManager::SetLastSaveTime()
+{
+    lastSaveTime = Time::RealTime();
+    savedAt = ServerTime();
+    TimeManager::instance().SetGlobalSavedAtTime(savedAt);
+}
+
+bool SessionManager::SetLocalStorageUser(std::string_view serializedUser)
+{
+    LocalStorage::Set(USER_LOCAL_STORAGE_KEY, serializedUser, false);
+    if (!LocalStorage::Save())
+        return false;
+    LogOutsideEditor("Saved to LocalStorage.");
+    return true;
+}
+}

@@ -1,0 +1,146 @@
+#include "session/backend/PlayFabManager.h"
+
+#include "core/storage/LocalStorage.h"
+#include "core/time/TimeUtil.h"
+#include "services/backend/Backend.h"
+#include "services/device/Device.h"
+#include "session/SessionManager.h"
+#include "session/analytics/AnalyticsHelper.h"
+#include "session/platform/PlatformBindings.h"
+#include "session/platform/PlatformUtil.h"
+
+namespace landslide
+{
+namespace
+{
+void TrackRetainedOnce(std::int64_t accountAge, int days, const char* handledKey, std::string_view milestone)
+{
+    if (accountAge <= days * TimeUtil::SECONDS_PER_DAY || LocalStorage::Get(handledKey, false))
+        return;
+    AnalyticsHelper::TrackCPEEvent(milestone);
+    LocalStorage::Set(handledKey, true);
+}
+
+int ServerTimeIn(const Dictionary& reply)
+{
+    const Json* time = reply.if_contains("serverTime");
+    return time && time->is_number() ? Saturate(time->to_number<double>()) : 0;
+}
+}
+
+Task PlayFabManager::GetTitleData()
+{
+    if (!Admit(getTitleData))
+        co_return;
+    co_await Send(getTitleData, [this](const auto& attempt)
+    {
+        Backend::Current().GetTitleData(ReplyTo<BackendRecords>(attempt, [this](const BackendRecords& data) { titleData = data; }));
+        attempt->settled = titleData.has_value();
+    });
+}
+
+Task PlayFabManager::GetUserData()
+{
+    if (!Admit(getUserData))
+        co_return;
+    const auto onLoaded = [this](const UserDataResult& result)
+    {
+        LogOutsideEditor(fmt::format("Loaded from cloud. {}", result.DataVersion));
+        userData = result.Data;
+        dataVersion = result.DataVersion;
+    };
+    co_await Send(getUserData, [&](const auto& attempt)
+    {
+        Backend::Current().GetUserData(ReplyTo<UserDataResult>(attempt, onLoaded));
+        attempt->settled = userData.has_value();
+    });
+}
+
+Task PlayFabManager::GetServerTime()
+{
+    if (!Admit(getServerTime))
+        co_return;
+    serverTime = 0;
+    co_await Send(getServerTime, [this](const auto& attempt)
+    {
+        const auto onResult = [this, onError = ErrorHandler(attempt)](const Dictionary& result)
+        {
+            OnGetServerTimeResult(result);
+            if (serverTime == 0)
+                onError({BackendErrorCode::InvalidReply, "The reply holds no server time."});
+        };
+        const Reply<Dictionary> reply = ReplyTo<Dictionary>(attempt, onResult);
+        ExecuteCloudScript("getServerTime", {}, reply.onResult, reply.onError);
+    });
+}
+
+void PlayFabManager::OnGetServerTimeResult(const Dictionary& reply)
+{
+    serverTime = ServerTimeIn(reply);
+    if (serverTime > 0)
+        TrackRetention();
+}
+
+void PlayFabManager::TrackRetention() const
+{
+    if (newlyCreated)
+        return LocalStorage::SetInt(PLAYER_FIRST_LOGIN_TIMESTAMP, serverTime);
+    const std::int64_t firstLogin = LocalStorage::Get(PLAYER_FIRST_LOGIN_TIMESTAMP, 0);
+    if (firstLogin <= 0)
+        return;
+    TrackRetainedOnce(serverTime - firstLogin, 3, PLAYER_HAS_SENT_D3_ADJUST_EVENT, "ADJUST_PLAYER_RETAINS_D3");
+    TrackRetainedOnce(serverTime - firstLogin, 7, PLAYER_HAS_SENT_D7_ADJUST_EVENT, "ADJUST_PLAYER_RETAINS_D7");
+}
+
+Task PlayFabManager::UpdateUserData(BackendRecords data, std::vector<std::string> keysToRemove, bool forceUpdate)
+{
+    if (!Admit(updateUserData, forceUpdate))
+        co_return;
+    const auto onWritten = [this](std::uint32_t version) { dataVersion = version; };
+    const auto write = [&](const auto& attempt) { Backend::Current().UpdateUserData(data, keysToRemove, ReplyTo<std::uint32_t>(attempt, onWritten)); };
+    co_await Send(updateUserData, write, forceUpdate);
+}
+
+Task PlayFabManager::UpdateUserTitleDisplayName(std::string newDisplayName, Callback<const std::string&> onSuccess)
+{
+    if (!Admit(updateUserTitleDisplayName))
+        co_return;
+    co_await Send(updateUserTitleDisplayName, [&](const auto& attempt) { Backend::Current().UpdateUserTitleDisplayName(newDisplayName, ReplyTo<std::string>(attempt, onSuccess)); });
+}
+
+void PlayFabManager::ExecuteCloudScript(std::string functionName, Dictionary parameters, Callback<const Dictionary&> onSuccess, Callback<const BackendError&> onError)
+{
+    const auto fail = [onError](const BackendError& error)
+    {
+        LogError(error, "ExecuteCloudScript", 1);
+        onError(error);
+    };
+    const auto answer = [onSuccess, fail](const Json& result)
+    {
+        if (result.is_object() || result.is_null())
+            onSuccess(FromJson<Dictionary>(result));
+        else
+            fail({BackendErrorCode::InvalidReply, "The function's result is not a map."});
+    };
+    Backend::Current().ExecuteCloudScript(std::move(functionName), std::move(parameters), {{this, answer}, {this, fail}});
+}
+
+void PlayFabManager::WritePlayerEvent(std::string eventName, Dictionary body, int timestamp)
+{
+    LogOutsideEditor("WritePlayerEvent");
+    if (!IsEnabled())
+        return;
+    if (!initialized)
+        return Log::Warning("{} is not initialized yet.", GetTypeName());
+    body["Platform"] = PlatformUtil::platformName();
+    body["Version"] = PlatformBindings::GetBundleVersion();
+    body["DeviceModel"] = Device::Current().Model();
+    body["SessionId"] = SessionManager::sessionId();
+    const auto onError = [this](const BackendError& error)
+    {
+        LogError(error, "WritePlayerEvent", 1);
+        writePlayerEventError = error;
+    };
+    Backend::Current().WritePlayerEvent(std::move(eventName), std::move(body), timestamp, {{}, {this, onError}});
+}
+}
