@@ -7,8 +7,11 @@
 #include "core/localization/LocalizationManager.h"
 #include "economy/RegisterEconomy.h"
 #include "engine/Engine.h"
+#include "liveops/RegisterLiveOps.h"
 #include "progression/RegisterProgression.h"
 #include "rules/RegisterRules.h"
+#include "services/LocalServices.h"
+#include "session/RegisterSession.h"
 #include "session/settings/UserGameSettingsManager.h"
 
 namespace landslide
@@ -21,7 +24,7 @@ void BuildFirstScene()
 }
 }
 
-Game::Game()
+Game::Game() : m_services(std::make_unique<LocalServices>(Engine::Options().dataFolder, LANDSLIDE_VERSION))
 {
     RegisterEverything();
     Engine::SetTranslator([](std::string_view key) { return Localize(key); });
@@ -36,12 +39,16 @@ Game::~Game()
 {
     for (SceneObject* root : Scene::Roots())
         root->DestroyImmediate();
+    EndSession();
     BigIntegerUtil::SetHooks({});
 }
 
 void Game::RegisterEverything()
 {
     RegisterCore();
+    LocalServices::RegisterViews();
+    RegisterSession();
+    RegisterLiveOps();
     RegisterRules();
     RegisterEconomy();
     RegisterProgression();

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <memory>
+
 namespace landslide
 {
+struct LocalServices;
+
 // The one place that wires everything together. Needs a running Engine, and must go before it does.
 class Game
 {
@@ -14,5 +18,10 @@ public:
 
     // Loads the first scene, which starts the boot.
     void Start();
+
+    LocalServices& services() { return *m_services; }
+
+private:
+    std::unique_ptr<LocalServices> m_services;
 };
 }

@@ -24,7 +24,8 @@ void Desktop::ShowNotification(const std::string& title, const std::string& mess
     constexpr int DEFAULT_TIMEOUT = -1;
     const QString heading = QString::fromStdString(title);
     QDBusMessage call = QDBusMessage::createMethodCall(SERVICE, "/org/freedesktop/Notifications", SERVICE, "Notify");
-    call.setArguments({heading, 0U, QString(), heading, QString::fromStdString(message).toHtmlEscaped(), QStringList(), QVariantMap(), DEFAULT_TIMEOUT});
+    call.setArguments({heading, 0U, QString(), heading, QString::fromStdString(message).toHtmlEscaped(), QStringList(),
+                       QVariantMap(), DEFAULT_TIMEOUT});
     QDBusConnection::sessionBus().send(call);
 }
 }

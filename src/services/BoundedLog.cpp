@@ -4,7 +4,8 @@
 
 namespace landslide
 {
-BoundedLog::BoundedLog(std::filesystem::path file, std::uintmax_t maxBytes) : m_file(std::move(file)), m_maxBytes(maxBytes)
+BoundedLog::BoundedLog(std::filesystem::path file, std::uintmax_t maxBytes)
+    : m_file(std::move(file)), m_maxBytes(maxBytes)
 {
     std::error_code absent;
     const std::uintmax_t size = std::filesystem::file_size(m_file, absent);
@@ -13,7 +14,10 @@ BoundedLog::BoundedLog(std::filesystem::path file, std::uintmax_t maxBytes) : m_
 
 void BoundedLog::Append(std::string_view name, Dictionary fields)
 {
-    const std::string line = FormatJson(Dictionary{{"time", std::int64_t(Time::UnixTime())}, {"name", name}, {"fields", std::move(fields)}}) + '\n';
+    const std::string line =
+        FormatJson(
+            Dictionary{{"time", std::int64_t(Time::UnixTime())}, {"name", name}, {"fields", std::move(fields)}}) +
+        '\n';
     if (line.size() > m_maxBytes)
         return;
     MakeRoom(line.size());

@@ -19,7 +19,8 @@ void Check(sqlite3* connection, int status)
 int Bind(sqlite3_stmt* statement, int index, const Database::Value& value)
 {
     if (const auto* text = std::get_if<std::string_view>(&value))
-        return sqlite3_bind_text64(statement, index, text->empty() ? "" : text->data(), text->size(), SQLITE_STATIC, SQLITE_UTF8);
+        return sqlite3_bind_text64(statement, index, text->empty() ? "" : text->data(), text->size(), SQLITE_STATIC,
+                                   SQLITE_UTF8);
     return sqlite3_bind_int64(statement, index, std::get<std::int64_t>(value));
 }
 

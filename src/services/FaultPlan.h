@@ -33,7 +33,10 @@ public:
     void Fail(std::string_view call, Error error, int times = 1) { Plan(call, {.error = error}, times); }
     void Delay(std::string_view call, double seconds, int times = 1) { Plan(call, {.delay = seconds}, times); }
     // The call takes effect, but its caller only sees the connection time out.
-    void LoseReply(std::string_view call, int times = 1) { Plan(call, {.delay = TIMEOUT_SECONDS, .losesReply = true}, times); }
+    void LoseReply(std::string_view call, int times = 1)
+    {
+        Plan(call, {.delay = TIMEOUT_SECONDS, .losesReply = true}, times);
+    }
     void Recover(std::string_view call) { m_calls[call].faults.clear(); }
 
     // Such calls neither take effect nor answer until they are released.

@@ -118,6 +118,7 @@ Task SessionManager::StartOnBackend(std::string anonCustomID)
 bool SessionManager::ABTestingEnabled() const
 {
     const PlayFabManager& backend = PlayFabManager::instance();
-    return backend.IsEnabled() && backend.titleData && Strings::Trim(backend.titleData->ValueOr("EnableABTesting")) == "true";
+    return backend.IsEnabled() && backend.titleData &&
+           Strings::Trim(backend.titleData->ValueOr("EnableABTesting")) == "true";
 }
 }

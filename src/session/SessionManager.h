@@ -101,6 +101,8 @@ public:
     double lastTitleDataPollTime = 0;
 
 private:
+    static constexpr const char* UNREADABLE_SAVE_ALERT = "UnreadableSave";
+
     enum class SavedEvent
     {
         Activated,
@@ -116,7 +118,7 @@ private:
     Task StartOnBackend(std::string anonCustomID);
     Task StartOnDevice();
     std::string GuestToMigrate() const;
-    Task LogIn(std::string anonCustomID);
+    Task LogIn();
     Task LogInFromGuest(std::string anonCustomID);
     Task CheckLoginError();
     void CompleteMigration(const std::string& anonCustomID);
@@ -128,7 +130,9 @@ private:
     void OnUpdateDisplayNameResult(const std::string& displayName);
 
     std::string StoredUser() const;
+    std::shared_ptr<UserModel> ChooseUser(std::shared_ptr<UserModel> user);
     void AdoptUser(std::shared_ptr<UserModel> user);
+    void WarnNotInitialized() const;
     void RunSaveTimers();
     Task Save(Callback<> successCallback, bool forceSave, bool forceUpdate, SavedEvent event);
     Task SaveToDevice();
@@ -147,6 +151,7 @@ private:
     Task DisplayAppUpdateAlert(std::string version, std::string url);
     void OnAppUpdateAlertClose(const std::string& version, const std::string& url);
     void OnRestartAlertClose() { RestartSession(); }
+    Task DisplayBlockingAlert(std::string alertKey, Replacements replacements, Callback<> onClose);
     void StopSessionTasks();
 
     Task Pause();
@@ -156,5 +161,6 @@ private:
 
     // Those that wait for their turn count too.
     int m_savesUnderWay = 0;
+    TaskHandle m_resuming;
 };
 }

@@ -121,7 +121,8 @@ Task SessionManager::ResetUserInternal()
 {
     co_await GameManager::Run(&GameManager::PreRestart);
     co_await Until([this] { return !savingUser(); });
-    UserManager::instance().SetUser(nullptr);
+    // The new player is created on the true clock, without the old one's time travel.
+    TimeManager::instance().SetTimeTravelDuration(0);
     UserManager::instance().SetUser(GetDefaultUser());
     //+GameNewsManager GameNewsManager::instance().MarkNewsAsSeen();
     UserEventManager::instance().ResetAllEventUserModels();

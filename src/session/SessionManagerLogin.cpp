@@ -17,7 +17,8 @@ using enum BackendErrorCode;
 TaskHandle LogInAsPublisherUser(bool createAccount)
 {
     const BrimwellManager& publisher = BrimwellManager::instance();
-    return PlayFabManager::Run(&PlayFabManager::LoginWithBrimwell, std::to_string(publisher.userId), publisher.authToken, createAccount);
+    return PlayFabManager::Run(&PlayFabManager::LoginWithBrimwell, std::to_string(publisher.userId),
+                               publisher.authToken, createAccount);
 }
 
 bool LoginFailedWith(BackendErrorCode code)
@@ -69,7 +70,8 @@ Task SessionManager::LogInFromGuest(std::string anonCustomID)
 Task SessionManager::CheckLoginError()
 {
     const PlayFabManager& backend = PlayFabManager::instance();
-    if (!backend.loginError || (LoginFailedWith(AccountNotFound) && backend.authContext == PlayFabManager::AuthContext::Brimwell))
+    if (!backend.loginError ||
+        (LoginFailedWith(AccountNotFound) && backend.authContext == PlayFabManager::AuthContext::Brimwell))
         co_return;
     if (LoginFailedWith(InvalidBrimwellToken))
         BrimwellManager::instance().ShowRegistrationBox();
@@ -87,7 +89,9 @@ TaskHandle SessionManager::StartLink()
 {
     const BrimwellManager& publisher = BrimwellManager::instance();
     PlayFabManager& backend = PlayFabManager::instance();
-    return backend.StartTask(backend.LinkBrimwell(std::to_string(publisher.userId), publisher.authToken, {this, &SessionManager::OnLinkBrimwellSuccess}, {this, &SessionManager::OnLinkBrimwellError}));
+    return backend.StartTask(backend.LinkBrimwell(std::to_string(publisher.userId), publisher.authToken,
+                                                  {this, &SessionManager::OnLinkBrimwellSuccess},
+                                                  {this, &SessionManager::OnLinkBrimwellError}));
 }
 
 void SessionManager::OnBrimwellGameAuthChanged()
@@ -145,9 +149,10 @@ void SessionManager::OnUpdateDisplayNameResult(const std::string& displayName)
 
 void SessionManager::DisplayUpdateDisplayNameConfirmationDialog()
 {
-    DialogHelper::DisplayFancyConfirm({
-        .messageText = LocalizationManager::instance().GetPrefixedText("UpdateDisplayName", LocalizationPrefix::CONFIRM_MESSAGE),
-        .acceptButtonIconSprite = SpriteManager::instance().GetSprite("brimwell_button"),
-        .acceptButtonCallback = [] { BrimwellManager::instance().ShowRegistrationBox(); }});
+    DialogHelper::DisplayFancyConfirm(
+        {.messageText =
+             LocalizationManager::instance().GetPrefixedText("UpdateDisplayName", LocalizationPrefix::CONFIRM_MESSAGE),
+         .acceptButtonIconSprite = SpriteManager::instance().GetSprite("brimwell_button"),
+         .acceptButtonCallback = [] { BrimwellManager::instance().ShowRegistrationBox(); }});
 }
 }

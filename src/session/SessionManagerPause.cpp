@@ -1,5 +1,7 @@
 #include "session/SessionManager.h"
 
+#include "core/audio/AudioManager.h"
+#include "core/diagnostics/LogManager.h"
 #include "core/time/TimeManager.h"
 #include "economy/idle/IdleManager.h"
 #include "engine/Engine.h"
@@ -13,7 +15,7 @@ void SessionManager::OnApplicationPause(bool paused)
 {
     const std::string word = paused ? "True" : "False";
     LogOutsideEditor("OnApplicationPause " + word);
-    //+LogManager LogManager::instance().AddBreadcrumb("SessionManager:OnApplicationPause:" + word);
+    LogManager::instance().AddBreadcrumb("SessionManager:OnApplicationPause:" + word);
     m_resuming.Stop();
     if (paused)
         StartTask(Pause());
@@ -29,7 +31,8 @@ void SessionManager::OnApplicationQuit()
 
 Task SessionManager::Pause()
 {
-    //+IdleManager if (IdleManager::instance().initialized) IdleManager::instance().Pause();
+    if (IdleManager::instance().initialized)
+        IdleManager::instance().Pause();
     co_await SaveOnLeaving();
     BrimwellManager::instance().Pause();
     //+AdService AdService::Current().OnApplicationPause(true);
@@ -41,8 +44,9 @@ Task SessionManager::Resume()
     //+AdService AdService::Current().OnApplicationPause(false);
     BrimwellManager::instance().Resume();
     co_await SyncServerTime();
-    //+IdleManager if (initialized && IdleManager::instance().initialized) IdleManager::instance().Unpause();
-    //+AudioManager AudioManager::instance().ApplySavedMutes();
+    if (initialized && IdleManager::instance().initialized)
+        IdleManager::instance().Unpause();
+    AudioManager::instance().ApplySavedMutes();
 }
 
 // During a restart nothing new is saved, but the restart's own save is waited for.

@@ -1,6 +1,6 @@
 #include "session/SessionManager.h"
 
-#include "BuildManifest.h"
+#include "core/diagnostics/BuildManifest.h"
 #include "engine/time/Time.h"
 #include "liveops/events/UserEventManager.h"
 #include "session/backend/PlayFabManager.h"
@@ -26,6 +26,12 @@ StringMap<std::string> RequiredClient(const std::string& clientVersion)
         Log::Error("Failed to deserialize ClientVersion.");
         return {};
     }
+}
+
+Task StopGameAndAlert(std::string alertKey, Replacements replacements, Callback<> onClose)
+{
+    co_await GameManager::Run(&GameManager::PreRestart);
+    DialogHelper::DisplayAlert(alertKey, replacements, onClose);
 }
 }
 
@@ -70,7 +76,8 @@ Task SessionManager::CheckAppUpdate(BackendRecords titleData)
 
 Task SessionManager::DisplayAppUpdateAlert(std::string version, std::string url)
 {
-    co_await DisplayBlockingAlert("AppUpdate", {{"version", version}, {"url", url}}, {this, [this, version, url] { OnAppUpdateAlertClose(version, url); }});
+    co_await DisplayBlockingAlert("AppUpdate", {{"version", version}, {"url", url}},
+                                  {this, [this, version, url] { OnAppUpdateAlertClose(version, url); }});
 }
 
 // There is no way past this alert but a newer build.
@@ -93,7 +100,8 @@ Task SessionManager::HandlePlayFabError(std::optional<BackendError> error)
 
 Task SessionManager::DisplayRestartAlert(std::string alertKey, Replacements replacements)
 {
-    return DisplayBlockingAlert(std::move(alertKey), std::move(replacements), {this, &SessionManager::OnRestartAlertClose});
+    return DisplayBlockingAlert(std::move(alertKey), std::move(replacements),
+                                {this, &SessionManager::OnRestartAlertClose});
 }
 
 // The session's tasks stop first, so that none of them saves or raises a second alert meanwhile.

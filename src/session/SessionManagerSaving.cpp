@@ -25,7 +25,8 @@ Wait NoWritePending()
 
 BackendRecords RecordsToSave(const std::string& eventName)
 {
-    BackendRecords data{{SessionManager::USER_KEY, UserModel::Serialize(*UserManager::instance().GetDefaultGameModeUser())}};
+    BackendRecords data{
+        {SessionManager::USER_KEY, UserModel::Serialize(*UserManager::instance().GetDefaultGameModeUser())}};
     //+InboxManager if (InboxManager& inbox = InboxManager::instance(); std::exchange(inbox.isInboxDirty, false)) if (std::string text = inbox.SerializeInbox(); !text.empty()) data["inbox"] = std::move(text);
     for (auto& [key, text] : UserEventManager::instance().GetRecordsToSave(eventName))
         data[key] = std::move(text);
@@ -61,7 +62,8 @@ Task SessionManager::SaveUserImmediatelyInternal(Callback<> successCallback, boo
     return Save(std::move(successCallback), forceSave, forceUpdate, SavedEvent::Activated);
 }
 
-Task SessionManager::SaveUserWithForcedEventImmediatelyInternal(Callback<> successCallback, bool forceSave, bool forceUpdate)
+Task SessionManager::SaveUserWithForcedEventImmediatelyInternal(Callback<> successCallback, bool forceSave,
+                                                                bool forceUpdate)
 {
     return Save(std::move(successCallback), forceSave, forceUpdate, SavedEvent::Eligible);
 }
@@ -145,7 +147,8 @@ Task SessionManager::SaveToBackend(bool forceUpdate, SavedEvent event)
         co_await NoWritePending();
     SetLastSaveTime();
     const UserEventManager& events = UserEventManager::instance();
-    BackendRecords data = RecordsToSave(event == SavedEvent::Activated ? events.GetActivatedScheduleName() : events.GetEligibleScheduleName());
+    BackendRecords data = RecordsToSave(event == SavedEvent::Activated ? events.GetActivatedScheduleName()
+                                                                       : events.GetEligibleScheduleName());
     const std::vector<std::string> pruned = TakeKeysToPrune(data);
     co_await WriteUserData(std::move(data), pruned, forceUpdate);
     if (!pruned.empty())
@@ -158,7 +161,8 @@ Task SessionManager::WriteUserData(BackendRecords data, std::vector<std::string>
 {
     if (!forceUpdate)
         co_await NoWritePending();
-    co_await PlayFabManager::Run(&PlayFabManager::UpdateUserData, std::move(data), std::move(keysToRemove), forceUpdate);
+    co_await PlayFabManager::Run(&PlayFabManager::UpdateUserData, std::move(data), std::move(keysToRemove),
+                                 forceUpdate);
     if (const OptionalBackendError& error = PlayFabManager::instance().updateUserData.error)
         co_await HandlePlayFabError(error);
 }

@@ -34,7 +34,7 @@ ServiceSheet {
                 Button {
                     markup: modelData
                     look: "quiet"
-                    onClicked: driver.call("OnAccountClick", modelData)
+                    onActivated: driver.call("OnAccountClick", modelData)
                 }
             }
         }

@@ -40,6 +40,13 @@ public:
         return m_instance.get();
     }
 
+    // Starts one of the manager's tasks on the manager itself: `co_await GameManager::Run(&GameManager::PreRestart)`.
+    template<class Operation, class... Args>
+    static TaskHandle Run(Operation operation, Args&&... args)
+    {
+        return instance().StartTask((instance().*operation)(std::forward<Args>(args)...));
+    }
+
     // Marks the places where a manager changes its own state; nothing needs to know.
     void SetDirty() {}
 

@@ -29,13 +29,6 @@ bool HasReachedLevel(int level)
     return UserManager::instance().GetSavedStatAllMaxValue("candidate_elected", GameMode::Default) >= level;
 }
 
-// Writes only to change it.
-void SetWorldFlag(std::string_view flag, bool value)
-{
-    UserManager& users = UserManager::instance();
-    if (users.GetFlag(flag, GameMode::UserEvent) != value)
-        users.SetFlag(flag, value, GameMode::UserEvent);
-}
 }
 
 Task UserEventManager::PreInitialize()
@@ -135,7 +128,8 @@ void UserEventManager::Update()
 void UserEventManager::DisplayExpiredAlert()
 {
     m_expireDialogActive = true;
-    DialogHelper::DisplayFancyAlert(NarratorState::idle, Localize("AlertMessage_UserEventExpired"), {this, &UserEventManager::OnExpiredAlertClose}, true, false);
+    DialogHelper::DisplayFancyAlert(NarratorState::idle, Localize("AlertMessage_UserEventExpired"),
+                                    {this, &UserEventManager::OnExpiredAlertClose}, true, false);
 }
 
 void UserEventManager::OnExpiredAlertClose()
@@ -147,13 +141,14 @@ void UserEventManager::OnExpiredAlertClose()
 void UserEventManager::DisplayFeatureLockedDialog() const
 {
     const std::string level = std::to_string(UserManager::instance().GetAdvancedFeaturesUnlockLevel());
-    DialogHelper::DisplayFancyAlert(NarratorState::idle, Localize("AlertMessage_UserEventFeatureLocked", {{"level", level}}));
+    DialogHelper::DisplayFancyAlert(NarratorState::idle,
+                                    Localize("AlertMessage_UserEventFeatureLocked", {{"level", level}}));
 }
 
 void UserEventManager::SetEventOnFirstDayFlag()
 {
     if (activatedSchedule)
-        SetWorldFlag("event_on_first_day", EventIsOnFirstDay());
+        UserManager::instance().SetFlag("event_on_first_day", EventIsOnFirstDay(), GameMode::UserEvent);
 }
 
 void UserEventManager::SetEventOnLastDayFlag()

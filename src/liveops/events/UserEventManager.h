@@ -104,6 +104,8 @@ private:
     void Update() override;
     void ClearRunState() override { m_expireDialogActive = false; }
 
+    bool Passes(const Prerequisites& prereqs) const;
+    bool HasSchedulesToOffer() const { return !scheduleConfigsByName.empty() && IsReady(); }
     const Calendar& CurrentCalendar() const;
     const Schedule* FindEligibleSchedule() const;
     void LoadEventUserModel(const std::string& scheduleName, const std::string& text);

@@ -2,6 +2,8 @@
 
 #include "engine/base/Log.h"
 
+#include <fmt/chrono.h>
+
 #include <regex>
 
 namespace landslide
@@ -10,23 +12,38 @@ namespace BrimDeltaUtils
 {
 namespace
 {
-const StringMap<std::string> DELTA_EVENT_TRANSLATIONS{{"economyTransactions", "economyTransaction"}, {"playerLevelUps", "levelUp"}, {"installs", "newPlayer"}};
+const StringMap<std::string> DELTA_EVENT_TRANSLATIONS{
+    {"economyTransactions", "economyTransaction"}, {"playerLevelUps", "levelUp"}, {"installs", "newPlayer"}};
 
 // A key may name one event's field alone: "<event>_<field>".
 const StringMap<std::string> DELTA_PROPERTY_TRANSLATIONS{
-    {"deviceType", "brimDeviceType"}, {"sessionID", "brimSessionID"}, {"countryCode", "userCountry"}, {"langCode", "brimUserLocale"},
-    {"clientOsType", "brimOperatingSystem"}, {"clientOsVersion", "operatingSystemVersion"}, {"summary", "transactionSummary"},
-    {"economyTransaction_type", "transactionType"}, {"iapAttempts_type", "iapType"}, {"iapTransactions_type", "iapType"},
-    {"failReason", "iapFailReason"}, {"reward", "rewardName"}, {"mode", "playMode"}, {"description", "tutorialStepDescription"},
-    {"stepNumber", "tutorialStepNumber"}, {"isFinal", "tutorialStepIsFinal"},
+    {"deviceType", "brimDeviceType"},
+    {"sessionID", "brimSessionID"},
+    {"countryCode", "userCountry"},
+    {"langCode", "brimUserLocale"},
+    {"clientOsType", "brimOperatingSystem"},
+    {"clientOsVersion", "operatingSystemVersion"},
+    {"summary", "transactionSummary"},
+    {"economyTransaction_type", "transactionType"},
+    {"iapAttempts_type", "iapType"},
+    {"iapTransactions_type", "iapType"},
+    {"failReason", "iapFailReason"},
+    {"reward", "rewardName"},
+    {"mode", "playMode"},
+    {"description", "tutorialStepDescription"},
+    {"stepNumber", "tutorialStepNumber"},
+    {"isFinal", "tutorialStepIsFinal"},
 };
 
 constexpr std::string_view DELTA_EVENT_FILTER[] = {"sessionStarts", "sessionEnds"};
-constexpr std::string_view DELTA_PROPERTY_FILTER[] = {"eventTime", "externalIpAddress", "ipAddress", "abTest", "deviceEventID", "pushNotifications"};
+constexpr std::string_view DELTA_PROPERTY_FILTER[] = {"eventTime", "externalIpAddress", "ipAddress",
+                                                      "abTest",    "deviceEventID",     "pushNotifications"};
 
 // Each tier costs a cent less than this many dollars. Up to tier 50 that is the tier itself.
 constexpr int LAST_LINEAR_TIER = 50;
-constexpr int HIGH_PRICING_TIERS[] = {55, 60, 65, 70, 75, 80, 85, 90, 95, 100, 110, 120, 125, 130, 140, 150, 160, 170, 175, 180, 190, 200, 210, 220, 230, 240, 250, 300, 350, 400, 450, 500, 600, 700, 800, 900, 1000};
+constexpr int HIGH_PRICING_TIERS[] = {55,  60,  65,  70,  75,  80,  85,  90,  95,  100, 110, 120, 125,
+                                      130, 140, 150, 160, 170, 175, 180, 190, 200, 210, 220, 230, 240,
+                                      250, 300, 350, 400, 450, 500, 600, 700, 800, 900, 1000};
 constexpr int LAST_TIER = LAST_LINEAR_TIER + std::size(HIGH_PRICING_TIERS);
 
 double PriceOfTier(int tier)
@@ -91,9 +108,15 @@ Dictionary fieldsToDeltaFields(const Dictionary& fields, const std::string& even
 {
     Dictionary translated;
     for (const auto& field : fields)
-        if (const std::string name = snakeToCamelCase(field.key()); !field.value().is_null() && !deltaPropertyFilter(name))
+        if (const std::string name = snakeToCamelCase(field.key());
+            !field.value().is_null() && !deltaPropertyFilter(name))
             translated[deltaPropRename(name, eventName)] = DeltaValue(field.key(), field.value());
     return translated;
+}
+
+std::string FormatUtcDate(std::int64_t unixTime)
+{
+    return fmt::format("{:%Y-%m-%dT%H:%M:%S}Z", fmt::gmtime(std::time_t{unixTime}));
 }
 
 std::string convertToDeltaDate(const std::string& text)
@@ -101,7 +124,8 @@ std::string convertToDeltaDate(const std::string& text)
     static const std::regex DATE(R"((\d{4}-\d\d-\d\d)[T ](\d\d:\d\d:\d\d)(\.\d{3})?\d*Z?([+-]\d\d:\d\d)?)");
     std::smatch parts;
     if (std::regex_match(text, parts, DATE))
-        return fmt::format("{} {}{} {}", parts.str(1), parts.str(2), parts[3].matched ? parts.str(3) : ".000", parts[4].matched ? parts.str(4) : "+00:00");
+        return fmt::format("{} {}{} {}", parts.str(1), parts.str(2), parts[3].matched ? parts.str(3) : ".000",
+                           parts[4].matched ? parts.str(4) : "+00:00");
     Log::Info("Error Parsing Date for Delta");
     return text;
 }

@@ -15,6 +15,8 @@ bool deltaPropertyFilter(std::string_view name);
 std::string eventNameToDeltaName(std::string_view name);
 Dictionary fieldsToDeltaFields(const Dictionary& fields, const std::string& eventName);
 
+// "2026-03-02T12:00:00Z".
+std::string FormatUtcDate(std::int64_t unixTime);
 // From "2026-03-02T12:00:00", with anything after the seconds, to "2026-03-02 12:00:00.000 +00:00".
 std::string convertToDeltaDate(const std::string& text);
 

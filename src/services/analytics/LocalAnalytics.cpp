@@ -17,10 +17,11 @@ void LocalAnalytics::RecordEvent(const std::string& name, const Dictionary& para
 
 void LocalAnalytics::Answer(std::string_view call, std::function<void()> answer)
 {
-    faults.Admit(call, [this, answer](const auto& fault)
-    {
-        if (!fault.error && !fault.losesReply)
-            m_courier.Post(answer, fault.delay);
-    });
+    faults.Admit(call,
+                 [this, answer](const auto& fault)
+                 {
+                     if (!fault.error && !fault.losesReply)
+                         m_courier.Post(answer, fault.delay);
+                 });
 }
 }

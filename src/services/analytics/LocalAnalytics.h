@@ -13,7 +13,9 @@ public:
     // The only event that is always answered.
     static constexpr std::string_view INITIALIZATION_EVENT = "brimInitialization";
 
-    explicit LocalAnalytics(const std::filesystem::path& dataFolder) : events(dataFolder / "logs" / "analytics.jsonl") {}
+    explicit LocalAnalytics(const std::filesystem::path& dataFolder) : events(dataFolder / "logs" / "analytics.jsonl")
+    {
+    }
 
     void Start(const Configuration& configuration) override;
     bool HasStarted() const override { return m_started; }

@@ -16,7 +16,8 @@ void LocalCrashReporter::Log(std::string_view message)
         m_lines.pop_front();
 }
 
-void LocalCrashReporter::RecordCustomException(std::string_view name, std::string_view reason, std::string_view stackTrace)
+void LocalCrashReporter::RecordCustomException(std::string_view name, std::string_view reason,
+                                               std::string_view stackTrace)
 {
     reports.Append(name, {{"reason", reason}, {"stackTrace", stackTrace}, {"keys", keys}, {"log", WriteJson(m_lines)}});
 }

@@ -12,7 +12,10 @@ namespace landslide
 class LocalCrashReporter : public CrashReporter, public Trackable
 {
 public:
-    explicit LocalCrashReporter(const std::filesystem::path& dataFolder) : reports(dataFolder / "logs" / "crash_reports.jsonl") {}
+    explicit LocalCrashReporter(const std::filesystem::path& dataFolder)
+        : reports(dataFolder / "logs" / "crash_reports.jsonl")
+    {
+    }
 
     void Start() override;
     void Log(std::string_view message) override;

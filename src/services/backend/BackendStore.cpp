@@ -37,7 +37,8 @@ BackendRecords ShippedTitleData()
     BackendRecords records;
     if (const Asset file = Assets::Find("data/backend/title_data", AssetKind::Text))
         for (const auto& entry : Deserialize<Dictionary>(file.Read()))
-            records[entry.key()] = entry.value().is_string() ? FromJson<std::string>(entry.value()) : FormatJson(entry.value());
+            records[entry.key()] =
+                entry.value().is_string() ? FromJson<std::string>(entry.value()) : FormatJson(entry.value());
     return records;
 }
 }
@@ -52,11 +53,13 @@ std::string BackendStore::FindPlayer(const Login& login)
 std::string BackendStore::CreatePlayer(const Login& login, std::string_view loginName)
 {
     const std::string player = Random::Guid();
-    database.Transaction([&]
-    {
-        database.Run("INSERT INTO players (id, first_login) VALUES (?, ?)", {player, std::int64_t(Time::UnixTime())});
-        AddLogin(player, login, loginName);
-    });
+    database.Transaction(
+        [&]
+        {
+            database.Run("INSERT INTO players (id, first_login) VALUES (?, ?)",
+                         {player, std::int64_t(Time::UnixTime())});
+            AddLogin(player, login, loginName);
+        });
     return player;
 }
 
@@ -72,7 +75,8 @@ void BackendStore::RemoveLogin(std::string_view player, const Login& login)
 
 AccountInfo BackendStore::GetAccount(std::string_view player)
 {
-    const Database::Row row = database.Run("SELECT display_name, first_login FROM players WHERE id = ?", {player}).at(0);
+    const Database::Row row =
+        database.Run("SELECT display_name, first_login FROM players WHERE id = ?", {player}).at(0);
     return {.DisplayName = row[0],
             .BrimwellName = database.Scalar("SELECT name FROM logins WHERE player = ? AND name <> ''", {player}),
             .FirstLogin = Strings::Parse<int>(row[1]).value_or(0)};
@@ -85,19 +89,22 @@ void BackendStore::SetDisplayName(std::string_view player, std::string_view name
 
 UserDataResult BackendStore::GetUserData(std::string_view player)
 {
-    return {ToRecords(database.Run("SELECT key, value FROM user_data WHERE player = ?", {player})), DataVersion(database, player)};
+    return {ToRecords(database.Run("SELECT key, value FROM user_data WHERE player = ?", {player})),
+            DataVersion(database, player)};
 }
 
-std::uint32_t BackendStore::UpdateUserData(std::string_view player, const BackendRecords& data, const std::vector<std::string>& keysToRemove)
+std::uint32_t BackendStore::UpdateUserData(std::string_view player, const BackendRecords& data,
+                                           const std::vector<std::string>& keysToRemove)
 {
-    database.Transaction([&]
-    {
-        for (const std::string& key : keysToRemove)
-            database.Run("DELETE FROM user_data WHERE player = ? AND key = ?", {player, key});
-        for (const auto& [key, value] : data)
-            database.Run("INSERT OR REPLACE INTO user_data VALUES (?, ?, ?)", {player, key, value});
-        database.Run("UPDATE players SET data_version = data_version + 1 WHERE id = ?", {player});
-    });
+    database.Transaction(
+        [&]
+        {
+            for (const std::string& key : keysToRemove)
+                database.Run("DELETE FROM user_data WHERE player = ? AND key = ?", {player, key});
+            for (const auto& [key, value] : data)
+                database.Run("INSERT OR REPLACE INTO user_data VALUES (?, ?, ?)", {player, key, value});
+            database.Run("UPDATE players SET data_version = data_version + 1 WHERE id = ?", {player});
+        });
     return DataVersion(database, player);
 }
 

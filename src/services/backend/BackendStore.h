@@ -27,7 +27,8 @@ public:
     void SetDisplayName(std::string_view player, std::string_view name);
 
     UserDataResult GetUserData(std::string_view player);
-    std::uint32_t UpdateUserData(std::string_view player, const BackendRecords& data, const std::vector<std::string>& keysToRemove = {});
+    std::uint32_t UpdateUserData(std::string_view player, const BackendRecords& data,
+                                 const std::vector<std::string>& keysToRemove = {});
     BackendRecords GetReadOnlyData(std::string_view player);
     void SetReadOnlyData(std::string_view player, std::string_view key, std::string_view value);
 

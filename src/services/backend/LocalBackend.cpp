@@ -24,7 +24,8 @@ Json GetServerTime(const std::string&, const Dictionary&)
 }
 
 LocalBackend::LocalBackend(const std::filesystem::path& dataFolder, CredentialCheck checkCredentials)
-    : serverFunctions{{"getServerTime", GetServerTime}}, playerEvents(dataFolder / "logs" / "player_events.jsonl"), m_file(dataFolder / "backend.sqlite"), m_checkCredentials(std::move(checkCredentials))
+    : serverFunctions{{"getServerTime", GetServerTime}}, playerEvents(dataFolder / "logs" / "player_events.jsonl"),
+      m_file(dataFolder / "backend.sqlite"), m_checkCredentials(std::move(checkCredentials))
 {
 }
 
@@ -47,29 +48,32 @@ void LocalBackend::LoginWithCustomID(std::string customId, bool createAccount, R
 
 void LocalBackend::LoginWithBrimwell(BrimwellCredentials credentials, bool createAccount, Reply<LoginResult> reply)
 {
-    Serve("LoginWithBrimwell", reply, [=, this] { return LogIn({BRIMWELL_LOGIN, credentials.BrimwellId}, NameProvenBy(credentials), createAccount); });
+    Serve("LoginWithBrimwell", reply, [=, this]
+          { return LogIn({BRIMWELL_LOGIN, credentials.BrimwellId}, NameProvenBy(credentials), createAccount); });
 }
 
 void LocalBackend::LinkBrimwell(BrimwellCredentials credentials, Reply<EmptyResult> reply)
 {
-    ServePlayer("LinkBrimwell", reply, [=, this](const std::string& player)
-    {
-        const std::string name = NameProvenBy(credentials);
-        const BackendStore::Login login{BRIMWELL_LOGIN, credentials.BrimwellId};
-        if (const std::string owner = store().FindPlayer(login); !owner.empty() && owner != player)
-            throw BackendError{LinkedAccountAlreadyClaimed, "The account belongs to another player."};
-        store().AddLogin(player, login, name);
-        return EmptyResult();
-    });
+    ServePlayer("LinkBrimwell", reply,
+                [=, this](const std::string& player)
+                {
+                    const std::string name = NameProvenBy(credentials);
+                    const BackendStore::Login login{BRIMWELL_LOGIN, credentials.BrimwellId};
+                    if (const std::string owner = store().FindPlayer(login); !owner.empty() && owner != player)
+                        throw BackendError{LinkedAccountAlreadyClaimed, "The account belongs to another player."};
+                    store().AddLogin(player, login, name);
+                    return EmptyResult();
+                });
 }
 
 void LocalBackend::UnlinkCustomID(std::string customId, Reply<EmptyResult> reply)
 {
-    ServePlayer("UnlinkCustomID", reply, [=, this](const std::string& player)
-    {
-        store().RemoveLogin(player, {CUSTOM_LOGIN, customId});
-        return EmptyResult();
-    });
+    ServePlayer("UnlinkCustomID", reply,
+                [=, this](const std::string& player)
+                {
+                    store().RemoveLogin(player, {CUSTOM_LOGIN, customId});
+                    return EmptyResult();
+                });
 }
 
 void LocalBackend::GetTitleData(Reply<BackendRecords> reply)
@@ -82,44 +86,49 @@ void LocalBackend::GetUserData(Reply<UserDataResult> reply)
     ServePlayer("GetUserData", reply, [this](const std::string& player) { return store().GetUserData(player); });
 }
 
-void LocalBackend::UpdateUserData(BackendRecords data, std::vector<std::string> keysToRemove, Reply<std::uint32_t> reply)
+void LocalBackend::UpdateUserData(BackendRecords data, std::vector<std::string> keysToRemove,
+                                  Reply<std::uint32_t> reply)
 {
-    ServePlayer("UpdateUserData", reply, [this, data = std::move(data), keysToRemove](const std::string& player)
-    {
-        if (data.size() + keysToRemove.size() > MAX_KEYS_PER_WRITE)
-            throw BackendError{InvalidRequest, "The write has too many keys."};
-        return store().UpdateUserData(player, data, keysToRemove);
-    });
+    ServePlayer("UpdateUserData", reply,
+                [this, data = std::move(data), keysToRemove](const std::string& player)
+                {
+                    if (data.size() + keysToRemove.size() > MAX_KEYS_PER_WRITE)
+                        throw BackendError{InvalidRequest, "The write has too many keys."};
+                    return store().UpdateUserData(player, data, keysToRemove);
+                });
 }
 
 void LocalBackend::UpdateUserTitleDisplayName(std::string displayName, Reply<std::string> reply)
 {
-    ServePlayer("UpdateUserTitleDisplayName", reply, [=, this](const std::string& player)
-    {
-        store().SetDisplayName(player, displayName);
-        return displayName;
-    });
+    ServePlayer("UpdateUserTitleDisplayName", reply,
+                [=, this](const std::string& player)
+                {
+                    store().SetDisplayName(player, displayName);
+                    return displayName;
+                });
 }
 
 void LocalBackend::ExecuteCloudScript(std::string functionName, Dictionary parameters, Reply<Json> reply)
 {
-    ServePlayer("ExecuteCloudScript", reply, [=, this](const std::string& player)
-    {
-        if (!serverFunctions.contains(functionName))
-            throw BackendError{InvalidRequest, "There is no server function " + functionName + "."};
-        return serverFunctions.at(functionName)(player, parameters);
-    });
+    ServePlayer("ExecuteCloudScript", reply,
+                [=, this](const std::string& player)
+                {
+                    if (!serverFunctions.contains(functionName))
+                        throw BackendError{InvalidRequest, "There is no server function " + functionName + "."};
+                    return serverFunctions.at(functionName)(player, parameters);
+                });
 }
 
 void LocalBackend::WritePlayerEvent(std::string eventName, Dictionary body, int timestamp, Reply<EmptyResult> reply)
 {
     if (timestamp != 0)
         body["Timestamp"] = timestamp;
-    ServePlayer("WritePlayerEvent", reply, [=, this](const std::string&)
-    {
-        playerEvents.Append(eventName, body);
-        return EmptyResult();
-    });
+    ServePlayer("WritePlayerEvent", reply,
+                [=, this](const std::string&)
+                {
+                    playerEvents.Append(eventName, body);
+                    return EmptyResult();
+                });
 }
 
 std::optional<BackendError> LocalBackend::Attempt(const Fault& fault, const std::function<void()>& work)
@@ -165,7 +174,12 @@ LoginResult LocalBackend::LogIn(const BackendStore::Login& login, std::string_vi
         throw BackendError{AccountNotFound, "There is no such account."};
     if (isNew)
         player = store().CreatePlayer(login, loginName);
-    LoginResult result{player, isNew, store().GetAccount(player), store().GetTitleData(), store().GetUserData(player), store().GetReadOnlyData(player)};
+    LoginResult result{player,
+                       isNew,
+                       store().GetAccount(player),
+                       store().GetTitleData(),
+                       store().GetUserData(player),
+                       store().GetReadOnlyData(player)};
     m_player = player;
     return result;
 }

@@ -28,7 +28,8 @@ public:
     void UnlinkCustomID(std::string customId, Reply<EmptyResult> reply) override;
     void GetTitleData(Reply<BackendRecords> reply) override;
     void GetUserData(Reply<UserDataResult> reply) override;
-    void UpdateUserData(BackendRecords data, std::vector<std::string> keysToRemove, Reply<std::uint32_t> reply) override;
+    void UpdateUserData(BackendRecords data, std::vector<std::string> keysToRemove,
+                        Reply<std::uint32_t> reply) override;
     void UpdateUserTitleDisplayName(std::string displayName, Reply<std::string> reply) override;
     void ExecuteCloudScript(std::string functionName, Dictionary parameters, Reply<Json> reply) override;
     void WritePlayerEvent(std::string eventName, Dictionary body, int timestamp, Reply<EmptyResult> reply) override;
@@ -47,14 +48,16 @@ private:
     template<class Result, class Work>
     void Serve(std::string_view call, Reply<Result> reply, Work work)
     {
-        faults.Admit(call, [this, reply, work](const Fault& fault)
-        {
-            Result result{};
-            if (const auto error = Attempt(fault, [&] { result = work(); }))
-                m_courier.Post([reply, error] { reply.onError(*error); }, fault.delay);
-            else
-                m_courier.Post([reply, result = std::move(result)] { reply.onResult(result); }, fault.delay);
-        });
+        faults.Admit(call,
+                     [this, reply, work](const Fault& fault)
+                     {
+                         Result result{};
+                         if (const auto error = Attempt(fault, [&] { result = work(); }))
+                             m_courier.Post([reply, error] { reply.onError(*error); }, fault.delay);
+                         else
+                             m_courier.Post([reply, result = std::move(result)] { reply.onResult(result); },
+                                            fault.delay);
+                     });
     }
 
     // The work is for whoever was logged in when the call was made.

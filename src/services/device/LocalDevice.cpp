@@ -16,7 +16,8 @@ constexpr std::string_view SIGNED_OUT_KEY = "gamesServiceSignedOut";
 constexpr std::string_view ACHIEVEMENTS_KEY = "gamesServiceAchievements";
 }
 
-LocalDevice::LocalDevice(std::filesystem::path dataFolder, std::string version) : versionName(std::move(version)), m_dataFolder(std::move(dataFolder))
+LocalDevice::LocalDevice(std::filesystem::path dataFolder, std::string version)
+    : versionName(std::move(version)), m_dataFolder(std::move(dataFolder))
 {
     Engine::Current().betweenFrames.Add(this, &LocalDevice::ShowDueNotifications);
 }

@@ -16,7 +16,8 @@ void AccountWindow::Bind(Binder& binder)
 {
     ServiceWindow::Bind(binder);
     BIND_PARTS(binder, m_guestPage, m_memberPage, m_nameField, m_signInButton, m_nameLabel);
-    BIND_HANDLERS(binder, &AccountWindow::OnSignInClick, &AccountWindow::OnAccountClick, &AccountWindow::OnSignOutClick);
+    BIND_HANDLERS(binder, &AccountWindow::OnSignInClick, &AccountWindow::OnAccountClick,
+                  &AccountWindow::OnSignOutClick);
 }
 
 void AccountWindow::Populate(LocalPublisher& publisher)

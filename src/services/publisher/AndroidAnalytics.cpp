@@ -12,7 +12,9 @@ namespace
 void WarnOfQuantity(int quantity, const std::string& tracked)
 {
     if (quantity != 1)
-        BrimwellAPI::LogWarn("Android doesn't support purchase of more than 1 instance of a productID. Tracking a single " + tracked + ".");
+        BrimwellAPI::LogWarn(
+            "Android doesn't support purchase of more than 1 instance of a productID. Tracking a single " + tracked +
+            ".");
 }
 }
 
@@ -89,7 +91,8 @@ void AndroidAnalytics::StartPurchase(const std::string& productID, int quantity,
     addIAPEvent("iap_attempts", productID, Brimwell::ParseObject(fields));
 }
 
-void AndroidAnalytics::FinishPurchase(const std::string& resultCode, const std::string& purchaseData, const Dictionary& gameFields, const std::string& signature)
+void AndroidAnalytics::FinishPurchase(const std::string& resultCode, const std::string& purchaseData,
+                                      const Dictionary& gameFields, const std::string& signature)
 {
     UpdateCommonProps();
     const std::string fields = ToAnalyticsJson(gameFields);
@@ -104,11 +107,14 @@ void AndroidAnalytics::FinishPurchase(const std::string& resultCode, const std::
         Log::Warning("invalid result code passed to finishPurchase: {}", resultCode);
 }
 
-void AndroidAnalytics::RecordSuccess(const std::string& purchaseData, const Dictionary& gameFields, const std::string& signature)
+void AndroidAnalytics::RecordSuccess(const std::string& purchaseData, const Dictionary& gameFields,
+                                     const std::string& signature)
 {
     const Dictionary receipt = Brimwell::ParseObject(purchaseData);
-    const std::string orderId = optStringWarn(receipt, "orderId", "", "unable to parse orderId from responseInfo in finishPurchase()");
-    const std::string productId = optStringWarn(receipt, "productId", "", "unable to parse productId from responseInfo in finishPurchase()");
+    const std::string orderId =
+        optStringWarn(receipt, "orderId", "", "unable to parse orderId from responseInfo in finishPurchase()");
+    const std::string productId =
+        optStringWarn(receipt, "productId", "", "unable to parse productId from responseInfo in finishPurchase()");
     iapTransaction(productId, {{"receipt_id", orderId}}, gameFields, purchaseData, signature);
 }
 
@@ -123,7 +129,8 @@ void AndroidAnalytics::FinishPromoAward(const std::string& promoId) const
     androidApi.Call("BrimwellAPIAnalyticsFinishPromoAward", promoId);
 }
 
-std::string AndroidAnalytics::GetResourceAsString(std::string_view resourceId, std::string_view attributeId, std::string defValue) const
+std::string AndroidAnalytics::GetResourceAsString(std::string_view resourceId, std::string_view attributeId,
+                                                  std::string defValue) const
 {
     return androidApi.Ask(defValue, "BrimwellAPIAnalyticsGetResourceAsString", resourceId, attributeId, defValue);
 }
@@ -133,7 +140,8 @@ int AndroidAnalytics::GetResourceAsInt(std::string_view resourceId, std::string_
     return androidApi.Ask(defValue, "BrimwellAPIAnalyticsGetResourceAsInt", resourceId, attributeId, defValue);
 }
 
-float AndroidAnalytics::GetResourceAsFloat(std::string_view resourceId, std::string_view attributeId, float defValue) const
+float AndroidAnalytics::GetResourceAsFloat(std::string_view resourceId, std::string_view attributeId,
+                                           float defValue) const
 {
     return androidApi.Ask(defValue, "BrimwellAPIAnalyticsGetResourceAsFloat", resourceId, attributeId, defValue);
 }

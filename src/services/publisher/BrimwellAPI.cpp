@@ -29,7 +29,8 @@ AndroidWrapper StartNativeSdk(std::int64_t gameId, const std::string& apiKey)
 {
     const BrimwellSettings& settings = BrimwellAPI::Settings;
     Log::Info("Detecting Brimwell Platform...");
-    Log::Info("Brimwell: Enabled={}, WebEnabled={}, StandaloneEnabled={}", settings.Enabled, settings.WebEnabled, settings.StandaloneEnabled);
+    Log::Info("Brimwell: Enabled={}, WebEnabled={}, StandaloneEnabled={}", settings.Enabled, settings.WebEnabled,
+              settings.StandaloneEnabled);
     if (!settings.Enabled || !NativePublisher::IsProvided())
     {
         Log::Info("Brimwell: unsupported runtime/target combination, API will not function");
@@ -105,7 +106,10 @@ void BrimwellAPI::LogWarn(std::string_view message)
     Log::Warning("BrimwellAPI: WARN: {}", message);
 }
 
-BrimwellAPI::BrimwellAPI(AndroidWrapper native) : Services{native}, Mobile{native}, Stats{native}, Mtx{native}, Analytics(native), m_native(native) {}
+BrimwellAPI::BrimwellAPI(AndroidWrapper native)
+    : Services{native}, Mobile{native}, Stats{native}, Mtx{native}, Analytics(native), m_native(native)
+{
+}
 
 void BrimwellAPI::OnPause()
 {

@@ -16,7 +16,10 @@ struct Services
 {
     bool IsGuest() const { return native.Ask(true, "BrimwellAPIServicesIsGuest"); }
     std::string GetUsername() const { return native.Ask<std::string>("Guest", "BrimwellAPIServicesGetUsername"); }
-    std::string GetGameAuthToken() const { return native.Ask<std::string>("guest", "BrimwellAPIServicesGetGameAuthToken"); }
+    std::string GetGameAuthToken() const
+    {
+        return native.Ask<std::string>("guest", "BrimwellAPIServicesGetGameAuthToken");
+    }
     std::int64_t GetUserId() const { return native.Ask<std::int64_t>(0, "BrimwellAPIServicesGetUserId"); }
     bool HasBrimPlus() const { return native.Ask(false, "BrimwellAPIServicesHasBrimPlus"); }
     int GetNotificationCount() const { return native.Ask(0, "BrimwellAPIServicesGetNotificationCount"); }

@@ -64,7 +64,8 @@ std::string ValueText(const Json& value)
 
 bool IsValidKey(std::string_view key)
 {
-    return !key.empty() && Strings::Length(key) <= MAX_KEY_LENGTH && !Strings::Contains(key, ".") && !key.starts_with('$');
+    return !key.empty() && Strings::Length(key) <= MAX_KEY_LENGTH && !Strings::Contains(key, ".") &&
+           !key.starts_with('$');
 }
 
 void WarnOfSkipped(const std::string& key, const Json& value)

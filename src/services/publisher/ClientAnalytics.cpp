@@ -55,13 +55,16 @@ std::string WithoutRoutingPrefix(const std::string& collection)
 void ClientAnalytics::Start()
 {
     const BrimwellSettings& settings = BrimwellAPI::Settings;
-    AnalyticsService::Current().Start({settings.DeltaEnvironmentKey, settings.DeltaCollectUrl, settings.DeltaEngageUrl});
+    AnalyticsService::Current().Start(
+        {settings.DeltaEnvironmentKey, settings.DeltaCollectUrl, settings.DeltaEngageUrl});
 }
 
-void ClientAnalytics::AddEvent(const std::string& collection, std::string_view jsonMap, std::string_view commonPropsJson, std::string_view brimPropsJSON)
+void ClientAnalytics::AddEvent(const std::string& collection, std::string_view jsonMap,
+                               std::string_view commonPropsJson, std::string_view brimPropsJSON)
 {
     using Brimwell::ParseObject;
-    AddDeltaEvent(collection, Merged(Merged(ParseObject(jsonMap), ParseObject(commonPropsJson)), ParseObject(brimPropsJSON)));
+    AddDeltaEvent(collection,
+                  Merged(Merged(ParseObject(jsonMap), ParseObject(commonPropsJson)), ParseObject(brimPropsJSON)));
 }
 
 void ClientAnalytics::AddDeltaEvent(std::string collection, const Dictionary& fields)
@@ -76,7 +79,8 @@ void ClientAnalytics::AddDeltaEvent(std::string collection, const Dictionary& fi
     service.RecordEvent(eventName, BrimDeltaUtils::fieldsToDeltaFields(fields, eventName), m_handlers);
 }
 
-void ClientAnalytics::addIAPEvent(const std::string& collection, const std::string& productId, const Dictionary& gameFields, const Dictionary& iapFields, const std::string& receipt)
+void ClientAnalytics::addIAPEvent(const std::string& collection, const std::string& productId,
+                                  const Dictionary& gameFields, const Dictionary& iapFields, const std::string& receipt)
 {
     const double price = BrimDeltaUtils::parseItemPrice(productId);
     const Dictionary fields = Merged(Merged({{"usd_cost", price}, {"product_id", productId}}, gameFields), iapFields);
@@ -87,7 +91,8 @@ void ClientAnalytics::addIAPEvent(const std::string& collection, const std::stri
     Log::Info("IAP FLOW STEP: completed: {}", collection);
 }
 
-void ClientAnalytics::iapTransaction(const std::string& productID, Dictionary iapFields, const Dictionary& gameFields, const std::string& data, const std::string& dataSignature)
+void ClientAnalytics::iapTransaction(const std::string& productID, Dictionary iapFields, const Dictionary& gameFields,
+                                     const std::string& data, const std::string& dataSignature)
 {
     if (iapFields.empty() && gameFields.empty())
         return;
@@ -105,16 +110,21 @@ void ClientAnalytics::iapFails(const std::string& failReason, Dictionary iapFiel
 }
 
 // The amount spent is in cents.
-void ClientAnalytics::iapEvent(const std::string& productId, double price, const Dictionary& eventMap, const std::string& receipt)
+void ClientAnalytics::iapEvent(const std::string& productId, double price, const Dictionary& eventMap,
+                               const std::string& receipt)
 {
     const Dictionary spent{{"realCurrency", {{"type", "USD"}, {"amount", std::llround(price * 100)}}}};
-    Dictionary record{{"transactionType", "transaction"}, {"productsReceived", ProductsReceived(productId, eventMap)}, {"productsSpent", spent}, {"productID", productId}};
+    Dictionary record{{"transactionType", "transaction"},
+                      {"productsReceived", ProductsReceived(productId, eventMap)},
+                      {"productsSpent", spent},
+                      {"productID", productId}};
     if (!receipt.empty())
         record["receipt"] = receipt;
     AnalyticsService::Current().RecordEvent("transaction", record, {});
 }
 
-std::string ClientAnalytics::optStringWarn(const Dictionary& json, std::string_view key, std::string defaultValue, std::string_view warningMessage)
+std::string ClientAnalytics::optStringWarn(const Dictionary& json, std::string_view key, std::string defaultValue,
+                                           std::string_view warningMessage)
 {
     if (const Json* value = json.if_contains(key); value && !value->is_null())
         return TextOf(json, key);

@@ -3,11 +3,10 @@
 #include "engine/storage/Preferences.h"
 #include "engine/time/Random.h"
 #include "engine/time/Time.h"
+#include "services/analytics/BrimDeltaUtils.h"
 #include "services/publisher/AccountWindow.h"
 #include "services/publisher/BrimwellJson.h"
 #include "services/publisher/MessageReceiver.h"
-
-#include <fmt/chrono.h>
 
 namespace landslide
 {
@@ -51,19 +50,20 @@ LocalPublisher::LocalPublisher() : m_sessionId(Random::Guid()), m_token(Random::
 void LocalPublisher::initializeWrapper(std::int64_t, const std::string&, const std::string&)
 {
     if (!Preferences::HasKey(FIRST_PLAY_KEY))
-        Preferences::SetString(FIRST_PLAY_KEY, fmt::format("{:%Y-%m-%dT%H:%M:%S}Z", fmt::gmtime(std::time_t(Time::UnixTime()))));
+        Preferences::SetString(FIRST_PLAY_KEY, BrimDeltaUtils::FormatUtcDate(std::int64_t(Time::UnixTime())));
     const auto becomeReady = [this]
     {
         m_ready = true;
         Raise(BrimwellEvent::READY);
     };
-    faults.Admit("Start", [this, becomeReady](const auto& fault)
-    {
-        if (fault.error)
-            Raise(BrimwellEvent::SERVICE_UNAVAILABLE);
-        else if (!fault.losesReply)
-            m_courier.Post(becomeReady, fault.delay);
-    });
+    faults.Admit("Start",
+                 [this, becomeReady](const auto& fault)
+                 {
+                     if (fault.error)
+                         Raise(BrimwellEvent::SERVICE_UNAVAILABLE);
+                     else if (!fault.losesReply)
+                         m_courier.Post(becomeReady, fault.delay);
+                 });
 }
 
 // What a publisher on the device has no use for is accepted and dropped.
@@ -87,8 +87,10 @@ void LocalPublisher::OfferIdentity()
 
 void LocalPublisher::OfferAnalytics()
 {
-    m_orders["BrimwellAPIStatsSubmit"] = [this](auto& arguments) { statistics[Text(arguments.at(0))] = arguments.at(1).as_int64(); };
-    m_orders["BrimwellAPIAnalyticsAddFilterType"] = [this](auto& arguments) { filterTypes.push_back(Text(arguments.at(0))); };
+    m_orders["BrimwellAPIStatsSubmit"] = [this](auto& arguments)
+    { statistics[Text(arguments.at(0))] = arguments.at(1).as_int64(); };
+    m_orders["BrimwellAPIAnalyticsAddFilterType"] = [this](auto& arguments)
+    { filterTypes.push_back(Text(arguments.at(0))); };
     m_orders["BrimwellAPIAnalyticsGameUserUpdate"] = [this](auto& arguments)
     {
         for (const auto& entry : Brimwell::ParseObject(Text(arguments.at(0))))
@@ -97,14 +99,17 @@ void LocalPublisher::OfferAnalytics()
     for (const char* all : {"BrimwellAPIAnalyticsGetBrimProperties", "BrimwellAPIAnalyticsGetAutoPropertiesJSON"})
         m_questions[all] = [this](auto&) { return Json(FormatJson(AutoProperties())); };
     for (const char* kind : {"Long", "String", "Bool", "Double", "Int", "UTC"})
-        m_questions[fmt::format("BrimwellAPIAnalyticsGetAuto{}Property", kind)] = [this](auto& arguments) { return ValueIn(AutoProperties(), arguments.at(0)); };
+        m_questions[fmt::format("BrimwellAPIAnalyticsGetAuto{}Property", kind)] = [this](auto& arguments)
+        { return ValueIn(AutoProperties(), arguments.at(0)); };
 }
 
 void LocalPublisher::OfferResources()
 {
     for (const char* kind : {"String", "Int", "Float", "Bool"})
-        m_questions[fmt::format("BrimwellAPIAnalyticsGetResourceAs{}", kind)] = [this](auto& arguments) { return ValueIn(resources.ValueOr(Text(arguments.at(0))), arguments.at(1)); };
-    m_questions["BrimwellAPIAnalyticsGetResourceNames"] = [this](auto&) { return Json(Serialize(std::views::keys(resources))); };
+        m_questions[fmt::format("BrimwellAPIAnalyticsGetResourceAs{}", kind)] = [this](auto& arguments)
+        { return ValueIn(resources.ValueOr(Text(arguments.at(0))), arguments.at(1)); };
+    m_questions["BrimwellAPIAnalyticsGetResourceNames"] = [this](auto&)
+    { return Json(Serialize(std::views::keys(resources))); };
 }
 
 Dictionary LocalPublisher::AutoProperties() const
@@ -114,9 +119,11 @@ Dictionary LocalPublisher::AutoProperties() const
 
 bool LocalPublisher::IsValidName(std::string_view name)
 {
-    const auto isAllowed = [](unsigned char c) { return c >= 0x80 || std::isalnum(c) || std::string_view(" _-.'").find(c) != std::string_view::npos; };
+    const auto isAllowed = [](unsigned char c)
+    { return c >= 0x80 || std::isalnum(c) || std::string_view(" _-.'").find(c) != std::string_view::npos; };
     name = Strings::Trim(name);
-    return Strings::Length(name) >= 3 && Strings::Length(name) <= MAX_NAME_LENGTH && std::ranges::all_of(name, isAllowed);
+    return Strings::Length(name) >= 3 && Strings::Length(name) <= MAX_NAME_LENGTH &&
+           std::ranges::all_of(name, isAllowed);
 }
 
 std::vector<std::string> LocalPublisher::AccountNames() const
@@ -138,7 +145,9 @@ void LocalPublisher::SignIn(std::string_view name)
         return;
     name = Strings::Trim(name);
     std::vector<std::string> names = AccountNames();
-    const auto place = std::ranges::find_if(names, [&](const auto& known) { return Strings::EqualsIgnoreCase(known, name); }) - names.begin();
+    const auto place =
+        std::ranges::find_if(names, [&](const auto& known) { return Strings::EqualsIgnoreCase(known, name); }) -
+        names.begin();
     if (place == std::ssize(names))
         names.emplace_back(name);
     Preferences::SetString(ACCOUNTS_KEY, Strings::Join(names, ","));

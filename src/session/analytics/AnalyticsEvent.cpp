@@ -26,8 +26,9 @@ void AnalyticsEvent::Add(std::string_view key, const std::string& text)
 }
 
 EconomyAnalyticsEvent::EconomyAnalyticsEvent(std::string type, std::string summary, std::string context)
-    : AnalyticsEvent("economy_transactions"), type(std::move(type)), summary(std::move(summary)), context(std::move(context)),
-      resourcesSnapshot(ResourceManager::instance().CloneResources()), endorsementPointsSnapshot(AvailableEndorsementPoints())
+    : AnalyticsEvent("economy_transactions"), type(std::move(type)), summary(std::move(summary)),
+      context(std::move(context)), resourcesSnapshot(ResourceManager::instance().CloneResources()),
+      endorsementPointsSnapshot(AvailableEndorsementPoints())
 {
 }
 

@@ -12,10 +12,18 @@ namespace AnalyticsHelper
 namespace
 {
 const StringMap<std::string> STAT_KEYS{
-    {"Points", "soft_currency"}, {"Prestige", "soft_currency_2"}, {"Premium", "hard_currency"}, {"Epic", "epic_points"},
-    {"Event", "event_currency"}, {"EventUncommon", "event_currency_2"}, {"EventRare", "event_currency_3"},
-    {"AscensionTier1", "ascension_currency_t1"}, {"AscensionTier2", "ascension_currency_t2"},
-    {"AscensionTier3", "ascension_currency_t3"}, {"AscensionTier4", "ascension_currency_t4"}, {"Contract", "quest_currency"},
+    {"Points", "soft_currency"},
+    {"Prestige", "soft_currency_2"},
+    {"Premium", "hard_currency"},
+    {"Epic", "epic_points"},
+    {"Event", "event_currency"},
+    {"EventUncommon", "event_currency_2"},
+    {"EventRare", "event_currency_3"},
+    {"AscensionTier1", "ascension_currency_t1"},
+    {"AscensionTier2", "ascension_currency_t2"},
+    {"AscensionTier3", "ascension_currency_t3"},
+    {"AscensionTier4", "ascension_currency_t4"},
+    {"Contract", "quest_currency"},
 };
 
 std::vector<std::pair<std::string, Dictionary>> queuedEvents;
@@ -27,7 +35,9 @@ Json OrNull(std::string_view text)
 
 Dictionary PurchaseFields(const TrackedBundle& bundle, std::string_view context)
 {
-    return {{"type", bundle.analyticsType}, {"discount_percent", WriteJson(bundle.discount)}, {"context_of_offer", OrNull(context)}};
+    return {{"type", bundle.analyticsType},
+            {"discount_percent", WriteJson(bundle.discount)},
+            {"context_of_offer", OrNull(context)}};
 }
 
 void FinishPurchase(IabResultType result, const TrackedPurchase& purchase, const Dictionary& fields)
@@ -74,14 +84,20 @@ void TrackErrorEvent(std::string_view category, std::string_view message)
     TrackEvent("error", {{"category", category}, {"message", message}});
 }
 
-void TrackNavActionEvent(std::string_view origin, std::string_view navElementName, std::string_view subNavElementName, std::string_view result, std::string_view content)
+void TrackNavActionEvent(std::string_view origin, std::string_view navElementName, std::string_view subNavElementName,
+                         std::string_view result, std::string_view content)
 {
-    TrackEvent("nav_actions", {{"origin", OrNull(origin)}, {"nav_element_name", OrNull(navElementName)}, {"sub_nav_element_name", OrNull(subNavElementName)}, {"result", OrNull(result)}, {"nav_element_content", OrNull(content)}});
+    TrackEvent("nav_actions", {{"origin", OrNull(origin)},
+                               {"nav_element_name", OrNull(navElementName)},
+                               {"sub_nav_element_name", OrNull(subNavElementName)},
+                               {"result", OrNull(result)},
+                               {"nav_element_content", OrNull(content)}});
 }
 
 void TrackTutorialEvent(std::string_view type, std::string_view description, int step, bool isFinal)
 {
-    TrackEvent("tutorial_step_ends", {{"tutorial_type", type}, {"description", description}, {"step_number", step}, {"is_final", isFinal}});
+    TrackEvent("tutorial_step_ends",
+               {{"tutorial_type", type}, {"description", description}, {"step_number", step}, {"is_final", isFinal}});
 }
 
 void TrackCPEEvent(std::string_view eventName)

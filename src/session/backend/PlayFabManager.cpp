@@ -1,6 +1,7 @@
 #include "session/backend/PlayFabManager.h"
 
 #include "core/config/ConfigManager.h"
+#include "core/diagnostics/LogManager.h"
 #include "services/backend/Backend.h"
 #include "session/platform/PlatformUtil.h"
 
@@ -84,16 +85,17 @@ Task PlayFabManager::Send(BackendRequest& request, Sender send, bool forced)
 Callback<const BackendError&> PlayFabManager::ErrorHandler(const std::shared_ptr<Attempt>& attempt)
 {
     return {this, [attempt](const BackendError& error)
-    {
-        LogError(error, attempt->request.apiName, attempt->number);
-        attempt->request.error = attempt->error = error;
-        attempt->settled = true;
-    }};
+            {
+                LogError(error, attempt->request.apiName, attempt->number);
+                attempt->request.error = attempt->error = error;
+                attempt->settled = true;
+            }};
 }
 
 bool PlayFabManager::ShouldRetry(const Attempt& attempt) const
 {
-    return attempt.error && config && attempt.number < config->maxAttempts && std::ranges::count(config->retryableErrorCodes, attempt.error->Error) > 0;
+    return attempt.error && config && attempt.number < config->maxAttempts &&
+           std::ranges::count(config->retryableErrorCodes, attempt.error->Error) > 0;
 }
 
 float PlayFabManager::RetryWait(int attemptNumber) const
@@ -105,7 +107,14 @@ float PlayFabManager::RetryWait(int attemptNumber) const
 void PlayFabManager::LogError(const BackendError& error, std::string_view apiName, int attempt)
 {
     const int code = static_cast<int>(error.Error);
-    Log::Warning("PlayFabError Code:{} Name:{} Message:{} HttpCode:{} HttpStatus:{} Attempt:{}", code, EnumName(error.Error), error.ErrorMessage, error.HttpCode, error.HttpStatus, attempt);
-    //+LogManager LogManager::instance().SendLog("PlayFabError", {{"API", std::string(apiName)}, {"Attempt", std::to_string(attempt)}, {"ErrorCode", std::to_string(code)}, {"ErrorName", EnumName(error.Error)}, {"ErrorMessage", error.ErrorMessage}, {"HttpCode", std::to_string(error.HttpCode)}, {"HttpStatus", error.HttpStatus}});
+    Log::Warning("PlayFabError Code:{} Name:{} Message:{} HttpCode:{} HttpStatus:{} Attempt:{}", code,
+                 EnumName(error.Error), error.ErrorMessage, error.HttpCode, error.HttpStatus, attempt);
+    LogManager::instance().SendLog("PlayFabError", {{"API", std::string(apiName)},
+                                                    {"Attempt", std::to_string(attempt)},
+                                                    {"ErrorCode", std::to_string(code)},
+                                                    {"ErrorName", EnumName(error.Error)},
+                                                    {"ErrorMessage", error.ErrorMessage},
+                                                    {"HttpCode", std::to_string(error.HttpCode)},
+                                                    {"HttpStatus", error.HttpStatus}});
 }
 }

@@ -32,11 +32,13 @@ Task PlayFabManager::GetTitleData()
 {
     if (!Admit(getTitleData))
         co_return;
-    co_await Send(getTitleData, [this](const auto& attempt)
-    {
-        Backend::Current().GetTitleData(ReplyTo<BackendRecords>(attempt, [this](const BackendRecords& data) { titleData = data; }));
-        attempt->settled = titleData.has_value();
-    });
+    co_await Send(getTitleData,
+                  [this](const auto& attempt)
+                  {
+                      Backend::Current().GetTitleData(
+                          ReplyTo<BackendRecords>(attempt, [this](const BackendRecords& data) { titleData = data; }));
+                      attempt->settled = titleData.has_value();
+                  });
 }
 
 Task PlayFabManager::GetUserData()
@@ -49,11 +51,12 @@ Task PlayFabManager::GetUserData()
         userData = result.Data;
         dataVersion = result.DataVersion;
     };
-    co_await Send(getUserData, [&](const auto& attempt)
-    {
-        Backend::Current().GetUserData(ReplyTo<UserDataResult>(attempt, onLoaded));
-        attempt->settled = userData.has_value();
-    });
+    co_await Send(getUserData,
+                  [&](const auto& attempt)
+                  {
+                      Backend::Current().GetUserData(ReplyTo<UserDataResult>(attempt, onLoaded));
+                      attempt->settled = userData.has_value();
+                  });
 }
 
 Task PlayFabManager::GetServerTime()
@@ -61,17 +64,18 @@ Task PlayFabManager::GetServerTime()
     if (!Admit(getServerTime))
         co_return;
     serverTime = 0;
-    co_await Send(getServerTime, [this](const auto& attempt)
-    {
-        const auto onResult = [this, onError = ErrorHandler(attempt)](const Dictionary& result)
-        {
-            OnGetServerTimeResult(result);
-            if (serverTime == 0)
-                onError({BackendErrorCode::InvalidReply, "The reply holds no server time."});
-        };
-        const Reply<Dictionary> reply = ReplyTo<Dictionary>(attempt, onResult);
-        ExecuteCloudScript("getServerTime", {}, reply.onResult, reply.onError);
-    });
+    co_await Send(getServerTime,
+                  [this](const auto& attempt)
+                  {
+                      const auto onResult = [this, onError = ErrorHandler(attempt)](const Dictionary& result)
+                      {
+                          OnGetServerTimeResult(result);
+                          if (serverTime == 0)
+                              onError({BackendErrorCode::InvalidReply, "The reply holds no server time."});
+                      };
+                      const Reply<Dictionary> reply = ReplyTo<Dictionary>(attempt, onResult);
+                      ExecuteCloudScript("getServerTime", {}, reply.onResult, reply.onError);
+                  });
 }
 
 void PlayFabManager::OnGetServerTimeResult(const Dictionary& reply)
@@ -97,7 +101,8 @@ Task PlayFabManager::UpdateUserData(BackendRecords data, std::vector<std::string
     if (!Admit(updateUserData, forceUpdate))
         co_return;
     const auto onWritten = [this](std::uint32_t version) { dataVersion = version; };
-    const auto write = [&](const auto& attempt) { Backend::Current().UpdateUserData(data, keysToRemove, ReplyTo<std::uint32_t>(attempt, onWritten)); };
+    const auto write = [&](const auto& attempt)
+    { Backend::Current().UpdateUserData(data, keysToRemove, ReplyTo<std::uint32_t>(attempt, onWritten)); };
     co_await Send(updateUserData, write, forceUpdate);
 }
 
@@ -105,10 +110,13 @@ Task PlayFabManager::UpdateUserTitleDisplayName(std::string newDisplayName, Call
 {
     if (!Admit(updateUserTitleDisplayName))
         co_return;
-    co_await Send(updateUserTitleDisplayName, [&](const auto& attempt) { Backend::Current().UpdateUserTitleDisplayName(newDisplayName, ReplyTo<std::string>(attempt, onSuccess)); });
+    co_await Send(
+        updateUserTitleDisplayName, [&](const auto& attempt)
+        { Backend::Current().UpdateUserTitleDisplayName(newDisplayName, ReplyTo<std::string>(attempt, onSuccess)); });
 }
 
-void PlayFabManager::ExecuteCloudScript(std::string functionName, Dictionary parameters, Callback<const Dictionary&> onSuccess, Callback<const BackendError&> onError)
+void PlayFabManager::ExecuteCloudScript(std::string functionName, Dictionary parameters,
+                                        Callback<const Dictionary&> onSuccess, Callback<const BackendError&> onError)
 {
     const auto fail = [onError](const BackendError& error)
     {
@@ -122,7 +130,8 @@ void PlayFabManager::ExecuteCloudScript(std::string functionName, Dictionary par
         else
             fail({BackendErrorCode::InvalidReply, "The function's result is not a map."});
     };
-    Backend::Current().ExecuteCloudScript(std::move(functionName), std::move(parameters), {{this, answer}, {this, fail}});
+    Backend::Current().ExecuteCloudScript(std::move(functionName), std::move(parameters),
+                                          {{this, answer}, {this, fail}});
 }
 
 void PlayFabManager::WritePlayerEvent(std::string eventName, Dictionary body, int timestamp)

@@ -11,7 +11,9 @@ Task PlayFabManager::LoginWithCustomId(std::string id, bool createAccount)
     if (!Admit(customLogin))
         co_return;
     customId = id;
-    co_await Send(customLogin, [&](const auto& attempt) { Backend::Current().LoginWithCustomID(id, createAccount, LoginReply(attempt, AuthContext::CustomId)); });
+    co_await Send(
+        customLogin, [&](const auto& attempt)
+        { Backend::Current().LoginWithCustomID(id, createAccount, LoginReply(attempt, AuthContext::CustomId)); });
     loginError = customLogin.error;
 }
 
@@ -19,21 +21,24 @@ Task PlayFabManager::LoginWithBrimwell(std::string brimwellId, std::string authT
 {
     if (!Admit(brimwellLogin))
         co_return;
-    co_await Send(brimwellLogin, [&](const auto& attempt)
-    {
-        isExistingAnonUserDetected = !createAccount;
-        Backend::Current().LoginWithBrimwell({brimwellId, authTicket}, createAccount, LoginReply(attempt, AuthContext::Brimwell));
-    });
+    co_await Send(brimwellLogin,
+                  [&](const auto& attempt)
+                  {
+                      isExistingAnonUserDetected = !createAccount;
+                      Backend::Current().LoginWithBrimwell({brimwellId, authTicket}, createAccount,
+                                                           LoginReply(attempt, AuthContext::Brimwell));
+                  });
     loginError = brimwellLogin.error;
 }
 
 Reply<LoginResult> PlayFabManager::LoginReply(const std::shared_ptr<Attempt>& attempt, AuthContext context)
 {
-    return ReplyTo<LoginResult>(attempt, [this, context](const LoginResult& result)
-    {
-        authContext = context;
-        ApplyLoginResult(result);
-    });
+    return ReplyTo<LoginResult>(attempt,
+                                [this, context](const LoginResult& result)
+                                {
+                                    authContext = context;
+                                    ApplyLoginResult(result);
+                                });
 }
 
 void PlayFabManager::ApplyLoginResult(const LoginResult& result)
@@ -52,7 +57,8 @@ void PlayFabManager::ApplyLoginResult(const LoginResult& result)
     CrashlyticsManager::instance().SetKeyValue("playFabId", playFabId);
 }
 
-Task PlayFabManager::LinkBrimwell(std::string brimwellId, std::string authTicket, Callback<> onSuccess, Callback<const BackendError&> onError)
+Task PlayFabManager::LinkBrimwell(std::string brimwellId, std::string authTicket, Callback<> onSuccess,
+                                  Callback<const BackendError&> onError)
 {
     if (!Admit(linkBrimwell))
         co_return;
@@ -61,7 +67,9 @@ Task PlayFabManager::LinkBrimwell(std::string brimwellId, std::string authTicket
         LogOutsideEditor("Linked");
         authContext = AuthContext::Brimwell;
     };
-    co_await Send(linkBrimwell, [&](const auto& attempt) { Backend::Current().LinkBrimwell({brimwellId, authTicket}, ReplyTo<EmptyResult>(attempt, onLinked)); });
+    co_await Send(
+        linkBrimwell, [&](const auto& attempt)
+        { Backend::Current().LinkBrimwell({brimwellId, authTicket}, ReplyTo<EmptyResult>(attempt, onLinked)); });
     const OptionalBackendError error = linkBrimwell.error;
     error ? onError(*error) : onSuccess();
 }
@@ -75,6 +83,7 @@ Task PlayFabManager::UnlinkCustomId(std::string id)
         LogOutsideEditor("Unlinked");
         customId.clear();
     };
-    co_await Send(unlinkCustomId, [&](const auto& attempt) { Backend::Current().UnlinkCustomID(id, ReplyTo<EmptyResult>(attempt, onUnlinked)); });
+    co_await Send(unlinkCustomId, [&](const auto& attempt)
+                  { Backend::Current().UnlinkCustomID(id, ReplyTo<EmptyResult>(attempt, onUnlinked)); });
 }
 }

@@ -58,7 +58,8 @@ void CrashlyticsManager::SetDebugMode(bool debugMode)
     Forward(&CrashReporter::SetDebugMode, debugMode);
 }
 
-void CrashlyticsManager::RecordCustomException(std::string_view name, std::string_view reason, std::string_view stackTrace)
+void CrashlyticsManager::RecordCustomException(std::string_view name, std::string_view reason,
+                                               std::string_view stackTrace)
 {
     Forward(&CrashReporter::RecordCustomException, name, reason, stackTrace);
 }

@@ -16,7 +16,8 @@ bool AreLocalNotificationsEnabled()
 // Halves round to the even neighbour.
 void ScheduleLocalNotification(const LocalNotificationModel& entry)
 {
-    Device::Current().ScheduleLocalNotification(entry.message, Saturate(std::nearbyint(entry.fireDate - Time::UnixTime())));
+    Device::Current().ScheduleLocalNotification(entry.message,
+                                                Saturate(std::nearbyint(entry.fireDate - Time::UnixTime())));
 }
 
 void CancelAllNotifications()

@@ -14,4 +14,10 @@ bool PlatformUtil::isWeb()
 {
     return Engine::Options().layout == ScreenLayout::Web;
 }
+
+void LogOutsideEditor(std::string_view line)
+{
+    if (!PlatformUtil::isEditor())
+        Log::Info("{}", line);
+}
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace landslide
 {
 // What the game runs as: the portrait layout is the phone's, the landscape one the web's.
@@ -19,5 +21,11 @@ inline bool isIPhone()
 {
     return false;
 }
+inline std::string platformName()
+{
+    return isWeb() ? "WebGLPlayer" : "Android";
 }
+}
+
+void LogOutsideEditor(std::string_view line);
 }

@@ -38,8 +38,9 @@ std::string Decrypt(const Bytes& payload, const Bytes& key, const Bytes& iv)
     int body = 0;
     int tail = 0;
     Require(EVP_DecryptInit_ex(cipher.get(), EVP_aes_128_cbc(), nullptr, key.data(), iv.data()) &&
-            EVP_DecryptUpdate(cipher.get(), plain.data(), &body, payload.data(), Saturate(payload.size())) &&
-            EVP_DecryptFinal_ex(cipher.get(), plain.data() + body, &tail), "The payload cannot be decrypted.");
+                EVP_DecryptUpdate(cipher.get(), plain.data(), &body, payload.data(), Saturate(payload.size())) &&
+                EVP_DecryptFinal_ex(cipher.get(), plain.data() + body, &tail),
+            "The payload cannot be decrypted.");
     return {plain.begin(), plain.begin() + body + tail};
 }
 }

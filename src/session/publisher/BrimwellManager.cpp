@@ -1,8 +1,10 @@
 #include "session/publisher/BrimwellManager.h"
 
 #include "core/config/ConfigManager.h"
+#include "core/diagnostics/LogManager.h"
 #include "core/time/TimeUtil.h"
 #include "engine/time/Time.h"
+#include "services/analytics/BrimDeltaUtils.h"
 #include "services/publisher/BrimwellAPI.h"
 #include "session/backend/PlayFabManager.h"
 #include "session/platform/CrashlyticsManager.h"
@@ -138,7 +140,8 @@ void BrimwellManager::StartSdk()
     m_api = &BrimwellAPI::Initialize(gameId, apiKey);
     m_api->Mobile.ButtonSetNativeRendering(false);
     m_api->SetEventListener(object().name(), EVENT_FUNCTION);
-    m_api->Analytics.SetDeltaParameterListener({this, [this](const Dictionary& parameters) { m_deltaParams = parameters; }});
+    m_api->Analytics.SetDeltaParameterListener(
+        {this, [this](const Dictionary& parameters) { m_deltaParams = parameters; }});
     //+BrimwellCommonPropsHelper m_api->Analytics.SetCommonPropsCallback(BrimwellCommonPropsHelper::GetCommonProps);
 }
 
@@ -217,14 +220,17 @@ Task BrimwellManager::SendBrimInitializationEvent()
 {
     co_await WaitAtMostTimeout([] { return BrimSessionGlobals::analyticsSessionConfigured; });
     if (timedOut)
-        co_return ReportTimeout("AnalyticsSessionConfigurationError", "The analytics service's session configuration failed to initialize");
+        co_return ReportTimeout("AnalyticsSessionConfigurationError",
+                                "The analytics service's session configuration failed to initialize");
 
     const Pending<const Dictionary&> answer;
-    const auto onAnswer = [this, resolve = answer.Resolver()](const Dictionary& parameters) { resolve(m_deltaParams = parameters); };
+    const auto onAnswer = [this, resolve = answer.Resolver()](const Dictionary& parameters)
+    { resolve(m_deltaParams = parameters); };
     AnalyticsService::Current().RecordEvent("brimInitialization", InitializationParameters(), {{this, onAnswer}});
     co_await WaitAtMostTimeout([answer] { return answer.IsAnswered(); });
     if (timedOut)
-        ReportTimeout("ABInitializationError", "A/B tests are enabled, and the A/B initialization of the publisher SDK and the analytics service timed out");
+        ReportTimeout("ABInitializationError", "A/B tests are enabled, and the A/B initialization of the publisher SDK "
+                                               "and the analytics service timed out");
     co_await EndOfFrame();
 }
 
@@ -240,10 +246,11 @@ Dictionary BrimwellManager::InitializationParameters() const
     return parameters;
 }
 
-void BrimwellManager::ReportTimeout([[maybe_unused]] std::string_view subject, std::string_view sentence) const
+void BrimwellManager::ReportTimeout(std::string_view subject, std::string_view sentence) const
 {
     const std::string message = fmt::format("{} after waiting for {} seconds.", sentence, timeoutPeriod);
     Log::Error("{}", message);
-    //+LogManager LogManager::instance().SendLog(std::string(subject), {{"Event", "SendBrimInitializationEvent"}, {"ErrorMessage", message}});
+    LogManager::instance().SendLog(std::string(subject),
+                                   {{"Event", "SendBrimInitializationEvent"}, {"ErrorMessage", message}});
 }
 }

@@ -5,6 +5,16 @@
 
 namespace landslide
 {
+namespace
+{
+std::string TextForm(const Json& value)
+{
+    if (value.is_bool())
+        return value.get_bool() ? "True" : "False";
+    return value.is_primitive() ? FromJson<std::string>(value) : FormatJson(value);
+}
+}
+
 void BrimwellManager::AddAnalyticsEvent(const std::string& collection, const Dictionary& data)
 {
     if (initialized)
@@ -40,7 +50,7 @@ void BrimwellManager::SetUserProp(const std::string& name, const Json& value)
 
 void BrimwellManager::AddFilterType(const std::string& filterType)
 {
-    if (m_api && initialized && !filterType.empty())
+    if (initialized && !filterType.empty())
         m_api->Analytics.AddFilterType(filterType);
 }
 
@@ -66,21 +76,26 @@ std::string BrimwellManager::GetCPETokenForEvent(std::string_view eventName) con
     return token ? FormatJson(token.AsJson()) : "";
 }
 
-std::string BrimwellManager::GetResourceAsString(const std::string& resourceId, const std::string& attributeId, std::string defaultValue) const
+std::string BrimwellManager::GetResourceAsString(const std::string& resourceId, const std::string& attributeId,
+                                                 std::string defaultValue) const
 {
     if (const Json* parameter = m_deltaParams.if_contains(resourceId))
         return TextForm(*parameter);
-    return m_api && deltaEnvKey.empty() ? m_api->Analytics.GetResourceAsString(resourceId, attributeId, defaultValue) : defaultValue;
+    return m_api && deltaEnvKey.empty() ? m_api->Analytics.GetResourceAsString(resourceId, attributeId, defaultValue)
+                                        : defaultValue;
 }
 
-int BrimwellManager::GetResourceAsInt(const std::string& resourceId, const std::string& attributeId, int defaultValue) const
+int BrimwellManager::GetResourceAsInt(const std::string& resourceId, const std::string& attributeId,
+                                      int defaultValue) const
 {
     if (const Json* parameter = m_deltaParams.if_contains(resourceId))
         return Saturate(std::nearbyint(Strings::Parse<double>(TextForm(*parameter)).value_or(defaultValue)));
-    return m_api && deltaEnvKey.empty() ? m_api->Analytics.GetResourceAsInt(resourceId, attributeId, defaultValue) : defaultValue;
+    return m_api && deltaEnvKey.empty() ? m_api->Analytics.GetResourceAsInt(resourceId, attributeId, defaultValue)
+                                        : defaultValue;
 }
 
-std::string BrimwellManager::GetResourcePathVariant(const std::string& resource, const std::string& attribute, const std::string& defaultValue) const
+std::string BrimwellManager::GetResourcePathVariant(const std::string& resource, const std::string& attribute,
+                                                    const std::string& defaultValue) const
 {
     return m_api ? m_api->Analytics.GetResourceAsString(resource, attribute, defaultValue) : resource;
 }

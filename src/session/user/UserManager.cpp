@@ -3,9 +3,21 @@
 #include "core/config/ConfigManager.h"
 #include "core/time/TimeManager.h"
 #include "economy/stats/StatConstants.h"
+#include "liveops/events/UserEventManager.h"
+#include "session/publisher/BrimwellManager.h"
 
 namespace landslide
 {
+namespace
+{
+// A world that has ended stays the event's until the player has left it.
+UserModel* EventModeUser()
+{
+    UserEventManager& events = UserEventManager::instance();
+    return events.HasActivatedEvent() ? events.GetActivatedEventUserModel() : events.GetEligibleEventUserModel();
+}
+}
+
 Task UserManager::PreInitialize()
 {
     config = ConfigManager::GetConfig<UserConfig>("config", "user", true);
@@ -30,7 +42,7 @@ UserModel* UserManager::GetUser(GameMode gameMode) const
     if (gameMode == GameMode::Default)
         return GetDefaultGameModeUser();
     if (gameMode == GameMode::UserEvent)
-        return nullptr;
+        return EventModeUser();
     Log::Warning("Unsupported game mode {}", EnumName(gameMode));
     return nullptr;
 }
@@ -41,7 +53,7 @@ UserModel* UserManager::GetCurrentModeUser() const
     if (current == GameMode::Default)
         return GetDefaultGameModeUser();
     if (current == GameMode::UserEvent)
-        return nullptr;
+        return UserEventManager::instance().GetActivatedEventUserModel();
     Log::Warning("Unsupported game mode {}", EnumName(current));
     return nullptr;
 }
@@ -56,6 +68,8 @@ UserModel* UserManager::GetDefaultGameModeUser() const
 void UserManager::SetUserReadOnly(std::shared_ptr<UserReadOnlyModel> user)
 {
     m_userReadOnly = std::move(user);
+    if (IsCheater())
+        BrimwellManager::instance().AddFilterType("NL-Cheater");
 }
 
 bool UserManager::HasReachedLevel(int level) const

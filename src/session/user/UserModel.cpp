@@ -62,6 +62,13 @@ std::shared_ptr<UserModel> UserModel::Deserialize(std::string_view serializedUse
     return CleanedUp(std::move(model));
 }
 
+std::shared_ptr<UserModel> UserModel::TryDeserialize(std::string_view serializedUser)
+{
+    std::shared_ptr<UserModel> model;
+    Guarded([&] { model = Deserialize(serializedUser); });
+    return model;
+}
+
 std::shared_ptr<UserModel> UserModel::UnPack(const PlayerRecords& data)
 {
     return CleanedUp(UnPackFields<UserModel>(data));

@@ -1,0 +1,11 @@
+#include "liveops/RegisterLiveOps.h"
+
+#include "liveops/events/UserEventManager.h"
+
+namespace landslide
+{
+void RegisterLiveOps()
+{
+    RegisterManager<UserEventManager>();
+}
+}
