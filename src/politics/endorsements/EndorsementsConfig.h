@@ -1,0 +1,52 @@
+#pragma once
+
+#include "bignum/BigInteger.h"
+#include "rules/prerequisites/Prerequisites.h"
+
+namespace landslide
+{
+namespace EndorsementSkillType
+{
+constexpr std::string_view BASIC = "basic";
+constexpr std::string_view SUPER = "super";
+}
+
+struct EndorsementSkillConfig
+{
+    // How many levels its prerequisites ask for in that endorsement.
+    int GetRequiredEndorsementAmount(std::string_view requiredEndorsementName) const;
+    int MaxLevel() const { return static_cast<int>(levels.size()); }
+    // The points that the first so many levels cost together.
+    int CostUpTo(int level) const;
+
+    // Unique across all endorsements.
+    std::string name;
+    std::string type;
+    // The cost of each level.
+    std::vector<int> levels;
+    Prerequisites prereqs;
+    std::string effectType;
+    Dictionary effectOptions;
+};
+BOOST_DESCRIBE_STRUCT(EndorsementSkillConfig, (), (name, type, levels, prereqs, effectType, effectOptions))
+
+struct EndorsementConfig
+{
+    const EndorsementSkillConfig* GetSkillConfig(std::string_view skillName) const;
+
+    std::string name;
+    Prerequisites prereqs;
+    std::vector<EndorsementSkillConfig> skills;
+};
+BOOST_DESCRIBE_STRUCT(EndorsementConfig, (), (name, prereqs, skills))
+
+struct EndorsementsConfig
+{
+    // The prestige for the first point. Each step is the last one times the growth, over the stat denominator.
+    BigInteger pointsBase;
+    BigInteger pointsGrowth;
+    int pointsMax = 0;
+    std::vector<EndorsementConfig> endorsements;
+};
+BOOST_DESCRIBE_STRUCT(EndorsementsConfig, (), (pointsBase, pointsGrowth, pointsMax, endorsements))
+}

@@ -1,0 +1,200 @@
+#include "progression/retirement/RetirementManager.h"
+
+#include "bignum/MathBigInteger.h"
+#include "core/config/ConfigManager.h"
+#include "core/events/EventBus.h"
+#include "core/storage/LocalStorage.h"
+#include "economy/resources/ResourceManager.h"
+#include "economy/stats/GameplayStatManager.h"
+#include "engine/time/Time.h"
+#include "politics/endorsements/EndorsementManager.h"
+#include "progression/upgrades/UpgradeManager.h"
+#include "session/SessionManager.h"
+#include "session/analytics/AnalyticsHelper.h"
+#include "session/backend/PlayFabManager.h"
+#include "session/user/UserManager.h"
+#include "ui/shell/UIManager.h"
+
+namespace landslide
+{
+namespace
+{
+BigInteger OwnedPrestige()
+{
+    return ResourceManager::instance().GetResource(ResourceType::PRESTIGE);
+}
+
+int CandidateLevel()
+{
+    const CandidateModel* candidate = UserManager::instance().Store(&UserModel::selectedCandidate);
+    return candidate ? candidate->level : 0;
+}
+}
+
+Task RetirementManager::PreInitialize()
+{
+    config = ConfigManager::GetConfig<RetirementConfig>("config", "retirement");
+    co_await (config ? NextFrame() : Halt());
+}
+
+Task RetirementManager::Initialize()
+{
+    if (initialized)
+    {
+        Log::Warning("{} is alread initialized.", GetTypeName());
+        co_return;
+    }
+    ComputeBankedPrestige();
+    initialized = true;
+    co_await NextFrame();
+}
+
+Task RetirementManager::PreSwitchMode()
+{
+    initialized = false;
+    co_await NextFrame();
+}
+
+void RetirementManager::Retire()
+{
+    if (retiring())
+        return Log::Warning("Retirement already in progress");
+    m_retiring = true;
+    StartTask(RetireInternal());
+    //+AdManager if (AdManager::instance().IsElegibleForInterstitial()) AdManager::instance().PlayInterstitialAd("Retire");
+}
+
+void RetirementManager::ApplyBankedPrestige()
+{
+    ComputeBankedPrestige();
+    PayOutBank();
+    //+AchievementManager AchievementManager::instance().NotifyPrestigeCurrencyUpdated(OwnedPrestige());
+    EndorsementManager::instance().OnPrestigeCurrencyChanged();
+    bankedPrestigeAppliedCallbacks();
+}
+
+// The largest k for which rate * (k * owned + k * (k + 1) / 2) is within the run's earnings, less what was claimed.
+void RetirementManager::ComputeBankedPrestige()
+{
+    const UserManager& user = UserManager::instance();
+    const BigInteger& rate = GetPrestigeGainRate();
+    const BigInteger odd = 2 * OwnedPrestige() + 1;
+    const BigInteger earned = rate.IsZero() ? 0 : 8 * user.GetSavedStatGameValue(STAT_POINTS_GAINED) / rate;
+    const BigInteger affordable = (MathBigInteger::Sqrt(odd * odd + earned) - odd) / 2;
+    prestigeInBank = std::max<BigInteger>(affordable - user.GetSavedStatGameValue(STAT_PRESTIGE_GAINED), 0);
+}
+
+void RetirementManager::SaveMaxRetirementLevel()
+{
+    constexpr const char* COUNTER = "maxRetirementLevel";
+    UserManager& user = UserManager::instance();
+    if (!GameManager::InEvent() && CandidateLevel() >= user.GetCounter(COUNTER, GameMode::Default))
+        user.SetCounter(COUNTER, CandidateLevel(), GameMode::Default);
+}
+
+const BigInteger& RetirementManager::GetPrestigeGainRate() const
+{
+    //+AscensionManager if (config->postAscensionPrestigeGainRate > 0 && AscensionManager::instance().IsPostAscension()) return config->postAscensionPrestigeGainRate;
+    return config->prestigeGainRate;
+}
+
+BigInteger RetirementManager::GetProgressToFirstPrestige() const
+{
+    return GetPrestigeGainRate() - UserManager::instance().GetSavedStatGameValue(STAT_POINTS_GAINED);
+}
+
+bool RetirementManager::ShowRetireRedDot() const
+{
+    const BigInteger owned = OwnedPrestige();
+    return owned.IsZero() ? prestigeInBank >= GetPrestigeRedDotMinium() : prestigeInBank / owned >= GetPrestigeRedDotMultiplier();
+}
+
+BigInteger RetirementManager::GetIncomeBonusPercent(const BigInteger& prestige)
+{
+    const BigInteger each = GameplayStatManager::instance().GetGameplayStatValue(StatConstants::STAT_INVESTMENT_BONUS_FROM_PRESTIGE_PERCENT);
+    return prestige * each * 100 / GameManager::GetDefaultGameStatDenominator();
+}
+
+void RetirementManager::AwardStartingResources(UserModel& user, std::string_view operation)
+{
+    const auto newcomer = SessionManager::instance().GetDefaultUser();
+    if (!newcomer)
+        Log::Error("{}: Unable to award starting resources, default user is null.", operation);
+    else if (newcomer->resources.empty())
+        Log::Error("{}: Unable to award starting resources, default user does not have any resources.", operation);
+    else
+        ResourceManager::AccumulateResources(user.resources, newcomer->resources);
+}
+
+void RetirementManager::Update()
+{
+    if (!IsRunning() || (m_intervalTimer += Time::DeltaTime()) < UPDATE_INTERVAL)
+        return;
+    m_retiring = false;
+    ComputeBankedPrestige();
+    m_intervalTimer = 0;
+}
+
+Task RetirementManager::RetireInternal()
+{
+    //+BrimwellCommonPropsHelper BrimwellCommonPropsHelper::RefreshCommonPropsInPlayerPrefs();
+    LocalStorage::Set("justDidPrestige", true);
+    co_await GameManager::instance().StartTask(GameManager::instance().PreRestart());
+    UserModel* user = UserManager::instance().GetUser();
+    if (!user)
+        co_return;
+
+    ReportRetirement();
+    PayOutBank();
+    ResetRun(*user);
+
+    SessionManager& session = SessionManager::instance();
+    co_await Until([&] { return !session.savingUser(); });
+    UIManager::ShowLoadingText("SaveData_Default");
+    session.SaveUserImmediately({this, &RetirementManager::OnSaveUserSuccess}, true);
+    //+AchievementManager AchievementManager::instance().NotifyPrestigeCurrencyUpdated(OwnedPrestige());
+    //+AchievementManager AchievementManager::instance().NotifyOnRetire();
+    EventBus::instance().DispatchEvent("PostRetire");
+}
+
+void RetirementManager::ReportRetirement() const
+{
+    AnalyticsHelper::TrackEvent(PlayPrestigeAnalyticsEvent("prestige", SaturatedInt(prestigeInBank)));
+    if (LocalStorage::Get(PLAYER_FIRST_RETIREMENT, true))
+    {
+        AnalyticsHelper::TrackCPEEvent("ADJUST_PLAYER_PRESTIGE");
+        LocalStorage::Set(PLAYER_FIRST_RETIREMENT, false);
+    }
+    EndorsementManager::instance().OnRetire();
+    UserManager::instance().ModifySavedStat(StatConstants::STAT_RETIRE, 1);
+    PlayFabManager::instance().WritePlayerEvent("player_retired_game", {{"gameMode", GameManager::instance().GetGameModeCommonProps()}, {"candidateLevel", std::to_string(CandidateLevel())}, {"prestigeInBank", prestigeInBank.ToString()}});
+}
+
+void RetirementManager::PayOutBank()
+{
+    ResourceManager::instance().ModifyResource(ResourceType::PRESTIGE, std::exchange(prestigeInBank, 0));
+}
+
+void RetirementManager::ResetRun(UserModel& user)
+{
+    user.resources[ResourceType::POINTS] = 0;
+    AwardStartingResources(user, "RetireInternal");
+    for (auto upgrade = user.upgrades.begin(); upgrade != user.upgrades.end();)
+        upgrade = UpgradeManager::instance().IsPermanent(upgrade->first) ? std::next(upgrade) : user.upgrades.erase(upgrade);
+    for (auto& [name, stat] : user.savedStats)
+        stat.ResetGameStats();
+    SaveMaxRetirementLevel();
+    //+EnchantmentManager if (EnchantmentManager::instance().IsEnabled()) EnchantmentManager::instance().ResetEquipedItemForRetire();
+    user.gameSettings.buyAmountIndex = 0;
+    user.investments.clear();
+    user.selectedCandidate = {};
+}
+
+void RetirementManager::OnSaveUserSuccess()
+{
+    GameManager& game = GameManager::instance();
+    m_retiring = false;
+    //+DownloadManager if (!GameManager::InEvent() && DownloadManager::instance().DLCUpdateAvailable()) game.StartTask(game.HardRestart(true)); else
+    game.StartTask(game.SoftRestart(false));
+}
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "core/lifecycle/FeatureManager.h"
+#include "engine/json/Json.h"
+
+namespace landslide
+{
+struct UserModel;
+
+struct RetirementConfig
+{
+    // Within a run, the k-th new prestige costs this times (the prestige owned + k) in Points.
+    BigInteger prestigeGainRate;
+    BigInteger postAscensionPrestigeGainRate;
+    // The bank that makes a first retirement worth it, and for later ones its ratio to the prestige owned.
+    BigInteger prestigeRedDotMinimum;
+    BigInteger prestigeRedDotMultiplier;
+};
+BOOST_DESCRIBE_STRUCT(RetirementConfig, (), (prestigeGainRate, postAscensionPrestigeGainRate, prestigeRedDotMinimum, prestigeRedDotMultiplier))
+
+// Turns a run's earnings into prestige, and starts the next run.
+class RetirementManager : public FeatureManager<RetirementManager>
+{
+public:
+    static constexpr const char* STAT_POINTS_GAINED = "resource_Points";
+    static constexpr const char* STAT_PRESTIGE_GAINED = "resource_Prestige";
+    static constexpr const char* PLAYER_FIRST_RETIREMENT = "playerFirstRetirement";
+    static constexpr float UPDATE_INTERVAL = 1;
+
+    Signal<> bankedPrestigeAppliedCallbacks;
+    Signal<> OnRetireByClaim;
+    std::shared_ptr<RetirementConfig> config;
+    // What retiring now would bring, as of the last second.
+    BigInteger prestigeInBank;
+
+    Task PreInitialize();
+    Task Initialize();
+    Task PreSwitchMode();
+    Task Reset() = delete;
+
+    void Retire();
+    // A retirement whose save fails is over when the session has restarted.
+    bool retiring() const { return m_retiring && GameManager::instance().restarting; }
+    // Pays the bank out, and the run goes on.
+    void ApplyBankedPrestige();
+    void ComputeBankedPrestige();
+    void SaveMaxRetirementLevel();
+
+    BigInteger GetPrestigeInBank() const { return prestigeInBank; }
+    const BigInteger& GetPrestigeGainRate() const;
+    const BigInteger& GetPrestigeRedDotMinium() const { return config->prestigeRedDotMinimum; }
+    const BigInteger& GetPrestigeRedDotMultiplier() const { return config->prestigeRedDotMultiplier; }
+    BigInteger GetProgressToFirstPrestige() const;
+    bool ShowRetireRedDot() const;
+    // The percent of income that so much prestige adds.
+    static BigInteger GetIncomeBonusPercent(const BigInteger& prestige);
+
+    // What every kind of fresh start shares. The operation names itself in the errors.
+    static void AwardStartingResources(UserModel& user, std::string_view operation);
+
+private:
+    void Update() override;
+
+    Task RetireInternal();
+    void ReportRetirement() const;
+    void PayOutBank();
+    void ResetRun(UserModel& user);
+    void OnSaveUserSuccess();
+
+    bool m_retiring = false;
+    float m_intervalTimer = UPDATE_INTERVAL;
+};
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "bignum/BigInteger.h"
+#include "ui/dialogs/BaseDialog.h"
+
+namespace landslide
+{
+// Retire, or pay to claim the waiting followers and carry on.
+class RetirementDialog : public BaseDialog
+{
+public:
+    static constexpr float ANIM_INTERVAL = 3;
+
+private:
+    void Bind(Binder& binder) override;
+    void Start() override;
+    void Update() override;
+
+    void Populate();
+    std::string DescribeBonus() const;
+    void OnResetClick();
+    void OnClaimClick();
+
+    Label infoText;
+    Label bonusText;
+    Label claimPriceText;
+    Widget followerAnimWrapper;
+    Template followerTemplate;
+    Color defaultColor;
+    Color noNewFollowersColor;
+    Animator m_followerAnim;
+    float m_animTimer = ANIM_INTERVAL;
+    BigInteger m_bankedPrestige;
+};
+}

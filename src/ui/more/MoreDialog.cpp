@@ -1,0 +1,198 @@
+#include "ui/more/MoreDialog.h"
+
+#include "bignum/BigIntegerUtil.h"
+#include "core/config/EnvironmentManager.h"
+#include "core/text/StringUtil.h"
+#include "core/time/TimeUtil.h"
+#include "economy/resources/ResourceManager.h"
+#include "economy/stats/GameplayStat.h"
+#include "economy/stats/StatConstants.h"
+#include "engine/scene/Binder.h"
+#include "engine/time/Time.h"
+#include "politics/endorsements/EndorsementManager.h"
+#include "progression/retirement/RetirementManager.h"
+#include "progression/retirement/views/RetirementDialog.h"
+#include "session/SessionManager.h"
+#include "session/backend/PlayFabManager.h"
+#include "session/platform/PlatformBindings.h"
+#include "session/platform/PlatformUtil.h"
+#include "session/publisher/BrimwellManager.h"
+#include "session/user/UserManager.h"
+#include "tutorials/TutorialManager.h"
+#include "ui/dialogs/DialogHelper.h"
+#include "ui/dialogs/DialogManager.h"
+
+namespace landslide
+{
+namespace
+{
+std::string Shown(const BigInteger& amount)
+{
+    return BigIntegerUtil::Abbreviate(amount);
+}
+
+std::string DescribeRetirement(bool possible)
+{
+    const RetirementManager& retirement = RetirementManager::instance();
+    const BigInteger& bank = retirement.prestigeInBank;
+    const BigInteger& minimum = retirement.GetPrestigeRedDotMinium();
+    if (possible)
+        return Localize("RetireBonus_influencer", {{"prestige", Shown(bank)}, {"bonus", Shown(RetirementManager::GetIncomeBonusPercent(bank))}, {"points", std::to_string(EndorsementManager::instance().potentialPoints)}});
+    if (bank.IsZero())
+        return Localize("PrestigeFirstFollower", {{"progressLeft", Shown(retirement.GetProgressToFirstPrestige())}, {"required", Shown(minimum)}});
+    return Localize("PrestigeFirstRetirement", {{"progress", Shown(bank)}, {"required", Shown(minimum - bank)}});
+}
+}
+
+void MoreDialog::Bind(Binder& binder)
+{
+    BaseDialog::Bind(binder);
+    BIND_PARTS(binder, m_prestigeCount, m_prestigeBonus, m_prestigePerBonus, m_retireBonus, m_retireButton, m_ascensionContainer, m_ascendInfo, m_ascendButton, m_trophiesButton, m_eventAchievementsButton, m_cloudSaveButton, m_cloudSaveText, m_brimwellButton, m_gameStatsButton, m_gameTimeText, m_resetGameButton, m_iosGameCenterButton, m_googleGameCenterButton, m_gameCenterAchievementsButton);
+    BIND_HANDLERS(binder, &MoreDialog::OnRetireInfo, &MoreDialog::OnAscensionInfo, &MoreDialog::OnRetireButtonClick, &MoreDialog::OnAscendButtonClick, &MoreDialog::OnCloudSaveButtonClick, &MoreDialog::OnBrimwellButtonClick, &MoreDialog::OnGameCenterButtonClick, &MoreDialog::OnGameCenterAchievementsClick, &MoreDialog::OnResetButtonClick);
+}
+
+void MoreDialog::Awake()
+{
+    BaseDialog::Awake();
+    m_trophiesButton.SetActive(!GameManager::InEvent());
+    m_eventAchievementsButton.SetActive(GameManager::InEvent());
+    m_brimwellButton.SetActive(!PlatformUtil::isWeb());
+    m_gameStatsButton.SetActive(EnvironmentManager::instance().developmentMode());
+    m_resetGameButton.SetActive(EnvironmentManager::instance().developmentMode());
+    m_iosGameCenterButton.SetActive(PlatformUtil::isIPhone() && !PlatformBindings::IsUserGCConnected());
+    m_googleGameCenterButton.SetActive(PlatformUtil::isAndroid());
+    RefreshAchievementsButton();
+}
+
+void MoreDialog::Update()
+{
+    if (!GameManager::IsReady() || Time::RealTime() <= m_lastUpdateTime + UPDATE_INTERVAL)
+        return;
+    m_lastUpdateTime = Time::RealTime();
+    RefreshCloudSave();
+    RefreshGameTime();
+    RefreshRetirement();
+    RefreshAscension();
+    RefreshAchievementsButton();
+}
+
+void MoreDialog::RefreshCloudSave()
+{
+    const bool loggedIn = PlayFabManager::instance().IsClientLoggedIn();
+    const float sinceSave = SessionManager::instance().GetTimeSinceLastSave();
+    m_cloudSaveButton.SetInteractable(loggedIn && !saving && sinceSave >= SAVE_COOLDOWN);
+    if (!loggedIn || saving)
+        m_cloudSaveText.SetText(Localize(loggedIn ? "CloudSaveButton_Saving" : "CloudSaveButton_NotLoggedIn"));
+    else
+        m_cloudSaveText.SetText(Localize("CloudSaveButton_LastSave", {{"time", TimeUtil::FormatTime(Saturate(sinceSave), 2)}}));
+}
+
+void MoreDialog::RefreshGameTime()
+{
+    if (!m_gameStatsButton.IsActive())
+        return;
+    const BigInteger seconds = UserManager::instance().GetSavedStatGameValue(StatConstants::STAT_GAME_TIME);
+    m_gameTimeText.SetText("<font=RobotoBlack>" + TimeUtil::FormatTime(SaturatedInt(seconds), 3) + "</font>");
+}
+
+void MoreDialog::RefreshRetirement()
+{
+    const RetirementManager& retirement = RetirementManager::instance();
+    const BigInteger owned = ResourceManager::instance().GetResource(ResourceType::PRESTIGE);
+    const BigInteger bonus = RetirementManager::GetIncomeBonusPercent(owned);
+    const bool possible = !owned.IsZero() || retirement.prestigeInBank >= retirement.GetPrestigeRedDotMinium();
+    m_prestigeCount.SetText(Localize("PrestigeCount", {{"prestige", Shown(owned)}}));
+    m_prestigeBonus.SetText(Localize("PrestigeBonus", {{"bonus", Shown(bonus)}}));
+    m_prestigePerBonus.SetText(Localize("PrestigePerBonus", {{"bonus", Shown(owned > 0 ? bonus / owned : 0)}}));
+    m_retireBonus.SetText(DescribeRetirement(possible));
+    m_retireButton.SetInteractable(possible);
+}
+
+void MoreDialog::RefreshAscension()
+{
+    //+AscensionManager const AscensionManager& ascension = AscensionManager::instance();
+    //+AscensionManager m_ascensionContainer.SetActive(ascension.IsEnabled());
+    //+AscensionManager if (!m_ascensionContainer.IsActiveInHierarchy()) return;
+    //+AscensionManager const std::string level = StringUtil::AddCommasAtThousands(ascension.GetRequiredMaxProgressionLevelToAscend());
+    //+AscensionManager m_ascendInfo.SetText(Localize(ascension.CanAscend() ? "AscendInfo_Eligible" : "AscendInfo_Ineligible", {{"requiredLevel", level}}));
+    //+AscensionManager m_ascendButton.SetInteractable(ascension.CanAscend());
+}
+
+void MoreDialog::RefreshAchievementsButton()
+{
+    m_gameCenterAchievementsButton.SetActive(PlatformUtil::isAndroid() && PlatformBindings::IsUserGCConnected());
+}
+
+void MoreDialog::OnRetireInfo()
+{
+    //+GameHelpDialog DialogManager::Open<GameHelpDialog>("retirement", false);
+}
+
+void MoreDialog::OnAscensionInfo()
+{
+    //+GameHelpDialog DialogManager::Open<GameHelpDialog>("ascension", false);
+}
+
+void MoreDialog::OnRetireButtonClick()
+{
+    DialogManager::instance().StackDialog<RetirementDialog>();
+    TutorialManager::instance().TryTriggerTutorial("ftue_retirement");
+}
+
+void MoreDialog::OnAscendButtonClick()
+{
+    //+AscensionDialog DialogManager::instance().StackDialog<AscensionDialog>();
+    TutorialManager::instance().TryTriggerTutorial("ftue_ascension");
+}
+
+void MoreDialog::OnCloudSaveButtonClick()
+{
+    if (saving)
+        return;
+    if (!PlayFabManager::instance().IsClientLoggedIn())
+    {
+        DialogHelper::DisplayAlert("CloudSave_NotLoggedIn");
+        return;
+    }
+    saving = true;
+    RefreshCloudSave();
+    SessionManager::instance().SaveUserImmediately({this, &MoreDialog::OnUserSaved});
+}
+
+void MoreDialog::OnBrimwellButtonClick()
+{
+    if (!TutorialManager::instance().TryTriggerTutorial("ftue_brimwell"))
+        BrimwellManager::instance().ShowRegistrationBox();
+}
+
+void MoreDialog::OnGameCenterButtonClick()
+{
+    if (!PlatformBindings::IsUserGCConnected())
+        PlatformBindings::PresentGameCenterLogin();
+    else if (PlatformUtil::isAndroid())
+        DialogHelper::DisplayFancyConfirm({.messageText = Localize("AndroidGameCenterLogout"), .acceptButtonCallback = {this, &MoreDialog::SignOutOfGameCenter}});
+    m_iosGameCenterButton.SetActive(false);
+}
+
+void MoreDialog::OnGameCenterAchievementsClick()
+{
+    PlatformBindings::ShowGameCenterAchievements();
+}
+
+void MoreDialog::OnResetButtonClick()
+{
+    DialogHelper::DisplayConfirm({.titleText = Localize("ResetGame"), .messageText = Localize("ResetGameConfirmation"), .acceptButtonCallback = {this, &MoreDialog::ResetGame}});
+}
+
+void MoreDialog::SignOutOfGameCenter()
+{
+    PlatformBindings::SignOutOfGameCenter();
+    RefreshAchievementsButton();
+}
+
+void MoreDialog::ResetGame()
+{
+    DisableAllSelectableComponents(true, true);
+    SessionManager::instance().ResetUser();
+}
+}
