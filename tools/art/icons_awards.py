@@ -109,7 +109,7 @@ def main():
     awards |= {f"badge_epic_{tier + 1}": epic_badge(tier) for tier in range(6)}
     awards |= {f"badge_epic_{tier + 1}_empty": epic_badge(tier, earned=False) for tier in range(6)}
     awards |= {f"badge_rank_{tier + 1}": rank_badge(tier) for tier in range(8)}
-    awards |= {f"emblem_{name}": emblem(*look) for name, look in EMBLEMS.items()}
+    awards |= {f"{name}_icon": emblem(*look) for name, look in EMBLEMS.items()}
     write("awards", awards)
     items = {f"spell_{name}": spell(*look) for name, look in SPELLS.items()}
     items |= {f"item_{name}": parts for name, parts in ITEMS.items()}

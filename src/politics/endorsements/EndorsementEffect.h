@@ -9,7 +9,8 @@ class EndorsementEffect : public StatEffect
 {
 public:
     // Not yet applied; null when no endorsement effect has that name.
-    static std::shared_ptr<EndorsementEffect> CreateEffect(std::string_view effectType, Dictionary effectOptions, std::string effectId, int currentLevel, int maximumLevel);
+    static std::shared_ptr<EndorsementEffect> CreateEffect(std::string_view effectType, Dictionary effectOptions,
+                                                           std::string effectId, int currentLevel, int maximumLevel);
 
     int currLevel = 0;
     int maxLevel = 0;

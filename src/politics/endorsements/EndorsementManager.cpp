@@ -78,7 +78,8 @@ void EndorsementManager::ComputePotentialPoints()
     if (!config)
         return Log::Warning("Unable to compute potential points, config is null.");
     if (m_cachedRequiredPrestige)
-        potentialPoints += CountThresholdsReached(OwnedPrestige() + RetirementManager::instance().prestigeInBank, config->pointsMax - totalPoints - potentialPoints);
+        potentialPoints += CountThresholdsReached(OwnedPrestige() + RetirementManager::instance().prestigeInBank,
+                                                  config->pointsMax - totalPoints - potentialPoints);
 }
 
 void EndorsementManager::OnPrestigeCurrencyChanged()
@@ -169,12 +170,14 @@ int EndorsementManager::GetAllEndorsementAmounts() const
 
 bool EndorsementManager::CanSkillUpEndorsement(const EndorsementConfig& endorsement) const
 {
-    return std::ranges::any_of(endorsement.skills, [this](const Skill& skill) { return CanSkillUpEndorsementSkill(skill); });
+    return std::ranges::any_of(endorsement.skills,
+                               [this](const Skill& skill) { return CanSkillUpEndorsementSkill(skill); });
 }
 
 bool EndorsementManager::CanSkillUpAnyEndorsement() const
 {
-    return std::ranges::any_of(GetAvailableEndorsementConfigs(), [this](const EndorsementConfig* one) { return CanSkillUpEndorsement(*one); });
+    return std::ranges::any_of(GetAvailableEndorsementConfigs(),
+                               [this](const EndorsementConfig* one) { return CanSkillUpEndorsement(*one); });
 }
 
 bool EndorsementManager::ShouldShowRedDotNotification() const
@@ -207,7 +210,8 @@ int EndorsementManager::CountThresholdsReached(const BigInteger& prestige, int r
     int reached = 0;
     while (reached < room && prestige >= *m_cachedRequiredPrestige && ++reached < room)
     {
-        m_cachedPrestigeRequiredForTier = m_cachedPrestigeRequiredForTier * config->pointsGrowth / GameManager::GetDefaultGameStatDenominator();
+        m_cachedPrestigeRequiredForTier =
+            m_cachedPrestigeRequiredForTier * config->pointsGrowth / GameManager::GetDefaultGameStatDenominator();
         *m_cachedRequiredPrestige += m_cachedPrestigeRequiredForTier;
     }
     return reached;

@@ -9,9 +9,12 @@ namespace landslide
 {
 namespace
 {
-EconomyAnalyticsEvent SkillEvent(std::string_view action, const EndorsementConfig& endorsement, const EndorsementSkillConfig& skill, int level)
+EconomyAnalyticsEvent SkillEvent(std::string_view action, const EndorsementConfig& endorsement,
+                                 const EndorsementSkillConfig& skill, int level)
 {
-    return EconomyAnalyticsEvent("Endorsement", fmt::format("{}-{}-{}-{}-{}", action, endorsement.name, skill.name, level, skill.MaxLevel()), "EndorsementDialog");
+    return EconomyAnalyticsEvent(
+        "Endorsement", fmt::format("{}-{}-{}-{}-{}", action, endorsement.name, skill.name, level, skill.MaxLevel()),
+        "EndorsementDialog");
 }
 
 bool Refuse(std::string_view reason)
@@ -21,7 +24,8 @@ bool Refuse(std::string_view reason)
 }
 }
 
-std::vector<const EndorsementSkillConfig*> EndorsementManager::GetEndorsementSkillResetBlockers(const Skill& skill) const
+std::vector<const EndorsementSkillConfig*>
+EndorsementManager::GetEndorsementSkillResetBlockers(const Skill& skill) const
 {
     const EndorsementConfig* endorsement = GetEndorsementConfigBySkill(skill.name);
     if (!endorsement)
@@ -29,7 +33,8 @@ std::vector<const EndorsementSkillConfig*> EndorsementManager::GetEndorsementSki
     const int remaining = GetEndorsementAmount(endorsement->name) - GetEndorsementSkillLevel(skill.name);
     std::vector<const Skill*> blockers;
     for (const auto& [name, level] : appliedSkills)
-        if (const Skill* other = GetEndorsementSkillConfig(name); other && name != skill.name && remaining < other->GetRequiredEndorsementAmount(endorsement->name))
+        if (const Skill* other = GetEndorsementSkillConfig(name);
+            other && name != skill.name && remaining < other->GetRequiredEndorsementAmount(endorsement->name))
             blockers.push_back(other);
     return blockers;
 }
@@ -85,7 +90,8 @@ void EndorsementManager::ApplyEndorsementSkillsFromUserModel()
         return Log::Error("Unable to apply endorsement skills from user model, applied endorsements is not empty.");
     if (const StringMap<int>* levels = GetEndorsementSkills())
         for (const auto& [name, level] : *levels)
-            if (const EndorsementConfig* endorsement = GetEndorsementConfigBySkill(name); endorsement && PrerequisiteHelper::CheckPrerequisites(endorsement->prereqs))
+            if (const EndorsementConfig* endorsement = GetEndorsementConfigBySkill(name);
+                endorsement && PrerequisiteHelper::CheckPrerequisites(endorsement->prereqs))
                 ApplyEndorsementSkill(*endorsement, *endorsement->GetSkillConfig(name), level);
 }
 
@@ -119,7 +125,8 @@ bool EndorsementManager::ApplyEndorsementSkill(const EndorsementConfig& endorsem
 
     spentPoints += std::max(0, skill.CostUpTo(level) - skill.CostUpTo(appliedSkills.ValueOr(skill.name)));
     RemoveEffectOf(skill.name);
-    if (const auto effect = EndorsementEffect::CreateEffect(skill.effectType, skill.effectOptions, "Endorse-" + skill.name, level, skill.MaxLevel()))
+    if (const auto effect = EndorsementEffect::CreateEffect(skill.effectType, skill.effectOptions,
+                                                            "Endorse-" + skill.name, level, skill.MaxLevel()))
         (appliedEffects[skill.name] = effect)->Apply();
     appliedSkills[skill.name] = level;
     return true;
@@ -138,9 +145,11 @@ std::string EndorsementManager::ReasonNotToSkillUp(const Skill& skill) const
     if (!PrerequisiteHelper::CheckPrerequisites(skill.prereqs))
         return fmt::format("skill prereqs for {} are not met.", skill.name);
     if (level >= skill.MaxLevel())
-        return fmt::format("desired skill level {} is higher than max skill level {}.", SaturatedSum(level, 1), skill.MaxLevel());
+        return fmt::format("desired skill level {} is higher than max skill level {}.", SaturatedSum(level, 1),
+                           skill.MaxLevel());
     if (GetAvailablePoints() < skill.levels[level])
-        return fmt::format("skill requires {} points, but only {} points are available.", skill.levels[level], GetAvailablePoints());
+        return fmt::format("skill requires {} points, but only {} points are available.", skill.levels[level],
+                           GetAvailablePoints());
     return "";
 }
 

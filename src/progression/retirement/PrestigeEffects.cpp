@@ -16,7 +16,10 @@ using StringUtil::FormatDecimal;
 
 class PrestigeBonusEffect : public StatEffect
 {
-    std::vector<std::string> Stats() const override { return {StatConstants::STAT_INVESTMENT_BONUS_FROM_PRESTIGE_PERCENT}; }
+    std::vector<std::string> Stats() const override
+    {
+        return {StatConstants::STAT_INVESTMENT_BONUS_FROM_PRESTIGE_PERCENT};
+    }
     bool IsAdditive() const override { return true; }
 };
 
@@ -41,7 +44,10 @@ class AddPrestigeBonusByResourceAmount : public PrestigeBonusEffect
     {
         const float each = GetOptionPercent(false);
         const float total = BonusByResourceAmountModifier::GetBonusBoost(GetOptionResource(), each);
-        return Localize("effect_desc_add_prestige_bonus_by_resource_amount", {{"resource", LocalizationManager::instance().GetResourceName(GetOptionResource())}, {"perResourcePercent", FormatDecimal(each)}, {"totalPercent", FormatDecimal(total)}});
+        return Localize("effect_desc_add_prestige_bonus_by_resource_amount",
+                        {{"resource", LocalizationManager::instance().GetResourceName(GetOptionResource())},
+                         {"perResourcePercent", FormatDecimal(each)},
+                         {"totalPercent", FormatDecimal(total)}});
     }
 };
 

@@ -106,12 +106,14 @@ BigInteger RetirementManager::GetProgressToFirstPrestige() const
 bool RetirementManager::ShowRetireRedDot() const
 {
     const BigInteger owned = OwnedPrestige();
-    return owned.IsZero() ? prestigeInBank >= GetPrestigeRedDotMinium() : prestigeInBank / owned >= GetPrestigeRedDotMultiplier();
+    return owned.IsZero() ? prestigeInBank >= GetPrestigeRedDotMinium()
+                          : prestigeInBank / owned >= GetPrestigeRedDotMultiplier();
 }
 
 BigInteger RetirementManager::GetIncomeBonusPercent(const BigInteger& prestige)
 {
-    const BigInteger each = GameplayStatManager::instance().GetGameplayStatValue(StatConstants::STAT_INVESTMENT_BONUS_FROM_PRESTIGE_PERCENT);
+    const BigInteger each = GameplayStatManager::instance().GetGameplayStatValue(
+        StatConstants::STAT_INVESTMENT_BONUS_FROM_PRESTIGE_PERCENT);
     return prestige * each * 100 / GameManager::GetDefaultGameStatDenominator();
 }
 
@@ -167,7 +169,10 @@ void RetirementManager::ReportRetirement() const
     }
     EndorsementManager::instance().OnRetire();
     UserManager::instance().ModifySavedStat(StatConstants::STAT_RETIRE, 1);
-    PlayFabManager::instance().WritePlayerEvent("player_retired_game", {{"gameMode", GameManager::instance().GetGameModeCommonProps()}, {"candidateLevel", std::to_string(CandidateLevel())}, {"prestigeInBank", prestigeInBank.ToString()}});
+    PlayFabManager::instance().WritePlayerEvent("player_retired_game",
+                                                {{"gameMode", GameManager::instance().GetGameModeCommonProps()},
+                                                 {"candidateLevel", std::to_string(CandidateLevel())},
+                                                 {"prestigeInBank", prestigeInBank.ToString()}});
 }
 
 void RetirementManager::PayOutBank()
@@ -180,7 +185,8 @@ void RetirementManager::ResetRun(UserModel& user)
     user.resources[ResourceType::POINTS] = 0;
     AwardStartingResources(user, "RetireInternal");
     for (auto upgrade = user.upgrades.begin(); upgrade != user.upgrades.end();)
-        upgrade = UpgradeManager::instance().IsPermanent(upgrade->first) ? std::next(upgrade) : user.upgrades.erase(upgrade);
+        upgrade =
+            UpgradeManager::instance().IsPermanent(upgrade->first) ? std::next(upgrade) : user.upgrades.erase(upgrade);
     for (auto& [name, stat] : user.savedStats)
         stat.ResetGameStats();
     SaveMaxRetirementLevel();

@@ -16,7 +16,9 @@ struct RetirementConfig
     BigInteger prestigeRedDotMinimum;
     BigInteger prestigeRedDotMultiplier;
 };
-BOOST_DESCRIBE_STRUCT(RetirementConfig, (), (prestigeGainRate, postAscensionPrestigeGainRate, prestigeRedDotMinimum, prestigeRedDotMultiplier))
+BOOST_DESCRIBE_STRUCT(RetirementConfig, (),
+                      (prestigeGainRate, postAscensionPrestigeGainRate, prestigeRedDotMinimum,
+                       prestigeRedDotMultiplier))
 
 // Turns a run's earnings into prestige, and starts the next run.
 class RetirementManager : public FeatureManager<RetirementManager>

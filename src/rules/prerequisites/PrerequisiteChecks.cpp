@@ -9,6 +9,7 @@
 #include "items/ItemManager.h"
 #include "liveops/events/UserEventManager.h"
 #include "politics/AlignmentUtil.h"
+#include "politics/endorsements/EndorsementManager.h"
 #include "progression/upgrades/UpgradeManager.h"
 #include "rules/prerequisites/PrerequisiteHelper.h"
 #include "session/user/UserManager.h"
@@ -179,7 +180,10 @@ bool CheckBoughtAllUpgrades(const Dictionary& prereq)
 
 //+CandidateManager bool CheckCandidateGender(const Dictionary& prereq) { return CandidateManager::instance().GetGender() == ParseString(prereq); }
 
-//+EndorsementManager bool CheckEndorsementAmount(const Dictionary& prereq) { return EndorsementManager::instance().GetEndorsementAmount(ParseString(prereq)) >= ParseInt(prereq); }
+bool CheckEndorsementAmount(const Dictionary& prereq)
+{
+    return EndorsementManager::instance().GetEndorsementAmount(ParseString(prereq)) >= ParseInt(prereq);
+}
 
 //+GachaBoxManager bool CheckPull(const Dictionary& prereq) { const GachaBoxModel* box = GachaBoxManager::instance().GetGachaBox(ParseString(prereq)); return Compares(box ? SaturatedSum(box->pulledItemsRewardCount, box->pulledResourcesRewardCount) : 0, prereq); }
 
@@ -298,7 +302,11 @@ Replacements DescribeItem(const Dictionary& prereq, std::string&)
 
 //+CandidateManager Replacements DescribeGender(const Dictionary& prereq, std::string&) { return {{"gender", Localize("gender_name_" + ParseString(prereq))}}; }
 
-//+EndorsementManager Replacements DescribeEndorsement(const Dictionary& prereq, std::string& key) { key += ParseInt(prereq) == 1 ? "_singular" : "_plural"; return {{"endorsement", Localize("endorsement_name_" + ParseString(prereq))}, {"amount", Grouped(prereq)}}; }
+Replacements DescribeEndorsement(const Dictionary& prereq, std::string& key)
+{
+    key += ParseInt(prereq) == 1 ? "_singular" : "_plural";
+    return {{"endorsement", Localize("endorsement_name_" + ParseString(prereq))}, {"amount", Grouped(prereq)}};
+}
 
 //+TrophyManager Replacements DescribeTrophies(const Dictionary& prereq, std::string&) { return {{"amount", Grouped(prereq)}}; }
 
@@ -330,7 +338,7 @@ void RegisterPrerequisites()
     //+CandidateManager Register(CANDIDATE_GENDER, CheckCandidateGender, DescribeGender);
     //+TrophyManager Register(TROPHY_AMOUNT, CheckTrophyAmount, DescribeTrophies);
     //+TrophyManager Register(TROPHY_CLAIMED, CheckTrophyClaimed);
-    //+EndorsementManager Register(ENDORSEMENT_AMOUNT, CheckEndorsementAmount, DescribeEndorsement);
+    Register(ENDORSEMENT_AMOUNT, CheckEndorsementAmount, DescribeEndorsement);
     Register(REQUIRES_DLC, CheckDLCStatus);
     Register(ITEM_COUNT, CheckItemCount, DescribeItem);
     //+IAPManager Register(IAP_BUNDLE_ACTIVE, CheckIAPBundleActive);

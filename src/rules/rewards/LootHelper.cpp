@@ -4,6 +4,7 @@
 #include "economy/idle/IdleManager.h"
 #include "economy/resources/ResourcesConfig.h"
 #include "engine/time/Random.h"
+#include "progression/retirement/RetirementManager.h"
 
 namespace landslide
 {
@@ -33,7 +34,14 @@ RewardConfig AtLeastOne(const LootConfig& loot, std::string_view resourceType, c
     return RewardConfig::OfResource(resourceType, amount);
 }
 
-//+RetirementManager std::optional<RewardConfig> GetBankedPrestigeReward(const LootConfig& loot) { const float multiplier = GetBankedPrestigeRewardMultiplier(loot); if (multiplier <= 0) return Invalid("BankedPrestige multiplier", multiplier); return AtLeastOne(loot, ResourceType::PRESTIGE, BigInteger::Multiply(RetirementManager::instance().prestigeInBank, multiplier)); }
+std::optional<RewardConfig> GetBankedPrestigeReward(const LootConfig& loot)
+{
+    const float multiplier = GetBankedPrestigeRewardMultiplier(loot);
+    if (multiplier <= 0)
+        return Invalid("BankedPrestige multiplier", multiplier);
+    return AtLeastOne(loot, ResourceType::PRESTIGE,
+                      BigInteger::Multiply(RetirementManager::instance().prestigeInBank, multiplier));
+}
 
 std::optional<RewardConfig> GetResourceReward(const LootConfig& loot)
 {
@@ -75,7 +83,8 @@ std::optional<RewardConfig> GetReward(const LootConfig& loot)
 {
     switch (loot.type)
     {
-    //+RetirementManager case LootType::BankedPrestige: return GetBankedPrestigeReward(loot);
+    case LootType::BankedPrestige:
+        return GetBankedPrestigeReward(loot);
     case LootType::Resource:
         return GetResourceReward(loot);
     case LootType::TimeWarp:

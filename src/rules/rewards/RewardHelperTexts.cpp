@@ -6,6 +6,7 @@
 #include "core/text/StringUtil.h"
 #include "core/time/TimeUtil.h"
 #include "items/spells/SpellManager.h"
+#include "progression/retirement/RetirementManager.h"
 
 namespace landslide
 {
@@ -126,7 +127,8 @@ std::string SummarizeReward(const RewardConfig& reward)
 {
     switch (reward.type)
     {
-    //+RetirementManager case RewardType::BankedPrestige: return fmt::format("BankedPrestige {}", RetirementManager::instance().prestigeInBank);
+    case RewardType::BankedPrestige:
+        return fmt::format("BankedPrestige {}", RetirementManager::instance().prestigeInBank);
     case RewardType::Item:
     {
         const int count = GetItemRewardCount(reward);

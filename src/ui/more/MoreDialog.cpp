@@ -37,9 +37,13 @@ std::string DescribeRetirement(bool possible)
     const BigInteger& bank = retirement.prestigeInBank;
     const BigInteger& minimum = retirement.GetPrestigeRedDotMinium();
     if (possible)
-        return Localize("RetireBonus_influencer", {{"prestige", Shown(bank)}, {"bonus", Shown(RetirementManager::GetIncomeBonusPercent(bank))}, {"points", std::to_string(EndorsementManager::instance().potentialPoints)}});
+        return Localize("RetireBonus_influencer",
+                        {{"prestige", Shown(bank)},
+                         {"bonus", Shown(RetirementManager::GetIncomeBonusPercent(bank))},
+                         {"points", std::to_string(EndorsementManager::instance().potentialPoints)}});
     if (bank.IsZero())
-        return Localize("PrestigeFirstFollower", {{"progressLeft", Shown(retirement.GetProgressToFirstPrestige())}, {"required", Shown(minimum)}});
+        return Localize("PrestigeFirstFollower", {{"progressLeft", Shown(retirement.GetProgressToFirstPrestige())},
+                                                  {"required", Shown(minimum)}});
     return Localize("PrestigeFirstRetirement", {{"progress", Shown(bank)}, {"required", Shown(minimum - bank)}});
 }
 }
@@ -47,8 +51,14 @@ std::string DescribeRetirement(bool possible)
 void MoreDialog::Bind(Binder& binder)
 {
     BaseDialog::Bind(binder);
-    BIND_PARTS(binder, m_prestigeCount, m_prestigeBonus, m_prestigePerBonus, m_retireBonus, m_retireButton, m_ascensionContainer, m_ascendInfo, m_ascendButton, m_trophiesButton, m_eventAchievementsButton, m_cloudSaveButton, m_cloudSaveText, m_brimwellButton, m_gameStatsButton, m_gameTimeText, m_resetGameButton, m_iosGameCenterButton, m_googleGameCenterButton, m_gameCenterAchievementsButton);
-    BIND_HANDLERS(binder, &MoreDialog::OnRetireInfo, &MoreDialog::OnAscensionInfo, &MoreDialog::OnRetireButtonClick, &MoreDialog::OnAscendButtonClick, &MoreDialog::OnCloudSaveButtonClick, &MoreDialog::OnBrimwellButtonClick, &MoreDialog::OnGameCenterButtonClick, &MoreDialog::OnGameCenterAchievementsClick, &MoreDialog::OnResetButtonClick);
+    BIND_PARTS(binder, m_prestigeCount, m_prestigeBonus, m_prestigePerBonus, m_retireBonus, m_retireButton,
+               m_ascensionContainer, m_ascendInfo, m_ascendButton, m_trophiesButton, m_eventAchievementsButton,
+               m_cloudSaveButton, m_cloudSaveText, m_brimwellButton, m_gameStatsButton, m_gameTimeText,
+               m_resetGameButton, m_iosGameCenterButton, m_googleGameCenterButton, m_gameCenterAchievementsButton);
+    BIND_HANDLERS(binder, &MoreDialog::OnRetireInfo, &MoreDialog::OnAscensionInfo, &MoreDialog::OnRetireButtonClick,
+                  &MoreDialog::OnAscendButtonClick, &MoreDialog::OnCloudSaveButtonClick,
+                  &MoreDialog::OnBrimwellButtonClick, &MoreDialog::OnGameCenterButtonClick,
+                  &MoreDialog::OnGameCenterAchievementsClick, &MoreDialog::OnResetButtonClick);
 }
 
 void MoreDialog::Awake()
@@ -84,7 +94,8 @@ void MoreDialog::RefreshCloudSave()
     if (!loggedIn || saving)
         m_cloudSaveText.SetText(Localize(loggedIn ? "CloudSaveButton_Saving" : "CloudSaveButton_NotLoggedIn"));
     else
-        m_cloudSaveText.SetText(Localize("CloudSaveButton_LastSave", {{"time", TimeUtil::FormatTime(Saturate(sinceSave), 2)}}));
+        m_cloudSaveText.SetText(
+            Localize("CloudSaveButton_LastSave", {{"time", TimeUtil::FormatTime(Saturate(sinceSave), 2)}}));
 }
 
 void MoreDialog::RefreshGameTime()
@@ -170,7 +181,8 @@ void MoreDialog::OnGameCenterButtonClick()
     if (!PlatformBindings::IsUserGCConnected())
         PlatformBindings::PresentGameCenterLogin();
     else if (PlatformUtil::isAndroid())
-        DialogHelper::DisplayFancyConfirm({.messageText = Localize("AndroidGameCenterLogout"), .acceptButtonCallback = {this, &MoreDialog::SignOutOfGameCenter}});
+        DialogHelper::DisplayFancyConfirm({.messageText = Localize("AndroidGameCenterLogout"),
+                                           .acceptButtonCallback = {this, &MoreDialog::SignOutOfGameCenter}});
     m_iosGameCenterButton.SetActive(false);
 }
 
@@ -181,7 +193,9 @@ void MoreDialog::OnGameCenterAchievementsClick()
 
 void MoreDialog::OnResetButtonClick()
 {
-    DialogHelper::DisplayConfirm({.titleText = Localize("ResetGame"), .messageText = Localize("ResetGameConfirmation"), .acceptButtonCallback = {this, &MoreDialog::ResetGame}});
+    DialogHelper::DisplayConfirm({.titleText = Localize("ResetGame"),
+                                  .messageText = Localize("ResetGameConfirmation"),
+                                  .acceptButtonCallback = {this, &MoreDialog::ResetGame}});
 }
 
 void MoreDialog::SignOutOfGameCenter()

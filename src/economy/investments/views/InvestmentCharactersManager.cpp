@@ -7,6 +7,7 @@
 #include "economy/investments/views/WalkingCharacter.h"
 #include "engine/scene/Binder.h"
 #include "engine/time/Random.h"
+#include "politics/endorsements/EndorsementManager.h"
 #include "progression/upgrades/UpgradeManager.h"
 #include "rules/prerequisites/PrerequisiteHelper.h"
 #include "ui/UIUtil.h"
@@ -22,8 +23,8 @@ void InvestmentCharactersManager::Bind(Binder& binder)
 
 void InvestmentCharactersManager::OnEnable()
 {
-    //+EndorsementManager EndorsementManager::instance().skillUpdatedCallbacks.Add(this, [this](const auto&) { IncreasedLevelOfFloor(); });
-    //+EndorsementManager EndorsementManager::instance().pointsReclaimedCallbacks.Add(this, &InvestmentCharactersManager::UpdateWalkers);
+    EndorsementManager::instance().skillUpdatedCallbacks.Add(this, [this](const auto&) { IncreasedLevelOfFloor(); });
+    EndorsementManager::instance().pointsReclaimedCallbacks.Add(this, &InvestmentCharactersManager::UpdateWalkers);
     UpgradeManager::instance().upgradePurchasedCallbacks.Add(this, [this](const auto&) { IncreasedLevelOfFloor(); });
     InvestmentManager::OnInvestmentCollected.Add(this, &InvestmentCharactersManager::InvestmentCollected);
     // An influencer may have been hired while the floor was out of sight.
@@ -32,7 +33,11 @@ void InvestmentCharactersManager::OnEnable()
 
 void InvestmentCharactersManager::OnDisable()
 {
-    //+EndorsementManager if (auto* endorsements = EndorsementManager::existing()) { endorsements->skillUpdatedCallbacks.RemoveAll(this); endorsements->pointsReclaimedCallbacks.RemoveAll(this); }
+    if (auto* endorsements = EndorsementManager::existing())
+    {
+        endorsements->skillUpdatedCallbacks.RemoveAll(this);
+        endorsements->pointsReclaimedCallbacks.RemoveAll(this);
+    }
     if (auto* upgrades = UpgradeManager::existing())
         upgrades->upgradePurchasedCallbacks.RemoveAll(this);
     InvestmentManager::OnInvestmentCollected.RemoveAll(this);

@@ -32,7 +32,8 @@ void EndorsementDialog::Bind(Binder& binder)
 {
     BaseDialog::Bind(binder);
     BIND_PARTS(binder, availablePoints, endorsementsContainer, rowTemplate, modeButton, expandCollapseButton);
-    BIND_HANDLERS(binder, &EndorsementDialog::OnReclaimClick, &EndorsementDialog::OnModeClick, &EndorsementDialog::OnExpandCollapseClick);
+    BIND_HANDLERS(binder, &EndorsementDialog::OnReclaimClick, &EndorsementDialog::OnModeClick,
+                  &EndorsementDialog::OnExpandCollapseClick);
 }
 
 void EndorsementDialog::Start()
@@ -47,7 +48,9 @@ void EndorsementDialog::Start()
 
 void EndorsementDialog::OnReclaimClick()
 {
-    DialogHelper::DisplayFancyConfirm({.messageText = Localize("ConfirmMessage_ReclaimEndorsementPoints_influencer"), .acceptButtonCallback = {&EndorsementManager::instance(), &EndorsementManager::ReclaimAllEndorsementSkills}});
+    DialogHelper::DisplayFancyConfirm(
+        {.messageText = Localize("ConfirmMessage_ReclaimEndorsementPoints_influencer"),
+         .acceptButtonCallback = {&EndorsementManager::instance(), &EndorsementManager::ReclaimAllEndorsementSkills}});
 }
 
 void EndorsementDialog::OnModeClick()
@@ -68,7 +71,10 @@ void EndorsementDialog::OnExpandCollapseClick()
 void EndorsementDialog::RefreshHeader()
 {
     const EndorsementManager& endorsements = EndorsementManager::instance();
-    availablePoints.SetText(Localize("endorsements_available_and_total", {{"available", StringUtil::AddCommasAtThousands(endorsements.GetAvailablePoints())}, {"total", StringUtil::AddCommasAtThousands(endorsements.totalPoints)}}));
+    availablePoints.SetText(
+        Localize("endorsements_available_and_total",
+                 {{"available", StringUtil::AddCommasAtThousands(endorsements.GetAvailablePoints())},
+                  {"total", StringUtil::AddCommasAtThousands(endorsements.totalPoints)}}));
 }
 
 // Each button shows what a tap on it will do.

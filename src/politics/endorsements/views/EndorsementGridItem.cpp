@@ -22,7 +22,9 @@ void EndorsementGridItem::Populate(const EndorsementConfig& endorsement)
 void EndorsementGridItem::Refresh(bool repopulateSkills)
 {
     const EndorsementManager& endorsements = EndorsementManager::instance();
-    endorsementAmount.SetText(Localize("endorsement_amount_influencer", {{"amount", std::to_string(endorsements.GetEndorsementAmount(config->name))}, {"max", std::to_string(endorsements.GetMaxEndorsementAmount(config->name))}}));
+    endorsementAmount.SetText(Localize("endorsement_amount_influencer",
+                                       {{"amount", std::to_string(endorsements.GetEndorsementAmount(config->name))},
+                                        {"max", std::to_string(endorsements.GetMaxEndorsementAmount(config->name))}}));
     if (repopulateSkills)
         ToggleSkillsContainer(GetEndorsementToggle(config->name));
     else
@@ -46,7 +48,8 @@ void EndorsementGridItem::ToggleSkillsContainer(bool enabled)
 
 void EndorsementGridItem::Bind(Binder& binder)
 {
-    BIND_PARTS(binder, endorsementIcon, endorsementName, endorsementDesc, endorsementAmount, skillsLabel, skillsContainer, skillTemplate);
+    BIND_PARTS(binder, endorsementIcon, endorsementName, endorsementDesc, endorsementAmount, skillsLabel,
+               skillsContainer, skillTemplate);
     BIND_HANDLERS(binder, &EndorsementGridItem::OnSkillsButtonClick);
 }
 

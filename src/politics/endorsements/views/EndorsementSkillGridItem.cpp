@@ -33,14 +33,16 @@ void EndorsementSkillGridItem::Refresh()
     skillLevel.SetText(fmt::format("{}/{}", currLevel, maxLevel));
     prereqContainer.SetActive(state == EndorsementSkillState::Locked);
     skillPrereqs.SetText(state == EndorsementSkillState::Locked ? DescribePrerequisites() : "");
-    const auto effect = EndorsementEffect::CreateEffect(config->effectType, config->effectOptions, "", currLevel, maxLevel);
+    const auto effect =
+        EndorsementEffect::CreateEffect(config->effectType, config->effectOptions, "", currLevel, maxLevel);
     skillDesc.SetText(effect ? effect->GetLocalizedDescription() : "");
     RefreshButtons();
 }
 
 void EndorsementSkillGridItem::Bind(Binder& binder)
 {
-    BIND_PARTS(binder, skillIcon, skillBackground, skillName, skillLevel, skillTypeIcon, prereqContainer, skillPrereqs, skillDesc, resetButton, skillUpButton, skillUpLabel, skillUpNumber, maxedCheckmark);
+    BIND_PARTS(binder, skillIcon, skillBackground, skillName, skillLevel, skillTypeIcon, prereqContainer, skillPrereqs,
+               skillDesc, resetButton, skillUpButton, skillUpLabel, skillUpNumber, maxedCheckmark);
     BIND_VALUES(binder, backgroundBasic, backgroundSuper);
     BIND_HANDLERS(binder, &EndorsementSkillGridItem::OnSkillUpClick, &EndorsementSkillGridItem::OnResetClick);
 }
@@ -54,12 +56,14 @@ void EndorsementSkillGridItem::OnSkillUpClick()
 void EndorsementSkillGridItem::OnResetClick()
 {
     std::string blockers;
-    for (const EndorsementSkillConfig* blocker : EndorsementManager::instance().GetEndorsementSkillResetBlockers(*config))
+    for (const EndorsementSkillConfig* blocker :
+         EndorsementManager::instance().GetEndorsementSkillResetBlockers(*config))
         blockers = StringUtil::AppendWithCommas(blockers, Localize("endorsement_skill_" + blocker->name));
     if (blockers.empty())
         EndorsementManager::instance().ReclaimEndorsementSkill(*config);
     else
-        DialogHelper::DisplayFancyAlert(NarratorState::idle, Localize("AlertMessage_ReclaimEndorsementSkill", {{"skills", blockers}}));
+        DialogHelper::DisplayFancyAlert(NarratorState::idle,
+                                        Localize("AlertMessage_ReclaimEndorsementSkill", {{"skills", blockers}}));
 }
 
 void EndorsementSkillGridItem::UpdateState()

@@ -49,12 +49,15 @@ void RetirementDialog::Populate()
 std::string RetirementDialog::DescribeBonus() const
 {
     using Amounts = BigIntegerUtil;
-    std::string followers = Localize("RetirementDialog_NewFollowers", {{"count", Amounts::Abbreviate(m_bankedPrestige)}});
+    std::string followers =
+        Localize("RetirementDialog_NewFollowers", {{"count", Amounts::Abbreviate(m_bankedPrestige)}});
     if (const BigInteger owned = ResourceManager::instance().GetResource(ResourceType::PRESTIGE); owned > 0)
         followers += fmt::format(" (+{:.7g}%)", Amounts::CalculatePercent(m_bankedPrestige, owned, 2));
     const std::string bonus = Amounts::Abbreviate(RetirementManager::GetIncomeBonusPercent(m_bankedPrestige));
     const std::string points = std::to_string(EndorsementManager::instance().potentialPoints);
-    return Strings::Join({followers, Localize("RetirementDialog_FollowerBonus", {{"bonus", bonus}}), Localize("RetirementDialog_EndorsementPoints_influencer", {{"points", points}})}, "\n");
+    return Strings::Join({followers, Localize("RetirementDialog_FollowerBonus", {{"bonus", bonus}}),
+                          Localize("RetirementDialog_EndorsementPoints_influencer", {{"points", points}})},
+                         "\n");
 }
 
 void RetirementDialog::OnResetClick()

@@ -6,6 +6,9 @@
 #include "economy/resources/ResourceManager.h"
 #include "engine/scene/Binder.h"
 #include "engine/time/Time.h"
+#include "politics/endorsements/EndorsementManager.h"
+#include "politics/endorsements/views/EndorsementDialog.h"
+#include "progression/retirement/RetirementManager.h"
 #include "progression/upgrades/UpgradeManager.h"
 #include "progression/upgrades/views/UpgradeGridItem.h"
 #include "tutorials/TutorialManager.h"
@@ -48,9 +51,9 @@ void UpgradesDialog::Awake()
     UpgradeManager::instance().upgradePurchasedCallbacks.Add(this, &UpgradesDialog::OnPurchaseUpgradeSuccess);
     ResourceManager::instance().eventResourceModifiedCallbacks.Add(this, [this](const auto&) { RefreshResources(); });
     //+CandidateManager CandidateManager::instance().onAlignmentUpdatedCallbacks.Add(this, &UpgradesDialog::PopulateEndorsements);
-    //+EndorsementManager EndorsementManager::instance().skillUpdatedCallbacks.Add(this, [this](const auto&) { RefreshEndorsements(); });
-    //+EndorsementManager EndorsementManager::instance().pointsReclaimedCallbacks.Add(this, &UpgradesDialog::RefreshEndorsements);
-    //+RetirementManager RetirementManager::instance().bankedPrestigeAppliedCallbacks.Add(this, &UpgradesDialog::ActivateBuyAllAvailable);
+    EndorsementManager::instance().skillUpdatedCallbacks.Add(this, [this](const auto&) { RefreshEndorsements(); });
+    EndorsementManager::instance().pointsReclaimedCallbacks.Add(this, &UpgradesDialog::RefreshEndorsements);
+    RetirementManager::instance().bankedPrestigeAppliedCallbacks.Add(this, &UpgradesDialog::ActivateBuyAllAvailable);
     if (instance)
         Log::Warning("Multiple UpgradesDialog detected.");
     else
@@ -87,7 +90,7 @@ void UpgradesDialog::OnUnstack(bool refreshDialog)
 // Once the section is there, it stays.
 void UpgradesDialog::PopulateEndorsements()
 {
-    //+EndorsementManager m_endorsementsPopulated = m_endorsementsPopulated || EndorsementManager::instance().IsReady();
+    m_endorsementsPopulated = m_endorsementsPopulated || EndorsementManager::instance().IsReady();
     endorsementsContainer.SetActive(m_endorsementsPopulated);
     RefreshEndorsements();
 }
@@ -96,8 +99,8 @@ void UpgradesDialog::RefreshEndorsements() const
 {
     if (!m_endorsementsPopulated)
         return;
-    //+EndorsementManager const std::string points = StringUtil::AddCommasAtThousands(EndorsementManager::instance().GetAvailablePoints());
-    //+EndorsementManager endorsementsHeader.SetText(Strings::ToUpper(Localize("endorsements_available", {{"points", points}})));
+    const std::string points = StringUtil::AddCommasAtThousands(EndorsementManager::instance().GetAvailablePoints());
+    endorsementsHeader.SetText(Strings::ToUpper(Localize("endorsements_available", {{"points", points}})));
 }
 
 void UpgradesDialog::PopulateUpgrades()
@@ -224,7 +227,7 @@ std::vector<std::string> UpgradesDialog::ChooseAllAffordable() const
 
 void UpgradesDialog::OnEndorsementsClick()
 {
-    //+EndorsementDialog DialogManager::Open<EndorsementDialog>();
+    DialogManager::Open<EndorsementDialog>();
     TutorialManager::instance().TryTriggerTutorial("ftue_endorsements");
 }
 
