@@ -1,15 +1,182 @@
-#include "session/SessionManager.h"
-#include "session/user/UserManager.h"
-#include "support/GameTest.h"
+#include "core/time/TimeManager.h"
+#include "support/SessionTest.h"
 
 namespace landslide
 {
-using SavingTest = GameTest;
-TEST_F(SavingTest, AGuestFindsTheCampaignAsItWasLeft)
+namespace
 {
+using SavingTest = SessionTest;
+
+TEST_F(SavingTest, ANewGuestIsSavedAtOnceAndFindsTheCampaignAsItWasLeft)
+{
+    SetContent("data/users/default_new_user.json", R"({"counters": {"pies": 2}, "timers": {"stale": 5}})");
     Launch();
-    UserManager::instance().SetCounter("pies", 7);
+    EXPECT_EQ(session().loadContext, SessionManager::LoadContext::NewUser);
+    EXPECT_EQ(StoredCounter("pies"), 2);
+    EXPECT_EQ(users().GetTimer("stale"), 0);
+    EXPECT_NEAR(users().GetTimer("createdAt"), START_DATE, 10);
+    const std::string player = client().playFabId;
+
+    users().SetCounter("pies", 7);
     Relaunch();
-    EXPECT_EQ(UserManager::instance().GetCounter("pies"), 7);
+    EXPECT_EQ(client().playFabId, player);
+    EXPECT_EQ(users().GetCounter("pies"), 7);
+
+    users().SetCounter("pies", 8);
+    Engine::Current().SetPaused(true);
+    Frames(3);
+    Kill();
+    Launch();
+    EXPECT_EQ(users().GetCounter("pies"), 8);
+}
+
+TEST_F(SavingTest, QueuedSavesArePutOffByEachCallAndHoldTheAutomaticOneBack)
+{
+    LaunchAndSettle();
+    session().config->queueSavePeriod = 2;
+    session().config->autoSavePeriod = 3;
+    const int before = Writes();
+    for (int call = 0; call < 3; ++call)
+    {
+        session().SaveUser();
+        Play(1.5);
+    }
+    EXPECT_EQ(Writes(), before);
+    Play(1);
+    EXPECT_EQ(Writes(), before + 1);
+    Play(2);
+    EXPECT_EQ(Writes(), before + 1);
+    Play(1);
+    EXPECT_EQ(Writes(), before + 2);
+}
+
+TEST_F(SavingTest, ASaveBehindAPendingWriteKeepsItsCallbackAndWritesTheLatestState)
+{
+    LaunchAndSettle();
+    backend().faults.Stall("UpdateUserData");
+    const Pending<> first, second;
+    session().SaveUserImmediately(first.Resolver());
+    session().SaveUserImmediately(second.Resolver());
+    Frames(5);
+    users().SetCounter("pies", 3);
+    EXPECT_FALSE(first.IsAnswered() || second.IsAnswered());
+
+    backend().faults.Release("UpdateUserData");
+    PlayUntil([&] { return first.IsAnswered() && second.IsAnswered(); });
+    EXPECT_EQ(StoredCounter("pies"), 3);
+    EXPECT_FALSE(session().savingUser());
+}
+
+TEST_F(SavingTest, OverlappingWritesEachEndOnTheirOwnReply)
+{
+    LaunchAndSettle();
+    backend().faults.Delay("UpdateUserData", 2);
+    const Pending<> slow, forced;
+    session().SaveUserImmediately(slow.Resolver());
+    session().SaveUserImmediately(forced.Resolver(), false, true);
+    Play(1);
+    EXPECT_TRUE(forced.IsAnswered());
+    EXPECT_FALSE(slow.IsAnswered());
+    EXPECT_TRUE(session().savingUser());
+    PlayUntil([&] { return slow.IsAnswered(); });
+}
+
+TEST_F(SavingTest, QuittingWaitsForTheSaveButNotForEver)
+{
+    LaunchAndSettle();
+    backend().faults.Delay("UpdateUserData", 2);
+    session().SaveUserImmediately();
+    users().SetCounter("pies", 4);
+    Relaunch();
+    EXPECT_EQ(users().GetCounter("pies"), 4);
+
+    backend().faults.Stall("UpdateUserData");
+    Quit();
+}
+
+TEST_F(SavingTest, ALegacySaveIsReadAndItsKeysGoInTheSessionAfter)
+{
+    PrepareGuest({{"counters", R"({"pies": 9})"}, {"tags", "{}"}});
+    LaunchAndSettle();
+    EXPECT_EQ(users().GetCounter("pies"), 9);
+    Save();
+    EXPECT_TRUE(StoredData().contains("counters"));
+
+    Relaunch();
+    Save();
+    EXPECT_FALSE(StoredData().contains("counters") || StoredData().contains("tags"));
+    EXPECT_EQ(StoredCounter("pies"), 9);
+    EXPECT_EQ(backend().playerEvents.Read("player_migrated_to_single_key").at(0).at("KeysRemoved"),
+              ParseJson(R"(["counters", "tags"])"));
+}
+
+TEST_F(SavingTest, AModelThatCannotBeReadIsNeverOverwritten)
+{
+    AllowError("");
+    const std::string player = PrepareGuest({});
+    for (const std::string damaged : {R"({"counters": {"pies": )", R"({"counters": [1]})", "null"})
+    {
+        Prepare();
+        backend().store().UpdateUserData(player, {{"user", damaged}});
+        BeginLaunch();
+        CloseAlert("UnreadableSave");
+        Play(5);
+        Quit();
+        Prepare();
+        EXPECT_EQ(backend().store().GetUserData(player).Data.at("user"), damaged);
+    }
+}
+
+TEST_F(SavingTest, ADatabaseThatCannotBeOpenedIsLeftUntouched)
+{
+    const std::string damaged(4096, 'x');
+    Prepare();
+    std::ofstream(DataFolder() / "backend.sqlite") << damaged;
+    BeginLaunch();
+    CloseAlert("UnreadableSave");
+    Quit();
+    EXPECT_EQ(Asset::FromFile(DataFolder() / "backend.sqlite").Read(), damaged);
+}
+
+TEST_F(SavingTest, WithTheBackendOffTheDeviceKeepsTheSaveAndGuardsADamagedOne)
+{
+    const auto beginInEditor = [&]
+    {
+        Prepare();
+        game().services().device.isEditor = true;
+        BeginLaunch();
+    };
+    beginInEditor();
+    WaitUntilReady();
+    users().SetCounter("pies", 5);
+    Quit();
+    beginInEditor();
+    WaitUntilReady();
+    EXPECT_EQ(session().loadContext, SessionManager::LoadContext::LocalStorage);
+    EXPECT_EQ(users().GetCounter("pies"), 5);
+    EXPECT_FALSE(std::filesystem::exists(DataFolder() / "backend.sqlite"));
+
+    AllowError("");
+    LocalStorage::Set("user", "{torn");
+    Kill();
+    beginInEditor();
+    CloseAlert("UnreadableSave");
+    Play(5);
+    EXPECT_EQ(session().GetLocalStorageUser(), "{torn");
+}
+
+TEST_F(SavingTest, AResetWaitsForAWriteUnderWayAndStartsAfresh)
+{
+    LaunchAndSettle();
+    users().SetCounter("pies", 6);
+    backend().faults.Delay("UpdateUserData", 1);
+    session().SaveUserImmediately();
+    session().ResetUser();
+    session().ResetUser();
+    EXPECT_EQ(CountLogged("User reset already in progress"), 1);
+    WaitForRestart();
+    EXPECT_EQ(users().GetCounter("pies"), 0);
+    EXPECT_EQ(StoredCounter("pies"), 0);
+}
 }
 }

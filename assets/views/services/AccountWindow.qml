@@ -32,6 +32,7 @@ ServiceSheet {
                 model: window.accounts.slice(-4)
 
                 Button {
+                    objectName: "knownAccount"
                     markup: modelData
                     look: "quiet"
                     onActivated: driver.call("OnAccountClick", modelData)

@@ -11,7 +11,7 @@ namespace SystemInfoHelper
 {
 std::string platform()
 {
-    return PlatformUtil::isWeb() ? "WebGLPlayer" : "Android";
+    return PlatformUtil::platformName();
 }
 
 std::string bundleIdentifier()

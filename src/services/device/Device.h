@@ -11,7 +11,6 @@ class Device : public Service<Device>
 {
 public:
     virtual bool IsEditor() const = 0;
-    virtual std::string Model() const = 0;
     virtual std::string PackageName() const = 0;
     virtual std::string VersionName() const = 0;
     virtual std::int64_t GetTotalBytesAvailable() const = 0;

@@ -6,8 +6,6 @@
 #include "engine/time/Time.h"
 #include "services/device/AchievementsWindow.h"
 
-#include <sys/utsname.h>
-
 namespace landslide
 {
 namespace
@@ -20,13 +18,6 @@ LocalDevice::LocalDevice(std::filesystem::path dataFolder, std::string version)
     : versionName(std::move(version)), m_dataFolder(std::move(dataFolder))
 {
     Engine::Current().betweenFrames.Add(this, &LocalDevice::ShowDueNotifications);
-}
-
-std::string LocalDevice::Model() const
-{
-    utsname system{};
-    uname(&system);
-    return fmt::format("{} {}", system.sysname, system.machine);
 }
 
 std::int64_t LocalDevice::GetTotalBytesAvailable() const

@@ -22,7 +22,6 @@ public:
     LocalDevice(std::filesystem::path dataFolder, std::string version);
 
     bool IsEditor() const override { return isEditor; }
-    std::string Model() const override;
     std::string PackageName() const override { return "landslide"; }
     std::string VersionName() const override { return versionName; }
     std::int64_t GetTotalBytesAvailable() const override;

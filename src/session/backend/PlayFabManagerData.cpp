@@ -2,8 +2,8 @@
 
 #include "core/storage/LocalStorage.h"
 #include "core/time/TimeUtil.h"
+#include "engine/SystemInfo.h"
 #include "services/backend/Backend.h"
-#include "services/device/Device.h"
 #include "session/SessionManager.h"
 #include "session/analytics/AnalyticsHelper.h"
 #include "session/platform/PlatformBindings.h"
@@ -143,7 +143,7 @@ void PlayFabManager::WritePlayerEvent(std::string eventName, Dictionary body, in
         return Log::Warning("{} is not initialized yet.", GetTypeName());
     body["Platform"] = PlatformUtil::platformName();
     body["Version"] = PlatformBindings::GetBundleVersion();
-    body["DeviceModel"] = Device::Current().Model();
+    body["DeviceModel"] = SystemInfo::DeviceModel();
     body["SessionId"] = SessionManager::sessionId();
     const auto onError = [this](const BackendError& error)
     {

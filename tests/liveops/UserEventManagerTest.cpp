@@ -1,0 +1,139 @@
+#include "liveops/events/UserEventManager.h"
+#include "core/time/TimeManager.h"
+#include "engine/time/Time.h"
+#include "services/analytics/BrimDeltaUtils.h"
+#include "support/SessionTest.h"
+#include "tutorials/TutorialManager.h"
+
+namespace landslide
+{
+namespace
+{
+constexpr int HOUR = 3600;
+constexpr int DAY = 86400;
+
+// The event world is played with the main game's files left aside: only this manager and the saves are under test.
+class UserEventManagerTest : public SessionTest
+{
+public:
+    static UserEventManager& events() { return UserEventManager::instance(); }
+
+    // The times count from the start of the test.
+    void Schedule(std::string_view name, int start, int end, std::string_view extraPrerequisite = "")
+    {
+        const auto moment = [](const char* type, int seconds)
+        { return Json{{"type", type}, {"date", BrimDeltaUtils::FormatUtcDate(std::int64_t(START_DATE) + seconds)}}; };
+        JsonArray prereqs{moment("start", start), moment("end", end)};
+        if (!extraPrerequisite.empty())
+            prereqs.push_back(ParseJson(extraPrerequisite));
+        m_schedules.push_back({{"name", name}, {"templateName", "fair"}, {"prereqs", prereqs}});
+        const Dictionary config{
+            {"prunePeriod", DAY}, {"templates", ParseJson(R"([{"name": "fair"}])")}, {"schedules", m_schedules}};
+        SetContent("data/config/user_events.json", FormatJson(config));
+        SetContent("data/config/user.json", "{}");
+    }
+
+    void LaunchUnlocked()
+    {
+        LaunchAndSettle();
+        users().SetFlag(TutorialManager::SKIP_ALL_FLAG, true);
+        ASSERT_TRUE(events().IsReadyAndUnlocked());
+    }
+
+    static void SetClock(int seconds) { TimeManager::instance().SetServerTime(int(START_DATE) + seconds); }
+    static std::string NameOf(const UserEventScheduleConfig* schedule) { return schedule ? schedule->name : ""; }
+
+private:
+    JsonArray m_schedules;
+};
+
+TEST_F(UserEventManagerTest, TheCalendarIncludesBothEndsAndPrefersTheFirstListed)
+{
+    Schedule("001;a", HOUR, 3 * HOUR);
+    Schedule("002;b", 2 * HOUR, 4 * HOUR);
+    LaunchUnlocked();
+    const std::tuple<int, const char*, const char*, const char*> MOMENTS[] = {{HOUR - 1, "", "", "001;a"},
+                                                                              {HOUR, "001;a", "", "002;b"},
+                                                                              {3 * HOUR, "001;a", "", ""},
+                                                                              {3 * HOUR + 1, "002;b", "001;a", ""},
+                                                                              {4 * HOUR + 1, "", "002;b", ""}};
+    for (const auto& [now, eligible, lastEnded, next] : MOMENTS)
+    {
+        SetClock(now);
+        EXPECT_EQ(events().GetEligibleScheduleName(), eligible) << now;
+        EXPECT_EQ(NameOf(events().GetLastExpiredScheduleConfig()), lastEnded) << now;
+        EXPECT_EQ(NameOf(events().GetNextEventScheduledToStart()), next) << now;
+    }
+    EXPECT_EQ(NameOf(events().GetEligibleScheduleConfig(false)), "002;b");
+}
+
+TEST_F(UserEventManagerTest, APrerequisiteThatAsksForTheEventDoesNotRecurse)
+{
+    Schedule("001;a", -HOUR, HOUR, R"({"type": "flag", "string": "done", "bool": false, "gameMode": "UserEvent"})");
+    LaunchUnlocked();
+    EXPECT_EQ(events().GetEligibleScheduleName(), "001;a");
+    Play(1.1);
+    EXPECT_TRUE(events().ShowRedDot());
+}
+
+TEST_F(UserEventManagerTest, AnActivatedWorldIsSavedAndStaysTheModelAfterItsEnd)
+{
+    Schedule("001;a", -HOUR, 2 * DAY);
+    Schedule("002;b", 2 * DAY + 1, 4 * DAY);
+    LaunchUnlocked();
+    ExpectError("Unable to activate event 002;b");
+    events().ActivateEvent("002;b");
+    events().ActivateEvent("001;a");
+    EXPECT_TRUE(events().EventIsOnFirstDay() && !events().EventIsOnLastDay());
+    users().SetCounter("pies", 4, GameMode::UserEvent);
+
+    SetClock(3 * DAY);
+    EXPECT_EQ(users().GetCounter("pies", GameMode::UserEvent), 4);
+    Save();
+    EXPECT_EQ(StoredCounter("pies", "001;a"), 4);
+    EXPECT_EQ(StoredCounter("pies"), 0);
+    Relaunch();
+    EXPECT_EQ(events().GetEventUserModel("001;a")->counters.ValueOr("pies"), 4);
+}
+
+TEST_F(UserEventManagerTest, OldWorldsArePrunedAsFarAsAWriteHasRoom)
+{
+    Schedule("001;recent", -2 * DAY, -HOUR);
+    Schedule("002;old", -3 * DAY, -DAY);
+    BackendRecords data{{"user", "{}"}, {"12;short", "{}"}, {"001;recent", "{}"}, {"002;old", "{}"}};
+    for (int gone = 100; gone < 111; ++gone)
+        data[fmt::format("{};gone", gone)] = "{}";
+    PrepareGuest(data);
+    LaunchUnlocked();
+    Save();
+    EXPECT_EQ(backend().playerEvents.Read("player_removed_keys").at(0).at("KeysRemoved").as_array().size(), 9);
+    Relaunch();
+    Save();
+    EXPECT_THAT(StoredData(), testing::UnorderedElementsAre(testing::Key("user"), testing::Key("12;short"),
+                                                            testing::Key("001;recent")));
+}
+
+TEST_F(UserEventManagerTest, AWorldThatCannotBeReadIsSetAsideForGood)
+{
+    AllowError("");
+    Schedule("001;a", -HOUR, DAY);
+    PrepareGuest({{"user", "{}"}, {"001;a", "{torn"}});
+    LaunchUnlocked();
+    Complete(session().SaveUserWithForcedEventImmediatelyInternal());
+    Relaunch();
+    Save();
+    EXPECT_EQ(StoredData().at("unreadable_001_a"), "{torn");
+    EXPECT_EQ(StoredCounter("pies", "001;a"), 0);
+}
+
+TEST_F(UserEventManagerTest, APlayerResetTakesTheStoredWorldsWithIt)
+{
+    Schedule("001;a", -HOUR, DAY);
+    PrepareGuest({{"user", "{}"}, {"001;a", R"({"counters": {"pies": 4}})"}});
+    LaunchUnlocked();
+    session().ResetUser();
+    WaitForRestart();
+    EXPECT_EQ(events().GetEventUserModel("001;a")->counters.ValueOr("pies"), 0);
+}
+}
+}

@@ -1,0 +1,90 @@
+#include "services/BoundedLog.h"
+#include "services/backend/BackendStore.h"
+#include "support/EngineTest.h"
+
+#include <csignal>
+#include <sys/wait.h>
+#include <thread>
+
+namespace landslide
+{
+namespace
+{
+class ServiceStorageTest : public EngineTest
+{
+public:
+    ServiceStorageTest() { std::filesystem::create_directories(DataFolder()); }
+
+    std::filesystem::path DatabaseFile() const { return DataFolder() / "backend.sqlite"; }
+};
+
+// Large enough to span many pages, so that a torn write would show.
+BackendRecords SaveNumber(std::uint32_t number)
+{
+    const std::string text = std::string(300'000, char('a' + number % 26)) + std::to_string(number);
+    return {{"event", text}, {"user", text}};
+}
+
+[[noreturn]] void SaveForEver(const std::filesystem::path& file, const std::string& player, int savedPipe)
+{
+    BackendStore store(file);
+    for (std::uint32_t version = store.GetUserData(player).DataVersion;;)
+    {
+        version = store.UpdateUserData(player, SaveNumber(version + 1));
+        if (write(savedPipe, "!", 1) != 1)
+            _exit(EXIT_FAILURE);
+    }
+}
+
+TEST_F(ServiceStorageTest, AProcessKilledWhileSavingLeavesTheOldSaveOrTheNew)
+{
+    const std::string player = BackendStore(DatabaseFile()).CreatePlayer({"custom", "guest"}, "");
+    for (int round = 0; round < 12; ++round)
+    {
+        int saved[2];
+        ASSERT_EQ(pipe(saved), 0);
+        const pid_t saver = fork();
+        ASSERT_GE(saver, 0);
+        if (saver == 0)
+            SaveForEver(DatabaseFile(), player, saved[1]);
+        close(saved[1]);
+        char mark = 0;
+        EXPECT_EQ(read(saved[0], &mark, 1), 1);
+        std::this_thread::sleep_for(std::chrono::microseconds(700 * round));
+        kill(saver, SIGKILL);
+        waitpid(saver, nullptr, 0);
+        close(saved[0]);
+
+        const UserDataResult found = BackendStore(DatabaseFile()).GetUserData(player);
+        EXPECT_GT(found.DataVersion, round);
+        EXPECT_TRUE(found.Data == SaveNumber(found.DataVersion)) << "in round " << round;
+    }
+}
+
+TEST_F(ServiceStorageTest, KeysAndValuesAreOnlyData)
+{
+    BackendStore store(DatabaseFile());
+    const std::string hostile("'); DROP TABLE players; --\0after", 32);
+    const std::string player = store.CreatePlayer({"custom", hostile}, "");
+    store.UpdateUserData(player, {{hostile, hostile}});
+    EXPECT_EQ(store.FindPlayer({"custom", hostile}), player);
+    EXPECT_EQ(store.FindPlayer({"custom", "' OR ''='"}), "");
+    EXPECT_EQ(store.GetUserData(player).Data.at(hostile), hostile);
+}
+
+TEST_F(ServiceStorageTest, ALogKeepsItsNewestRecordsWithinItsBound)
+{
+    for (int launch = 0; launch < 20; ++launch)
+    {
+        BoundedLog log(DataFolder() / "logs" / "test.jsonl", 1000);
+        for (int record = 0; record < 7; ++record)
+            log.Append("tick", {{"launch", launch}});
+        EXPECT_EQ(log.Read("tick").back().at("launch"), launch);
+    }
+    std::uintmax_t bytes = 0;
+    for (const auto& file : std::filesystem::directory_iterator(DataFolder() / "logs"))
+        bytes += file.file_size();
+    EXPECT_LE(bytes, 2000);
+}
+}
+}

@@ -1,0 +1,314 @@
+#include "core/time/TimeManager.h"
+#include "session/platform/PlatformBindings.h"
+#include "session/publisher/BrimwellManager.h"
+#include "support/SessionTest.h"
+
+namespace landslide
+{
+namespace
+{
+class LoginTest : public SessionTest
+{
+public:
+    // The publisher knows the player, and the backend knows only the guest.
+    std::string PrepareSignedInGuest()
+    {
+        const std::string guest = PrepareGuest({{"user", R"({"counters": {"pies": 3}})"}});
+        publisher().SignIn("Ada");
+        return guest;
+    }
+
+    void SetTitleData(std::string_view key, std::string_view value)
+    {
+        Prepare();
+        backend().store().SetTitleData(key, value);
+    }
+
+    static std::string Guid() { return LocalStorage::Get("guid", ""); }
+};
+
+TEST_F(LoginTest, SigningInKeepsTheCampaignAndSigningOutLeavesItWaiting)
+{
+    LaunchAndSettle();
+    users().SetCounter("pies", 3);
+    const std::string player = client().playFabId;
+    publisher().SignIn("Ada");
+    PlayUntil([] { return Guid().empty() && client().customId.empty(); });
+
+    Relaunch();
+    EXPECT_EQ(client().playFabId, player);
+    EXPECT_EQ(session().GetDisplayName(), "Ada");
+
+    publisher().SignOut();
+    WaitForRestart();
+    EXPECT_EQ(users().GetCounter("pies"), 0);
+
+    publisher().SignIn("ada");
+    WaitForRestart();
+    EXPECT_EQ(client().playFabId, player);
+    EXPECT_EQ(users().GetCounter("pies"), 3);
+    EXPECT_EQ(backend().playerEvents.Read("player_started_session").size(), 2);
+    EXPECT_EQ(CountLogged(BrimwellManager::instance().authToken), 0);
+}
+
+TEST_F(LoginTest, AGuestMovesIntoAnAccountThatHasNoSave)
+{
+    PrepareSignedInGuest();
+    const std::string account = backend().store().CreatePlayer({"brimwell", "1"}, "Ada");
+    Launch();
+    EXPECT_EQ(client().playFabId, account);
+    EXPECT_EQ(StoredCounter("pies"), 3);
+    EXPECT_EQ(Guid(), "");
+    EXPECT_TRUE(LocalStorage::Get("AnonGuidDataProcessedguest", false));
+    EXPECT_EQ(backend().playerEvents.Read("player_migrated_anon_account").at(0).at("AnonGUID"), "guest");
+}
+
+TEST_F(LoginTest, AnUnknownAccountIsLinkedToTheGuests)
+{
+    const std::string guest = PrepareSignedInGuest();
+    Launch();
+    EXPECT_EQ(backend().store().FindPlayer({"brimwell", "1"}), guest);
+    EXPECT_EQ(backend().store().FindPlayer({"custom", "guest"}), "");
+    EXPECT_EQ(users().GetCounter("pies"), 3);
+    EXPECT_TRUE(backend().playerEvents.Read("player_migrated_anon_account").empty());
+}
+
+TEST_F(LoginTest, NoFailureOfAMigrationCostsTheGuestsCampaign)
+{
+    PrepareSignedInGuest();
+    backend().store().CreatePlayer({"brimwell", "1"}, "Ada");
+    backend().faults.Fail("LoginWithCustomID", ConnectionLost);
+    backend().faults.Fail("UpdateUserData", StorageFailure);
+    BeginLaunch();
+    for (int failure = 0; failure < 2; ++failure)
+    {
+        CloseAlert("ConnectionError");
+        EXPECT_EQ(Guid(), "guest");
+        PlayUntil([&] { return !IsShown("AlertDialog"); });
+    }
+    WaitUntilReady();
+    EXPECT_EQ(StoredCounter("pies"), 3);
+}
+
+TEST_F(LoginTest, AnInvalidUserIsLinkedAndLogsInAfterTheAlert)
+{
+    PrepareSignedInGuest();
+    backend().faults.Fail("LoginWithBrimwell", UserisNotValid);
+    BeginLaunch();
+    CloseAlert("ConnectionError");
+    WaitUntilReady();
+    EXPECT_EQ(client().authContext, PlayFabManager::AuthContext::Brimwell);
+    EXPECT_EQ(users().GetCounter("pies"), 3);
+}
+
+TEST_F(LoginTest, ARefusedTokenOpensTheAccountWindowOverTheAlert)
+{
+    Prepare();
+    publisher().SignIn("Ada");
+    backend().faults.Fail("LoginWithBrimwell", InvalidBrimwellToken);
+    BeginLaunch();
+    PlayUntil([&] { return IsShown("AccountWindow"); });
+    Tap("AccountWindow/closeButton");
+    CloseAlert("ConnectionError");
+    WaitUntilReady();
+
+    Complete(client().LoginWithBrimwell("1", "forged", true));
+    EXPECT_EQ(client().loginError->Error, InvalidBrimwellToken);
+}
+
+TEST_F(LoginTest, AnExpiredSessionRestartsSilentlyAndOtherErrorsAskFirst)
+{
+    LaunchAndSettle();
+    for (const BackendErrorCode code : {ExpiredAuthToken, InvalidTicket, AccountNotFound, StorageFailure})
+    {
+        users().SetCounter("unsaved", 1);
+        backend().faults.Fail("UpdateUserData", code);
+        const Pending<> saved;
+        session().SaveUserImmediately(saved.Resolver());
+        if (code == ExpiredAuthToken || code == InvalidTicket)
+            PlayUntil([] { return !GameManager::IsReady(); });
+        else
+            CloseAlert("ConnectionError");
+        WaitUntilReady();
+        EXPECT_FALSE(saved.IsAnswered() || session().savingUser()) << EnumName(code);
+        EXPECT_EQ(users().GetCounter("unsaved"), 0);
+    }
+}
+
+TEST_F(LoginTest, ARetryableErrorIsTriedAgainAfterEachWaitUntilTheAttemptsRunOut)
+{
+    LaunchAndSettle();
+    const int before = Writes();
+    backend().faults.Fail("UpdateUserData", ServiceUnavailable, 3);
+    const TaskHandle write = client().StartTask(client().UpdateUserData({{"note", "x"}}));
+    for (const auto& [seconds, sent] : {std::pair{0.9, 1}, {0.3, 2}, {1.7, 2}, {0.5, 3}, {5.0, 3}})
+    {
+        Play(seconds);
+        EXPECT_EQ(Writes() - before, sent);
+    }
+    EXPECT_FALSE(write.IsRunning());
+    EXPECT_EQ(client().updateUserData.error->Error, ServiceUnavailable);
+
+    client().config->retryAttemptWaitPeriods.clear();
+    backend().faults.Fail("UpdateUserData", ServiceUnavailable, 2);
+    Complete(client().UpdateUserData({{"note", "x"}}));
+    EXPECT_FALSE(client().updateUserData.error);
+}
+
+TEST_F(LoginTest, ASecondRequestOfAKindIsRefusedAndTheFirstStillEnds)
+{
+    LaunchAndSettle();
+    ExpectError("Get server time request is already pending.");
+    client().StartTask(client().GetServerTime());
+    client().StartTask(client().GetServerTime());
+    PlayUntil([] { return !client().getServerTime.IsPending(); });
+    EXPECT_GT(client().serverTime, 0);
+}
+
+TEST_F(LoginTest, ALostReplyEndsInTheAlertAndTheSaveIsThere)
+{
+    LaunchAndSettle();
+    users().SetCounter("pies", 2);
+    backend().faults.LoseReply("UpdateUserData");
+    session().SaveUserImmediately();
+    Play(29, 0.5);
+    CloseAlert("ConnectionError");
+    WaitUntilReady();
+    EXPECT_EQ(users().GetCounter("pies"), 2);
+}
+
+TEST_F(LoginTest, AServerTimeReplyWithoutATimeEndsTheRequestAsAnError)
+{
+    LaunchAndSettle();
+    for (const char* reply : {"{}", "null", "[1]", R"({"serverTime": "soon"})"})
+    {
+        backend().serverFunctions["getServerTime"] = [=](auto&, auto&) { return ParseJson(reply); };
+        Complete(client().GetServerTime());
+        EXPECT_EQ(client().getServerTime.error.value().Error, InvalidReply) << reply;
+    }
+}
+
+TEST_F(LoginTest, ComingBackTakesTheBackendsClock)
+{
+    LaunchAndSettle();
+    Engine::Current().SetPaused(true);
+    Frames(3);
+    backend().serverFunctions["getServerTime"] = [](auto&, auto&) { return Json{{"serverTime", START_DATE + 1000}}; };
+    Engine::Current().SetPaused(false);
+    Frames(5);
+    EXPECT_NEAR(ServerTime(), START_DATE + 1000, 1);
+}
+
+TEST_F(LoginTest, APublisherThatNeverGetsReadyTimesOutIntoTheAlert)
+{
+    ExpectError("Brimwell API connection timed out after waiting for 10 seconds.");
+    Prepare();
+    publisher().faults.Stall("Start");
+    BeginLaunch();
+    CloseAlert("ConnectionError");
+    publisher().faults.Release("Start");
+    WaitUntilReady();
+}
+
+TEST_F(LoginTest, MaintenanceStopsTheGameForAsLongAsItLasts)
+{
+    LaunchAndSettle();
+    session().config->pollTitleDataPeriod = 1;
+    SetTitleData("AppDown", "TRUE");
+    CloseAlert("AppDown");
+    PlayUntil([&] { return !IsShown("AlertDialog"); });
+    PlayUntil([&] { return IsShown("AlertDialog"); });
+    SetTitleData("AppDown", "false");
+    CloseAlert("AppDown");
+    WaitUntilReady();
+}
+
+TEST_F(LoginTest, AnOldBuildCannotGetPastTheUpdateAlert)
+{
+    SetTitleData("ClientVersion", R"({"Android": {"version": "1.9"}, "WebGLPlayer": {"version": "99"}})");
+    game().services().device.versionName = "1.9.3";
+    LaunchAndSettle();
+
+    session().config->pollTitleDataPeriod = 1;
+    SetTitleData("ClientVersion", R"({"Android": {"version": "1.10", "url": "https://example.org/update"}})");
+    CloseAlert("AppUpdate");
+    Play(1);
+    CloseAlert("AppUpdate");
+    EXPECT_EQ(game().services().device.lastOpenedUrl, "https://example.org/update");
+}
+
+TEST_F(LoginTest, GameParametersOverrideResourcesOnceExperimentsAreOn)
+{
+    SetTitleData("EnableABTesting", "true");
+    game().services().analytics.gameParameters["brimInitialization"] = {{"colour", "teal"}, {"size", 4}};
+    publisher().resources = {{"colour", {{"variant", "orange"}}}, {"shape", {{"variant", "round"}}}};
+    Launch();
+    const BrimwellManager& manager = BrimwellManager::instance();
+    EXPECT_EQ(manager.GetResourceAsString("colour", "variant"), "teal");
+    EXPECT_EQ(manager.GetResourceAsString("shape", "variant"), "round");
+    EXPECT_EQ(manager.GetResourceAsString("other", "variant", "plain"), "plain");
+    EXPECT_EQ(manager.GetResourceAsInt("size", "variant"), 4);
+    EXPECT_TRUE(game().services().analytics.events.Read("brimInitialization").at(0).contains("firstPlayTime"));
+}
+
+TEST_F(LoginTest, TheGameStartsWithoutExperimentsWhenTheirAnswerNeverComes)
+{
+    ExpectError("A/B tests are enabled");
+    SetTitleData("EnableABTesting", "true");
+    game().services().analytics.faults.LoseReply("brimInitialization");
+    Launch();
+}
+
+TEST_F(LoginTest, SigningInGrantsTheBonusOnce)
+{
+    LaunchAndSettle();
+    BrimwellManager& manager = BrimwellManager::instance();
+    EXPECT_FALSE(manager.TryGrantLoginBonusItem());
+    publisher().SignIn("Ada");
+    PlayUntil([&] { return manager.HasLoginBonusItem() && !session().savingUser(); });
+    Kill();
+    Launch();
+    EXPECT_EQ(users().GetUser()->items.ValueOr(BrimwellManager::instance().GetLoginBonusItemName()), 1);
+}
+
+IN_BOTH_LAYOUTS(AccountScreens);
+
+TEST_P(AccountScreens, SignInAndOut)
+{
+    LaunchPastOpening();
+    SessionManager::instance().DisplayUpdateDisplayNameConfirmationDialog();
+    Play(1);
+    Screenshot("account-invitation");
+    Tap("FancyConfirmDialog/acceptButton");
+    Tap("AccountWindow/nameField");
+    Type("A");
+    EXPECT_FALSE(Find("AccountWindow/signInButton").As<Button>().IsInteractable());
+    Type("da Ballot");
+    Screenshot("account-sign-in");
+    Tap("AccountWindow/signInButton");
+    PlayUntil([] { return PlayFabManager::instance().authContext == PlayFabManager::AuthContext::Brimwell; });
+
+    BrimwellManager::instance().ShowRegistrationBox();
+    EXPECT_EQ(TextOf("AccountWindow/nameLabel"), "Ada Ballot");
+    Screenshot("account-signed-in");
+    Tap("AccountWindow/signOutButton");
+    Frames(3);
+    WaitUntilReady();
+
+    BrimwellManager::instance().ShowRegistrationBox();
+    Screenshot("account-known-names");
+    Tap("AccountWindow/knownAccount");
+    PlayUntil([] { return BrimwellManager::instance().username == "Ada Ballot"; });
+}
+
+TEST_P(AccountScreens, Achievements)
+{
+    LaunchPastOpening();
+    PlatformBindings::ShowGameCenterAchievements();
+    Screenshot("achievements-empty");
+    Tap("AchievementsWindow/closeButton");
+    Frames();
+    EXPECT_FALSE(IsShown("AchievementsWindow"));
+}
+}
+}

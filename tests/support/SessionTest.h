@@ -1,0 +1,77 @@
+#pragma once
+
+#include "core/storage/LocalStorage.h"
+#include "services/LocalServices.h"
+#include "session/SessionManager.h"
+#include "session/backend/PlayFabManager.h"
+#include "session/user/UserManager.h"
+#include "support/GameTest.h"
+
+namespace landslide
+{
+// The game with a hand on its services, and on save timers that leave a test alone unless it asks for them.
+class SessionTest : public GameTest
+{
+public:
+    using enum BackendErrorCode;
+
+    SessionTest()
+    {
+        SetContent("data/config/session.json", R"({"autoSavePeriod": 1000, "queueSavePeriod": 1000})");
+        SetContent(
+            "data/config/playfab.json",
+            R"({"maxAttempts": 3, "retryAttemptWaitPeriods": [1, 2], "retryableErrorCodes": ["ServiceUnavailable"]})");
+    }
+
+    static SessionManager& session() { return SessionManager::instance(); }
+    static PlayFabManager& client() { return PlayFabManager::instance(); }
+    static UserManager& users() { return UserManager::instance(); }
+    LocalBackend& backend() { return game().services().backend; }
+    LocalPublisher& publisher() { return game().services().publisher; }
+
+    BackendRecords StoredData() { return backend().store().GetUserData(client().playFabId).Data; }
+    int StoredCounter(std::string_view counter, std::string_view key = "user")
+    {
+        return UserModel::Deserialize(StoredData().at(key))->counters.ValueOr(counter);
+    }
+    int Writes() { return backend().faults.CountCalls("UpdateUserData"); }
+
+    // What the guest finds at the next launch.
+    std::string PrepareGuest(const BackendRecords& data)
+    {
+        Prepare();
+        LocalStorage::Set("guid", "guest");
+        const std::string player = backend().store().CreatePlayer({"custom", "guest"}, "");
+        backend().store().UpdateUserData(player, data);
+        return player;
+    }
+
+    void LaunchAndSettle()
+    {
+        LaunchPastOpening();
+        PlayUntil([] { return !session().savingUser(); });
+    }
+
+    void Save()
+    {
+        session().SaveUserImmediately();
+        PlayUntil([] { return !session().savingUser(); });
+    }
+
+    // Waits for the session's alert of that key, and closes it.
+    void CloseAlert(const std::string& key)
+    {
+        PlayUntil([&] { return IsShown("AlertDialog"); });
+        EXPECT_THAT(TextsIn(Find("AlertDialog")), testing::HasSubstr(Localize("AlertTitle_" + key)));
+        EXPECT_FALSE(GameManager::IsReady());
+        Play(0.5);
+        Tap("AlertDialog/closeButton");
+    }
+
+    void WaitForRestart()
+    {
+        PlayUntil([] { return !GameManager::IsReady(); });
+        WaitUntilReady();
+    }
+};
+}
