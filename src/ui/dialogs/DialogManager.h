@@ -78,7 +78,6 @@ private:
     BaseDialog* StackDialogNamed(const std::string& dialogType);
     void Place(BaseDialog& dialog) const;
     void ClampSize(const BaseDialog& dialog) const;
-    void OnBackPressed();
     Queue& QueueOf(DialogType type);
 
     Widget m_dialogPanel;

@@ -5,7 +5,7 @@
 
 namespace landslide
 {
-// Refreshes its feature buttons every second. Without a list in its template, it takes every one below it.
+// Makes the feature buttons that its template lists, and refreshes them every second.
 class FeatureHUDButtonsPanel : public SingleView<FeatureHUDButtonsPanel>
 {
 public:
@@ -21,6 +21,8 @@ public:
     BaseFeatureButton* GetFeatureButton(const std::type_info& type) const;
     void Refresh();
 
+    Widget buttonLayout;
+    std::vector<std::string> buttonTemplates;
     std::vector<Ref<BaseFeatureButton>> featureButtons;
 
 private:

@@ -62,6 +62,7 @@ private:
     void MakeRoomForNotch();
     void SetLoadingPanelActive(bool active);
     Task EnableObjects();
+    Task ShowFeatureButtonsWhenReady();
 
     static inline Ref<UIManager> m_instance;
 };

@@ -1,0 +1,120 @@
+#include "core/assets/ObjectPoolManager.h"
+
+#include "core/assets/ArchetypeManager.h"
+#include "core/assets/AssetBundleManager.h"
+#include "engine/Engine.h"
+
+namespace landslide
+{
+namespace
+{
+void Notify(const Widget& pooled, void (IObjectPoolable::*hook)())
+{
+    if (pooled)
+        for (IObjectPoolable* component : pooled->GetComponentsInChildren<IObjectPoolable>(Search::IncludeInactive))
+            (component->*hook)();
+}
+}
+
+void ObjectPoolManager::Awake()
+{
+    object().KeepAcrossScenes();
+    Scene::Loaded().Add(this, &ObjectPoolManager::DeactivateAllObjects);
+}
+
+Widget ObjectPoolManager::Get(std::string_view assetPath)
+{
+    return Take(assetPath, [&] { return ArchetypeManager::instance().GetArchetype(assetPath, true); });
+}
+
+Widget ObjectPoolManager::Get(const Template& source)
+{
+    return Take(source.name, [&] { return source; });
+}
+
+Widget ObjectPoolManager::Get(const Template& source, Vector2 position, float rotation)
+{
+    const Widget pooled = Get(source);
+    pooled.SetStagePosition(position);
+    pooled.SetRotation(rotation);
+    return pooled;
+}
+
+Widget ObjectPoolManager::Take(std::string_view key, const std::function<Template()>& source)
+{
+    Widget pooled = Reuse(key);
+    if (!pooled)
+    {
+        const Template original = source();
+        pooled = original ? Scene::Instantiate(original, &object()) : nullptr;
+        if (pooled)
+            objectPool[key].push_back(pooled);
+    }
+    StartTask(Wake(pooled));
+    return pooled;
+}
+
+// Only a view's own switch counts: one whose parent is hidden for a moment still has its user.
+Widget ObjectPoolManager::Reuse(std::string_view key)
+{
+    std::vector<Widget>* views = objectPool.Find(key);
+    if (!views)
+        return {};
+    std::erase_if(*views, [](const Widget& pooled) { return !pooled; });
+    const auto free = std::ranges::find(*views, false, &Widget::IsActive);
+    if (free == views->end())
+        return {};
+    const Widget pooled = *free;
+    ++cacheHits;
+    pooled.SetActive(true);
+    if (pooled.As<Particles>())
+        for (const Particles& particles : pooled.FindAll<Particles>())
+            particles.Play();
+    return pooled;
+}
+
+Task ObjectPoolManager::Wake(Widget pooled)
+{
+    Notify(pooled, &IObjectPoolable::PoolAwake);
+    co_await NextFrame();
+    Notify(pooled, &IObjectPoolable::PoolStart);
+}
+
+void ObjectPoolManager::Release(const Widget& pooled, float time)
+{
+    if (!pooled)
+        Log::Error("ObjectPool: sceneObject is already null.");
+    else if (time > 0)
+        Invoke(time, [this, pooled] { Park(pooled); });
+    else
+        Park(pooled);
+}
+
+void ObjectPoolManager::Park(const Widget& pooled)
+{
+    if (!pooled)
+        return;
+    pooled.SetActive(false);
+    pooled->SetParent(&object());
+}
+
+void ObjectPoolManager::DeactivateAllObjects()
+{
+    for (const auto& [key, views] : objectPool)
+        for (const Widget& pooled : views)
+            Park(pooled);
+}
+
+void ObjectPoolManager::CameraPreLoad(const Widget& subject)
+{
+    if (subject)
+        Engine::Render();
+}
+
+Widget ObjectPoolManager::CameraPreLoad(std::string_view path)
+{
+    const Widget made = AssetBundleManager::Instantiate(path);
+    CameraPreLoad(made);
+    return made;
+}
+}

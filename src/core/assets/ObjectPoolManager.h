@@ -1,0 +1,61 @@
+#pragma once
+
+#include "core/lifecycle/ServiceSingleton.h"
+#include "engine/widgets/Widgets.h"
+
+namespace landslide
+{
+// For the components of a pooled view.
+class IObjectPoolable
+{
+public:
+    // When the view is handed out, and one frame later.
+    virtual void PoolAwake() = 0;
+    virtual void PoolStart() {}
+
+protected:
+    ~IObjectPoolable() = default;
+};
+
+// Keeps the views that come and go often. One that is switched off is free; it comes back as it was parked.
+class ObjectPoolManager : public ServiceSingleton<ObjectPoolManager>
+{
+public:
+    // Absent when there is no such template.
+    Widget Get(std::string_view assetPath);
+    Widget Get(const Template& source);
+    Widget Get(const Template& source, Vector2 position, float rotation);
+    // After that much game time.
+    void Release(const Widget& pooled, float time = 0);
+
+    template<class Source>
+    void PreWarm(const Source& source, int amount)
+    {
+        std::vector<Widget> views;
+        for (int i = 0; i < amount; ++i)
+            if (const Widget made = Get(source))
+                WarmUp(views.emplace_back(made));
+        for (const Widget& made : views)
+            Release(made);
+    }
+
+    // Draws the view once, so that its pictures are ready before its first real use.
+    void WarmUp(const Widget& subject) { CameraPreLoad(subject); }
+    void CameraPreLoad(const Widget& subject);
+    Widget CameraPreLoad(std::string_view path);
+    void DeactivateAllObjects();
+    void ResetAllCache() { DeactivateAllObjects(); }
+
+    int cacheHits = 0;
+    StringMap<std::vector<Widget>> objectPool;
+
+private:
+    void Awake() override;
+    void OnApplicationQuit() override { StopAllTasks(); }
+
+    Widget Take(std::string_view key, const std::function<Template()>& source);
+    Widget Reuse(std::string_view key);
+    Task Wake(Widget pooled);
+    void Park(const Widget& pooled);
+};
+}

@@ -1,0 +1,66 @@
+#include "ui/dialogs/ConfirmDialog.h"
+
+#include "core/localization/LocalizationManager.h"
+#include "engine/scene/Binder.h"
+
+namespace landslide
+{
+namespace
+{
+void ShowPictures(const Image& background, const Sprite& backgroundSprite, const Image& icon, const Sprite& iconSprite)
+{
+    if (backgroundSprite)
+        background.SetSprite(backgroundSprite);
+    icon.SetSprite(iconSprite);
+    icon.SetActive(bool(iconSprite));
+}
+}
+
+void ConfirmDialog::Bind(Binder& binder)
+{
+    BaseDialog::Bind(binder);
+    BIND_PARTS(binder, messageText, acceptButton, acceptButtonIcon, acceptButtonText, cancelButton, cancelButtonIcon,
+               cancelButtonText);
+    BIND_OPTIONAL_PARTS(binder, acceptButtonBackground, cancelButtonBackground);
+    BIND_HANDLERS(binder, &ConfirmDialog::OnAcceptButtonClick, &ConfirmDialog::OnCancelButtonClick);
+}
+
+void ConfirmDialog::Populate(const Options& newOptions)
+{
+    options = newOptions;
+    forceClose = options.forceClose;
+    SetTitleText(options.titleText);
+    messageText.SetText(options.messageText.empty() ? "Confirm message not defined" : options.messageText);
+    ShowPictures(acceptButtonBackground, options.acceptButtonBackgroundSprite, acceptButtonIcon,
+                 options.acceptButtonIconSprite);
+    ShowPictures(cancelButtonBackground, options.cancelButtonBackgroundSprite, cancelButtonIcon,
+                 options.cancelButtonIconSprite);
+    acceptButtonText.SetText(options.acceptButtonText.empty() ? Localize("Accept") : options.acceptButtonText);
+    cancelButtonText.SetText(options.cancelButtonText.empty() ? Localize("Cancel") : options.cancelButtonText);
+    if (options.touchedOutsideCallback)
+        touchedOutsideCallback = options.touchedOutsideCallback;
+}
+
+void ConfirmDialog::OnAcceptButtonClick()
+{
+    Answer("OnAcceptButtonClick", options.acceptButtonCallback);
+}
+
+void ConfirmDialog::OnCancelButtonClick()
+{
+    Answer("OnCancelButtonClick", options.cancelButtonCallback);
+}
+
+void ConfirmDialog::Answer(std::string_view action, const Callback<>& callback)
+{
+    AddBreadcrumb(action);
+    Close();
+    callback();
+}
+
+void ConfirmDialog::OnCloseButtonClick()
+{
+    BaseDialog::OnCloseButtonClick();
+    options.closeButtonCallback();
+}
+}

@@ -1,0 +1,140 @@
+#include "ui/dialogs/FancyDialogs.h"
+
+#include "core/time/TimeUtil.h"
+#include "engine/scene/Binder.h"
+#include "ui/dialogs/DialogHelper.h"
+#include "ui/shell/DialogGrid.h"
+#include "ui/shell/UIManager.h"
+
+namespace landslide
+{
+void FancyAlertDialog::Bind(Binder& binder)
+{
+    BaseDialog::Bind(binder);
+    BIND_PARTS(binder, uncleSam, messageContainer, alertMessage);
+}
+
+void FancyAlertDialog::Populate(NarratorState newState, std::string_view message, Callback<> onClose, bool, bool,
+                                Callback<> onTouchedOutsideCallback)
+{
+    if (onTouchedOutsideCallback)
+        touchedOutsideCallback = std::move(onTouchedOutsideCallback);
+    state = newState;
+    alertMessage.SetText(message);
+    m_onClose = std::move(onClose);
+    SetCloseButtonInteractable(true);
+    PopBubble(messageContainer);
+}
+
+void FancyAlertDialog::OnEnable()
+{
+    if (uncleSam)
+        uncleSam->ShowNarrator(state);
+}
+
+void FancyAlertDialog::OnCloseButtonClick()
+{
+    BaseDialog::OnCloseButtonClick();
+    m_onClose();
+}
+
+void FancyConfirmDialog::Bind(Binder& binder)
+{
+    ConfirmDialog::Bind(binder);
+    BIND_PARTS(binder, uncleSam, messageContainer, closeXButton);
+}
+
+void FancyConfirmDialog::Populate(const Options& newOptions, NarratorState newState, std::string_view side)
+{
+    ConfirmDialog::Populate(newOptions);
+    narratorSide = side;
+    state = newState;
+    if (options.forceClose)
+        closeXButton.SetActive(true);
+}
+
+void FancyConfirmDialog::OnEnable()
+{
+    if (uncleSam)
+        uncleSam->ShowNarrator(state, narratorSide);
+}
+
+void FancyConfirmDialog::Start()
+{
+    ConfirmDialog::Start();
+    PopBubble(messageContainer);
+}
+
+void FancyConfirmAdDialog::Bind(Binder& binder)
+{
+    FancyConfirmDialog::Bind(binder);
+    BIND_PARTS(binder, timerText, continueButton, iconBadge);
+    BIND_HANDLERS(binder, &FancyConfirmAdDialog::OnContinueButtonClick);
+}
+
+void FancyConfirmAdDialog::Populate(const Options& newOptions, NarratorState newState, bool showContinueButton)
+{
+    FancyConfirmDialog::Populate(newOptions, newState);
+    acceptButton.SetActive(!showContinueButton);
+    cancelButton.SetActive(!showContinueButton);
+    continueButton.SetActive(showContinueButton);
+    iconBadge.SetActive(options.iconBadgeAmount.has_value());
+    iconBadge.SetText(options.iconBadgeAmount.value_or(""));
+    RefreshTimerText();
+    m_initialized = true;
+}
+
+void FancyConfirmAdDialog::Update()
+{
+    if (m_initialized)
+        RefreshTimerText();
+}
+
+void FancyConfirmAdDialog::RefreshTimerText()
+{
+    //+AdManager const int seconds = AdManager::instance().GetBonusTimeRemaining(AdType::Stackable);
+    const int seconds = 0; //-AdManager
+    timerText.SetText(
+        seconds < 1 ? "" : Localize("BonusTimeRemaining", {{"formattedTime", TimeUtil::FormatTime(seconds, 3, true)}}));
+}
+
+void FancyConfirmWelcomeBackDialog::Bind(Binder& binder)
+{
+    FancyConfirmDialog::Bind(binder);
+    BIND_PARTS(binder, watchAdBtnPoints, payWithGoldBtnPoints);
+}
+
+void FancyConfirmWelcomeBackDialog::Populate(const OptionsWithButtonDescription& parameterOptions,
+                                             NarratorState newState)
+{
+    FancyConfirmDialog::Populate(parameterOptions, newState);
+    descriptionsOptions = parameterOptions;
+    watchAdBtnPoints.SetText(parameterOptions.watchAdPointsAmount);
+    payWithGoldBtnPoints.SetText(parameterOptions.buyWithGoldPointsAmount);
+    EnableGoldButton();
+}
+
+void FancyConfirmWelcomeBackDialog::OnCancelButtonClick()
+{
+    if (descriptionsOptions.hasEnoughGold)
+        ConfirmDialog::OnCancelButtonClick();
+    else
+        DisplayShopOption();
+}
+
+void FancyConfirmWelcomeBackDialog::DisplayShopOption()
+{
+    ConfirmDialog::OnCloseButtonClick();
+    shopDialog = DialogHelper::DisplayFancyConfirm({.messageText = Localize(CONFIRMATIONDIALOG_TEXT),
+                                                    .acceptButtonText = Localize(CONFIRMATIONDIALOG_ACCEPT),
+                                                    .acceptButtonCallback = &GoToShop,
+                                                    .cancelButtonText = Localize(CONFIRMATIONDIALOG_CANCEL),
+                                                    .forceClose = true});
+}
+
+void FancyConfirmWelcomeBackDialog::GoToShop()
+{
+    if (auto* pager = Widget(Scene::FindByTag("MainNavScroll")).GetComponent<UIScrollRectSnap>())
+        pager->ShowIndex(MainPage::SHOP, UIManager::IsMobile());
+}
+}

@@ -1,0 +1,180 @@
+#include "ui/shell/DialogGrid.h"
+
+#include "core/storage/LocalStorage.h"
+#include "engine/scene/Binder.h"
+#include "ui/UIUtil.h"
+#include "ui/dialogs/DialogManager.h"
+#include "ui/shell/UIManager.h"
+
+namespace landslide
+{
+void DialogGrid::Bind(Binder& binder)
+{
+    BIND_PARTS(binder, sizeToTake, gridLayoutGroup, gridItemTemplate, scrollRectSnap);
+    BIND_VALUES(binder, dialogs, defaultIndex);
+}
+
+void DialogGrid::Awake()
+{
+    RegisterInstance("Multiple DialogGrid instances detected.");
+    if (scrollRectSnap)
+        scrollRectSnap->onIndexChangedCallbacks.Add(this, &DialogGrid::OnIndexChanged);
+}
+
+// The window can be resized, and the feature buttons come and go.
+void DialogGrid::LateUpdate()
+{
+    if (gridLayoutGroup.cellSize() != sizeToTake.size())
+        FitPages();
+}
+
+void DialogGrid::FitPages()
+{
+    gridLayoutGroup.SetCellSize(sizeToTake.size());
+    if (scrollRectSnap)
+        scrollRectSnap->JumpToCurrentPage();
+}
+
+Task DialogGrid::Populate()
+{
+    if (gridLayoutGroup)
+        co_await BuildPages();
+    else
+        Log::Error("gridLayoutGroup is null.");
+    if (!scrollRectSnap)
+    {
+        Log::Error("scrollRectSnap is null, unable to force default index.");
+        co_return;
+    }
+    ShowIndex(TakeStartPage());
+    // The index outlasts a rebuild, but the scroll position does not.
+    FitPages();
+}
+
+Task DialogGrid::BuildPages()
+{
+    UnPopulate();
+    co_await NextFrame();
+    FitPages();
+    co_await NextFrame();
+    if (!gridItemTemplate)
+    {
+        Log::Error("gridItemTemplate is null.");
+        co_return;
+    }
+    for (const std::string& dialog : dialogs)
+    {
+        if (dialog.empty())
+            Log::Warning("Empty slot in dialogs list.");
+        else if (auto* page = UIUtil::AddChildComponent<DialogGridItem>(gridLayoutGroup, gridItemTemplate))
+        {
+            co_await page->Populate(DialogManager::GetDialogTemplate(dialog));
+            m_dialogIndices[dialog] = page->object().GetSiblingIndex();
+        }
+    }
+}
+
+// A new run begins with choosing a candidate, so a phone opens there.
+int DialogGrid::TakeStartPage()
+{
+    const bool freshRun = GameManager::InEvent() || LocalStorage::Get(JUST_DID_PRESTIGE, false);
+    //+CandidateManager const bool choosing = CandidateManager::instance().candidateState() == CandidateState::ElectionNotStarted;
+    const bool choosing = true; //-CandidateManager
+    if (!freshRun || !choosing || !UIManager::IsMobile())
+        return defaultIndex;
+    LocalStorage::Set(JUST_DID_PRESTIGE, false);
+    return MainPage::CANDIDATE;
+}
+
+void DialogGrid::UnPopulate()
+{
+    UIUtil::DestroyChildren(gridLayoutGroup);
+    m_dialogIndices.clear();
+}
+
+void DialogGrid::OnIndexChanged(int index)
+{
+    m_currentIndex = index;
+    //+AudioManager AudioManager::instance().Play("screen_slide", false);
+    if (!UIManager::IsMobile())
+        DisableOffScreenDialogs(index);
+    RefreshMusic();
+    onIndexChangedEvent(index);
+}
+
+void DialogGrid::RefreshMusic()
+{
+    //+AudioManager const bool onCandidate = m_dialogIndices.ValueOr("CandidateDialog", -1) == m_currentIndex;
+    //+AudioManager onCandidate ? AudioManager::instance().PlayTapMusic() : AudioManager::instance().PlayIdleMusic();
+}
+
+void DialogGrid::DisableOffScreenDialogs(int index)
+{
+    if (gridLayoutGroup)
+        for (const SceneObject* page : gridLayoutGroup->children())
+            if (const auto* item = page->GetComponent<DialogGridItem>())
+                item->contentFrame.SetDrawn(page->GetSiblingIndex() == index);
+}
+
+void DialogGrid::EnableOffScreenDialogs()
+{
+    if (gridLayoutGroup)
+        for (SceneObject* page : gridLayoutGroup->children())
+            page->SetActive(true);
+}
+
+void DialogGrid::ShowIndex(int index, bool animate)
+{
+    if (scrollRectSnap)
+        scrollRectSnap->ShowIndex(index, animate);
+}
+
+void DialogGrid::BlacklistIndex(int index)
+{
+    if (scrollRectSnap)
+        scrollRectSnap->BlacklistIndex(index);
+}
+
+void DialogGrid::UnblacklistIndex(int index)
+{
+    if (scrollRectSnap)
+        scrollRectSnap->UnblacklistIndex(index);
+}
+
+int DialogGrid::GetSelectedIndex() const
+{
+    return scrollRectSnap ? scrollRectSnap->index : 0;
+}
+
+BaseDialog* DialogGrid::GetSelectedDialog() const
+{
+    return scrollRectSnap ? scrollRectSnap->selectedDialog() : nullptr;
+}
+
+bool DialogGrid::IsSelectedDialog(const BaseDialog* dialog) const
+{
+    return dialog && dialog == GetSelectedDialog();
+}
+
+bool DialogGrid::IsSelectedDialog(std::string_view dialogTypeName) const
+{
+    const BaseDialog* dialog = GetSelectedDialog();
+    return dialog && dialog->GetTypeName() == dialogTypeName;
+}
+
+bool DialogGrid::allowSwipe() const
+{
+    return scrollRectSnap && scrollRectSnap->allowSwipe;
+}
+
+void DialogGridItem::Bind(Binder& binder)
+{
+    BIND_PARTS(binder, contentFrame);
+}
+
+Task DialogGridItem::Populate(Template dialogToAdd)
+{
+    if (auto* dialog = UIUtil::AddChildComponent<IEnumeratorPopulate>(contentFrame, dialogToAdd))
+        co_await dialog->Populate();
+}
+}

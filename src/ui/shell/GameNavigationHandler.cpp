@@ -1,0 +1,64 @@
+#include "ui/shell/GameNavigationHandler.h"
+
+#include "core/lifecycle/GameManager.h"
+#include "engine/scene/Binder.h"
+#include "session/settings/views/GameSettingsDialog.h"
+#include "ui/dialogs/DialogManager.h"
+#include "ui/help/GameHelpDialog.h"
+#include "ui/help/StatsDialog.h"
+
+namespace landslide
+{
+void GameNavigationHandler::Bind(Binder& binder)
+{
+    using Self = GameNavigationHandler;
+    BIND_HANDLERS(binder, &Self::OnTrophiesClick, &Self::OnEventAchievementsClick, &Self::OnNewsClick,
+                  &Self::OnHelpClick, &Self::OnInventoryClick, &Self::OnInvestmentRankClick, &Self::OnInboxClick,
+                  &Self::OnStatsClick, &Self::OnGameSettingsClick);
+}
+
+void GameNavigationHandler::OnTrophiesClick()
+{
+    //+TrophiesDialog DialogManager::Open<TrophiesDialog>(GameManager::InEvent() ? "UserEventAchievement" : "Trophy");
+}
+
+void GameNavigationHandler::OnEventAchievementsClick()
+{
+    //+TrophiesDialog DialogManager::Open<TrophiesDialog>("UserEventAchievement");
+}
+
+void GameNavigationHandler::OnNewsClick()
+{
+    //+GameNewsDialog DialogManager::Open<GameNewsDialog>();
+}
+
+void GameNavigationHandler::OnHelpClick()
+{
+    DialogManager::Open<GameHelpDialog>();
+}
+
+void GameNavigationHandler::OnInventoryClick()
+{
+    //+InventoryDialog DialogManager::Open<InventoryDialog>();
+}
+
+void GameNavigationHandler::OnInvestmentRankClick()
+{
+    //+InvestmentRankDialog DialogManager::Open<InvestmentRankDialog>();
+}
+
+void GameNavigationHandler::OnInboxClick()
+{
+    //+InboxDialog DialogManager::Open<InboxDialog>();
+}
+
+void GameNavigationHandler::OnStatsClick()
+{
+    DialogManager::Open<StatsDialog>();
+}
+
+void GameNavigationHandler::OnGameSettingsClick()
+{
+    DialogManager::instance().StackDialog<GameSettingsDialog>();
+}
+}

@@ -1,0 +1,158 @@
+#include "ui/shell/PointsPanel.h"
+
+#include "bignum/BigIntegerUtil.h"
+#include "economy/resources/ResourceManager.h"
+#include "economy/stats/GameplayStatManager.h"
+#include "engine/scene/Binder.h"
+#include "ui/dialogs/BaseDialog.h"
+#include "ui/overlays/ToolTipManager.h"
+#include "ui/shell/DialogGrid.h"
+#include "ui/shell/UIManager.h"
+#include "ui/widgets/AnimatorParameterNames.h"
+
+namespace landslide
+{
+namespace
+{
+// Zeros are kept, so that a counting label does not change its width.
+std::string FormatResource(std::string_view type)
+{
+    return BigIntegerUtil::Abbreviate(ResourceManager::instance().GetResource(type), 3, false);
+}
+
+BigInteger CountStaffers()
+{
+    return GameplayStatManager::instance().GetGameplayStatValue(StatConstants::STAT_STAFFERS);
+}
+
+std::string BuyAmountText(int amount)
+{
+    if (amount == ResourceManager::BUY_UNTIL_RANK_UP)
+        return Localize("BuyRankUpLabel");
+    if (amount == ResourceManager::BUY_MAX)
+        return Localize("BuyMaxLabel");
+    return Localize("BuyAmountLabel", {{"amount", std::to_string(amount)}});
+}
+
+bool IsPage(const BaseDialog* page, std::string_view type)
+{
+    return page && page->GetTypeName() == type;
+}
+
+bool IsChoosingPolitician()
+{
+    //+CandidateDialog return CandidateDialog::instance && CandidateDialog::instance->IsSelectPoliticianPanelOpen();
+    return false; //-CandidateDialog
+}
+}
+
+void PointsPanel::Bind(Binder& binder)
+{
+    BIND_PARTS(binder, pointsLabel, adContainer, buyAmountContainer, buyAmountLabel, staffersContainer, staffersLabel,
+               premiumContainer, premiumLabel, scrollRectSnap, pointsPanelAnimator, premiumAnimator,
+               ParticleAnimation_All, ParticleAnimation_Notched);
+    BIND_HANDLERS(binder, &PointsPanel::OnBuyAmountClick, &PointsPanel::ShowStafferToolTip);
+}
+
+void PointsPanel::Awake()
+{
+    RegisterInstance("Multiple PointsPanel detected.");
+    //+CandidateManager CandidateManager::instance().onCandidateElectedCallbacks.Add(this, [this](auto&&...) { OnElected(); });
+}
+
+void PointsPanel::Start()
+{
+    //+SystemInfoHelper ParticleAnimation_All.SetActive(!SystemInfoHelper::IsNotched());
+    ParticleAnimation_Notched.SetActive(!ParticleAnimation_All.IsActive());
+    Update();
+}
+
+void PointsPanel::Update()
+{
+    if (!GameManager::IsReady())
+        return;
+    pointsLabel.SetText("$" + FormatResource("Points"));
+    RefreshStaffers();
+    RefreshPremium();
+    RefreshBuyAmount();
+    adContainer.SetActive(m_adsVisible);
+}
+
+const BaseDialog* PointsPanel::CurrentPage() const
+{
+    return scrollRectSnap ? scrollRectSnap->selectedDialog() : nullptr;
+}
+
+// A phone's bar has room for the staffers only on the pages where they matter.
+void PointsPanel::RefreshStaffers()
+{
+    const BigInteger count = CountStaffers();
+    const bool matters = IsPage(CurrentPage(), "CandidateDialog") || IsPage(CurrentPage(), "UpgradesDialog");
+    const bool hasRoom = !UIManager::IsMobile() || (matters && !m_premiumContainerAnimating);
+    staffersContainer.SetActive(count > 0 && hasRoom && !IsChoosingPolitician());
+    if (staffersContainer.IsActive())
+        staffersLabel.SetText(BigIntegerUtil::Abbreviate(count));
+}
+
+void PointsPanel::RefreshPremium()
+{
+    const BaseDialog* page = CurrentPage();
+    premiumLabel.SetText(FormatResource("Premium"));
+    premiumContainer.SetActive(m_premiumContainerAnimating || (page && page->showPremiumContainer) ||
+                               (IsPage(page, "CandidateDialog") && IsChoosingPolitician()));
+}
+
+void PointsPanel::RefreshBuyAmount()
+{
+    const BaseDialog* page = CurrentPage();
+    buyAmountLabel.SetText(BuyAmountText(ResourceManager::instance().buyAmount));
+    buyAmountContainer.SetActive(page && page->showMaxBuyButton && m_buyAmountVisible && !m_premiumContainerAnimating);
+}
+
+void PointsPanel::AnimatePremiumCurrency()
+{
+    if (!m_premiumContainerAnimating && premiumContainer && premiumAnimator)
+        StartTask(AnimatePremiumContainer());
+}
+
+Task PointsPanel::AnimatePremiumContainer()
+{
+    m_premiumContainerAnimating = true;
+    if (!premiumContainer.IsActive())
+    {
+        premiumContainer.SetActive(true);
+        co_await NextFrame();
+    }
+    premiumAnimator.SetTrigger("GoldPurchase");
+    co_await Seconds(PREMIUM_CONTAINER_ANIMATE_DURATION);
+    m_premiumContainerAnimating = false;
+}
+
+void PointsPanel::ReinitializeAdButton()
+{
+    //+AdButton if (auto* adButton = object().GetComponentInChildren<AdButton>(Search::IncludeInactive)) adButton->ReinitializeOnNextUpdate();
+}
+
+void PointsPanel::OnBuyAmountClick()
+{
+    ResourceManager::instance().ChangeBuyAmount();
+    //+AnalyticsHelper AnalyticsHelper::TrackNavActionEvent(GetTypeName(), "Lobby Buy Amount Button", "", AnalyticsHelper::NAV_ACTION_CLICKED, std::to_string(ResourceManager::instance().buyAmount));
+}
+
+void PointsPanel::ShowStafferToolTip()
+{
+    if (!staffersContainer)
+        return;
+    const Replacements amounts{
+        {"count", BigIntegerUtil::Abbreviate(CountStaffers())},
+        {"bonus", BigIntegerUtil::Abbreviate(GameplayStatManager::instance().GetStafferBonus())}};
+    ToolTipManager::instance().ShowToolTip(staffersContainer, Localize("ToolTip_Staffers", amounts),
+                                           ToolTipAlignment::Bottom);
+}
+
+void PointsPanel::OnElected()
+{
+    if (scrollRectSnap && scrollRectSnap->index == MainPage::CANDIDATE)
+        pointsPanelAnimator.SetTrigger(AnimatorParameterNames::ELECTED);
+}
+}
