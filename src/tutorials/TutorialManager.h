@@ -54,5 +54,9 @@ public:
     std::shared_ptr<TutorialsConfig> config;
     StringMap<const TutorialConfig*> tutorialConfigsByName;
     std::vector<Ref<BaseTutorial>> activeTutorials;
+
+private:
+    bool HasConfig() const;
+    BaseTutorial* CreateTutorial(const TutorialConfig& record);
 };
 }

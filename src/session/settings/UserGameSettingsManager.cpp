@@ -6,8 +6,7 @@ namespace landslide
 {
 GameSettingsModel* UserGameSettingsManager::GetGameSettings(GameMode gameMode) const
 {
-    UserModel* user = UserManager::instance().GetUser(gameMode);
-    return user && user->gameSettings ? &*user->gameSettings : nullptr;
+    return UserManager::instance().Store(&UserModel::gameSettings, gameMode);
 }
 
 int UserGameSettingsManager::buyAmountIndex() const

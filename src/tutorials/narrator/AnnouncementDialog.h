@@ -23,6 +23,7 @@ public:
     void Queue(NarratorState pose, std::string_view message, std::string_view side = "", bool loop = true,
                bool attachIdle = true);
     void OnClick();
+    void Close() override;
 
     Ref<NarratorPanel> narrator;
     Widget messageContainer;

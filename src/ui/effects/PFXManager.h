@@ -42,6 +42,7 @@ private:
     };
 
     void Register(const PFXItemConfig& item);
+    static Widget Launch(const PFXEntry& entry, const Widget& holder);
 
     StringMap<PFXEntry> m_pfxList;
     std::optional<StringMap<std::string>> m_selectCandidatePfx;

@@ -67,8 +67,11 @@ public:
     void HideToolTip();
 
     Signal<> onToolTipTriggered;
+    // Also runs the touch area's own `handler`.
+    bool firesHandler = false;
 
 private:
+    void Bind(Binder& binder) override;
     void Awake() override;
     void Update() override;
 

@@ -1,0 +1,95 @@
+#include "ui/overlays/ToasterManager.h"
+
+#include "engine/animation/Tween.h"
+#include "engine/scene/Binder.h"
+#include "engine/time/Time.h"
+#include "ui/UIUtil.h"
+
+namespace landslide
+{
+void ToasterWindow::Bind(Binder& binder)
+{
+    BIND_PARTS(binder, titleLabel, descriptionLabel);
+    BIND_HANDLERS(binder, &ToasterWindow::OnClick);
+}
+
+void ToasterWindow::ShowToaster(ToasterType, std::string_view title, std::string_view description)
+{
+    titleLabel.SetText(Strings::ToUpper(title));
+    descriptionLabel.SetText(description);
+    if (m_state == ToasterState::Displaying)
+        StartDisplaying();
+    else if (m_state != ToasterState::TweeningIn)
+        TweenIn();
+}
+
+void ToasterWindow::TweenIn()
+{
+    ResetWindow();
+    m_state = ToasterState::TweeningIn;
+    Tween::Offset(view(), {WINDOW_TRANSLATION_SHOW, 0}, WINDOW_TWEEN_DURATION,
+                  {.ease = Ease::OutBounce, .realTime = true, .onComplete = {this, &ToasterWindow::StartDisplaying}});
+}
+
+void ToasterWindow::StartDisplaying()
+{
+    m_state = ToasterState::Displaying;
+    m_displayTimer = 0;
+}
+
+void ToasterWindow::Update()
+{
+    if (m_state != ToasterState::Displaying)
+        return;
+    m_displayTimer += Time::DeltaTime();
+    if (m_displayTimer > DISPLAY_TOASTER_WAIT)
+        TweenOut();
+}
+
+void ToasterWindow::TweenOut()
+{
+    m_state = ToasterState::TweeningOut;
+    const Callback<> onGone{this, [this] { m_state = ToasterState::Ready; }};
+    Tween::Offset(view(), {WINDOW_TRANSLATION_HIDE, 0}, WINDOW_TWEEN_DURATION,
+                  {.ease = Ease::OutExpo, .realTime = true, .onComplete = onGone});
+}
+
+void ToasterWindow::InstantHide()
+{
+    ResetWindow();
+    m_state = ToasterState::Ready;
+}
+
+void ToasterWindow::ResetWindow()
+{
+    Tween::Cancel(view());
+    view().SetOffset({WINDOW_TRANSLATION_HIDE, 0});
+}
+
+void ToasterManager::Bind(Binder& binder)
+{
+    BIND_PARTS(binder, toasterPanel, toasterWindowTemplate);
+}
+
+void ToasterManager::Start()
+{
+    if (!toasterPanel)
+        return Log::Warning("toaster panel is null.");
+    m_toasterWindow = UIUtil::AddChildComponent<ToasterWindow>(toasterPanel, toasterWindowTemplate);
+    if (m_toasterWindow)
+        m_toasterWindow->InstantHide();
+    else
+        Log::Warning("toasterWindowTemplate gives no toaster window.");
+}
+
+void ToasterManager::ShowToaster(ToasterType type, std::string_view title, std::string_view description)
+{
+    //+ContractsManager const auto& contracts = ContractsManager::instance().config;
+    //+ContractsManager if (contracts && CandidateManager::instance().GetLifetimeMaxCandidateLevel(GameMode::Default) < contracts->contractsUnlockLevel) return;
+    if (!m_toasterWindow)
+        return Log::Warning("toaster window is null.");
+    m_toasterWindow->ShowToaster(type, title, description);
+    //+AudioManager AudioManager::instance().Play("toaster", false);
+    onShowToasterCallbacks();
+}
+}

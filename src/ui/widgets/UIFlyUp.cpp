@@ -1,0 +1,98 @@
+#include "ui/widgets/UIFlyUp.h"
+
+#include "engine/animation/Tween.h"
+#include "engine/scene/Binder.h"
+#include "ui/UIUtil.h"
+
+namespace landslide
+{
+namespace
+{
+UIFlyUp* TakeFromPool(std::string_view name, const Widget& parent)
+{
+    if (!parent)
+        return nullptr;
+    auto* flyUp = UIUtil::AttachChild(parent, ObjectPoolManager::instance().Get(name)).GetComponent<UIFlyUp>();
+    if (!flyUp)
+        Log::Error("Missing TextFlyUp");
+    return flyUp;
+}
+}
+
+UIFlyUp* UIFlyUp::CreateAndAttachBonus(std::string_view text, const Widget& parent, Color color, float delay,
+                                       Vector2 initialOffset, const Sprite& sprite)
+{
+    UIFlyUp* flyUp = TakeFromPool("TextFlyUp", parent);
+    if (flyUp)
+        flyUp->Animate(text, color, delay, initialOffset, sprite);
+    return flyUp;
+}
+
+UIFlyUp* UIFlyUp::CreateAndAttachBonusForWalker(std::string_view text, const Widget& parent, Color color, float,
+                                                Vector2 initialOffset, const Sprite& sprite)
+{
+    UIFlyUp* flyUp = TakeFromPool("TextFlyUpWalker", parent);
+    if (flyUp)
+        flyUp->AnimateForWalkerText(text, color, 0, initialOffset, sprite);
+    return flyUp;
+}
+
+void UIFlyUp::Bind(Binder& binder)
+{
+    BIND_PARTS(binder, textLabel, icon, containerTransform);
+    BIND_VALUES(binder, animationTime, delta, deltaScale);
+}
+
+void UIFlyUp::Reset()
+{
+    StopAllTasks();
+    Tween::Cancel(view());
+    Prepare("", {}, {}, {});
+    view().SetAlpha(1);
+    view().SetScale(1);
+}
+
+void UIFlyUp::Prepare(std::string_view text, Color color, Vector2 initialOffset, const Sprite& sprite)
+{
+    m_initialOffset = initialOffset;
+    textLabel.SetText(text);
+    textLabel.SetColor(color);
+    icon.SetSprite(sprite);
+    icon.SetActive(bool(sprite));
+    containerTransform.SetOffset(initialOffset);
+}
+
+void UIFlyUp::Animate(std::string_view text, Color color, float delay, Vector2 initialOffset, const Sprite& sprite)
+{
+    Prepare(text, color, initialOffset, sprite);
+    Rise(animationTime, delay);
+}
+
+void UIFlyUp::AnimateForWalkerText(std::string_view text, Color color, float, Vector2 initialOffset,
+                                   const Sprite& sprite)
+{
+    Prepare(text, color, initialOffset, sprite);
+    StartTask(SwellAndRise());
+}
+
+Task UIFlyUp::SwellAndRise()
+{
+    const float third = animationTime / 3;
+    co_await Tween::Scale(view(), deltaScale, third, {.ease = Ease::InCubic});
+    co_await Tween::Scale(view(), {1, 1}, third, {.ease = Ease::InCubic});
+    Rise(third, 0);
+}
+
+void UIFlyUp::Rise(float seconds, float delay)
+{
+    Tween::Value(view(), 0, 1, seconds, {this, &UIFlyUp::ApplyProgress},
+                 {.delay = delay, .onComplete = {this, [this] { ObjectPoolManager::instance().Release(view()); }}});
+}
+
+void UIFlyUp::ApplyProgress(float progress)
+{
+    containerTransform.SetOffset(m_initialOffset + delta * progress);
+    //+QualitySettingsHelper if (QualitySettingsHelper::IsLowEndDevice()) return;
+    view().SetAlpha(1 - progress);
+}
+}
