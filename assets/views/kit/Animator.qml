@@ -9,9 +9,12 @@ Item {
     property string initial
     property string current
     property Clip playing: null
+    // Clips that play in place of others, by name.
+    property var overrides: ({})
 
     function play(name: string) {
-        const clip = Array.from(resources).find(resource => resource instanceof Clip && resource.name === name)
+        const wanted = overrides[name] || name
+        const clip = Array.from(resources).find(resource => resource instanceof Clip && resource.name === wanted)
         if (!clip)
             throw new Error("There is no clip named " + name)
         stop()

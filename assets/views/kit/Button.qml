@@ -15,9 +15,10 @@ TouchArea {
     property color color: look === "money" ? Theme.shade(Theme.money) : look === "gold" ? Theme.gold
                         : look === "danger" ? Theme.shade(Theme.red) : look === "quiet" ? Theme.sand : Theme.primary
     property real radius: Theme.radius
-    readonly property color faceColor: interactable ? color : Theme.light(Theme.grey)
-    readonly property color textColor: !interactable ? Theme.slate
+    property color faceColor: interactable ? color : Theme.light(Theme.grey)
+    property color textColor: !interactable ? Theme.slate
                                      : look === "gold" || look === "quiet" ? Theme.ink : Theme.white
+    property bool glossy: true
     readonly property real depth: Math.min(12, height * 0.1)
 
     implicitWidth: 340
@@ -48,13 +49,14 @@ TouchArea {
                 width: face.width - 2 * x
                 height: 7
                 radius: 4
+                visible: button.glossy
                 color: Theme.light(button.faceColor)
             }
 
             Picture {
                 id: picture
 
-                readonly property real room: sprite ? width + (label.markup ? 12 : 0) : 0
+                readonly property real room: sprite && visible ? width + (label.markup ? 12 : 0) : 0
 
                 x: (face.width - room - (label.markup ? label.contentWidth : 0)) / 2
                 anchors.verticalCenter: parent.verticalCenter

@@ -2,6 +2,8 @@ import QtQuick
 import Landslide
 
 Text {
+    id: label
+
     readonly property string widget: "Label"
     property string key
     property string markup: key ? Stage.text(key) : ""
@@ -35,4 +37,32 @@ Text {
     wrapMode: wrap ? Text.Wrap : Text.NoWrap
     fontSizeMode: wrap ? Text.FixedSize : Text.HorizontalFit
     minimumPixelSize: 18
+
+    // The built-in outline is a hairline; copies in ink all round the text make it as bold as the art's.
+    Repeater {
+        model: label.outlined && !label.plain && !label.markup.includes("<sprite") ? 8 : 0
+
+        Text {
+            required property int index
+            readonly property real weight: Math.max(2, font.pixelSize * 0.06)
+
+            x: Math.cos(index * Math.PI / 4) * weight
+            y: (Math.sin(index * Math.PI / 4) * 1.3 + 0.3) * weight
+            z: -1
+            width: label.width
+            height: label.height
+            text: label.tagged ? label.text.replace(/ color="[^"]*"/g, "") : label.text
+            textFormat: label.textFormat
+            color: Theme.ink
+            font: label.font
+            topPadding: label.topPadding
+            leftPadding: label.leftPadding
+            rightPadding: label.rightPadding
+            horizontalAlignment: label.horizontalAlignment
+            verticalAlignment: label.verticalAlignment
+            wrapMode: label.wrapMode
+            fontSizeMode: label.fontSizeMode
+            minimumPixelSize: label.minimumPixelSize
+        }
+    }
 }

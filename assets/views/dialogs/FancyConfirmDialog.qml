@@ -1,0 +1,7 @@
+import QtQuick
+import Landslide
+import "parts"
+
+NarratorQuestion {
+    Driver { type: "FancyConfirmDialog" }
+}

@@ -1,0 +1,4 @@
+import QtQuick
+import Landslide
+
+Dot { color: Theme.legendary }

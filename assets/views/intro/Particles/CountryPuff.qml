@@ -1,0 +1,5 @@
+import QtQuick
+import Landslide
+import "parts"
+
+Puff { color: Theme.light(Theme.country) }

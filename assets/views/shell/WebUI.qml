@@ -1,0 +1,7 @@
+import QtQuick
+import Landslide
+import "parts"
+
+GameUI {
+    Driver { property string uiType: "Web" }
+}

@@ -1,0 +1,156 @@
+import QtQuick
+import Landslide
+
+Rectangle {
+    id: bar
+
+    property Item pager
+    readonly property alias buntingItem: bunting
+    readonly property real controlHeight: Theme.landscape ? 88 : 108
+
+    height: Theme.landscape ? 124 : 176
+    color: Theme.navy
+
+    Driver {
+        type: "PointsPanel"
+        property Item pointsLabel: cash.labelItem
+        property Item adContainer: adSlot
+        property Item buyAmountContainer: buyAmount
+        property Item buyAmountLabel: buyAmount.labelItem
+        property Item staffersContainer: staffers
+        property Item staffersLabel: staffersChip.labelItem
+        property Item premiumContainer: gold
+        property Item premiumLabel: gold.labelItem
+        property Item scrollRectSnap: bar.pager
+        property Item pointsPanelAnimator: cashAnimator
+        property Item premiumAnimator: goldAnimator
+        property Item particleAnimation_All: confetti
+        property Item particleAnimation_Notched: lowConfetti
+    }
+
+    Driver { type: "GameNavigationHandler" }
+
+    Row {
+        id: bunting
+
+        Repeater {
+            model: Math.ceil(bar.width / 60)
+
+            Item {
+                required property int index
+
+                width: 60
+                height: 20
+                clip: true
+
+                Rectangle {
+                    y: -42
+                    width: 60
+                    height: 60
+                    radius: 30
+                    color: [Theme.city, Theme.cream, Theme.country, Theme.cream][index % 4]
+                }
+            }
+        }
+    }
+
+    Rectangle {
+        anchors.bottom: parent.bottom
+        width: bar.width
+        height: 11
+
+        Driver {
+            type: "UITheme"
+            property color defaultColor: Theme.gold
+            property color city: Theme.city
+            property color country: Theme.country
+            property color userEvent: Theme.epic
+            property bool useUserEventColor: true
+        }
+
+        Rectangle { anchors.bottom: parent.bottom; width: bar.width; height: Theme.outline; color: Theme.ink }
+    }
+
+    Chip {
+        id: cash
+
+        x: Theme.landscape ? (bar.width - width) / 2 : 16
+        anchors.verticalCenter: controls.verticalCenter
+        width: Math.min(560, controls.x - 28)
+        height: bar.controlHeight + 8
+        icon: "resource_points"
+        labelItem.font.pixelSize: height * 0.54
+
+        Particles { id: confetti; anchors.fill: parent; sprites: ["fx_ballot", "fx_bill", "fx_sparkle"]; direction: 270; spread: 90 }
+        Particles { id: lowConfetti; y: cash.height; width: cash.width; sprites: confetti.sprites; direction: 270; visible: false }
+    }
+
+    Picture {
+        x: 24
+        anchors.verticalCenter: controls.verticalCenter
+        width: 300
+        height: 92
+        sprite: Theme.landscape ? "logo" : ""
+    }
+
+    Strip {
+        id: controls
+
+        anchors.right: parent.right
+        anchors.rightMargin: 16
+        y: (bar.height - height) / 2 + 4
+        height: bar.controlHeight
+        spacing: 12
+        align: "center"
+
+        TouchArea {
+            id: staffers
+
+            width: 170
+            height: bar.controlHeight
+            visible: false
+            handler: "ShowStafferToolTip"
+
+            Driver { type: "ToolTipTrigger"; property bool firesHandler: true }
+            Chip { id: staffersChip; anchors.centerIn: parent; width: parent.width; icon: "feature_staffer" }
+        }
+
+        Chip { id: gold; width: 230; icon: "resource_premium"; visible: false; labelItem.color: Theme.gold }
+
+        Button {
+            id: buyAmount
+
+            width: Theme.landscape ? 200 : 230
+            height: bar.controlHeight
+            look: "gold"
+            visible: false
+            handler: "OnBuyAmountClick"
+        }
+
+        Strip { id: adSlot }
+    }
+
+    Animator {
+        id: cashAnimator
+
+        Clip {
+            name: "Elected"
+
+            ScriptAction { script: { confetti.play(); lowConfetti.play() } }
+            NumberAnimation { target: cash; property: "scale"; to: 1.12; duration: 120 }
+            NumberAnimation { target: cash; property: "scale"; to: 1; duration: 500; easing.type: Easing.OutBounce }
+        }
+    }
+
+    Animator {
+        id: goldAnimator
+
+        Clip {
+            name: "GoldPurchase"
+            loops: 2
+
+            NumberAnimation { target: gold; property: "scale"; to: 1.18; duration: 140 }
+            NumberAnimation { target: gold; property: "scale"; to: 1; duration: 460; easing.type: Easing.OutBounce }
+        }
+    }
+}

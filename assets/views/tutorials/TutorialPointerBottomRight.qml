@@ -1,0 +1,5 @@
+import QtQuick
+import Landslide
+import "parts"
+
+Pointer { angle: 135 }

@@ -1,0 +1,4 @@
+import QtQuick
+import Landslide
+
+Puppet { anchors.fill: parent; skin: "moon_narrator"; animation: "idle" }
