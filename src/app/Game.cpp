@@ -10,6 +10,8 @@
 #include "liveops/RegisterLiveOps.h"
 #include "progression/RegisterProgression.h"
 #include "rules/RegisterRules.h"
+#include "tutorials/RegisterTutorials.h"
+#include "ui/RegisterUI.h"
 #include "services/LocalServices.h"
 #include "session/RegisterSession.h"
 #include "session/settings/UserGameSettingsManager.h"
@@ -49,6 +51,8 @@ void Game::RegisterEverything()
     LocalServices::RegisterViews();
     RegisterSession();
     RegisterLiveOps();
+    RegisterUI();
+    RegisterTutorials();
     RegisterRules();
     RegisterEconomy();
     RegisterProgression();

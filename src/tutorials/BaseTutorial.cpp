@@ -2,6 +2,7 @@
 
 #include "tutorials/TutorialManager.h"
 #include "tutorials/TutorialsConfig.h"
+#include "session/analytics/AnalyticsHelper.h"
 
 namespace landslide
 {
@@ -12,8 +13,7 @@ Task BaseTutorial::Initialize()
 
 void BaseTutorial::OnFinished(bool track)
 {
-    //+AnalyticsHelper if (track && config) AnalyticsHelper::TrackTutorialEvent(config->name, "finished", 1, true);
-    (void)track; //-AnalyticsHelper
+    if (track && config) AnalyticsHelper::TrackTutorialEvent(config->name, "finished", 1, true);
     TutorialManager::instance().FinishTutorial(this);
 }
 

@@ -1,6 +1,7 @@
 #include "support/GameTest.h"
 
 #include "core/lifecycle/GameManager.h"
+#include "tutorials/TutorialManager.h"
 
 namespace landslide
 {
@@ -32,6 +33,7 @@ void GameTest::Launch()
 void GameTest::LaunchPastOpening()
 {
     Launch();
+    TutorialManager::instance().SkipAllTutorials();
 }
 
 void GameTest::WaitUntilReady()

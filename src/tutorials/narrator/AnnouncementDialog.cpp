@@ -4,6 +4,7 @@
 #include "engine/animation/Tween.h"
 #include "engine/scene/Binder.h"
 #include "ui/shell/UIManager.h"
+#include "core/audio/AudioManager.h"
 
 namespace landslide
 {
@@ -64,7 +65,7 @@ void AnnouncementDialog::OnClick()
         Close();
     else
         ShowNextBubble();
-    //+AudioManager AudioManager::instance().Play("click", false);
+    AudioManager::instance().Play("click", false);
 }
 
 // However the speech ends, whoever waits for it must hear: a tutorial would stall otherwise.

@@ -5,6 +5,8 @@
 #include "engine/animation/Tween.h"
 #include "politics/AlignmentUtil.h"
 #include "ui/UIUtil.h"
+#include "core/diagnostics/QualitySettingsHelper.h"
+#include "liveops/events/ModeConfig.h"
 
 namespace landslide
 {
@@ -21,7 +23,7 @@ std::string OwnSide()
 // Each live event dresses the narrator in its own way.
 std::string FigureOf(const std::string& side)
 {
-    //+ModeConfig if (const auto* event = ActiveEventTemplate()) return fmt::format("{}_{}_narrator", event->name, side);
+    if (const auto* event = ActiveEventTemplate()) return fmt::format("{}_{}_narrator", event->name, side);
     return side + "_narrator";
 }
 }
@@ -72,7 +74,7 @@ void NarratorPanel::CreateNarrator(std::string_view narratorSide)
 
 void NarratorPanel::PlayNarrator()
 {
-    //+QualitySettingsHelper if (QualitySettingsHelper::IsLowEndDevice()) return narratorSkeleton.SetTimeScale(0);
+    if (QualitySettingsHelper::IsLowEndDevice()) return narratorSkeleton.SetTimeScale(0);
     if (!narratorSkeleton || animationToPlay.empty())
         return;
     const std::string pose = std::exchange(animationToPlay, "");

@@ -1,6 +1,7 @@
 #include "ui/dialogs/AlertDialog.h"
 
 #include "engine/scene/Binder.h"
+#include "core/diagnostics/LogManager.h"
 
 namespace landslide
 {
@@ -12,7 +13,7 @@ void AlertDialog::Bind(Binder& binder)
 
 void AlertDialog::Populate(std::string_view title, std::string_view message, Callback<> onClose)
 {
-    //+LogManager LogManager::instance().AddBreadcrumb(fmt::format("AlertPopulate:{}:{}", title, message));
+    LogManager::instance().AddBreadcrumb(fmt::format("AlertPopulate:{}:{}", title, message));
     SetTitleText(title);
     alertMessage.SetText(message);
     m_onClose = std::move(onClose);

@@ -5,6 +5,8 @@
 #include "ui/UIUtil.h"
 #include "ui/dialogs/DialogManager.h"
 #include "ui/shell/UIManager.h"
+#include "core/diagnostics/LogManager.h"
+#include "core/diagnostics/QualitySettingsHelper.h"
 
 namespace landslide
 {
@@ -39,8 +41,7 @@ void BaseDialog::Start()
 
 void BaseDialog::AddBreadcrumb(std::string_view action) const
 {
-    //+LogManager LogManager::instance().AddBreadcrumb(fmt::format("{}:{}", GetTypeName(), action));
-    (void)action; //-LogManager
+    LogManager::instance().AddBreadcrumb(fmt::format("{}:{}", GetTypeName(), action));
 }
 
 BaseDialogFrame* BaseDialog::frame() const
@@ -67,7 +68,7 @@ void BaseDialog::Show(bool isUnstacking)
 
 bool BaseDialog::CanAnimate() const
 {
-    //+QualitySettingsHelper if (QualitySettingsHelper::IsLowEndDevice()) return false;
+    if (QualitySettingsHelper::IsLowEndDevice()) return false;
     return !tweenDisabled && DialogManager::instance().IsActiveDialog(this);
 }
 

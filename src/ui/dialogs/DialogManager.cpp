@@ -4,6 +4,7 @@
 #include "engine/scene/Binder.h"
 #include "ui/UIUtil.h"
 #include "ui/shell/UIManager.h"
+#include "core/audio/AudioManager.h"
 
 namespace landslide
 {
@@ -82,7 +83,7 @@ BaseDialog* DialogManager::TryInstanceNewDialog(const std::string& dialogType)
         return nullptr;
     }
     const Widget created = UIUtil::AddChild(dialogPanelsContainer, source);
-    //+AudioManager AudioManager::instance().Play("menu_open", false);
+    AudioManager::instance().Play("menu_open", false);
     BaseDialog* dialog = created ? DialogOfType(created, dialogType) : nullptr;
     if (!dialog)
     {

@@ -4,6 +4,7 @@
 #include "core/assets/ObjectPoolManager.h"
 #include "core/config/ConfigManager.h"
 #include "ui/UIUtil.h"
+#include "core/diagnostics/QualitySettingsHelper.h"
 
 namespace landslide
 {
@@ -47,7 +48,7 @@ void PFXManager::Register(const PFXItemConfig& item)
 
 Widget PFXManager::Play(std::string_view pfxName, const Widget& pfxHolder)
 {
-    //+QualitySettingsHelper if (QualitySettingsHelper::IsLowEndDevice()) return {};
+    if (QualitySettingsHelper::IsLowEndDevice()) return {};
     const PFXEntry* entry = m_pfxList.Find(pfxName);
     if (!m_initialized)
         Log::Warning("{} is not initialized yet.", GetTypeName());

@@ -4,6 +4,7 @@
 #include "core/localization/LocalizationManager.h"
 #include "engine/scene/Binder.h"
 #include "session/user/UserManager.h"
+#include "core/diagnostics/BuildManifest.h"
 
 namespace landslide
 {
@@ -15,8 +16,7 @@ void StatsDialog::Bind(Binder& binder)
 
 void StatsDialog::Populate()
 {
-    //+BuildManifest const std::string build = BuildManifest::GetInfoText();
-    const std::string build; //-BuildManifest
+    const std::string build = BuildManifest::GetInfoText();
     const UserModel* user = UserManager::instance().GetUser(GameMode::Default);
     textLabel.SetText(fmt::format("{}\n{}\n{}\n{}\n", Localize("StatsDialog_BuildInfoHeading"), build,
                                   Localize("StatsDialog_UserModel"),

@@ -4,6 +4,7 @@
 #include "engine/scene/Binder.h"
 #include "engine/time/Time.h"
 #include "ui/UIUtil.h"
+#include "core/audio/AudioManager.h"
 
 namespace landslide
 {
@@ -89,7 +90,7 @@ void ToasterManager::ShowToaster(ToasterType type, std::string_view title, std::
     if (!m_toasterWindow)
         return Log::Warning("toaster window is null.");
     m_toasterWindow->ShowToaster(type, title, description);
-    //+AudioManager AudioManager::instance().Play("toaster", false);
+    AudioManager::instance().Play("toaster", false);
     onShowToasterCallbacks();
 }
 }

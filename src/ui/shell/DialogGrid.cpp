@@ -5,6 +5,7 @@
 #include "ui/UIUtil.h"
 #include "ui/dialogs/DialogManager.h"
 #include "ui/shell/UIManager.h"
+#include "core/audio/AudioManager.h"
 
 namespace landslide
 {
@@ -78,7 +79,7 @@ Task DialogGrid::BuildPages()
 int DialogGrid::TakeStartPage()
 {
     const bool freshRun = GameManager::InEvent() || LocalStorage::Get(JUST_DID_PRESTIGE, false);
-    //+CandidateManager const bool choosing = CandidateManager::instance().candidateState() == CandidateState::ElectionNotStarted;
+    //+CandidateManager const bool choosing = CandidateManager::instance().candidateState == CandidateState::ElectionNotStarted;
     const bool choosing = true; //-CandidateManager
     if (!freshRun || !choosing || !UIManager::IsMobile())
         return defaultIndex;
@@ -95,7 +96,7 @@ void DialogGrid::UnPopulate()
 void DialogGrid::OnIndexChanged(int index)
 {
     m_currentIndex = index;
-    //+AudioManager AudioManager::instance().Play("screen_slide", false);
+    AudioManager::instance().Play("screen_slide", false);
     if (!UIManager::IsMobile())
         DisableOffScreenDialogs(index);
     RefreshMusic();
@@ -104,8 +105,8 @@ void DialogGrid::OnIndexChanged(int index)
 
 void DialogGrid::RefreshMusic()
 {
-    //+AudioManager const bool onCandidate = m_dialogIndices.ValueOr("CandidateDialog", -1) == m_currentIndex;
-    //+AudioManager onCandidate ? AudioManager::instance().PlayTapMusic() : AudioManager::instance().PlayIdleMusic();
+    const bool onCandidate = m_dialogIndices.ValueOr("CandidateDialog", -1) == m_currentIndex;
+    onCandidate ? AudioManager::instance().PlayTapMusic() : AudioManager::instance().PlayIdleMusic();
 }
 
 void DialogGrid::DisableOffScreenDialogs(int index)

@@ -1,6 +1,7 @@
 #include "ui/shell/GameNavigationHandler.h"
 
 #include "core/lifecycle/GameManager.h"
+#include "economy/investments/views/InvestmentRankDialogs.h"
 #include "engine/scene/Binder.h"
 #include "session/settings/views/GameSettingsDialog.h"
 #include "ui/dialogs/DialogManager.h"
@@ -44,7 +45,7 @@ void GameNavigationHandler::OnInventoryClick()
 
 void GameNavigationHandler::OnInvestmentRankClick()
 {
-    //+InvestmentRankDialog DialogManager::Open<InvestmentRankDialog>();
+    DialogManager::Open<InvestmentRankDialog>();
 }
 
 void GameNavigationHandler::OnInboxClick()

@@ -4,6 +4,8 @@
 #include "engine/scene/Binder.h"
 #include "session/settings/UserGameSettingsManager.h"
 #include "ui/shell/UIManager.h"
+#include "core/audio/AudioManager.h"
+#include "core/diagnostics/BuildManifest.h"
 
 namespace landslide
 {
@@ -22,7 +24,7 @@ void LoadingPanel::Awake()
 
 void LoadingPanel::Start()
 {
-    //+BuildManifest buildVersionText.SetText(BuildManifest::GetInfoText());
+    buildVersionText.SetText(BuildManifest::GetInfoText());
     AdjustLogoForTablets();
 }
 
@@ -65,8 +67,8 @@ void LoadingPanel::OnStartMutedClick()
 {
     UserGameSettingsManager::instance().SetMuteBGM(true);
     UserGameSettingsManager::instance().SetMuteSFX(true);
-    //+AudioManager AudioManager::instance().MuteBGM(true);
-    //+AudioManager AudioManager::instance().MuteSFX(true);
+    AudioManager::instance().MuteBGM(true);
+    AudioManager::instance().MuteSFX(true);
     OnStartClick();
 }
 }

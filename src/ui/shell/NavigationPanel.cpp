@@ -4,6 +4,7 @@
 #include "engine/scene/Binder.h"
 #include "ui/shell/DialogGrid.h"
 #include "ui/shell/UIManager.h"
+#include "progression/upgrades/UpgradeManager.h"
 
 namespace landslide
 {
@@ -54,7 +55,7 @@ void NavigationGridItem::OnClick()
 {
     if (!scrollRectSnap)
         return;
-    //+UpgradeManager if (index() == MainPage::UPGRADES) UpgradeManager::instance().RefreshUpgradesAvailableToPurchase();
+    if (index() == MainPage::UPGRADES) UpgradeManager::instance().RefreshUpgradesAvailableToPurchase();
     scrollRectSnap->ShowIndex(index(), UIManager::IsMobile());
 }
 

@@ -9,6 +9,8 @@
 #include "ui/shell/DialogGrid.h"
 #include "ui/shell/UIManager.h"
 #include "ui/widgets/AnimatorParameterNames.h"
+#include "core/diagnostics/SystemInfoHelper.h"
+#include "session/analytics/AnalyticsHelper.h"
 
 namespace landslide
 {
@@ -57,12 +59,12 @@ void PointsPanel::Bind(Binder& binder)
 void PointsPanel::Awake()
 {
     RegisterInstance("Multiple PointsPanel detected.");
-    //+CandidateManager CandidateManager::instance().onCandidateElectedCallbacks.Add(this, [this](auto&&...) { OnElected(); });
+    //+CandidateManager CandidateManager::instance().onCandidateElectedCallbacks.Add(this, &PointsPanel::OnElected);
 }
 
 void PointsPanel::Start()
 {
-    //+SystemInfoHelper ParticleAnimation_All.SetActive(!SystemInfoHelper::IsNotched());
+    ParticleAnimation_All.SetActive(!SystemInfoHelper::IsNotched());
     ParticleAnimation_Notched.SetActive(!ParticleAnimation_All.IsActive());
     Update();
 }
@@ -136,7 +138,7 @@ void PointsPanel::ReinitializeAdButton()
 void PointsPanel::OnBuyAmountClick()
 {
     ResourceManager::instance().ChangeBuyAmount();
-    //+AnalyticsHelper AnalyticsHelper::TrackNavActionEvent(GetTypeName(), "Lobby Buy Amount Button", "", AnalyticsHelper::NAV_ACTION_CLICKED, std::to_string(ResourceManager::instance().buyAmount));
+    AnalyticsHelper::TrackNavActionEvent(GetTypeName(), "Lobby Buy Amount Button", "", AnalyticsHelper::NAV_ACTION_CLICKED, std::to_string(ResourceManager::instance().buyAmount));
 }
 
 void PointsPanel::ShowStafferToolTip()

@@ -8,6 +8,7 @@
 #include "ui/shell/FeatureHUDButtonsPanel.h"
 #include "ui/shell/LoadingPanel.h"
 #include "ui/shell/PointsPanel.h"
+#include "core/diagnostics/SystemInfoHelper.h"
 
 namespace landslide
 {
@@ -52,8 +53,7 @@ void UIManager::Awake()
 // The template keeps the game area between whichever spacers are shown.
 void UIManager::MakeRoomForNotch()
 {
-    //+SystemInfoHelper const bool notched = SystemInfoHelper::IsNotched();
-    const bool notched = false; //-SystemInfoHelper
+    const bool notched = SystemInfoHelper::IsNotched();
     for (const auto& [part, name] : {std::pair(topBufferContainer, "Top Buffer"),
                                      {bottomBufferContainer, "Bottom Buffer"},
                                      {gameAreaContainer, "Game Area"}})

@@ -4,6 +4,8 @@
 #include "engine/time/Time.h"
 #include "session/settings/UserGameSettingsManager.h"
 #include "ui/dialogs/DialogManager.h"
+#include "core/diagnostics/LogManager.h"
+#include "core/diagnostics/QualitySettingsHelper.h"
 
 namespace landslide
 {
@@ -25,7 +27,7 @@ void UIScrollRectSnap::Bind(Binder& binder)
 void UIScrollRectSnap::Awake()
 {
     scrollRect = view().As<ScrollView>();
-    //+QualitySettingsHelper allowSwipe = !QualitySettingsHelper::IsLowEndDevice();
+    allowSwipe = !QualitySettingsHelper::IsLowEndDevice();
     Input::swiped.Add(this, &UIScrollRectSnap::OnSwipe);
     Input::swipeEnded.Add(this, &UIScrollRectSnap::OnSwipeEnd);
     Input::touchReleased.Add(this, [this](const Gesture&) { SetScrollRectEnabled(true); });
@@ -37,7 +39,7 @@ void UIScrollRectSnap::ShowIndex(int indexToShow, bool animate)
     if (page == index || std::ranges::count(m_indexBlacklist, page) > 0)
         return;
     index = page;
-    //+QualitySettingsHelper animate = animate && !QualitySettingsHelper::IsLowEndDevice();
+    animate = animate && !QualitySettingsHelper::IsLowEndDevice();
     if (animate)
         m_animating = true;
     else
@@ -51,7 +53,7 @@ void UIScrollRectSnap::CountImpression()
     BaseDialog* dialog = selectedDialog();
     if (!dialog)
         return;
-    //+LogManager LogManager::instance().AddBreadcrumb("GridDisplayed:" + dialog->GetTypeName());
+    LogManager::instance().AddBreadcrumb("GridDisplayed:" + dialog->GetTypeName());
     dialog->OnImpression();
 }
 

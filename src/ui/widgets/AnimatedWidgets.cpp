@@ -5,6 +5,8 @@
 #include "engine/scene/Binder.h"
 #include "engine/time/Time.h"
 #include "ui/UIUtil.h"
+#include "core/audio/AudioManager.h"
+#include "core/diagnostics/QualitySettingsHelper.h"
 
 namespace landslide
 {
@@ -63,7 +65,7 @@ void ButtonShimmer::OnEnable()
 {
     m_setUp.Stop();
     m_lastShimmer = Saturate(Time::RealTime());
-    //+QualitySettingsHelper if (QualitySettingsHelper::IsLowEndDevice()) return Destroy();
+    if (QualitySettingsHelper::IsLowEndDevice()) return Destroy();
     if (!m_initialized)
         m_setUp = StartTask(SetUp());
 }
@@ -210,7 +212,7 @@ bool AnimatorStateBehaviour::IsInState() const
 
 void OnButtonPress::OnStateEnter()
 {
-    //+AudioManager AudioManager::instance().Play("click", false);
+    AudioManager::instance().Play("click", false);
 }
 
 void AnimatorSpriteColorChange::Bind(Binder& binder)

@@ -3,6 +3,7 @@
 #include "engine/animation/Tween.h"
 #include "engine/scene/Binder.h"
 #include "ui/UIUtil.h"
+#include "core/diagnostics/QualitySettingsHelper.h"
 
 namespace landslide
 {
@@ -92,7 +93,7 @@ void UIFlyUp::Rise(float seconds, float delay)
 void UIFlyUp::ApplyProgress(float progress)
 {
     containerTransform.SetOffset(m_initialOffset + delta * progress);
-    //+QualitySettingsHelper if (QualitySettingsHelper::IsLowEndDevice()) return;
+    if (QualitySettingsHelper::IsLowEndDevice()) return;
     view().SetAlpha(1 - progress);
 }
 }

@@ -9,6 +9,7 @@
 #include "session/user/UserManager.h"
 #include "tutorials/TutorialManager.h"
 #include "ui/UIUtil.h"
+#include "ui/dots/UINotificationDot.h"
 
 namespace landslide
 {
@@ -113,7 +114,7 @@ void InvestmentsDialog::EditContentSizeFitterVerticalFit(FitMode mode) const
 void InvestmentsDialog::OnUnstack(bool refreshDialog)
 {
     BaseDialog::OnUnstack(refreshDialog);
-    //+UINotificationDot if (refreshDialog) for (auto* dot : object().GetComponentsInChildren<UINotificationDot>()) dot->ForceProcess();
+    if (refreshDialog) for (auto* dot : object().GetComponentsInChildren<UINotificationDot>()) dot->ForceProcess();
 }
 
 InvestmentGridItem* InvestmentsDialog::GetInvestmentGridItem(std::string_view investmentName) const

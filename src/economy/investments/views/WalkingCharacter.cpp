@@ -3,6 +3,7 @@
 #include "engine/scene/Binder.h"
 #include "engine/time/Random.h"
 #include "engine/time/Time.h"
+#include "ui/widgets/UIFlyUp.h"
 
 namespace landslide
 {
@@ -65,7 +66,7 @@ Task WalkingCharacter::Stride(float x)
 
 void WalkingCharacter::DoParticlesAnimation([[maybe_unused]] std::string_view amountToDisplay) const
 {
-    //+UIFlyUp UIFlyUp::CreateAndAttachBonusForWalker(fmt::format("+${}", amountToDisplay), view(), Color(), 0.2f, {-30, 0});
+    UIFlyUp::CreateAndAttachBonusForWalker(fmt::format("+${}", amountToDisplay), view(), Color(), 0.2f, {-30, 0});
 }
 
 void WalkingCharacter::SetAnimation(std::string_view animation, bool loop) const

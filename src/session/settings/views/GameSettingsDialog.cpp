@@ -4,6 +4,9 @@
 #include "core/time/TimeManager.h"
 #include "engine/scene/Binder.h"
 #include "session/settings/UserGameSettingsManager.h"
+#include "core/audio/AudioManager.h"
+#include "session/backend/PlayFabManager.h"
+#include "progression/upgrades/views/UpgradeGridItem.h"
 
 namespace landslide
 {
@@ -48,9 +51,8 @@ void GameSettingsDialog::ShowTimeTravel()
 
 void GameSettingsDialog::ShowPlayerId()
 {
-    //+PlayFabManager const PlayFabManager& backend = PlayFabManager::instance();
-    //+PlayFabManager std::string id = backend.IsLoggedIn() ? backend.playFabId : Localize("PlayFabNotLoggedIn");
-    std::string id; //-PlayFabManager
+    const PlayFabManager& backend = PlayFabManager::instance();
+    std::string id = backend.IsClientLoggedIn() ? backend.playFabId : Localize("PlayFabNotLoggedIn");
     if (id.empty())
         id = Localize("PlayFabIdIsEmpty");
     m_playFabInfo.SetText(Localize("PlayFabInfo", {{"id", id}}));
@@ -59,7 +61,7 @@ void GameSettingsDialog::ShowPlayerId()
 void GameSettingsDialog::OnMuteBGMToggle()
 {
     const bool mute = !Settings().muteBGM();
-    //+AudioManager AudioManager::instance().MuteBGM(mute);
+    AudioManager::instance().MuteBGM(mute);
     Settings().SetMuteBGM(mute);
     RefreshRows();
 }
@@ -67,7 +69,7 @@ void GameSettingsDialog::OnMuteBGMToggle()
 void GameSettingsDialog::OnMuteSFXToggle()
 {
     const bool mute = !Settings().muteSFX();
-    //+AudioManager AudioManager::instance().MuteSFX(mute);
+    AudioManager::instance().MuteSFX(mute);
     Settings().SetMuteSFX(mute);
     RefreshRows();
 }
@@ -76,7 +78,7 @@ void GameSettingsDialog::OnScientificNotationToggle()
 {
     Settings().SetScientificNotation(!Settings().scientificNotation());
     RefreshRows();
-    //+UpgradeGridItem for (auto* row : Scene::FindComponents<UpgradeGridItem>(Search::IncludeInactive)) row->OnScientificNotationChanged();
+    for (auto* row : Scene::FindComponents<UpgradeGridItem>(Search::IncludeInactive)) row->OnScientificNotationChanged();
 }
 
 void GameSettingsDialog::OnDisableSwipeToggle()

@@ -1,0 +1,101 @@
+#include "support/GameTest.h"
+
+#include "core/assets/SpriteManager.h"
+#include "economy/resources/ResourceManager.h"
+#include "session/settings/views/GameSettingsDialog.h"
+#include "tutorials/TutorialManager.h"
+#include "ui/UIUtil.h"
+#include "ui/dialogs/DialogHelper.h"
+#include "ui/dialogs/DialogManager.h"
+#include "ui/help/GameHelpDialog.h"
+#include "ui/help/StatsDialog.h"
+#include "ui/overlays/ToasterManager.h"
+#include "ui/overlays/ToolTipManager.h"
+#include "ui/shell/UIManager.h"
+
+namespace landslide
+{
+IN_BOTH_LAYOUTS(ShellScreens);
+
+TEST_P(ShellScreens, LoadingAndFrame)
+{
+    BeginLaunch();
+    PlayUntil([this] { return IsShown("loadingText") && !TextOf("loadingText").empty(); });
+    Screenshot("loading");
+    WaitUntilReady();
+    TutorialManager::instance().SkipAllTutorials();
+    Play(1);
+    EXPECT_FALSE(IsShown("loadingPanel"));
+    Screenshot("frame");
+
+    ResourceManager::instance().ModifyResource("Points", BigInteger(1234567890));
+    Tap("upgradesNav/button");
+    ToasterManager::instance().ShowToaster(ToasterType::TrophyUnlocked, "Trophy unlocked", "Shake a thousand hands.");
+    ToolTipManager::instance().ShowToolTip(Find("pointsLabel"), "Cash pays for nearly everything.",
+                                           ToolTipAlignment::Bottom);
+    UIUtil::SetNotificationDotVisibility(Find("shopNav/redDot"), true);
+    Play(1);
+    EXPECT_EQ(TextOf("pointsLabel"), "$1.234B");
+    Screenshot("frame-overlays");
+}
+
+TEST_P(ShellScreens, Windows)
+{
+    LaunchPastOpening();
+    DialogManager::instance().StackDialog<GameSettingsDialog>();
+    Play(0.5);
+    Screenshot("settings");
+    DialogHelper::DisplayConfirm({.titleText = "Recount", .messageText = "Count every ballot again? It takes a while."});
+    DialogHelper::DisplayAlert("Recount done", "You still won. The other side would like a third opinion.");
+    Play(0.5);
+    Screenshot("confirm");
+    Tap("ConfirmDialog/acceptButton");
+    Play(0.5);
+    Screenshot("alert");
+    Tap("AlertDialog/okButton");
+
+    DialogManager::Open<GameHelpDialog>();
+    Play(0.5);
+    Screenshot("help");
+    Tap("GameHelpDialog/previousButton");
+    EXPECT_EQ(TextOf("GameHelpDialog/pageLabel"), "10 / 10");
+    Tap("GameHelpDialog/nextButton");
+    EXPECT_EQ(TextOf("GameHelpDialog/pageLabel"), "1 / 10");
+
+    DialogManager::Open<StatsDialog>();
+    Play(0.5);
+    EXPECT_EQ(TextOf("DialogFrame/titleText"), "STATISTICS");
+    Screenshot("stats");
+    Tap("DialogFrame/closeButton");
+    EXPECT_TRUE(IsShown("GameHelpDialog"));
+}
+
+TEST_P(ShellScreens, Narrator)
+{
+    Launch();
+    TutorialManager::instance().DestroyAllActiveTutorials();
+    TutorialManager::instance().TryTriggerTutorial(TutorialName::CONTRACTS);
+    Play(1.6);
+    Screenshot("narrator-speech");
+    DialogManager::instance().CloseAllActiveDialogs();
+
+    DialogHelper::DisplayFancyConfirm({.messageText = "Retire to the porch? The porch has missed you.", .forceClose = true},
+                                      NarratorState::notification, "country");
+    Play(0.6);
+    Screenshot("narrator-confirm");
+    Tap("FancyConfirmDialog/closeXButton");
+
+    FancyConfirmWelcomeBackDialog::OptionsWithButtonDescription offer{
+        {.titleText = "Welcome back",
+         .messageText = "The volunteers raised $4.2M while you were out.",
+         .acceptButtonIconSprite = SpriteManager::instance().GetSprite("icon_video"),
+         .acceptButtonText = "Double it",
+         .cancelButtonIconSprite = SpriteManager::instance().GetSprite("resource_premium"),
+         .cancelButtonText = "20"},
+        "$8.4M",
+        "$12.6M"};
+    DialogHelper::DisplayFancyWelcomeBack(offer, NarratorState::money_b);
+    Play(0.6);
+    Screenshot("narrator-welcome");
+}
+}
