@@ -10,11 +10,11 @@
 #include "liveops/RegisterLiveOps.h"
 #include "progression/RegisterProgression.h"
 #include "rules/RegisterRules.h"
-#include "tutorials/RegisterTutorials.h"
-#include "ui/RegisterUI.h"
 #include "services/LocalServices.h"
 #include "session/RegisterSession.h"
 #include "session/settings/UserGameSettingsManager.h"
+#include "tutorials/RegisterTutorials.h"
+#include "ui/RegisterUI.h"
 
 namespace landslide
 {

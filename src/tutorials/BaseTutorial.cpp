@@ -1,8 +1,8 @@
 #include "tutorials/BaseTutorial.h"
 
+#include "session/analytics/AnalyticsHelper.h"
 #include "tutorials/TutorialManager.h"
 #include "tutorials/TutorialsConfig.h"
-#include "session/analytics/AnalyticsHelper.h"
 
 namespace landslide
 {
@@ -13,7 +13,8 @@ Task BaseTutorial::Initialize()
 
 void BaseTutorial::OnFinished(bool track)
 {
-    if (track && config) AnalyticsHelper::TrackTutorialEvent(config->name, "finished", 1, true);
+    if (track && config)
+        AnalyticsHelper::TrackTutorialEvent(config->name, "finished", 1, true);
     TutorialManager::instance().FinishTutorial(this);
 }
 

@@ -45,7 +45,8 @@ TEST_P(ShellScreens, Windows)
     DialogManager::instance().StackDialog<GameSettingsDialog>();
     Play(0.5);
     Screenshot("settings");
-    DialogHelper::DisplayConfirm({.titleText = "Recount", .messageText = "Count every ballot again? It takes a while."});
+    DialogHelper::DisplayConfirm(
+        {.titleText = "Recount", .messageText = "Count every ballot again? It takes a while."});
     DialogHelper::DisplayAlert("Recount done", "You still won. The other side would like a third opinion.");
     Play(0.5);
     Screenshot("confirm");
@@ -79,8 +80,9 @@ TEST_P(ShellScreens, Narrator)
     Screenshot("narrator-speech");
     DialogManager::instance().CloseAllActiveDialogs();
 
-    DialogHelper::DisplayFancyConfirm({.messageText = "Retire to the porch? The porch has missed you.", .forceClose = true},
-                                      NarratorState::notification, "country");
+    DialogHelper::DisplayFancyConfirm(
+        {.messageText = "Retire to the porch? The porch has missed you.", .forceClose = true},
+        NarratorState::notification, "country");
     Play(0.6);
     Screenshot("narrator-confirm");
     Tap("FancyConfirmDialog/closeXButton");

@@ -17,6 +17,6 @@ NarratorQuestion {
         Label { id: badge; anchors.left: picture.right; anchors.verticalCenter: parent.verticalCenter; look: "title"; outlined: true; color: Theme.gold }
     }
 
-    Label { id: timer; height: markup ? implicitHeight : 0; color: Theme.slate; centered: true }
+    Label { id: timer; height: markup ? font.pixelSize * 1.3 : 0; color: Theme.slate; centered: true }
     Button { id: proceed; key: "button_continue"; handler: "OnContinueButtonClick" }
 }

@@ -31,7 +31,7 @@ PanelWindow {
             SettingRow { id: swipe; icon: "icon_pointer"; key: "settings_swipe"; handler: "OnDisableSwipeToggle" }
         }
 
-        Label { id: timeTravel; height: markup ? implicitHeight : 0; look: "small"; centered: true }
+        Label { id: timeTravel; height: markup ? font.pixelSize * 1.3 : 0; look: "small"; centered: true }
         Label { id: playerId; look: "small"; color: Theme.slate; plain: true; centered: true }
     }
 }

@@ -1,10 +1,10 @@
 #include "tutorials/narrator/AnnouncementDialog.h"
 
+#include "core/audio/AudioManager.h"
 #include "core/time/TimeScaleManager.h"
 #include "engine/animation/Tween.h"
 #include "engine/scene/Binder.h"
 #include "ui/shell/UIManager.h"
-#include "core/audio/AudioManager.h"
 
 namespace landslide
 {

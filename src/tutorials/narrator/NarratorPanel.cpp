@@ -1,12 +1,12 @@
 #include "tutorials/narrator/NarratorPanel.h"
 
 #include "core/assets/ObjectPoolManager.h"
+#include "core/diagnostics/QualitySettingsHelper.h"
 #include "engine/animation/PuppetRig.h"
 #include "engine/animation/Tween.h"
+#include "liveops/events/ModeConfig.h"
 #include "politics/AlignmentUtil.h"
 #include "ui/UIUtil.h"
-#include "core/diagnostics/QualitySettingsHelper.h"
-#include "liveops/events/ModeConfig.h"
 
 namespace landslide
 {
@@ -23,7 +23,8 @@ std::string OwnSide()
 // Each live event dresses the narrator in its own way.
 std::string FigureOf(const std::string& side)
 {
-    if (const auto* event = ActiveEventTemplate()) return fmt::format("{}_{}_narrator", event->name, side);
+    if (const auto* event = ActiveEventTemplate())
+        return fmt::format("{}_{}_narrator", event->name, side);
     return side + "_narrator";
 }
 }
@@ -74,7 +75,8 @@ void NarratorPanel::CreateNarrator(std::string_view narratorSide)
 
 void NarratorPanel::PlayNarrator()
 {
-    if (QualitySettingsHelper::IsLowEndDevice()) return narratorSkeleton.SetTimeScale(0);
+    if (QualitySettingsHelper::IsLowEndDevice())
+        return narratorSkeleton.SetTimeScale(0);
     if (!narratorSkeleton || animationToPlay.empty())
         return;
     const std::string pose = std::exchange(animationToPlay, "");

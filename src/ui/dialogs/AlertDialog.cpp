@@ -1,7 +1,7 @@
 #include "ui/dialogs/AlertDialog.h"
 
-#include "engine/scene/Binder.h"
 #include "core/diagnostics/LogManager.h"
+#include "engine/scene/Binder.h"
 
 namespace landslide
 {

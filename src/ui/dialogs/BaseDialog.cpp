@@ -1,12 +1,12 @@
 #include "ui/dialogs/BaseDialog.h"
 
+#include "core/diagnostics/LogManager.h"
+#include "core/diagnostics/QualitySettingsHelper.h"
 #include "engine/animation/Tween.h"
 #include "engine/scene/Binder.h"
 #include "ui/UIUtil.h"
 #include "ui/dialogs/DialogManager.h"
 #include "ui/shell/UIManager.h"
-#include "core/diagnostics/LogManager.h"
-#include "core/diagnostics/QualitySettingsHelper.h"
 
 namespace landslide
 {
@@ -68,7 +68,8 @@ void BaseDialog::Show(bool isUnstacking)
 
 bool BaseDialog::CanAnimate() const
 {
-    if (QualitySettingsHelper::IsLowEndDevice()) return false;
+    if (QualitySettingsHelper::IsLowEndDevice())
+        return false;
     return !tweenDisabled && DialogManager::instance().IsActiveDialog(this);
 }
 

@@ -1,10 +1,10 @@
 #include "ui/dialogs/DialogManager.h"
 
 #include "core/assets/ArchetypeManager.h"
+#include "core/audio/AudioManager.h"
 #include "engine/scene/Binder.h"
 #include "ui/UIUtil.h"
 #include "ui/shell/UIManager.h"
-#include "core/audio/AudioManager.h"
 
 namespace landslide
 {

@@ -3,8 +3,8 @@
 #include "core/assets/AssetBundleManager.h"
 #include "core/assets/ObjectPoolManager.h"
 #include "core/config/ConfigManager.h"
-#include "ui/UIUtil.h"
 #include "core/diagnostics/QualitySettingsHelper.h"
+#include "ui/UIUtil.h"
 
 namespace landslide
 {
@@ -48,7 +48,8 @@ void PFXManager::Register(const PFXItemConfig& item)
 
 Widget PFXManager::Play(std::string_view pfxName, const Widget& pfxHolder)
 {
-    if (QualitySettingsHelper::IsLowEndDevice()) return {};
+    if (QualitySettingsHelper::IsLowEndDevice())
+        return {};
     const PFXEntry* entry = m_pfxList.Find(pfxName);
     if (!m_initialized)
         Log::Warning("{} is not initialized yet.", GetTypeName());

@@ -1,10 +1,10 @@
 #include "ui/help/StatsDialog.h"
 
 #include "core/config/JsonUtil.h"
+#include "core/diagnostics/BuildManifest.h"
 #include "core/localization/LocalizationManager.h"
 #include "engine/scene/Binder.h"
 #include "session/user/UserManager.h"
-#include "core/diagnostics/BuildManifest.h"
 
 namespace landslide
 {

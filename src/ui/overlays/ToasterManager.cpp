@@ -1,10 +1,10 @@
 #include "ui/overlays/ToasterManager.h"
 
+#include "core/audio/AudioManager.h"
 #include "engine/animation/Tween.h"
 #include "engine/scene/Binder.h"
 #include "engine/time/Time.h"
 #include "ui/UIUtil.h"
-#include "core/audio/AudioManager.h"
 
 namespace landslide
 {

@@ -15,11 +15,16 @@ Vector2 StepAway(ToolTipAlignment alignment, Vector2 reach)
 {
     switch (alignment)
     {
-    case ToolTipAlignment::Top: return {0, reach.y};
-    case ToolTipAlignment::Bottom: return {0, -reach.y};
-    case ToolTipAlignment::Left: return {-reach.x, 0};
-    case ToolTipAlignment::Right: return {reach.x, 0};
-    case ToolTipAlignment::Center: break;
+    case ToolTipAlignment::Top:
+        return {0, reach.y};
+    case ToolTipAlignment::Bottom:
+        return {0, -reach.y};
+    case ToolTipAlignment::Left:
+        return {-reach.x, 0};
+    case ToolTipAlignment::Right:
+        return {reach.x, 0};
+    case ToolTipAlignment::Center:
+        break;
     }
     return {};
 }
@@ -27,7 +32,9 @@ Vector2 StepAway(ToolTipAlignment alignment, Vector2 reach)
 float KeepInside(float centre, float size, float room)
 {
     const float limit = (room - size) / 2;
-    return centre < -limit ? ToolTipManager::PADDING - limit : centre > limit ? limit - ToolTipManager::PADDING : centre;
+    return centre < -limit  ? ToolTipManager::PADDING - limit
+           : centre > limit ? limit - ToolTipManager::PADDING
+                            : centre;
 }
 }
 

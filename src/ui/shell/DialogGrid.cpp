@@ -1,11 +1,11 @@
 #include "ui/shell/DialogGrid.h"
 
+#include "core/audio/AudioManager.h"
 #include "core/storage/LocalStorage.h"
 #include "engine/scene/Binder.h"
 #include "ui/UIUtil.h"
 #include "ui/dialogs/DialogManager.h"
 #include "ui/shell/UIManager.h"
-#include "core/audio/AudioManager.h"
 
 namespace landslide
 {

@@ -1,11 +1,11 @@
 #include "ui/shell/LoadingPanel.h"
 
+#include "core/audio/AudioManager.h"
+#include "core/diagnostics/BuildManifest.h"
 #include "engine/Engine.h"
 #include "engine/scene/Binder.h"
 #include "session/settings/UserGameSettingsManager.h"
 #include "ui/shell/UIManager.h"
-#include "core/audio/AudioManager.h"
-#include "core/diagnostics/BuildManifest.h"
 
 namespace landslide
 {

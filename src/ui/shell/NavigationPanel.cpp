@@ -2,9 +2,9 @@
 
 #include "engine/animation/Tween.h"
 #include "engine/scene/Binder.h"
+#include "progression/upgrades/UpgradeManager.h"
 #include "ui/shell/DialogGrid.h"
 #include "ui/shell/UIManager.h"
-#include "progression/upgrades/UpgradeManager.h"
 
 namespace landslide
 {
@@ -55,7 +55,8 @@ void NavigationGridItem::OnClick()
 {
     if (!scrollRectSnap)
         return;
-    if (index() == MainPage::UPGRADES) UpgradeManager::instance().RefreshUpgradesAvailableToPurchase();
+    if (index() == MainPage::UPGRADES)
+        UpgradeManager::instance().RefreshUpgradesAvailableToPurchase();
     scrollRectSnap->ShowIndex(index(), UIManager::IsMobile());
 }
 

@@ -1,16 +1,16 @@
 #include "ui/shell/PointsPanel.h"
 
 #include "bignum/BigIntegerUtil.h"
+#include "core/diagnostics/SystemInfoHelper.h"
 #include "economy/resources/ResourceManager.h"
 #include "economy/stats/GameplayStatManager.h"
 #include "engine/scene/Binder.h"
+#include "session/analytics/AnalyticsHelper.h"
 #include "ui/dialogs/BaseDialog.h"
 #include "ui/overlays/ToolTipManager.h"
 #include "ui/shell/DialogGrid.h"
 #include "ui/shell/UIManager.h"
 #include "ui/widgets/AnimatorParameterNames.h"
-#include "core/diagnostics/SystemInfoHelper.h"
-#include "session/analytics/AnalyticsHelper.h"
 
 namespace landslide
 {
@@ -138,7 +138,9 @@ void PointsPanel::ReinitializeAdButton()
 void PointsPanel::OnBuyAmountClick()
 {
     ResourceManager::instance().ChangeBuyAmount();
-    AnalyticsHelper::TrackNavActionEvent(GetTypeName(), "Lobby Buy Amount Button", "", AnalyticsHelper::NAV_ACTION_CLICKED, std::to_string(ResourceManager::instance().buyAmount));
+    AnalyticsHelper::TrackNavActionEvent(GetTypeName(), "Lobby Buy Amount Button", "",
+                                         AnalyticsHelper::NAV_ACTION_CLICKED,
+                                         std::to_string(ResourceManager::instance().buyAmount));
 }
 
 void PointsPanel::ShowStafferToolTip()

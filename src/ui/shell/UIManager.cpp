@@ -1,5 +1,6 @@
 #include "ui/shell/UIManager.h"
 
+#include "core/diagnostics/SystemInfoHelper.h"
 #include "engine/Engine.h"
 #include "engine/scene/Binder.h"
 #include "ui/dialogs/BaseDialog.h"
@@ -8,7 +9,6 @@
 #include "ui/shell/FeatureHUDButtonsPanel.h"
 #include "ui/shell/LoadingPanel.h"
 #include "ui/shell/PointsPanel.h"
-#include "core/diagnostics/SystemInfoHelper.h"
 
 namespace landslide
 {

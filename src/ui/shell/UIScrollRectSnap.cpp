@@ -1,11 +1,11 @@
 #include "ui/shell/UIScrollRectSnap.h"
 
+#include "core/diagnostics/LogManager.h"
+#include "core/diagnostics/QualitySettingsHelper.h"
 #include "engine/scene/Binder.h"
 #include "engine/time/Time.h"
 #include "session/settings/UserGameSettingsManager.h"
 #include "ui/dialogs/DialogManager.h"
-#include "core/diagnostics/LogManager.h"
-#include "core/diagnostics/QualitySettingsHelper.h"
 
 namespace landslide
 {

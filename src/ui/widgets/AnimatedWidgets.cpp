@@ -1,12 +1,12 @@
 #include "ui/widgets/AnimatedWidgets.h"
 
 #include "core/assets/AssetBundleManager.h"
+#include "core/audio/AudioManager.h"
+#include "core/diagnostics/QualitySettingsHelper.h"
 #include "engine/animation/Tween.h"
 #include "engine/scene/Binder.h"
 #include "engine/time/Time.h"
 #include "ui/UIUtil.h"
-#include "core/audio/AudioManager.h"
-#include "core/diagnostics/QualitySettingsHelper.h"
 
 namespace landslide
 {
@@ -65,7 +65,8 @@ void ButtonShimmer::OnEnable()
 {
     m_setUp.Stop();
     m_lastShimmer = Saturate(Time::RealTime());
-    if (QualitySettingsHelper::IsLowEndDevice()) return Destroy();
+    if (QualitySettingsHelper::IsLowEndDevice())
+        return Destroy();
     if (!m_initialized)
         m_setUp = StartTask(SetUp());
 }

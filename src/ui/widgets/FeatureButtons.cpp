@@ -14,10 +14,14 @@ void BehaviouralStatesButton::ProcessCurrentState()
 {
     switch (currentState)
     {
-    case STATES::HIDEN: return ProcessHiden();
-    case STATES::LOCKED: return ProcessLocked();
-    case STATES::UNLOCKED: return ProcessUnlocked();
-    case STATES::IN_COOLDOWN: return ProcessInCooldown();
+    case STATES::HIDEN:
+        return ProcessHiden();
+    case STATES::LOCKED:
+        return ProcessLocked();
+    case STATES::UNLOCKED:
+        return ProcessUnlocked();
+    case STATES::IN_COOLDOWN:
+        return ProcessInCooldown();
     }
 }
 

@@ -1,9 +1,9 @@
 #include "ui/widgets/UIFlyUp.h"
 
+#include "core/diagnostics/QualitySettingsHelper.h"
 #include "engine/animation/Tween.h"
 #include "engine/scene/Binder.h"
 #include "ui/UIUtil.h"
-#include "core/diagnostics/QualitySettingsHelper.h"
 
 namespace landslide
 {
@@ -93,7 +93,8 @@ void UIFlyUp::Rise(float seconds, float delay)
 void UIFlyUp::ApplyProgress(float progress)
 {
     containerTransform.SetOffset(m_initialOffset + delta * progress);
-    if (QualitySettingsHelper::IsLowEndDevice()) return;
+    if (QualitySettingsHelper::IsLowEndDevice())
+        return;
     view().SetAlpha(1 - progress);
 }
 }

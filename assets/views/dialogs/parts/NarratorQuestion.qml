@@ -21,7 +21,7 @@ NarratorWindow {
         property Item cancelButtonText: choices.cancel.labelItem
     }
 
-    Label { id: title; height: markup ? implicitHeight : 0; look: "title"; color: Theme.primary; centered: true }
+    Label { id: title; height: markup ? font.pixelSize * 1.3 : 0; look: "title"; color: Theme.primary; centered: true }
     Message { id: message }
     Stack { id: details; align: "fill" }
     Choices { id: choices }

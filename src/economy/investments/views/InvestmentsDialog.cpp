@@ -114,7 +114,9 @@ void InvestmentsDialog::EditContentSizeFitterVerticalFit(FitMode mode) const
 void InvestmentsDialog::OnUnstack(bool refreshDialog)
 {
     BaseDialog::OnUnstack(refreshDialog);
-    if (refreshDialog) for (auto* dot : object().GetComponentsInChildren<UINotificationDot>()) dot->ForceProcess();
+    if (refreshDialog)
+        for (auto* dot : object().GetComponentsInChildren<UINotificationDot>())
+            dot->ForceProcess();
 }
 
 InvestmentGridItem* InvestmentsDialog::GetInvestmentGridItem(std::string_view investmentName) const

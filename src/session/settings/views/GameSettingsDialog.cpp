@@ -1,12 +1,12 @@
 #include "session/settings/views/GameSettingsDialog.h"
 
+#include "core/audio/AudioManager.h"
 #include "core/localization/LocalizationManager.h"
 #include "core/time/TimeManager.h"
 #include "engine/scene/Binder.h"
-#include "session/settings/UserGameSettingsManager.h"
-#include "core/audio/AudioManager.h"
-#include "session/backend/PlayFabManager.h"
 #include "progression/upgrades/views/UpgradeGridItem.h"
+#include "session/backend/PlayFabManager.h"
+#include "session/settings/UserGameSettingsManager.h"
 
 namespace landslide
 {
@@ -78,7 +78,8 @@ void GameSettingsDialog::OnScientificNotationToggle()
 {
     Settings().SetScientificNotation(!Settings().scientificNotation());
     RefreshRows();
-    for (auto* row : Scene::FindComponents<UpgradeGridItem>(Search::IncludeInactive)) row->OnScientificNotationChanged();
+    for (auto* row : Scene::FindComponents<UpgradeGridItem>(Search::IncludeInactive))
+        row->OnScientificNotationChanged();
 }
 
 void GameSettingsDialog::OnDisableSwipeToggle()
