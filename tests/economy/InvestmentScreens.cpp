@@ -1,0 +1,91 @@
+#include "economy/investments/InvestmentManager.h"
+#include "economy/investments/views/InvestmentRankDialogs.h"
+#include "economy/investments/views/InvestmentsDialog.h"
+#include "economy/resources/ResourceManager.h"
+#include "progression/upgrades/UpgradeManager.h"
+#include "session/user/UserManager.h"
+#include "support/GameTest.h"
+#include "ui/dialogs/DialogManager.h"
+
+namespace landslide
+{
+namespace
+{
+struct InvestmentScreens : LayoutTest
+{
+    // A city campaign some hours old.
+    void GrowCampaign()
+    {
+        UserManager::instance().GetUser()->selectedCandidate = {"city", "female", 0, 0};
+        UserManager::instance().ModifySavedStat("retire", 1);
+        UserManager::instance().ModifySavedStat("clicks", 1000);
+        ResourceManager::instance().ModifyResource(ResourceType::POINTS, BigInteger("5e10"));
+        for (const auto& [floor, units] : {std::pair{"default_1", 320}, {"default_2", 160}, {"default_3", 99}, {"default_4", 60}, {"city_1", 30}, {"city_2", 4}})
+            InvestmentManager::instance().SetInvestmentAmount(fmt::format("investment_{}", floor), units);
+        for (const char* upgrade : {"mad_matt", "signe_post", "cal_waiting", "pocket_calculator"})
+            UpgradeManager::instance().PurchaseUpgrade(upgrade);
+        InvestmentsDialog::instance->PopulateInvestments();
+    }
+
+    void ScrollBuilding(float position)
+    {
+        InvestmentsDialog::instance->scrollRect.SetVerticalPosition(position);
+        Frames(3);
+    }
+};
+INSTANTIATE_IN_BOTH_LAYOUTS(InvestmentScreens);
+
+TEST_P(InvestmentScreens, Building)
+{
+    LaunchPastOpening();
+    Tap("lobbiesNav");
+    Play(1);
+    Screenshot("building-new");
+
+    GrowCampaign();
+    Play(4.2);
+    Screenshot("building-street");
+    EXPECT_TRUE(IsShown("InvestmentHint"));
+
+    Tap("investment_default_3/buyButton");
+    Play(0.6);
+    Screenshot("building-rank-up");
+    ScrollBuilding(0.55f);
+    Play(1.2);
+    Screenshot("building-middle");
+    EXPECT_FALSE(IsShown("InvestmentHint"));
+    ScrollBuilding(1);
+    Screenshot("building-roof");
+}
+
+TEST_P(InvestmentScreens, Ranks)
+{
+    LaunchPastOpening();
+    GrowCampaign();
+    DialogManager::Open<InvestmentRankDialog>();
+    Play(0.5);
+    Screenshot("ranks");
+    EXPECT_EQ(TextOf("InvestmentRankDialog/investmentName"), "Bake Sale");
+    Tap("showMoreButton");
+    Play(0.5);
+    Screenshot("ranks-of-a-floor");
+}
+
+TEST_P(InvestmentScreens, Upgrades)
+{
+    LaunchPastOpening();
+    GrowCampaign();
+    ResourceManager::instance().SetResource(ResourceType::PREMIUM, 50);
+    Tap("upgradesNav");
+    Play(2.5);
+    Screenshot("upgrades");
+    Tap("lucky_lapel_pin/buyButton");
+    Play(0.5);
+    Screenshot("upgrades-confirm");
+    Tap("FancyConfirmDialog/acceptButton");
+    Play(0.5);
+    EXPECT_TRUE(UpgradeManager::instance().HasCompletedUpgrade("lucky_lapel_pin"));
+    Screenshot("upgrades-permanent");
+}
+}
+}

@@ -1,0 +1,285 @@
+#include "bignum/CoefficientConfig.h"
+#include "core/time/TimeManager.h"
+#include "economy/BuildingTest.h"
+#include "economy/idle/IdleManager.h"
+#include "economy/investments/views/InvestmentGridItem.h"
+#include "economy/investments/views/InvestmentsDialog.h"
+#include "economy/stats/GameplayStatManager.h"
+#include "items/spells/SpellManager.h"
+#include "session/user/UserManager.h"
+#include "ui/dialogs/DialogManager.h"
+#include "ui/shell/NavigationPanel.h"
+
+namespace landslide
+{
+namespace
+{
+using testing::HasSubstr;
+
+struct InvestmentTest : BuildingTest
+{
+    void SetUp() override
+    {
+        LaunchPastOpening();
+        SetPoints(0);
+    }
+
+    static InvestmentCostStat& Cost(std::string_view name) { return *InvestmentManager::GetCostStat(name); }
+    static InvestmentGridItem& Row(std::string_view name) { return *InvestmentsDialog::instance->GetInvestmentGridItem(name); }
+    static float Interval(std::string_view name) { return investments().GetProductionInterval(*investments().GetInvestmentConfig(name)); }
+
+    static void ChooseBuyAmount(int amount)
+    {
+        while (ResourceManager::instance().buyAmount != amount)
+            ResourceManager::instance().ChangeBuyAmount();
+    }
+};
+
+TEST_F(InvestmentTest, PricesCutTheirFactorToTwoDecimalsAndTakeTheTableFromUnit100)
+{
+    for (const auto [unit, price] : {std::pair{1, 100}, {2, 107}, {3, 114}, {11, 196}, {50, 2753}})
+        EXPECT_EQ(Cost(STALL).CalculateInvestmentTierCost(unit), price) << unit;
+    EXPECT_EQ(Cost(STALL).CalculateInvestmentTierCost(100), *CoefficientConfig::costCoefficients()[99] * 100);
+    EXPECT_EQ(Cost(STALL).GetPurchaseCost(3), 321);
+    Own(STALL, 1);
+    EXPECT_EQ(Cost(STALL).GetPurchaseCost(2), 221);
+}
+
+TEST_F(InvestmentTest, BuyMaxFollowsTheBalanceAndEndsEvenWhenUnitsAreFree)
+{
+    for (const auto [points, units] : {std::pair{99, 0}, {100, 1}, {321, 3}, {320, 2}, {0, 0}})
+    {
+        SetPoints(points);
+        EXPECT_EQ(investments().GetMaxPurchasableInvestmentAmount(STALL), units) << points;
+    }
+    Own(STALL, 10);
+    Apply("MultiplyAlignmentInvestmentCost", R"({"alignment": "all", "percent": -150})");
+    EXPECT_EQ(investments().GetInvestmentPurchaseCost(STALL, 5), 0);
+    EXPECT_EQ(investments().GetMaxPurchasableInvestmentAmount(STALL), 2990);
+}
+
+TEST_F(InvestmentTest, APurchaseIsAllOrNothing)
+{
+    SetPoints(320);
+    for (const int refused : {3, 0, -2})
+        EXPECT_FALSE(investments().PurchaseInvestment(STALL, refused)) << refused;
+    ExpectError("Buying 3001 investment_default_1 will break the max of 3000.");
+    EXPECT_FALSE(investments().PurchaseInvestment(STALL, 3001));
+    EXPECT_EQ(Points(), 320);
+    EXPECT_EQ(investments().NextNewInvestmentToBeBought()->name, STALL);
+
+    EXPECT_TRUE(investments().PurchaseInvestment(STALL, 2));
+    EXPECT_EQ(Points(), 113);
+    EXPECT_EQ(UserManager::instance().GetSavedStatGameValue("investment_count_investment_default_1"), 2);
+    EXPECT_EQ(investments().NextNewInvestmentToBeBought()->name, MILL);
+}
+
+TEST_F(InvestmentTest, IncomeCompoundsMultipliersThenRanksThenFollowers)
+{
+    Own(MILL, 30);
+    EXPECT_EQ(Income(MILL).GetBonusPercentFromRank(), 300 * 4369);
+    ResourceManager::instance().SetResource(ResourceType::PRESTIGE, 25);
+    Apply("MultiplyInvestmentBonus", R"({"investment": "investment_default_2", "percent": 25})", 2);
+    // 3000, half as much again, four times, and half as much again.
+    EXPECT_EQ(Income(MILL).statValue(), 27000);
+    EXPECT_EQ(Income(MILL).GetArbitraryStatValue(1), 900);
+    EXPECT_EQ(Income(MILL).perSecStatValue(), 5400);
+}
+
+TEST_F(InvestmentTest, AnAutomatedFloorPaysWholeCyclesAndKeepsTheRest)
+{
+    Own(MILL, 1);
+    EXPECT_EQ(Income(MILL).ApplyInvestmentBonus(9), std::nullopt);
+    EXPECT_EQ(Income(MILL).CalculateInvestmentBonus(24), 300);
+    EXPECT_EQ(Income(MILL).ApplyInvestmentBonus(24), 300);
+    EXPECT_EQ(investments().GetInvestmentProductionTime(MILL), 3);
+    EXPECT_EQ(Points(), 300);
+}
+
+TEST_F(InvestmentTest, ATappedFloorWaitsAndPaysOnce)
+{
+    Own(STALL, 1);
+    EXPECT_EQ(Income(STALL).ApplyInvestmentBonus(7), 0);
+    EXPECT_EQ(Income(STALL).ApplyInvestmentBonus(100), std::nullopt);
+    Income(STALL).ApplyInvestmentBonusByCollect();
+    EXPECT_EQ(investments().GetInvestmentProductionTime(STALL), 0);
+    Income(STALL).ApplyInvestmentBonus(1);
+    Income(STALL).ApplyInvestmentBonusByCollect();
+    EXPECT_EQ(Points(), 14);
+    EXPECT_EQ(investments().GetInvestmentProductionTime(STALL), 1);
+}
+
+TEST_F(InvestmentTest, HiringAnInfluencerPaysTheWaitingCycleAndTakesTheMarkerDown)
+{
+    Own(STALL, 1);
+    PlayUntil([] { return Row(STALL).readyToCollect; });
+    upgrades().PurchaseUpgrade("mad_matt");
+    Frames(2);
+    EXPECT_FALSE(Row(STALL).readyToCollect);
+    EXPECT_FALSE(Row(STALL).tapToCollect.IsActive());
+    Income(STALL).ApplyInvestmentBonusByCollect();
+    EXPECT_EQ(Points(), 7);
+}
+
+TEST_F(InvestmentTest, EveryEffectChangesItsStatsDescribesItselfAndComesOffAgain)
+{
+    struct State
+    {
+        BigInteger income;
+        BigInteger price;
+        float speed = 1;
+        float interval = 10;
+
+        bool operator==(const State&) const = default;
+    };
+    const struct
+    {
+        const char* type;
+        const char* options;
+        State expected;
+        const char* description;
+    } cases[] = {
+        {"MultiplyInvestmentBonus", R"("percent": 25)", {150, 1070}, "Yard Sign Shop earns 50% more"},
+        {"MultiplyInvestmentBonusByStafferAmount", R"("percent": 10)", {130, 1070}, "(now 30%)"},
+        {"MultiplyInvestmentSpeed", R"("multiplier": 0.75)", {100, 1070, 1.5f}, "×1.5 speed"},
+        {"MultiplyAlignmentInvestmentBonus", R"("percent": 5, "alignment": "all")", {110, 1070}, "All floors earn 10%"},
+        {"MultiplyAlignmentInvestmentBonus", R"("percent": 5, "alignment": "country")", {100, 1070}, "Country floors"},
+        {"MultiplyAlignmentInvestmentBonusByInvestmentAmount", R"("percent": 4, "source": "investment_default_1", "alignment": "city")", {120, 1070}, "per Bake Sale (now 20%)"},
+        {"MultiplyAlignmentInvestmentBonusByResourceAmount", R"("percent": 2, "resource": "Premium", "alignment": "all")", {114, 1070}, "(now 14%)"},
+        {"MultiplyAlignmentInvestmentBonusByStafferAmount", R"("percent": 1, "alignment": "all")", {103, 1070}, "(now 3%)"},
+        {"MultiplyAlignmentInvestmentCost", R"("percent": -25, "alignment": "all")", {100, 535}, "cost 50% less"},
+        {"MultiplyAlignmentInvestmentSpeed", R"("multiplier": 0.25, "alignment": "all")", {100, 1070}, "×0.5 speed"},
+        {"MultiplyAlignmentInvestmentTime", R"("percent": -10, "alignment": "all")", {100, 1070, 1, 8}, "20% less time"},
+        {"InvestmentFocus", R"("bonusPercent": 100, "costPercent": -50)", {200, 535}, "100% more and costs 50% less"},
+        {"LobbyCost", R"("percent": -75)", {100, 1046}, "-99%"},
+    };
+    const auto state = [this]
+    {
+        Frames();
+        return State{Income(MILL).statValue(), Cost(MILL).GetPurchaseCost(1), investments().GetSpeedMultiplier(MILL), Interval(MILL)};
+    };
+    Own(MILL, 1);
+    Own(STALL, 5);
+    ResourceManager::instance().SetResource(ResourceType::PREMIUM, 7);
+    GameplayStatManager::instance().ModifyGameplayStatBase("staffers", 3);
+    for (const auto& [type, options, expected, description] : cases)
+    {
+        SCOPED_TRACE(type);
+        const EffectPtr effect = Apply(type, fmt::format(R"({{"investment": "{}", {}}})", MILL, options), 2);
+        EXPECT_TRUE(state() == expected);
+        EXPECT_THAT(effect->GetLocalizedDescription(), HasSubstr(description));
+        EffectManager::instance().RemoveEffect(effect);
+        EXPECT_TRUE(state() == (State{100, 1070}));
+    }
+}
+
+TEST_F(InvestmentTest, TheRowBuysTheChosenAmount)
+{
+    SetPoints(BigInteger("1e200"));
+    ChooseBuyAmount(ResourceManager::BUY_UNTIL_RANK_UP);
+    for (const int owned : {1, 10, 20, 30, 30})
+    {
+        Frames(2);
+        Row(MILL).OnBuyInvestmentClick();
+        EXPECT_EQ(investments().GetInvestmentAmount(MILL), owned);
+    }
+    EXPECT_EQ(Row(MILL).investmentCostLabel.text(), "Top rank");
+    EXPECT_FALSE(Row(MILL).IsBuyButtonInteractable());
+
+    Own(STALL, 2970);
+    ChooseBuyAmount(100);
+    Row(STALL).OnBuyInvestmentClick();
+    Frames(2);
+    EXPECT_EQ(investments().GetInvestmentAmount(STALL), 3000);
+    EXPECT_EQ(Row(STALL).investmentCostLabel.text(), "Full house");
+}
+
+TEST_F(InvestmentTest, ALargePurchaseComesInPartsNoLargerThanTheLimit)
+{
+    std::vector<int> parts;
+    investments().investmentPurchasedCallbacks.Add(this, [&](const auto&, int amount) { parts.push_back(amount); });
+    SetPoints(BigInteger("1e200"));
+    ChooseBuyAmount(ResourceManager::BUY_MAX);
+    Row(STALL).OnBuyInvestmentClick();
+    Frames(6);
+    EXPECT_THAT(parts, testing::ElementsAre(700, 700, 700, 200, 700));
+}
+
+TEST_F(InvestmentTest, TimeAwayIsCappedAtAWeekButCountedInFull)
+{
+    constexpr int TEN_DAYS = 864000;
+    IdleManager& idle = IdleManager::instance();
+    Own(MILL, 1);
+    Own(STALL, 1);
+    const BigInteger played = UserManager::instance().GetSavedStatAllValue("game_time");
+    idle.SetLastIdleTime(ServerTime() - TEN_DAYS);
+    idle.ProcessOffline();
+    EXPECT_EQ(Points(), 604800 / 10 * 100);
+    EXPECT_EQ(Income(STALL).pointsToCollect, 604800 / 3 * 7);
+    EXPECT_EQ(UserManager::instance().GetSavedStatAllValue("game_time") - played, TEN_DAYS);
+    Frames(2);
+    EXPECT_THAT(TextsIn(Find("FancyAlertDialog")), HasSubstr("10d"));
+}
+
+TEST_F(InvestmentTest, ForecastsAndTimeWarps)
+{
+    IdleManager& idle = IdleManager::instance();
+    EXPECT_EQ(idle.SecondsToProduceAmount(50), 0);
+    Own(STALL, 1);
+    EXPECT_EQ(idle.SecondsToProduceAmount(50), -1);
+    Own(MILL, 1);
+    EXPECT_EQ(idle.SecondsToProduceAmount(201), 30);
+    EXPECT_EQ(idle.SecondsToProduceAmount(BigInteger("1e9")), -1);
+
+    EXPECT_EQ(idle.CalculateTimeWarpPoints(60), 600 + 140);
+    const int lastIdle = idle.GetLastIdleTime();
+    idle.ProcessTimeWarp(60, false);
+    EXPECT_EQ(Points(), 600);
+    EXPECT_EQ(idle.GetLastIdleTime(), lastIdle);
+}
+
+TEST_F(InvestmentTest, GoldRaisesTheWelcomeBackAndAVideoPaysOnlyOnce)
+{
+    IdleManager& idle = IdleManager::instance();
+    ResourceManager::instance().SetResource(ResourceType::PREMIUM, 1000);
+    idle.OfferWelcomeBackBonus(1000, 3600, 50, 25);
+    Tap("FancyConfirmWelcomeBackDialog/cancelButton");
+    Tap("FancyConfirmDialog/acceptButton");
+    EXPECT_EQ(Points(), 250);
+    EXPECT_LT(ResourceManager::instance().GetResource(ResourceType::PREMIUM), 1000);
+    idle.ProcessOfflineAdBonus();
+    idle.ProcessOfflineAdBonus();
+    EXPECT_EQ(Points(), 750);
+}
+
+using TimeAwayTest = BuildingTest;
+
+TEST_F(TimeAwayTest, ASpellCountsOnlyUntilItRanOut)
+{
+    EditContent("data/config/spells.json", [](Json& spells)
+    {
+        (spells.is_array() ? spells : spells.at("spells")).as_array().push_back(ParseJson(R"({"name": "boom", "type": "Purchasable", "duration": 3600,
+            "effects": [{"effectType": "MultiplyAlignmentInvestmentBonus", "effectOptions": {"percent": 200}}]})"));
+    });
+    LaunchPastOpening();
+    Own(MILL, 1);
+    SetPoints(0);
+    const int left = ServerTime() - 3 * 3600;
+    SpellManager::instance().GetSpellModel("boom", true)->endTimes = {left + 3600};
+    IdleManager::instance().SetLastIdleTime(left);
+    IdleManager::instance().ProcessOffline();
+    EXPECT_EQ(Points(), 360 * 300 + 720 * 100);
+    EXPECT_FALSE(SpellManager::instance().IsSpellActive("boom"));
+}
+
+TEST_F(TimeAwayTest, EarnsNothingBeforeTheOpeningIsOver)
+{
+    Launch();
+    Own(MILL, 1);
+    SetPoints(0);
+    Relaunch(3600);
+    Frames(2);
+    EXPECT_EQ(Points(), 0);
+}
+}
+}

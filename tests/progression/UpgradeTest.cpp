@@ -1,0 +1,89 @@
+#include "economy/BuildingTest.h"
+#include "progression/upgrades/views/UpgradeGridItem.h"
+#include "progression/upgrades/views/UpgradesDialog.h"
+#include "session/user/UserManager.h"
+
+namespace landslide
+{
+namespace
+{
+using testing::ElementsAre;
+
+struct UpgradeTest : BuildingTest
+{
+    void SetUp() override
+    {
+        SetContent("data/config/upgrades.json", R"({"postAscensionCostMultiplier": "3", "upgrades": ["first", "second"]})");
+        SetContent("data/config/upgrades/first.json", R"([
+            {"name": "balloon_drop", "cost": {"Points": "50"}, "effectType": "MultiplyAlignmentInvestmentBonus",
+                "effectOptions": {"alignment": "all", "percent": 100}},
+            {"name": "campaign_bus", "cost": {"Points": "30"}, "effectType": "Influencer"},
+            {"name": "catchy_slogan", "cost": {"Points": "40"}, "effectType": "Influencer"},
+            {"name": "gilded_gloves", "cost": {"Premium": "45", "Points": "5000"}, "effectType": "Influencer"},
+            {"name": "mad_matt", "type": "InfluencerGridItem", "cost": {"Points": "900"}, "effectType": "Influencer",
+                "prereqs": [{"type": "investmentAmount", "investment": "investment_default_1", "int": 1}]}])");
+        SetContent("data/config/upgrades/second.json", R"([{"name": "campaign_bus", "cost": {"Points": "1"}}])");
+        LaunchPastOpening();
+        SetPoints(100);
+    }
+
+    static UpgradesDialog& page() { return *UpgradesDialog::instance; }
+
+    static std::vector<std::string> Rows()
+    {
+        std::vector<std::string> names;
+        for (const auto* row : page().upgradesGridLayout->GetComponentsInChildren<UpgradeGridItem>())
+            names.push_back(row->upgradeConfig->name);
+        return names;
+    }
+};
+
+TEST_F(UpgradeTest, APurchaseNeedsEveryResourceAndHappensOnce)
+{
+    ResourceManager& resources = ResourceManager::instance();
+    resources.SetResource(ResourceType::PREMIUM, 50);
+    ExpectError("not enough resources for gilded_gloves.");
+    EXPECT_FALSE(upgrades().PurchaseUpgrade("gilded_gloves"));
+    SetPoints(5001);
+    EXPECT_TRUE(upgrades().PurchaseUpgrade("gilded_gloves"));
+    EXPECT_EQ(Points(), 1);
+    EXPECT_EQ(resources.GetResource(ResourceType::PREMIUM), 5);
+    ExpectError("upgrade gilded_gloves already purchased.");
+    EXPECT_FALSE(upgrades().PurchaseUpgrade("gilded_gloves"));
+    EXPECT_EQ(CountLogged("Duplicate upgrade campaign_bus"), 1);
+}
+
+TEST_F(UpgradeTest, ABoughtEffectIsInForceOnceAfterEveryKindOfRestart)
+{
+    Own(MILL, 1);
+    upgrades().PurchaseUpgrade("balloon_drop");
+    GameManager::instance().StartTask(GameManager::instance().SoftRestart(false));
+    Frames();
+    WaitUntilReady();
+    EXPECT_EQ(Income(MILL).statValue(), 200);
+    Relaunch();
+    EXPECT_EQ(Income(MILL).statValue(), 200);
+    EXPECT_EQ(UserManager::instance().GetSavedStatAllValue("upgrades_purchased"), 1);
+}
+
+TEST_F(UpgradeTest, PricesRiseWithTheFirstAscension)
+{
+    const UpgradeItemConfig& bus = *upgrades().GetUpgradeItemConfig("campaign_bus");
+    EXPECT_EQ(bus.adjustedCost().at("Points"), 30);
+    UserManager::instance().ModifySavedStat("ascend", 1);
+    EXPECT_EQ(bus.adjustedCost().at("Points"), 90);
+}
+
+TEST_F(UpgradeTest, AnUnlockedUpgradeGetsARowAndBuyAllPassesOverADearInfluencer)
+{
+    Own(STALL, 1);
+    Play(2.5);
+    EXPECT_THAT(Rows(), ElementsAre("mad_matt", "campaign_bus", "catchy_slogan", "balloon_drop", "gilded_gloves"));
+    page().OnPurchaseAllAvailableUpgradesClick();
+    EXPECT_THAT(upgrades().appliedUpgrades, ElementsAre("campaign_bus", "catchy_slogan"));
+    EXPECT_EQ(Points(), 30);
+    Play(2.5);
+    EXPECT_THAT(Rows(), ElementsAre("mad_matt", "gilded_gloves", "balloon_drop"));
+}
+}
+}
