@@ -79,7 +79,7 @@ TEST_F(IdleEconomyJourney, FromTheFirstCupcakeToThreeHoursAway)
     const BigInteger earned = floor.bonus * units * (100 + percent) / 100 * int(*secondsOwed / cycle);
     EXPECT_EQ(Points(), saved + earned);
     Frames(2);
-    EXPECT_THAT(TextsIn(Find("dialogPopupsContainer")) + TextsIn(Find("dialogPanelsContainer")), testing::HasSubstr(BigIntegerUtil::Abbreviate(earned)));
+    EXPECT_THAT(TextsIn(Find("popups")) + TextsIn(Find("panels")), testing::HasSubstr(BigIntegerUtil::Abbreviate(earned)));
 }
 }
 }

@@ -2,13 +2,12 @@ import QtQuick
 import Landslide
 import "parts"
 
-Item {
+Page {
     id: page
 
     // Chooses the roof, the street and the sky.
     property string world: "main"
 
-    anchors.fill: parent
     clip: true
 
     Driver {
@@ -93,7 +92,7 @@ Item {
 
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.bottom: parent.bottom
-                width: Math.min(parent.width, Theme.landscape ? 1520 : 1080)
+                width: Math.min(parent.width, Theme.landscape ? 1340 : 1080)
                 height: floors.height + street.height
 
                 Street { id: street; y: floors.height }

@@ -1,10 +1,9 @@
 import QtQuick
 import Landslide
 
-Rectangle {
+Page {
     id: page
 
-    anchors.fill: parent
     color: Theme.sand
 
     Driver {

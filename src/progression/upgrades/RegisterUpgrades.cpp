@@ -4,6 +4,7 @@
 #include "progression/upgrades/UpgradeManager.h"
 #include "progression/upgrades/views/UpgradeGridItem.h"
 #include "progression/upgrades/views/UpgradesDialog.h"
+#include "progression/upgrades/UpgradeNotificationProcess.h"
 
 namespace landslide
 {
@@ -11,6 +12,6 @@ void RegisterUpgrades()
 {
     RegisterManager<UpgradeManager>();
     RegisterComponents<UpgradesDialog, UpgradeGridItem, InfluencerUpgradeGridItem>();
-    //+UpgradeNotificationProcess RegisterComponents<UpgradeNotificationProcess>();
+    RegisterComponents<UpgradeNotificationProcess>();
 }
 }

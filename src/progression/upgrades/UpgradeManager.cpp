@@ -10,6 +10,7 @@
 #include "session/SessionManager.h"
 #include "session/analytics/AnalyticsHelper.h"
 #include "session/user/UserManager.h"
+#include "progression/upgrades/UpgradeNotificationProcess.h"
 
 namespace landslide
 {
@@ -134,7 +135,7 @@ void UpgradeManager::ResetAppliedUpgrades()
     appliedUpgrades.clear();
     for (const auto& [name, effect] : std::exchange(m_appliedEffects, {}))
         EffectManager::instance().RemoveEffect(effect);
-    //+UpgradeNotificationProcess if (UpgradeNotificationProcess::instance) UpgradeNotificationProcess::instance->Reset();
+    if (UpgradeNotificationProcess::instance) UpgradeNotificationProcess::instance->Reset();
 }
 
 const UpgradeItemConfig* UpgradeManager::GetUpgradeItemConfig(std::string_view name) const

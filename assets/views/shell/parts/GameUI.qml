@@ -21,6 +21,8 @@ Rectangle {
         property Item candidateTapPanel: tapEffects
     }
 
+    Driver { type: "UpgradeNotificationProcess" }
+
     Item { id: topBuffer; width: root.width; height: 88 }
     Item { id: bottomBuffer; anchors.bottom: parent.bottom; width: root.width; height: 64 }
 

@@ -1,0 +1,3 @@
+import "parts"
+
+RankListWindow { type: "InvestmentItemRankDialog"; rowTemplate: "InvestmentItemRankGridItem" }
