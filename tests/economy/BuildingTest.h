@@ -32,7 +32,10 @@ public:
     static UpgradeManager& upgrades() { return UpgradeManager::instance(); }
     static InvestmentBonusStat& Income(std::string_view name) { return *InvestmentManager::GetBonusStat(name); }
     static BigInteger Points() { return ResourceManager::instance().GetResource(ResourceType::POINTS); }
-    static void SetPoints(const BigInteger& amount) { ResourceManager::instance().SetResource(ResourceType::POINTS, amount); }
+    static void SetPoints(const BigInteger& amount)
+    {
+        ResourceManager::instance().SetResource(ResourceType::POINTS, amount);
+    }
 
     // A frame goes by, because stats are worked out once in each.
     void Own(std::string_view name, int amount)

@@ -3,6 +3,7 @@
 #include "economy/investments/views/InvestmentsDialog.h"
 #include "economy/resources/ResourceManager.h"
 #include "progression/upgrades/UpgradeManager.h"
+#include "progression/upgrades/views/UpgradesDialog.h"
 #include "session/user/UserManager.h"
 #include "support/GameTest.h"
 #include "ui/dialogs/DialogManager.h"
@@ -20,7 +21,12 @@ struct InvestmentScreens : LayoutTest
         UserManager::instance().ModifySavedStat("retire", 1);
         UserManager::instance().ModifySavedStat("clicks", 1000);
         ResourceManager::instance().ModifyResource(ResourceType::POINTS, BigInteger("5e10"));
-        for (const auto& [floor, units] : {std::pair{"default_1", 320}, {"default_2", 160}, {"default_3", 99}, {"default_4", 60}, {"city_1", 30}, {"city_2", 4}})
+        for (const auto& [floor, units] : {std::pair{"default_1", 320},
+                                           {"default_2", 160},
+                                           {"default_3", 99},
+                                           {"default_4", 60},
+                                           {"city_1", 30},
+                                           {"city_2", 4}})
             InvestmentManager::instance().SetInvestmentAmount(fmt::format("investment_{}", floor), units);
         for (const char* upgrade : {"mad_matt", "signe_post", "cal_waiting", "pocket_calculator"})
             UpgradeManager::instance().PurchaseUpgrade(upgrade);
@@ -76,6 +82,7 @@ TEST_P(InvestmentScreens, Upgrades)
     LaunchPastOpening();
     GrowCampaign();
     ResourceManager::instance().SetResource(ResourceType::PREMIUM, 50);
+    UpgradesDialog::instance->ActivateBuyAllAvailable();
     Tap("upgradesNav");
     Play(2.5);
     Screenshot("upgrades");

@@ -25,8 +25,14 @@ struct InvestmentTest : BuildingTest
     }
 
     static InvestmentCostStat& Cost(std::string_view name) { return *InvestmentManager::GetCostStat(name); }
-    static InvestmentGridItem& Row(std::string_view name) { return *InvestmentsDialog::instance->GetInvestmentGridItem(name); }
-    static float Interval(std::string_view name) { return investments().GetProductionInterval(*investments().GetInvestmentConfig(name)); }
+    static InvestmentGridItem& Row(std::string_view name)
+    {
+        return *InvestmentsDialog::instance->GetInvestmentGridItem(name);
+    }
+    static float Interval(std::string_view name)
+    {
+        return investments().GetProductionInterval(*investments().GetInvestmentConfig(name));
+    }
 
     static void ChooseBuyAmount(int amount)
     {
@@ -144,19 +150,32 @@ TEST_F(InvestmentTest, EveryEffectChangesItsStatsDescribesItselfAndComesOffAgain
         {"MultiplyInvestmentSpeed", R"("multiplier": 0.75)", {100, 1070, 1.5f}, "×1.5 speed"},
         {"MultiplyAlignmentInvestmentBonus", R"("percent": 5, "alignment": "all")", {110, 1070}, "All floors earn 10%"},
         {"MultiplyAlignmentInvestmentBonus", R"("percent": 5, "alignment": "country")", {100, 1070}, "Country floors"},
-        {"MultiplyAlignmentInvestmentBonusByInvestmentAmount", R"("percent": 4, "source": "investment_default_1", "alignment": "city")", {120, 1070}, "per Bake Sale (now 20%)"},
-        {"MultiplyAlignmentInvestmentBonusByResourceAmount", R"("percent": 2, "resource": "Premium", "alignment": "all")", {114, 1070}, "(now 14%)"},
-        {"MultiplyAlignmentInvestmentBonusByStafferAmount", R"("percent": 1, "alignment": "all")", {103, 1070}, "(now 3%)"},
+        {"MultiplyAlignmentInvestmentBonusByInvestmentAmount",
+         R"("percent": 4, "source": "investment_default_1", "alignment": "city")",
+         {120, 1070},
+         "per Bake Sale (now 20%)"},
+        {"MultiplyAlignmentInvestmentBonusByResourceAmount",
+         R"("percent": 2, "resource": "Premium", "alignment": "all")",
+         {114, 1070},
+         "(now 14%)"},
+        {"MultiplyAlignmentInvestmentBonusByStafferAmount",
+         R"("percent": 1, "alignment": "all")",
+         {103, 1070},
+         "(now 3%)"},
         {"MultiplyAlignmentInvestmentCost", R"("percent": -25, "alignment": "all")", {100, 535}, "cost 50% less"},
         {"MultiplyAlignmentInvestmentSpeed", R"("multiplier": 0.25, "alignment": "all")", {100, 1070}, "×0.5 speed"},
-        {"MultiplyAlignmentInvestmentTime", R"("percent": -10, "alignment": "all")", {100, 1070, 1, 8}, "20% less time"},
+        {"MultiplyAlignmentInvestmentTime",
+         R"("percent": -10, "alignment": "all")",
+         {100, 1070, 1, 8},
+         "20% less time"},
         {"InvestmentFocus", R"("bonusPercent": 100, "costPercent": -50)", {200, 535}, "100% more and costs 50% less"},
         {"LobbyCost", R"("percent": -75)", {100, 1046}, "-99%"},
     };
     const auto state = [this]
     {
         Frames();
-        return State{Income(MILL).statValue(), Cost(MILL).GetPurchaseCost(1), investments().GetSpeedMultiplier(MILL), Interval(MILL)};
+        return State{Income(MILL).statValue(), Cost(MILL).GetPurchaseCost(1), investments().GetSpeedMultiplier(MILL),
+                     Interval(MILL)};
     };
     Own(MILL, 1);
     Own(STALL, 5);
@@ -256,11 +275,14 @@ using TimeAwayTest = BuildingTest;
 
 TEST_F(TimeAwayTest, ASpellCountsOnlyUntilItRanOut)
 {
-    EditContent("data/config/spells.json", [](Json& spells)
-    {
-        (spells.is_array() ? spells : spells.at("spells")).as_array().push_back(ParseJson(R"({"name": "boom", "type": "Purchasable", "duration": 3600,
+    EditContent("data/config/spells.json",
+                [](Json& spells)
+                {
+                    (spells.is_array() ? spells : spells.at("spells"))
+                        .as_array()
+                        .push_back(ParseJson(R"({"name": "boom", "type": "Purchasable", "duration": 3600,
             "effects": [{"effectType": "MultiplyAlignmentInvestmentBonus", "effectOptions": {"percent": 200}}]})"));
-    });
+                });
     LaunchPastOpening();
     Own(MILL, 1);
     SetPoints(0);

@@ -47,7 +47,8 @@ TEST_F(IdleEconomyJourney, FromTheFirstCupcakeToThreeHoursAway)
     LaunchPastOpening();
     const InvestmentItemConfig floor = *investments().GetInvestmentConfig(BAKE_SALE);
     const int units = floor.ranks[0].requiredAmount;
-    const int percent = FromJson<int>(UpgradeManager::instance().GetUpgradeItemConfig(sprinkles)->effectOptions.at("percent"));
+    const int percent =
+        FromJson<int>(UpgradeManager::instance().GetUpgradeItemConfig(sprinkles)->effectOptions.at("percent"));
 
     Tap("lobbiesNav");
     Tap(BAKE_SALE + "/buyPoster");
@@ -66,10 +67,13 @@ TEST_F(IdleEconomyJourney, FromTheFirstCupcakeToThreeHoursAway)
     Quit();
 
     std::optional<float> secondsOwed;
-    IdleManager::Events::OnProcessOfflineExecuted.Add(this, [&]
-    {
-        secondsOwed = float(ServerTime() - IdleManager::instance().GetLastIdleTime()) + investments().GetInvestmentProductionTime(BAKE_SALE);
-    });
+    IdleManager::Events::OnProcessOfflineExecuted.Add(
+        this,
+        [&]
+        {
+            secondsOwed = float(ServerTime() - IdleManager::instance().GetLastIdleTime()) +
+                          investments().GetInvestmentProductionTime(BAKE_SALE);
+        });
     date += AWAY;
     BeginLaunch();
     ASSERT_TRUE(PlayUntil([&] { return secondsOwed.has_value(); }, 60));
@@ -79,7 +83,8 @@ TEST_F(IdleEconomyJourney, FromTheFirstCupcakeToThreeHoursAway)
     const BigInteger earned = floor.bonus * units * (100 + percent) / 100 * int(*secondsOwed / cycle);
     EXPECT_EQ(Points(), saved + earned);
     Frames(2);
-    EXPECT_THAT(TextsIn(Find("popups")) + TextsIn(Find("panels")), testing::HasSubstr(BigIntegerUtil::Abbreviate(earned)));
+    EXPECT_THAT(TextsIn(Find("popups")) + TextsIn(Find("panels")),
+                testing::HasSubstr(BigIntegerUtil::Abbreviate(earned)));
 }
 }
 }

@@ -13,7 +13,8 @@ struct UpgradeTest : BuildingTest
 {
     void SetUp() override
     {
-        SetContent("data/config/upgrades.json", R"({"postAscensionCostMultiplier": "3", "upgrades": ["first", "second"]})");
+        SetContent("data/config/upgrades.json",
+                   R"({"postAscensionCostMultiplier": "3", "upgrades": ["first", "second"]})");
         SetContent("data/config/upgrades/first.json", R"([
             {"name": "balloon_drop", "cost": {"Points": "50"}, "effectType": "MultiplyAlignmentInvestmentBonus",
                 "effectOptions": {"alignment": "all", "percent": 100}},

@@ -2,7 +2,7 @@
 
 from icon_motifs import *
 
-GLOW = ('<defs><radialGradient id="glow"><stop offset="0" stop-color="#ffffff"/>'
+GLOW = ('<defs><radialGradient id="glow" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#ffffff"/>'
         '<stop offset="0.4" stop-color="#ffffff" stop-opacity="0.55"/>'
         '<stop offset="1" stop-color="#ffffff" stop-opacity="0"/></radialGradient></defs>')
 FADE = ('<defs><radialGradient id="fade" gradientUnits="userSpaceOnUse" cx="0" cy="0" r="250">'

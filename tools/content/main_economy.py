@@ -34,9 +34,9 @@ HANDSHAKES = [
     ("The Golden Thumb", "Permanently up.", "thumbs_up"),
 ]
 STAFFERS = [
-    ("Eager Nephew", "Your sister insisted.", "button", 1),
-    ("Clipboard Crew", "Have you got a minute?", "clipboard", 2),
-    ("Summer Interns", "Nobody has told them it is winter.", "coffee", 3),
+    ("Eager Nephews", "Your sister insisted.", "crowd", 2),
+    ("Clipboard Crew", "Have you got a minute?", "clipboard", 3),
+    ("Summer Interns", "Nobody has told them it is winter.", "coffee", 4),
     ("Deputy Assistant Deputies", "They report to each other.", "briefcase", 5),
     ("Standing Committee", "There was no budget for chairs.", "gavel", 10),
 ]

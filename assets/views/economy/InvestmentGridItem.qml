@@ -75,8 +75,9 @@ Storey {
         id: desk
 
         readonly property real inset: Theme.landscape ? 16 : 14
+        readonly property real nameY: Theme.landscape ? 4 : 12
         readonly property real textX: inset + rank.width + 16
-        readonly property real textWidth: (Theme.landscape ? width - inset : buy.x - 16) - textX
+        readonly property real textWidth: width - inset - textX - (Theme.landscape ? 0 : 316)
 
         x: Theme.landscape ? floor.roomWidth + 14 : 0
         y: Theme.landscape ? 5 : 300 * floor.roomScale
@@ -85,9 +86,9 @@ Storey {
         radius: Theme.landscape ? Theme.radius : 0
         look: "dark"
 
-        Picture { id: icon; x: rank.x + (rank.width - width) / 2; y: 8; width: 112; height: 112; greyed: !hud.visible }
-        Label { id: name; x: desk.textX; y: 12; width: desk.textWidth - 126; height: 50; look: "heading"; font.pixelSize: 34; color: Theme.white }
-        Label { id: line; x: desk.textX; y: 58; width: desk.textWidth; height: 80; opacity: hud.visible ? 0 : 0.85; look: "small"; light: true; wrap: true; font.italic: true }
+        Picture { id: icon; x: rank.x + (rank.width - width) / 2; y: Theme.landscape ? 28 : 8; width: Theme.landscape ? 132 : 112; height: width; greyed: !hud.visible }
+        Label { id: name; x: desk.textX; y: desk.nameY; width: desk.textWidth - 116; height: 50; look: "heading"; font.pixelSize: 34; color: Theme.white }
+        Label { id: line; x: desk.textX; y: production.y - 8; width: desk.textWidth; height: production.height + 8; opacity: hud.visible ? 0 : 0.85; font.pixelSize: Theme.landscape ? 24 : 30; light: true; wrap: true; font.italic: true }
 
         Item {
             id: hud
@@ -98,7 +99,7 @@ Storey {
                 id: rank
 
                 x: desk.inset
-                y: Theme.landscape ? 92 : 100
+                y: Theme.landscape ? 152 : 100
                 width: 136
                 height: 44
                 color: Theme.ink
@@ -114,9 +115,9 @@ Storey {
                 id: production
 
                 x: desk.textX
-                y: 64
+                y: Theme.landscape ? 52 : 64
                 width: desk.textWidth
-                height: Theme.landscape ? 72 : 80
+                height: Theme.landscape ? 60 : 80
                 color: Theme.ink
                 border.color: Theme.slate
                 border.width: 3
@@ -147,7 +148,7 @@ Storey {
                 Label { id: income; x: 16; width: parent.width - 32; height: parent.height; look: "number"; font.pixelSize: 40; outlined: true; centered: true }
             }
 
-            Label { id: timer; x: production.x + production.width - 126; y: 12; width: 122; height: 50; look: "small"; light: true; horizontalAlignment: Text.AlignRight }
+            Label { id: timer; x: production.x + production.width - 116; y: desk.nameY; width: 112; height: 50; look: "small"; light: true; horizontalAlignment: Text.AlignRight }
 
             Panel {
                 id: speedBadge
@@ -168,9 +169,9 @@ Storey {
         Button {
             id: buy
 
-            x: Theme.landscape ? desk.inset : desk.width - width - desk.inset
-            y: desk.height - height - 12
-            width: Theme.landscape ? desk.width - 2 * desk.inset : 300
+            x: desk.width - width - desk.inset
+            y: desk.height - height - (Theme.landscape ? 9 : 12)
+            width: Theme.landscape ? desk.textWidth : 300
             height: Theme.touch
             look: "money"
             handler: "OnBuyInvestmentClick"

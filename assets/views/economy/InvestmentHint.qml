@@ -3,8 +3,8 @@ import Landslide
 
 // Points up the building, to the floors that a side has opened.
 Item {
-    x: parent ? parent.width - width - (Theme.landscape ? 20 : 30) : 0
-    y: Theme.landscape ? 30 : 60
+    x: Theme.landscape ? 380 : 300
+    y: 0
     width: 400
     height: 250
 

@@ -7,6 +7,7 @@ Page {
 
     // Chooses the roof, the street and the sky.
     property string world: "main"
+    property string side: "city"
 
     clip: true
 
@@ -44,16 +45,17 @@ Page {
         Drifter { y: 1150; width: 240; height: 107; start: 0.9; seconds: 170; sprite: "building_cloud_" + page.world + "_3" }
         Drifter { y: 240; width: 320; height: 200; start: 0.3; seconds: 50; sprite: "building_flyer_" + page.world }
 
-        Neighbour { objectName: "Left3"; x: skyline.margin - 330; height: 520; sprite: "building_side_city" }
-        Neighbour { objectName: "Left2"; x: skyline.margin - width; height: 400; sprite: "building_side_city" }
-        Neighbour { objectName: "Right3"; x: skyline.width - skyline.margin - 20; height: 600; sprite: "building_side_country" }
-        Neighbour { objectName: "Right2"; x: skyline.width - skyline.margin - 520; height: 420; sprite: "building_side_country" }
+        Neighbour { objectName: "Left3"; x: skyline.margin - 190; height: 640 }
+        Neighbour { objectName: "Left2"; x: skyline.margin - width + 30; height: 380 }
+        Neighbour { objectName: "Right3"; x: skyline.width - skyline.margin - 120; height: 600 }
+        Neighbour { objectName: "Right2"; x: skyline.width - skyline.margin - 580; height: 420 }
     }
 
     component Neighbour: Picture {
         y: parent.ground - height
         width: height * 420 / 900
-        opacity: Theme.landscape ? 1 : 0
+        opacity: Theme.landscape && page.world === "main" ? 1 : 0
+        sprite: "building_side_" + page.side
         visible: false
     }
 
@@ -92,7 +94,7 @@ Page {
 
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.bottom: parent.bottom
-                width: Math.min(parent.width, Theme.landscape ? 1340 : 1080)
+                width: Theme.landscape ? Math.min(parent.width - 100, 1460) : parent.width
                 height: floors.height + street.height
 
                 Street { id: street; y: floors.height }

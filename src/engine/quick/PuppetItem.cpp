@@ -102,7 +102,8 @@ QSGNode* PuppetItem::updatePaintNode(QSGNode* previous, UpdatePaintNodeData*)
         return nullptr;
     }
     const PuppetRig& rig = PuppetRig::Shared();
-    QSGNode* figure = previous ? previous : new QSGNode;
+    // Under a plain node, the software renderer loses the place of a part that moves alone.
+    QSGNode* figure = previous ? previous : new QSGTransformNode;
     while (figure->childCount() < std::ssize(rig.slots))
         figure->appendChildNode(new SpriteNode);
 

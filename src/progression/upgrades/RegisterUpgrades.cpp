@@ -2,9 +2,9 @@
 
 #include "engine/scene/Binder.h"
 #include "progression/upgrades/UpgradeManager.h"
+#include "progression/upgrades/UpgradeNotificationProcess.h"
 #include "progression/upgrades/views/UpgradeGridItem.h"
 #include "progression/upgrades/views/UpgradesDialog.h"
-#include "progression/upgrades/UpgradeNotificationProcess.h"
 
 namespace landslide
 {

@@ -6,11 +6,11 @@
 #include "economy/resources/ResourceManager.h"
 #include "economy/stats/StatConstants.h"
 #include "liveops/events/ModeConfig.h"
+#include "progression/upgrades/UpgradeNotificationProcess.h"
 #include "rules/prerequisites/PrerequisiteHelper.h"
 #include "session/SessionManager.h"
 #include "session/analytics/AnalyticsHelper.h"
 #include "session/user/UserManager.h"
-#include "progression/upgrades/UpgradeNotificationProcess.h"
 
 namespace landslide
 {
@@ -135,7 +135,8 @@ void UpgradeManager::ResetAppliedUpgrades()
     appliedUpgrades.clear();
     for (const auto& [name, effect] : std::exchange(m_appliedEffects, {}))
         EffectManager::instance().RemoveEffect(effect);
-    if (UpgradeNotificationProcess::instance) UpgradeNotificationProcess::instance->Reset();
+    if (UpgradeNotificationProcess::instance)
+        UpgradeNotificationProcess::instance->Reset();
 }
 
 const UpgradeItemConfig* UpgradeManager::GetUpgradeItemConfig(std::string_view name) const

@@ -38,7 +38,8 @@ void UpgradeNotificationProcess::MainThreadUpdate()
         return;
     const UpgradeManager& upgrades = UpgradeManager::instance();
     for (const std::string& name : std::exchange(m_notifyUpgrades, {}))
-        if (const UpgradeItemConfig* upgrade = upgrades.GetUpgradeItemConfig(name); upgrade && UpgradesDialog::instance && !upgrades.HasCompletedUpgrade(name))
+        if (const UpgradeItemConfig* upgrade = upgrades.GetUpgradeItemConfig(name);
+            upgrade && UpgradesDialog::instance && !upgrades.HasCompletedUpgrade(name))
             UpgradesDialog::instance->PushNewUpgrade(*upgrade);
 }
 }

@@ -5,7 +5,7 @@ import Landslide
 Item {
     readonly property string world: parent && parent.world ? parent.world : "main"
     readonly property real roomScale: roomWidth / 1080
-    readonly property real roomWidth: Theme.landscape ? width * 0.6 : width
+    readonly property real roomWidth: Theme.landscape ? Math.min(840, width * 0.57) : width
 
     width: parent ? parent.width : 1080
 }

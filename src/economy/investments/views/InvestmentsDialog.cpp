@@ -175,9 +175,13 @@ void InvestmentsDialog::RefreshBackground() const
         return;
     const std::array<Widget, 4> neighbours{background->Find("Right2"), background->Find("Right3"),
                                            background->Find("Left2"), background->Find("Left3")};
-    if (std::ranges::count(neighbours, Widget()) == 0)
-        for (const Widget& neighbour : neighbours)
-            neighbour.SetActive(!Alignment().empty());
+    if (std::ranges::count(neighbours, Widget()) > 0)
+        return;
+    const std::string side = Alignment();
+    for (const Widget& neighbour : neighbours)
+        neighbour.SetActive(!side.empty());
+    if (!side.empty())
+        view().Set("side", side);
 }
 
 // The floors of a side are out of sight above the first four, so say when the lowest of them can be bought.
