@@ -1,12 +1,10 @@
 #include "economy/investments/InvestmentManager.h"
-#include "economy/investments/views/InvestmentRankDialogs.h"
 #include "economy/investments/views/InvestmentsDialog.h"
 #include "economy/resources/ResourceManager.h"
 #include "progression/upgrades/UpgradeManager.h"
 #include "progression/upgrades/views/UpgradesDialog.h"
 #include "session/user/UserManager.h"
 #include "support/GameTest.h"
-#include "ui/dialogs/DialogManager.h"
 
 namespace landslide
 {
@@ -68,7 +66,7 @@ TEST_P(InvestmentScreens, Ranks)
 {
     LaunchPastOpening();
     GrowCampaign();
-    DialogManager::Open<InvestmentRankDialog>();
+    Tap("investment_default_1/ranksButton");
     Play(0.5);
     Screenshot("ranks");
     EXPECT_EQ(TextOf("InvestmentRankDialog/investmentName"), "Bake Sale");

@@ -75,6 +75,14 @@ TEST_F(UpgradeTest, PricesRiseWithTheFirstAscension)
     EXPECT_EQ(bus.adjustedCost().at("Points"), 90);
 }
 
+TEST_F(UpgradeTest, TheTabsDotShowsUntilThePlayerHasLooked)
+{
+    const auto hasDot = [this] { return IsShown("upgradesNav/RedDot"); };
+    PlayUntil(hasDot, 6);
+    Tap("upgradesNav");
+    PlayUntil([&] { return !hasDot(); }, 6);
+}
+
 TEST_F(UpgradeTest, AnUnlockedUpgradeGetsARowAndBuyAllPassesOverADearInfluencer)
 {
     Own(STALL, 1);

@@ -95,6 +95,16 @@ Storey {
 
             anchors.fill: parent
 
+            TouchArea {
+                objectName: "ranksButton"
+                width: desk.textX
+                height: desk.height
+                pressScale: 0.94
+                handler: "OnInvestmentRankClick"
+
+                Picture { x: icon.x + icon.width - 30; y: icon.y - 4; width: 46; height: 46; sprite: "icon_star" }
+            }
+
             Bar {
                 id: rank
 

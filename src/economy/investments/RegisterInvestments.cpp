@@ -8,6 +8,7 @@
 #include "economy/investments/views/InvestmentGridItem.h"
 #include "economy/investments/views/InvestmentRankDialogs.h"
 #include "economy/investments/views/InvestmentsDialog.h"
+#include "economy/investments/views/InvestmentsNotificationDot.h"
 #include "economy/investments/views/PosterBuy.h"
 #include "economy/investments/views/TapToCollect.h"
 #include "economy/investments/views/WalkingCharacter.h"
@@ -19,7 +20,7 @@ void RegisterInvestments()
 {
     RegisterManagers<InvestmentManager, IdleManager>();
     RegisterInvestmentEffects();
-    RegisterComponents<InvestmentsDialog, InvestmentGridItem, PosterBuy, TapToCollect>();
+    RegisterComponents<InvestmentsDialog, InvestmentGridItem, PosterBuy, TapToCollect, InvestmentsNotificationDot>();
     RegisterComponents<InvestmentCharactersManager, InvestmentBackgroundImagesManager, WalkingCharacter>();
     RegisterComponents<InvestmentRankDialog, InvestmentRankGridItem, InvestmentItemRankDialog,
                        InvestmentItemRankGridItem>();

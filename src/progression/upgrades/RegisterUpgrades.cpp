@@ -3,6 +3,7 @@
 #include "engine/scene/Binder.h"
 #include "progression/upgrades/UpgradeManager.h"
 #include "progression/upgrades/UpgradeNotificationProcess.h"
+#include "progression/upgrades/views/AvailableUpgradeNotificationDot.h"
 #include "progression/upgrades/views/UpgradeGridItem.h"
 #include "progression/upgrades/views/UpgradesDialog.h"
 
@@ -12,6 +13,6 @@ void RegisterUpgrades()
 {
     RegisterManager<UpgradeManager>();
     RegisterComponents<UpgradesDialog, UpgradeGridItem, InfluencerUpgradeGridItem>();
-    RegisterComponents<UpgradeNotificationProcess>();
+    RegisterComponents<UpgradeNotificationProcess, AvailableUpgradeNotificationDot>();
 }
 }

@@ -50,6 +50,7 @@ public:
     Configs GetPurchasableUpgradeItemConfigs() const;
     void RefreshUpgradesAvailableToPurchase();
     bool HasInfluencerAvailableToPurchase() const { return !influencersAvailableToPurchase.empty(); }
+    bool HasUnseenAffordableUpgrade() const;
     void RemoveInfluencerFromList(const UpgradeItemConfig& upgrade);
     bool HasUnpurchasedUpgradeWithCostType(std::string_view resourceType) const;
     bool BoughtAllUpgrades() const;

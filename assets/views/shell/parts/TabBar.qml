@@ -32,9 +32,9 @@ Rectangle {
         cellHeight: Theme.landscape ? bar.height / 5 : bar.height
 
         MainTab { id: shop; pager: bar.pager; icon: "tab_shop"; key: "nav_shop" }
-        MainTab { id: lobbies; pager: bar.pager; icon: "tab_investments"; key: "nav_lobbies" }
+        MainTab { id: lobbies; pager: bar.pager; icon: "tab_investments"; key: "nav_lobbies"; dot: "InvestmentsNotificationDot" }
         MainTab { id: candidate; pager: bar.pager; icon: "tab_candidate"; key: "nav_candidate" }
-        MainTab { id: upgrades; pager: bar.pager; icon: "tab_upgrades"; key: "nav_upgrades" }
+        MainTab { id: upgrades; pager: bar.pager; icon: "tab_upgrades"; key: "nav_upgrades"; dot: "AvailableUpgradeNotificationDot" }
         MainTab { id: more; pager: bar.pager; icon: "tab_more"; key: "nav_more" }
     }
 }
