@@ -102,6 +102,7 @@ Storey {
                 pressScale: 0.94
                 handler: "OnInvestmentRankClick"
 
+                Driver { type: "GameNavigationHandler" }
                 Picture { x: icon.x + icon.width - 30; y: icon.y - 4; width: 46; height: 46; sprite: "icon_star" }
             }
 

@@ -26,8 +26,6 @@ Page {
         property Item contentSizeFitter: content
     }
 
-    Driver { type: "GameNavigationHandler" }
-
     // Climbs with the building until only sky is left.
     Picture {
         id: skyline
