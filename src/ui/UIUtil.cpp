@@ -27,7 +27,7 @@ void TakeLayer(const Widget& parent, const Widget& child)
 
 Widget CreateDot(const Widget& parent, DotColor color)
 {
-    const std::string path = fmt::format("gui/{}", GetDotTemplateName(color));
+    const std::string path = fmt::format("views/gui/{}", GetDotTemplateName(color));
     return AddChild(parent, {AssetBundleManager::Load(path, AssetKind::Template)});
 }
 }

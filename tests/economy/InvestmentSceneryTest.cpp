@@ -33,7 +33,8 @@ struct InvestmentSceneryTest : BuildingTest
 
     int DecorationsAfter(std::string_view images)
     {
-        scene.GetComponent<InvestmentBackgroundImagesManager>()->Populate(Deserialize<std::vector<InvestmentBackgroundImagesConfig>>(images), true);
+        scene.GetComponent<InvestmentBackgroundImagesManager>()->Populate(
+            Deserialize<std::vector<InvestmentBackgroundImagesConfig>>(images), true);
         Frames();
         return scene->FindDescendant("wall")->ChildCount();
     }

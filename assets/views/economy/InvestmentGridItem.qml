@@ -164,7 +164,7 @@ Storey {
             Panel {
                 id: speedBadge
 
-                x: Theme.landscape ? -160 : 900
+                x: Theme.landscape ? -160 : desk.width - 180
                 y: Theme.landscape ? 14 : 22 - desk.y
                 width: 130
                 height: 54

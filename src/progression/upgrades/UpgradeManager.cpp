@@ -233,7 +233,12 @@ void UpgradeManager::RefreshUpgradesAvailableToPurchase()
 
 bool UpgradeManager::HasUnseenAffordableUpgrade() const
 {
-    return std::ranges::any_of(upgradeItemConfigs, [this](const UpgradeItemConfig* upgrade) { return CanAfford(*upgrade) && IsEffectForSale(*upgrade) && std::ranges::count(upgradesAvailableToPurchase, upgrade) == 0; });
+    return std::ranges::any_of(upgradeItemConfigs,
+                               [this](const UpgradeItemConfig* upgrade)
+                               {
+                                   return CanAfford(*upgrade) && IsEffectForSale(*upgrade) &&
+                                          std::ranges::count(upgradesAvailableToPurchase, upgrade) == 0;
+                               });
 }
 
 void UpgradeManager::RemoveInfluencerFromList(const UpgradeItemConfig& upgrade)

@@ -11,7 +11,8 @@ bool InvestmentsNotificationDot::ShouldShowRedDot()
     if (!InvestmentsDialog::instance)
         return false;
     for (const auto& [name, floor] : InvestmentsDialog::instance->investmentGridItemsByName)
-        if (floor->readyToCollect || (floor->IsBuyButtonInteractable() && InvestmentManager::instance().GetInvestmentAmount(name) < 1))
+        if (floor->readyToCollect ||
+            (floor->IsBuyButtonInteractable() && InvestmentManager::instance().GetInvestmentAmount(name) < 1))
             return true;
     return false;
 }

@@ -7,7 +7,8 @@ namespace landslide
 {
 void AvailableUpgradeNotificationDot::Awake()
 {
-    UpgradeManager::instance().upgradePurchasedCallbacks.Add(this, [this](const auto&) { m_forceProcessOnNextUpdate = true; });
+    UpgradeManager::instance().upgradePurchasedCallbacks.Add(this, [this](const auto&)
+                                                             { m_forceProcessOnNextUpdate = true; });
 }
 
 bool AvailableUpgradeNotificationDot::ShouldShowRedDot()
