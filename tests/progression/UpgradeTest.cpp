@@ -18,9 +18,9 @@ struct UpgradeTest : BuildingTest
         SetContent("data/config/upgrades/first.json", R"([
             {"name": "balloon_drop", "cost": {"Points": "50"}, "effectType": "MultiplyAlignmentInvestmentBonus",
                 "effectOptions": {"alignment": "all", "percent": 100}},
-            {"name": "campaign_bus", "cost": {"Points": "30"}, "effectType": "Influencer"},
-            {"name": "catchy_slogan", "cost": {"Points": "40"}, "effectType": "Influencer"},
-            {"name": "gilded_gloves", "cost": {"Premium": "45", "Points": "5000"}, "effectType": "Influencer"},
+            {"name": "campaign_bus", "cost": {"Points": "30"}, "effectType": "AddStaffers"},
+            {"name": "catchy_slogan", "cost": {"Points": "40"}, "effectType": "AddStaffers"},
+            {"name": "gilded_gloves", "cost": {"Premium": "45", "Points": "5000"}, "effectType": "AddStaffers"},
             {"name": "mad_matt", "type": "InfluencerGridItem", "cost": {"Points": "900"}, "effectType": "Influencer",
                 "prereqs": [{"type": "investmentAmount", "investment": "investment_default_1", "int": 1}]}])");
         SetContent("data/config/upgrades/second.json", R"([{"name": "campaign_bus", "cost": {"Points": "1"}}])");
