@@ -41,7 +41,7 @@ PanelWindow {
             align: "fill"
 
             Label { id: hint; look: "heading"; color: Theme.shade(Theme.primary); wrap: true }
-            Label { id: description; lineHeight: 1.15; wrap: true }
+            Label { id: description; font.pixelSize: Theme.bodySize + 6; lineHeight: 1.15; wrap: true }
         }
     }
 

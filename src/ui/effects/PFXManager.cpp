@@ -34,7 +34,7 @@ void PFXManager::Register(const PFXItemConfig& item)
         return Log::Warning("pfx item name is null or empty.");
     if (item.viewTemplate.empty())
         return Log::Warning("pfx item view template name is null or empty.");
-    const Template source{AssetBundleManager::Load("intro/Particles/" + item.viewTemplate, AssetKind::Template)};
+    const Template source{AssetBundleManager::Load("views/intro/Particles/" + item.viewTemplate, AssetKind::Template)};
     const Widget sample = ObjectPoolManager::instance().Get(source);
     if (!sample)
         return Log::Warning("unable to load view template {}.", item.viewTemplate);

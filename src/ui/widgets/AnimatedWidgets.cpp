@@ -74,7 +74,7 @@ void ButtonShimmer::OnEnable()
 Task ButtonShimmer::SetUp()
 {
     co_await Seconds(1);
-    shimmerGO = UIUtil::AddChild(view(), {AssetBundleManager::Load("intro/Shimmer", AssetKind::Template)});
+    shimmerGO = UIUtil::AddChild(view(), {AssetBundleManager::Load("views/intro/Shimmer", AssetKind::Template)});
     shimmerContainer = shimmerGO ? shimmerGO->Find("ShContainer") : nullptr;
     shimmerGO.SetActive(false);
     m_initialized = true;

@@ -27,7 +27,7 @@ MouseArea {
 
     Stack {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: screen.height - (Theme.landscape ? 190 : 330)
+        y: screen.height - (Theme.landscape ? 84 + (startButtons.visible || bar.visible ? 110 : 0) : 330)
         width: 900
         align: "center"
 

@@ -1,0 +1,131 @@
+#include "support/GameTest.h"
+
+#include "engine/time/Time.h"
+#include "session/settings/views/GameSettingsDialog.h"
+#include "ui/dialogs/DialogHelper.h"
+#include "ui/dialogs/DialogManager.h"
+#include "ui/help/GameHelpDialog.h"
+#include "ui/shell/DialogGrid.h"
+
+namespace landslide
+{
+namespace
+{
+using testing::ElementsAre;
+
+class DialogTest : public GameTest
+{
+public:
+    void SetUp() override { LaunchPastOpening(); }
+
+    Callback<> Note(std::string event)
+    {
+        return {this, [this, event] { events.push_back(event); }};
+    }
+
+    void TapDimmer()
+    {
+        Play(0.4);
+        TapAt({0, 940});
+        Frames(2);
+    }
+
+    static DialogManager& Dialogs() { return DialogManager::instance(); }
+
+    std::vector<std::string> events;
+};
+}
+
+TEST_F(DialogTest, PanelsStackAndPopupsQueueAboveThem)
+{
+    Dialogs().StackDialog<GameSettingsDialog>();
+    DialogManager::Open<GameHelpDialog>();
+    DialogHelper::DisplayAlert("First", "one", Note("first"));
+    DialogHelper::DisplayAlert("Second", "two", Note("second"));
+    EXPECT_FALSE(IsShown("AlertDialog"));
+    Play(0.4);
+    EXPECT_EQ(TextOf("AlertDialog/titleText"), "First");
+    EXPECT_FALSE(IsShown("GameSettingsDialog"));
+    EXPECT_FALSE(CanTap(Find("GameHelpDialog/closeButton")));
+
+    Tap("AlertDialog/closeButton");
+    TapDimmer();
+    EXPECT_THAT(events, ElementsAre("first", "second"));
+    Tap("GameHelpDialog/closeButton");
+    EXPECT_TRUE(IsShown("GameSettingsDialog"));
+
+    DialogHelper::DisplayAlert("Third", "three");
+    PressBack();
+    Frames(2);
+    EXPECT_FALSE(Dialogs().HasActiveDialogObject());
+    EXPECT_TRUE(CanTap(Find("shopNav/button")));
+}
+
+TEST_F(DialogTest, AConfirmationCallsBackOnlyWhatThePlayerChose)
+{
+    ConfirmDialog::Options options{.acceptButtonCallback = Note("accept"),
+                                   .cancelButtonCallback = Note("cancel"),
+                                   .closeButtonCallback = Note("close"),
+                                   .forceClose = true,
+                                   .touchedOutsideCallback = Note("outside")};
+    for (const char* button : {"acceptButton", "cancelButton", "closeButton"})
+    {
+        DialogHelper::DisplayConfirm(options);
+        TapDimmer();
+        Tap(std::string("ConfirmDialog/") + button);
+    }
+    EXPECT_THAT(events, ElementsAre("accept", "cancel", "outside", "close"));
+}
+
+TEST_F(DialogTest, ClosingOrLosingOneDialogLeavesTheOthersAlone)
+{
+    AlertDialog* shown = DialogHelper::DisplayAlert("Shown", "");
+    AlertDialog* waiting = DialogHelper::DisplayAlert("Waiting", "");
+    waiting->Close();
+    waiting->Close();
+    EXPECT_TRUE(Dialogs().IsActiveDialog(shown));
+
+    shown->object().Destroy();
+    Frames(3);
+    EXPECT_FALSE(Dialogs().HasActiveDialog());
+    EXPECT_TRUE(CanTap(Find("shopNav/button")));
+}
+
+TEST_F(DialogTest, AFramedPopupTakesInput)
+{
+    SetContent("views/dialogs/AlertDialog.qml", R"(import QtQuick; import Landslide
+        Item { Driver { type: "AlertDialog"; property string dialogType: "Popup"
+                        property string frameTemplate: "DialogFrame"; absent: ["alertMessage"] } })");
+    Relaunch();
+    DialogHelper::DisplayAlert("Framed", "", Note("closed"));
+    Tap("DialogFrame/closeButton");
+    EXPECT_THAT(events, ElementsAre("closed"));
+}
+
+TEST_F(DialogTest, TheControlLockRestoresOnlyWhatItSwitchedOff)
+{
+    ConfirmDialog* dialog = DialogHelper::DisplayConfirm({});
+    Frames(2);
+    dialog->cancelButton.SetInteractable(false);
+    dialog->DisableAllSelectableComponents(false, true);
+    EXPECT_FALSE(dialog->acceptButton.IsInteractable());
+    EXPECT_TRUE(dialog->closeButton.IsInteractable());
+    EXPECT_TRUE(IsShown("ConfirmDialog/spinner"));
+
+    dialog->ReenableSelectableComponents();
+    EXPECT_TRUE(dialog->acceptButton.IsInteractable());
+    EXPECT_FALSE(dialog->cancelButton.IsInteractable());
+    EXPECT_FALSE(IsShown("ConfirmDialog/spinner"));
+}
+
+TEST_F(DialogTest, TooLittleGoldLeadsToTheShopWithoutPaying)
+{
+    DialogHelper::DisplayFancyWelcomeBack({{.cancelButtonCallback = Note("paid"), .closeButtonCallback = Note("closed")}});
+    Play(0.4);
+    Tap("FancyConfirmWelcomeBackDialog/cancelButton");
+    Play(0.4);
+    Tap("FancyConfirmDialog/acceptButton");
+    EXPECT_THAT(events, ElementsAre("closed"));
+    EXPECT_EQ(DialogGrid::instance->GetSelectedIndex(), MainPage::SHOP);
+}
+}

@@ -1,0 +1,119 @@
+#include "support/GameTest.h"
+
+#include "core/lifecycle/GameManager.h"
+#include "core/storage/LocalStorage.h"
+#include "economy/resources/ResourceManager.h"
+#include "engine/scene/Binder.h"
+#include "session/settings/UserGameSettingsManager.h"
+#include "session/settings/views/GameSettingsDialog.h"
+#include "ui/UIUtil.h"
+#include "ui/dialogs/DialogManager.h"
+#include "ui/shell/DialogGrid.h"
+#include "ui/shell/NavigationPanel.h"
+#include "ui/shell/PointsPanel.h"
+#include "ui/shell/UIManager.h"
+
+namespace landslide
+{
+namespace
+{
+class ShellTest : public LayoutTest
+{
+public:
+    void SetUp() override { LaunchPastOpening(); }
+
+    static int Page() { return DialogGrid::instance->GetSelectedIndex(); }
+
+    // The page that has come to rest in the pager's window.
+    int PageInView()
+    {
+        Play(1.5);
+        for (SceneObject* page : DialogGrid::instance->gridLayoutGroup->children())
+            if ((Widget(page).stagePosition() - DialogGrid::instance->view().stagePosition()).Length() < 1)
+                return page->GetSiblingIndex();
+        return -1;
+    }
+
+    void Swipe(float distance)
+    {
+        Drag({0, 100}, {distance, 100});
+        Frames(2);
+    }
+};
+}
+
+INSTANTIATE_IN_BOTH_LAYOUTS(ShellTest);
+
+TEST_P(ShellTest, TabsTurnThePager)
+{
+    EXPECT_EQ(PageInView(), MainPage::LOBBIES);
+    Tap("moreNav/button");
+    EXPECT_EQ(PageInView(), MainPage::MORE);
+    EXPECT_TRUE(IsShown("moreNav/label"));
+    EXPECT_FALSE(IsShown("lobbiesNav/label"));
+    Tap("shopNav/button");
+    EXPECT_EQ(PageInView(), MainPage::SHOP);
+}
+
+TEST_P(ShellTest, SwipingIsASettingThatSurvivesARelaunch)
+{
+    Swipe(-300);
+    EXPECT_EQ(Page(), MainPage::LOBBIES);
+
+    DialogManager::instance().StackDialog<GameSettingsDialog>();
+    Play(0.4);
+    Tap("GameSettingsDialog/disableSwipeBtn");
+    Swipe(-300);
+    EXPECT_EQ(Page(), MainPage::LOBBIES);
+
+    Relaunch();
+    Swipe(-60);
+    EXPECT_EQ(Page(), MainPage::LOBBIES);
+    NavigationPanel::instance->ToggleShopNav(false);
+    Swipe(300);
+    EXPECT_EQ(Page(), MainPage::LOBBIES);
+    Swipe(-300);
+    EXPECT_EQ(PageInView(), MainPage::CANDIDATE);
+}
+
+TEST_P(ShellTest, ARestartRebuildsThePagesAndAPhoneOpensANewRunOnTheCandidate)
+{
+    const auto restart = [this]
+    {
+        GameManager::instance().StartTask(GameManager::instance().SoftRestart(false));
+        EXPECT_TRUE(IsShown("loadingPanel"));
+        WaitUntilReady();
+    };
+    restart();
+    EXPECT_EQ(PageInView(), MainPage::LOBBIES);
+    EXPECT_TRUE(IsShown("InvestmentsDialog"));
+
+    LocalStorage::Set(DialogGrid::JUST_DID_PRESTIGE, true);
+    restart();
+    EXPECT_EQ(PageInView(), UIManager::IsMobile() ? MainPage::CANDIDATE : MainPage::LOBBIES);
+}
+
+TEST_P(ShellTest, TheBuyAmountCyclesAndGivesWayToArrivingGold)
+{
+    for (const char* text : {"Buy ×10", "Buy ×25", "Buy ×100", "Next rank", "Buy max", "Buy ×1"})
+    {
+        Tap("buyAmountContainer");
+        Frames(2);
+        EXPECT_EQ(TextOf("buyAmountLabel"), text);
+    }
+    ResourceManager::instance().ModifyResource("Premium", 5);
+    Frames(3);
+    EXPECT_FALSE(IsShown("buyAmountContainer"));
+    Play(PointsPanel::PREMIUM_CONTAINER_ANIMATE_DURATION + 0.2);
+    EXPECT_TRUE(IsShown("buyAmountContainer"));
+}
+
+TEST_P(ShellTest, TheInvestmentsTabIsMarkedWhileAFloorCanBeOpened)
+{
+    const Widget holder = Find("lobbiesNav/redDot");
+    ResourceManager::instance().SetResource("Points", 1'000'000);
+    EXPECT_TRUE(PlayUntil([&] { return UIUtil::HasVisibleNotificationDot(holder); }, 6));
+    ResourceManager::instance().SetResource("Points", 0);
+    EXPECT_TRUE(PlayUntil([&] { return !UIUtil::HasVisibleNotificationDot(holder); }, 7));
+}
+}

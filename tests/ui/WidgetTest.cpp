@@ -1,0 +1,141 @@
+#include "support/GameTest.h"
+
+#include "core/assets/ObjectPoolManager.h"
+#include "core/time/TimeScaleManager.h"
+#include "engine/scene/Binder.h"
+#include "engine/time/Time.h"
+#include "ui/UIUtil.h"
+#include "ui/effects/PFXManager.h"
+#include "ui/overlays/ToasterManager.h"
+#include "ui/overlays/ToolTipManager.h"
+#include "ui/widgets/ProgressBarBehaviour.h"
+#include "ui/widgets/UIFlyUp.h"
+
+namespace landslide
+{
+namespace
+{
+class WidgetTest : public GameTest
+{
+public:
+    void SetUp() override { LaunchPastOpening(); }
+
+    Widget MakeBox() { return MakeView("Item { x: 400; y: 800; width: 200; height: 100 }"); }
+};
+}
+
+TEST_F(WidgetTest, ABarGlidesInWholeStepsAndStopsAtItsMaximum)
+{
+    const Widget view = MakeView("ProgressBar {}");
+    auto& bar = *view.GetComponent<ProgressBarBehaviour>();
+    std::vector<float> steps;
+    bar.OnTweenListeners.Add(this, [&](ProgressBarBehaviour& moved) { steps.push_back(moved.currentValue()); });
+    bar.SetMaxValue(4);
+    bar.SetTweenValue(9);
+    Play(2);
+    EXPECT_THAT(steps, testing::ElementsAre(1, 2, 3, 4));
+    EXPECT_EQ(bar.label.text(), "4/4");
+
+    bar.SetTweenValue(0);
+    bar.SetCurrentValue(3);
+    Play(1);
+    EXPECT_EQ(bar.currentValue(), 3);
+}
+
+TEST_F(WidgetTest, DotsCloseRanksFromTheRight)
+{
+    const Widget button = MakeBox();
+    const Widget green = UIUtil::SetNotificationDotVisibility(button, true, DotColor::Green);
+    UIUtil::SetNotificationDotVisibility(button, true);
+    UIUtil::SetNotificationDotVisibility(button, true);
+    EXPECT_EQ(button->ChildCount(), 2);
+    EXPECT_EQ(green.offset().x, -60);
+    UIUtil::SetNotificationDotVisibility(button, false);
+    EXPECT_EQ(green.offset().x, 0);
+}
+
+TEST_F(WidgetTest, APooledViewIsReusedOnlyOnceItHasBeenGivenBack)
+{
+    const Widget holder = MakeBox();
+    const UIFlyUp* first = UIFlyUp::CreateAndAttachBonus("+$1", holder);
+    holder.SetActive(false);
+    EXPECT_NE(UIFlyUp::CreateAndAttachBonus("+$2", MakeBox()), first);
+    Play(2);
+    EXPECT_EQ(holder->ChildCount(), 0);
+    EXPECT_EQ(UIFlyUp::CreateAndAttachBonus("+$3", holder), first);
+    EXPECT_EQ(first->view().alpha(), 1);
+}
+
+TEST_F(WidgetTest, EveryShippedEffectPlaysAndReturnsToThePool)
+{
+    const Widget holder = MakeBox();
+    for (const char* name :
+         {"confetti_pfx", "star_burst", "cash_fountain", "change_city_politician", "change_country_politician"})
+        EXPECT_TRUE(PFXManager::instance().Play(name, holder).As<Particles>().IsPlaying()) << name;
+    EXPECT_FALSE(PFXManager::instance().Play("fireworks", holder));
+    Play(3.2);
+    EXPECT_EQ(holder->ChildCount(), 0);
+}
+
+TEST_F(WidgetTest, ALongPressShowsATooltipInsideTheScreenUntilTheNextPress)
+{
+    const Widget source = MakeView(R"(TouchArea { width: 200; height: 100; Driver { type: "ToolTipTrigger" } })");
+    int fired = 0;
+    source.GetComponent<ToolTipTrigger>()->onToolTipTriggered.Add(this,
+                                                                  [&]
+                                                                  {
+                                                                      ++fired;
+                                                                      ToolTipManager::instance().ShowToolTip(source, "Hi");
+                                                                  });
+    Hold(source, 0.5);
+    EXPECT_EQ(fired, 0);
+    Hold(source, 2);
+    EXPECT_EQ(fired, 1);
+    const Widget window = Find("ToolTipWindow");
+    EXPECT_NEAR(window.stagePosition().y + window.size().y / 2, Engine::StageSize().y / 2 - ToolTipManager::PADDING, 1);
+
+    Tap(source);
+    Play(0.5);
+    EXPECT_FALSE(IsShown("ToolTipWindow"));
+}
+
+TEST_F(WidgetTest, ASecondToastKeepsTheWindowOutForAnotherThreeSeconds)
+{
+    auto& toast = *Scene::FindComponent<ToasterWindow>();
+    toast.ShowToaster(ToasterType::TrophyUnlocked, "one", "");
+    Play(3);
+    toast.ShowToaster(ToasterType::TrophyUnlocked, "two", "");
+    Play(2.8);
+    EXPECT_EQ(toast.view().offset().x, ToasterWindow::WINDOW_TRANSLATION_SHOW);
+    EXPECT_EQ(toast.titleLabel.text(), "TWO");
+    Play(1);
+    EXPECT_EQ(toast.view().offset().x, ToasterWindow::WINDOW_TRANSLATION_HIDE);
+}
+
+TEST_F(WidgetTest, AThemedButtonGetsItsColourBack)
+{
+    const Button button = MakeView(R"(Button { id: self
+        Driver { type: "UITheme"; property color defaultColor: "red"; property color city: "red" }
+        Driver { type: "OverrideUIThemeWhenButtonIsNotInteractable"
+                 property Item button: self; property color disabledColor: "blue" } })")
+                              .As<Button>();
+    button.SetInteractable(false);
+    Frames(2);
+    EXPECT_EQ(button.color(), Color::FromRgb(0x0000ff));
+    button.SetInteractable(true);
+    Frames(2);
+    EXPECT_EQ(button.color(), Color::FromRgb(0xff0000));
+}
+
+TEST_F(WidgetTest, TheLatestTimeScaleThatRemainsRules)
+{
+    TimeScaleManager& scales = TimeScaleManager::instance();
+    scales.AddGameTimeScale("A", 0);
+    scales.AddGameTimeScale("B", 0.5f);
+    EXPECT_FALSE(scales.AddGameTimeScale("B", 2));
+    scales.RemoveGameTimeScale("A");
+    EXPECT_EQ(Time::TimeScale(), 0.5f);
+    scales.RemoveGameTimeScale("B");
+    EXPECT_EQ(Time::TimeScale(), 1);
+}
+}
