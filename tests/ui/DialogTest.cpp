@@ -120,7 +120,8 @@ TEST_F(DialogTest, TheControlLockRestoresOnlyWhatItSwitchedOff)
 
 TEST_F(DialogTest, TooLittleGoldLeadsToTheShopWithoutPaying)
 {
-    DialogHelper::DisplayFancyWelcomeBack({{.cancelButtonCallback = Note("paid"), .closeButtonCallback = Note("closed")}});
+    DialogHelper::DisplayFancyWelcomeBack(
+        {{.cancelButtonCallback = Note("paid"), .closeButtonCallback = Note("closed")}});
     Play(0.4);
     Tap("FancyConfirmWelcomeBackDialog/cancelButton");
     Play(0.4);

@@ -85,7 +85,8 @@ TEST_F(WidgetTest, ALongPressShowsATooltipInsideTheScreenUntilTheNextPress)
                                                                   [&]
                                                                   {
                                                                       ++fired;
-                                                                      ToolTipManager::instance().ShowToolTip(source, "Hi");
+                                                                      ToolTipManager::instance().ShowToolTip(source,
+                                                                                                             "Hi");
                                                                   });
     Hold(source, 0.5);
     EXPECT_EQ(fired, 0);
