@@ -6,7 +6,7 @@
 #include "ui/dialogs/DialogContainer.h"
 #include "ui/dialogs/DialogManager.h"
 #include "ui/dialogs/FancyDialogs.h"
-#include "ui/dots/TabNotificationDots.h"
+#include "ui/dots/MoreNotificationDots.h"
 #include "ui/effects/PFXManager.h"
 #include "ui/help/GameHelpDialog.h"
 #include "ui/help/GameHelpManager.h"
@@ -34,8 +34,7 @@ void RegisterUI()
     RegisterComponents<UIManager, LoadingPanel, DialogGrid, DialogGridItem, UIScrollRectSnap, DialogContainer>();
     RegisterComponents<NavigationPanel, NavigationGridItem, GameNavigationHandler>();
     RegisterComponents<PointsPanel, FeatureHUDButtonsPanel>();
-    RegisterComponents<InvestmentsNotificationDot, AvailableUpgradeNotificationDot, MoreNotificationDot>();
-    RegisterComponents<InventoryButtonNotificationDot, BrimwellButtonNotificationDot>();
+    RegisterComponents<MoreNotificationDot, BrimwellButtonNotificationDot>();
     RegisterComponents<DialogManager, BaseDialog, BaseDialogFrame, AlertDialog, ConfirmDialog>();
     RegisterComponents<FancyAlertDialog, FancyConfirmDialog, FancyConfirmAdDialog, FancyConfirmWelcomeBackDialog>();
     RegisterComponents<GameHelpDialog, StatsDialog, GameSettingsDialog>();
