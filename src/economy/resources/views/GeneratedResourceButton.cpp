@@ -1,0 +1,53 @@
+#include "economy/resources/views/GeneratedResourceButton.h"
+
+#include "bignum/BigIntegerUtil.h"
+#include "core/assets/SpriteManager.h"
+#include "economy/resources/ResourceManager.h"
+#include "engine/scene/Binder.h"
+#include "ui/dialogs/DialogManager.h"
+
+namespace landslide
+{
+void GeneratedResourceButton::Bind(Binder& binder)
+{
+    BaseFeatureButton::Bind(binder);
+    BIND_VALUES(binder, resourceIndex);
+}
+
+void GeneratedResourceButton::Start()
+{
+    ResourceManager::instance().resourceCollectedCallbacks.Add(this, [this](const std::string&, int) { Refresh(); });
+}
+
+void GeneratedResourceButton::Refresh()
+{
+    if (std::string type = GeneratedResourceAt(resourceIndex); !type.empty())
+        resourceType = std::move(type);
+    const ResourceManager& resources = ResourceManager::instance();
+    view().SetActive(resources.IsResourceActive(resourceType));
+    if (!view().IsActive())
+        return;
+    SetIconSprite(SpriteManager::instance().GetResourceIcon(resourceType));
+    SetLabelText(BigIntegerUtil::Abbreviate(resources.GetGeneratedResourceAmount(resourceType)));
+}
+
+void GeneratedResourceButton::OnClick()
+{
+    OpenCollectionScreenOf(resourceType);
+}
+
+std::string GeneratedResourceAt(int index)
+{
+    const std::vector<std::string>& types = ResourceManager::instance().generatedResourceTypes;
+    return index >= 0 && index < std::ssize(types) ? types[static_cast<std::size_t>(index)] : "";
+}
+
+bool OpenCollectionScreenOf(std::string_view resourceType)
+{
+    const bool ofEvent = ResourceManager::IsEventResource(resourceType);
+    const bool ofAscension = !ofEvent && ResourceManager::IsAscensionResource(resourceType);
+    //+UserEventResourceDialog if (ofEvent) DialogManager::Open<UserEventResourceDialog>();
+    //+AscensionResourceDialog if (ofAscension) DialogManager::Open<AscensionResourceDialog>();
+    return ofEvent || ofAscension;
+}
+}

@@ -1,0 +1,70 @@
+#include "items/crafting/views/CraftingDialog.h"
+
+#include "core/assets/SpriteManager.h"
+#include "economy/resources/ResourceManager.h"
+#include "economy/resources/views/GeneratedResourceButton.h"
+#include "engine/scene/Binder.h"
+#include "items/crafting/CraftingManager.h"
+#include "ui/UIUtil.h"
+#include "ui/dialogs/DialogManager.h"
+
+namespace landslide
+{
+void CraftingDialog::Bind(Binder& binder)
+{
+    RecipeDialog::Bind(binder);
+    BIND_PARTS(binder, generationIcon);
+    BIND_OPTIONAL_PARTS(binder, enchantmentGridItemTemplate);
+    BIND_VALUES(binder, resourceIndex);
+    BIND_HANDLERS(binder, &CraftingDialog::OnKickbacksButtonSelected);
+}
+
+RecipeBook& CraftingDialog::Book() const
+{
+    return CraftingManager::instance();
+}
+
+void CraftingDialog::Populate()
+{
+    PopulateInfoPanel();
+    UIUtil::DestroyChildren(craftingGridItemLayout);
+    AddLevelUpRow();
+    AddRecipeRows();
+    PopulateGenerationIcon();
+}
+
+void CraftingDialog::AddLevelUpRow()
+{
+    //+EnchantmentManager if (!EnchantmentManager::instance().IsEnabled()) return;
+    //+EnchantmentCraftingGridItem if (auto* row = UIUtil::AddChildComponent<EnchantmentCraftingGridItem>(craftingGridItemLayout, enchantmentGridItemTemplate)) row->Populate();
+}
+
+void CraftingDialog::PopulateGenerationIcon()
+{
+    if (!GameManager::InEvent())
+        generationIcon.SetSprite(SpriteManager::instance().GetSprite("crypto"));
+    else if (const std::string type = GeneratedResourceAt(resourceIndex); !type.empty())
+        generationIcon.SetSprite(SpriteManager::instance().GetResourceIcon(type));
+}
+
+void CraftingDialog::OnKickbacksButtonSelected()
+{
+    Close();
+    const std::string type = GeneratedResourceAt(resourceIndex);
+    if (!ResourceManager::instance().IsResourceActive(type))
+        Log::Warning("Unable to open panel. Inactive resource");
+    else if (!OpenCollectionScreenOf(type))
+        Log::Warning("Unable to open panel. Invalid resource type");
+}
+
+void CraftingButton::Refresh()
+{
+    view().SetActive(CraftingManager::instance().IsEnabled());
+}
+
+void CraftingButton::OnClick()
+{
+    if (CraftingManager::instance().IsEnabled())
+        DialogManager::Open<CraftingDialog>();
+}
+}

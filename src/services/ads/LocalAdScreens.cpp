@@ -1,0 +1,80 @@
+#include "services/ads/LocalAdScreens.h"
+
+#include "engine/scene/Binder.h"
+#include "engine/storage/Preferences.h"
+#include "engine/time/Time.h"
+
+namespace landslide
+{
+namespace
+{
+constexpr const char* OWED_KEY = "local_ads_credits_owed";
+constexpr const char* EARNED_AT_KEY = "local_ads_credits_earned_at";
+constexpr const char* ANSWERED_KEY_PREFIX = "local_ads_answered_";
+constexpr int SECONDS_PER_DAY = 86400;
+
+int Now()
+{
+    return Saturate(Time::UnixTime());
+}
+}
+
+void LocalAdScreen::Bind(Binder& binder)
+{
+    BIND_HANDLERS(binder, &LocalAdScreen::OnCloseClick);
+}
+
+void LocalCommercial::Bind(Binder& binder)
+{
+    LocalAdScreen::Bind(binder);
+    BIND_PARTS(binder, m_progress);
+    BIND_VALUES(binder, m_duration);
+}
+
+void LocalCommercial::Update()
+{
+    m_played += Time::UnscaledDeltaTime();
+    m_progress.SetValue(Clamp01(m_played / m_duration));
+    if (m_played >= m_duration && !dismissed)
+        completed = dismissed = true;
+}
+
+void LocalOffer::Bind(Binder& binder)
+{
+    BIND_PARTS(binder, m_answers, m_thanks);
+    BIND_VALUES(binder, m_topic, m_credits);
+    BIND_HANDLERS(binder, &LocalOffer::OnAnswerClick);
+}
+
+bool LocalOffer::IsAnsweredToday() const
+{
+    return Preferences::GetInt(ANSWERED_KEY_PREFIX + m_topic) == Now() / SECONDS_PER_DAY;
+}
+
+void LocalOffer::Refresh()
+{
+    m_answers.SetActive(!IsAnsweredToday());
+    m_thanks.SetActive(IsAnsweredToday());
+}
+
+void LocalOffer::OnAnswerClick()
+{
+    if (IsAnsweredToday())
+        return;
+    Preferences::SetInt(ANSWERED_KEY_PREFIX + m_topic, Now() / SECONDS_PER_DAY);
+    Preferences::SetInt(OWED_KEY, SaturatedSum(Preferences::GetInt(OWED_KEY), m_credits));
+    Preferences::SetInt(EARNED_AT_KEY, Now());
+    Preferences::Save();
+    Refresh();
+}
+
+int LocalOffer::TakeCredits(double minimumAge)
+{
+    const int owed = Preferences::GetInt(OWED_KEY);
+    if (owed <= 0 || Now() - Preferences::GetInt(EARNED_AT_KEY) < minimumAge)
+        return 0;
+    Preferences::SetInt(OWED_KEY, 0);
+    Preferences::Save();
+    return owed;
+}
+}

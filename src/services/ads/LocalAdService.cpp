@@ -1,0 +1,125 @@
+#include "services/ads/LocalAdService.h"
+
+#include "engine/scene/Binder.h"
+#include "engine/scene/Scene.h"
+#include "services/ads/LocalAdScreens.h"
+
+namespace landslide
+{
+namespace
+{
+const AdError NOTHING_TO_SHOW{509, "There is no ad to show."};
+const AdError PLAYBACK_FAILED{510, "The ad could not be played."};
+const AdError NO_ANSWER{520, "The offer wall did not answer."};
+}
+
+LocalAdService::LocalAdService()
+{
+    RegisterComponents<LocalCommercial, LocalOfferWall, LocalOffer>();
+}
+
+void LocalAdService::Initialize(std::string_view, const std::vector<AdUnit>& units)
+{
+    m_units = units;
+    Tasks::Start(*this, AnnounceVideos());
+}
+
+Task LocalAdService::AnnounceVideos()
+{
+    co_await NextFrame();
+    videoAvailabilityChanged(IsRewardedVideoAvailable());
+}
+
+bool LocalAdService::CanShow(AdUnit unit) const
+{
+    return !faults.unavailable && !m_screen && std::ranges::count(m_units, unit) > 0;
+}
+
+// An ad outlasts a restart of the game behind it.
+bool LocalAdService::Open(AdUnit unit, std::string_view templateName)
+{
+    if (!CanShow(unit))
+        return false;
+    m_screen = Scene::Instantiate<LocalAdScreen>(Assets::FindTemplate(templateName));
+    if (m_screen)
+        m_screen->object().KeepAcrossScenes();
+    return bool(m_screen);
+}
+
+Wait LocalAdService::Dismissed() const
+{
+    return Until([this] { return !m_screen || m_screen->dismissed; });
+}
+
+Task LocalAdService::RunVideo(std::string placement)
+{
+    co_await NextFrame();
+    if (!Open(AdUnit::RewardedVideo, "LocalCommercial"))
+        co_return videoShowFailed(NOTHING_TO_SHOW);
+    videoOpened();
+    if (faults.failAfterOpening)
+    {
+        m_screen->object().DestroyImmediate();
+        co_return videoShowFailed(PLAYBACK_FAILED);
+    }
+    videoStarted();
+    co_await Dismissed();
+    co_await FinishVideo(std::move(placement));
+}
+
+Task LocalAdService::FinishVideo(std::string placement)
+{
+    const bool watched = m_screen && m_screen->completed;
+    Widget(m_screen ? &m_screen->object() : nullptr).Destroy();
+    if (watched)
+        videoEnded();
+    if (watched && faults.rewardDelayFrames <= 0)
+        videoRewarded(placement);
+    videoClosed();
+    if (!watched || faults.rewardDelayFrames <= 0)
+        co_return;
+    for (int frame = 0; frame < faults.rewardDelayFrames; ++frame)
+        co_await NextFrame();
+    videoRewarded(placement);
+}
+
+Task LocalAdService::PrepareInterstitial()
+{
+    co_await NextFrame();
+    m_interstitialLoaded = true;
+    interstitialReady();
+}
+
+Task LocalAdService::RunInterstitial()
+{
+    co_await NextFrame();
+    if (!std::exchange(m_interstitialLoaded, false) || !Open(AdUnit::Interstitial, "LocalInterstitial"))
+        co_return interstitialShowFailed(NOTHING_TO_SHOW);
+    interstitialShown();
+    co_await Dismissed();
+    Widget(m_screen ? &m_screen->object() : nullptr).Destroy();
+    interstitialClosed();
+}
+
+// What was earned on the wall is reported as it closes; anything late waits for the game to ask.
+Task LocalAdService::RunOfferWall()
+{
+    co_await NextFrame();
+    if (!Open(AdUnit::OfferWall, "LocalOfferWall"))
+        co_return offerWallShowFailed(NOTHING_TO_SHOW);
+    offerWallOpened();
+    co_await Dismissed();
+    co_await ReportCredits();
+    Widget(m_screen ? &m_screen->object() : nullptr).Destroy();
+    offerWallClosed();
+}
+
+Task LocalAdService::ReportCredits()
+{
+    co_await NextFrame();
+    if (faults.failCreditRequests)
+        offerWallCreditsFailed(NO_ANSWER);
+    else if (const int credits = m_reportsCredits ? LocalOffer::TakeCredits(faults.creditDelaySeconds) : 0)
+        offerWallCredited({{"credits", credits}});
+}
+}
