@@ -1,6 +1,6 @@
 #include "items/crafting/CraftingManager.h"
 
-#include "ModeConfig.h"
+#include "liveops/events/ModeConfig.h"
 
 namespace landslide
 {

@@ -1,9 +1,9 @@
 #include "items/crafting/RecipeBook.h"
 
-#include "AnalyticsHelper.h"
-#include "RewardHelper.h"
-#include "SessionManager.h"
-#include "UserEventManager.h"
+#include "session/analytics/AnalyticsHelper.h"
+#include "rules/rewards/RewardHelper.h"
+#include "session/SessionManager.h"
+#include "liveops/events/UserEventManager.h"
 #include "economy/costs/CostHelper.h"
 #include "rules/prerequisites/PrerequisiteHelper.h"
 

@@ -1,6 +1,6 @@
 #include "items/views/ItemWidgets.h"
 
-#include "RewardHelper.h"
+#include "rules/rewards/RewardHelper.h"
 #include "economy/costs/CostHelper.h"
 #include "engine/scene/Binder.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RewardConfig.h"
+#include "rules/rewards/RewardConfig.h"
 #include "economy/costs/CostConfig.h"
 #include "ui/widgets/IconAndLabelBehaviour.h"
 

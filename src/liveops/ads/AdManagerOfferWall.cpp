@@ -1,6 +1,6 @@
 #include "liveops/ads/AdManager.h"
 
-#include "RewardHelper.h"
+#include "rules/rewards/RewardHelper.h"
 #include "core/config/DictParserUtil.h"
 #include "core/time/TimeManager.h"
 #include "economy/resources/ResourcesConfig.h"

@@ -1,6 +1,6 @@
 #include "liveops/ads/AdManager.h"
 
-#include "RewardHelper.h"
+#include "rules/rewards/RewardHelper.h"
 #include "core/time/TimeManager.h"
 #include "economy/effects/EffectManager.h"
 #include "session/SessionManager.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RewardConfig.h"
+#include "rules/rewards/RewardConfig.h"
 #include "economy/effects/EffectConfig.h"
 #include "rules/prerequisites/Prerequisites.h"
 

@@ -1,6 +1,6 @@
 #include "items/crafting/views/CraftingGridItem.h"
 
-#include "RewardHelper.h"
+#include "rules/rewards/RewardHelper.h"
 #include "core/text/StringUtil.h"
 #include "economy/costs/CostHelper.h"
 #include "economy/resources/ResourcesConfig.h"

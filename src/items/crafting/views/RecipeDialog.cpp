@@ -1,6 +1,6 @@
 #include "items/crafting/views/RecipeDialog.h"
 
-#include "ModeConfig.h"
+#include "liveops/events/ModeConfig.h"
 #include "core/assets/SpriteManager.h"
 #include "core/localization/LocalizationManager.h"
 #include "economy/resources/ResourceManager.h"
