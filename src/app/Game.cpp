@@ -15,6 +15,7 @@
 #include "session/settings/UserGameSettingsManager.h"
 #include "tutorials/RegisterTutorials.h"
 #include "ui/RegisterUI.h"
+#include "items/RegisterItems.h"
 
 namespace landslide
 {
@@ -55,6 +56,7 @@ void Game::RegisterEverything()
     RegisterTutorials();
     RegisterRules();
     RegisterEconomy();
+    RegisterItems();
     RegisterProgression();
 }
 

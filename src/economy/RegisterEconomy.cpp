@@ -5,6 +5,11 @@
 #include "economy/resources/ResourceManager.h"
 #include "economy/stats/GameplayStatManager.h"
 #include "items/ItemManager.h"
+#include "economy/speedboost/InvestmentSpeedBoostManager.h"
+#include "economy/speedboost/views/InvestmentSpeedBoostPanel.h"
+#include "economy/resources/views/ResourceGridItem.h"
+#include "economy/resources/views/GeneratedResourceButton.h"
+#include "engine/scene/Binder.h"
 
 namespace landslide
 {
@@ -13,5 +18,7 @@ void RegisterEconomy()
     RegisterManagers<GameplayStatManager, ResourceManager>();
     RegisterEconomyEffects();
     RegisterInvestments();
+    RegisterManager<InvestmentSpeedBoostManager>();
+    RegisterComponents<InvestmentSpeedBoostPanel, ResourceGridItem, GeneratedResourceButton>();
 }
 }

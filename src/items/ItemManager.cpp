@@ -6,23 +6,18 @@
 #include "rules/prerequisites/PrerequisiteHelper.h"
 #include "session/publisher/BrimwellManager.h"
 #include "session/user/UserManager.h"
+#include "liveops/ads/AdManager.h"
+#include "ui/shell/PointsPanel.h"
 
 namespace landslide
 {
 namespace
 {
-// From then on the badges count together, and no longer one by one.
-bool HasAscended()
-{
-    //+AscensionManager return AscensionManager::instance().IsPostAscension();
-    return UserManager::instance().HasMadeAscension(); //-AscensionManager
-}
-
 bool AppliesEffects(const ItemConfig& item, bool forceApply)
 {
     if (item.effects.empty() || item.type == ItemType::Politician || item.type == ItemType::Candidate)
         return false;
-    if (item.type == ItemType::EventBadge && (GameManager::InEvent() || HasAscended()))
+    if (item.type == ItemType::EventBadge && (GameManager::InEvent() || ItemManager::AreEventBadgesPooled()))
         return false;
     return forceApply || !item.forceApplyOnly;
 }
@@ -31,6 +26,12 @@ bool AppliesEffects(const ItemConfig& item, bool forceApply)
 std::shared_ptr<ItemsConfig> UserEventTemplateConfig::GetItemsConfig() const
 {
     return GetOptionalConfig<ItemsConfig>(items);
+}
+
+bool ItemManager::AreEventBadgesPooled()
+{
+    //+AscensionManager return AscensionManager::instance().IsPostAscension();
+    return UserManager::instance().HasMadeAscension(); //-AscensionManager
 }
 
 Task ItemManager::PreInitialize()
@@ -158,7 +159,7 @@ void ItemManager::SetItemCount(const ItemConfig& item, int count, bool applyEffe
     if (item.type == ItemType::EventBadge)
         eventBadgesCount = SaturatedSum(eventBadgesCount, std::int64_t{count} - GetItemCount(item));
     StoreCount(*counts, item, count, applyEffect);
-    if (item.type == ItemType::EventBadge && HasAscended())
+    if (item.type == ItemType::EventBadge && ItemManager::AreEventBadgesPooled())
     {
         RemoveItemEffects(ALL_EVENT_BADGES);
         ApplyItemEffects(ALL_EVENT_BADGES);
@@ -272,7 +273,7 @@ void ItemManager::ExecuteItemAction(std::string_view actionName)
 {
     if (actionName != "AdManager.RefreshStackableBonuses")
         return Log::Warning("Unhandled item action {}", actionName);
-    //+AdManager AdManager::instance().RefreshStackableBonuses();
-    //+AdManager if (PointsPanel::instance) PointsPanel::instance->ReinitializeAdButton();
+    AdManager::instance().RefreshStackableBonuses();
+    if (PointsPanel::instance) PointsPanel::instance->ReinitializeAdButton();
 }
 }

@@ -60,6 +60,9 @@ public:
     void MarkItemAsOld(const ItemConfig& item);
     bool IsAnyItemMarkedNew(const Types& filterTypes = {}) const;
 
+    // After an ascension the badges count together, and no longer one by one.
+    static bool AreEventBadgesPooled();
+
 private:
     void ClearRunState() override { RemoveAllItemEffects(); }
 

@@ -1,11 +1,13 @@
 #include "liveops/RegisterLiveOps.h"
 
 #include "liveops/events/UserEventManager.h"
+#include "liveops/ads/RegisterAds.h"
 
 namespace landslide
 {
 void RegisterLiveOps()
 {
     RegisterManager<UserEventManager>();
+    RegisterAds();
 }
 }

@@ -3,6 +3,7 @@
 #include "services/device/AchievementsWindow.h"
 #include "services/publisher/AccountWindow.h"
 #include "services/publisher/BrimwellAPI.h"
+#include "services/ads/LocalAdWindows.h"
 
 namespace landslide
 {
@@ -21,6 +22,7 @@ LocalServices::~LocalServices()
 void LocalServices::RegisterViews()
 {
     RegisterComponents<AccountWindow>();
+    RegisterComponents<LocalCommercial, LocalOfferWall, LocalOffer>();
     RegisterComponents<AchievementsWindow>();
 }
 }

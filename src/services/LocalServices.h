@@ -5,6 +5,7 @@
 #include "services/backend/LocalBackend.h"
 #include "services/device/LocalDevice.h"
 #include "services/publisher/LocalPublisher.h"
+#include "services/ads/LocalAdService.h"
 
 namespace landslide
 {
@@ -22,5 +23,6 @@ struct LocalServices
     LocalAnalytics analytics;
     LocalPublisher publisher;
     LocalBackend backend;
+    LocalAdService ads;
 };
 }

@@ -8,6 +8,7 @@
 #include "session/backend/PlayFabManager.h"
 #include "session/platform/PlatformUtil.h"
 #include "session/publisher/BrimwellManager.h"
+#include "services/ads/AdService.h"
 
 namespace landslide
 {
@@ -35,13 +36,13 @@ Task SessionManager::Pause()
         IdleManager::instance().Pause();
     co_await SaveOnLeaving();
     BrimwellManager::instance().Pause();
-    //+AdService AdService::Current().OnApplicationPause(true);
+    AdService::Current().OnApplicationPause(true);
 }
 
 // The time away is measured on the backend's clock.
 Task SessionManager::Resume()
 {
-    //+AdService AdService::Current().OnApplicationPause(false);
+    AdService::Current().OnApplicationPause(false);
     BrimwellManager::instance().Resume();
     co_await SyncServerTime();
     if (initialized && IdleManager::instance().initialized)

@@ -6,6 +6,7 @@
 #include "session/SessionManager.h"
 #include "session/user/UserManager.h"
 #include "ui/shell/UIManager.h"
+#include "liveops/ads/AdManager.h"
 
 namespace landslide
 {
@@ -56,7 +57,7 @@ Task GameManager::SwitchModeToUserEvent(std::string eventName)
     if (WarnIfRestarting("SwitchModeToUserEvent"))
         co_return;
     co_await PrepareToLeaveMode();
-    //+AdManager if (AdManager::instance().IsElegibleForInterstitial()) AdManager::instance().PlayInterstitialAd("SwitchModeToUserEvent");
+    if (AdManager::instance().IsElegibleForInterstitial()) AdManager::instance().PlayInterstitialAd("SwitchModeToUserEvent");
     co_await SaveOrGiveUp();
 
     // It may have ended during the waits.

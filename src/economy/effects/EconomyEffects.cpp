@@ -6,6 +6,7 @@
 #include "economy/effects/StatEffect.h"
 #include "economy/stats/GameplayStatManager.h"
 #include "economy/stats/StatModifiers.h"
+#include "economy/speedboost/InvestmentSpeedBoostManager.h"
 
 namespace landslide
 {
@@ -136,7 +137,7 @@ class MultiplyResourceGeneratorInterval : public StatEffect
     }
 };
 
-//+InvestmentSpeedBoostManager class ExtendInvestmentSpeedBoostMaxDuration : public BaseEffect { void OnApply() override { InvestmentSpeedBoostManager::instance().ExtendMaxDuration(GetOptionDuration(true)); } void OnRemove() override { InvestmentSpeedBoostManager::instance().ExtendMaxDuration(-GetOptionDuration(true)); } std::string GetLocalizedDescription() const override { return Localize("effect_desc_extend_investment_speed_boost_max_duration", {{"duration", FormatDecimal(GetOptionDuration(true))}}); } };
+class ExtendInvestmentSpeedBoostMaxDuration : public BaseEffect { void OnApply() override { InvestmentSpeedBoostManager::instance().ExtendMaxDuration(GetOptionDuration(true)); } void OnRemove() override { InvestmentSpeedBoostManager::instance().ExtendMaxDuration(-GetOptionDuration(true)); } std::string GetLocalizedDescription() const override { return Localize("effect_desc_extend_investment_speed_boost_max_duration", {{"duration", FormatDecimal(GetOptionDuration(true))}}); } };
 
 // These two do nothing themselves: other features look for them by name.
 class Influencer : public BaseEffect
@@ -154,6 +155,6 @@ void RegisterEconomyEffects()
     RegisterEffects<ModifyGameplayStatBase, MultiplyGameplayStat, MultiplyGameplayStatByResourceAmount,
                     TapPercentageBonusEffect, MultiplyStafferBonus, AddStaffers, MultiplyResourceGeneratorBonus,
                     MultiplyResourceGeneratorInterval, Influencer, InvestmentDisplayPerSecondEffect>();
-    //+InvestmentSpeedBoostManager RegisterEffects<ExtendInvestmentSpeedBoostMaxDuration>();
+    RegisterEffects<ExtendInvestmentSpeedBoostMaxDuration>();
 }
 }

@@ -12,6 +12,10 @@
 #include "session/SessionManager.h"
 #include "session/user/UserManager.h"
 #include "tutorials/TutorialManager.h"
+#include "liveops/ads/AdManager.h"
+#include "economy/speedboost/InvestmentSpeedBoostManager.h"
+#include "liveops/ads/AdOfflineActions.h"
+#include "items/spells/SpellExpiredOfflineAction.h"
 
 namespace landslide
 {
@@ -153,18 +157,24 @@ BigInteger IdleManager::ReplayTimeAway(int from, int seconds)
         total += ProcessOfflineChunk(chunk);
         expiries.RemoveBonuses(timestamp);
     }
-    //+AdManager AdManager::instance().ProcessOfflineDone();
+    AdManager::instance().ProcessOfflineDone();
     return total + ProcessOfflineChunk(end - from);
 }
 
 OfflineActions IdleManager::GenerateOfflineActions(int lastIdleTime, int offlineEndTime) const
 {
     OfflineActions actions;
-    for (const auto& [name, endTime] :
-         SpellManager::instance().GetSpellsThatExpiredBetweenTimestamps(lastIdleTime, offlineEndTime))
-        actions.AddAction(
-            endTime, [name] { SpellManager::instance().ApplySpellEffects(name); },
-            [name] { SpellManager::instance().RemoveSpellEffects(name); });
+    const auto add = [&](int endTime, std::unique_ptr<IOfflineAction> action)
+    {
+        if (lastIdleTime < endTime && endTime < offlineEndTime)
+            actions.AddAction(endTime, std::move(action));
+    };
+    const AdManager& ads = AdManager::instance();
+    add(ads.GetBonusExpirationTime(AdType::Stackable), std::make_unique<StackableAdExpiredOfflineAction>());
+    add(ads.GetBonusExpirationTime(AdType::AdHoc), std::make_unique<AdHocAdExpiredOfflineAction>());
+    add(InvestmentSpeedBoostManager::GetBoostEndTime(), std::make_unique<SpeedBoostExpiredOfflineAction>());
+    for (const auto& [name, endTime] : SpellManager::instance().GetSpellsThatExpiredBetweenTimestamps(lastIdleTime, offlineEndTime))
+        add(endTime, std::make_unique<SpellExpiredOfflineAction>(name));
     return actions;
 }
 
@@ -178,7 +188,7 @@ void IdleManager::ProcessTimeWarp(int seconds, bool displayDialog)
     if (seconds < 1)
         return;
     const BigInteger total = Produce(seconds, true);
-    //+InvestmentSpeedBoostManager if (auto& boost = InvestmentSpeedBoostManager::instance(); boost.IsEnabledAndUnlocked()) boost.ApplyTimeWarp(seconds);
+    if (auto& boost = InvestmentSpeedBoostManager::instance(); boost.IsEnabledAndUnlocked()) boost.ApplyTimeWarp(seconds);
     if (displayDialog)
         AnnounceTimeWarp(total, seconds);
     ModifyGameTimeSavedStat(seconds);

@@ -2,34 +2,10 @@
 
 namespace landslide
 {
-namespace
-{
-class CallbackAction : public IOfflineAction
-{
-public:
-    CallbackAction(std::function<void()> apply, std::function<void()> remove)
-        : m_apply(std::move(apply)), m_remove(std::move(remove))
-    {
-    }
-
-    void ApplyBonus() override { m_apply(); }
-    void RemoveBonus() override { m_remove(); }
-
-private:
-    std::function<void()> m_apply;
-    std::function<void()> m_remove;
-};
-}
-
 void OfflineActions::AddAction(int timestamp, std::unique_ptr<IOfflineAction> action)
 {
     if (action)
         m_actions[timestamp].push_back(std::move(action));
-}
-
-void OfflineActions::AddAction(int timestamp, std::function<void()> applyBonus, std::function<void()> removeBonus)
-{
-    AddAction(timestamp, std::make_unique<CallbackAction>(std::move(applyBonus), std::move(removeBonus)));
 }
 
 void OfflineActions::ApplyAllBonuses() const

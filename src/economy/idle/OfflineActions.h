@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -22,7 +21,6 @@ class OfflineActions
 {
 public:
     void AddAction(int timestamp, std::unique_ptr<IOfflineAction> action);
-    void AddAction(int timestamp, std::function<void()> applyBonus, std::function<void()> removeBonus);
 
     // Leaves each bonus in force exactly once, whether or not it was before.
     void ApplyAllBonuses() const;

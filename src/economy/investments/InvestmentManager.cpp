@@ -5,6 +5,7 @@
 #include "liveops/events/ModeConfig.h"
 #include "rules/prerequisites/PrerequisiteHelper.h"
 #include "session/user/UserManager.h"
+#include "economy/stats/StatUtil.h"
 
 // Loading, the lookups, and what the player owns.
 namespace landslide
@@ -89,6 +90,14 @@ std::vector<std::string> InvestmentManager::GetAllInvestmentNames() const
     for (const auto& [name, investment] : investmentConfigsByName)
         names.push_back(name);
     return names;
+}
+
+std::vector<std::string> InvestmentManager::GetAllBonusStatNames() const
+{
+    std::vector<std::string> stats;
+    for (const std::string& name : GetAllInvestmentNames())
+        stats.push_back(StatUtil::GetInvestmentBonusStatName(name));
+    return stats;
 }
 
 InvestmentManager::Configs InvestmentManager::GetUnlockedInvestmentConfigs() const

@@ -39,6 +39,7 @@ public:
     // Lists are in configuration order, from the roof down.
     const InvestmentItemConfig* GetInvestmentConfig(std::string_view name) const;
     std::vector<std::string> GetAllInvestmentNames() const;
+    std::vector<std::string> GetAllBonusStatNames() const;
     Configs GetUnlockedInvestmentConfigs() const;
     Configs GetInvestmentConfigsByAlignment(const std::vector<std::string>& alignments) const;
     const InvestmentItemConfig* NextNewInvestmentToBeBought() const;

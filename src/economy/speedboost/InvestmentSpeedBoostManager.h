@@ -2,6 +2,7 @@
 
 #include "core/lifecycle/FeatureManager.h"
 #include "economy/speedboost/InvestmentSpeedBoostConfig.h"
+#include "economy/idle/OfflineActions.h"
 
 #include <span>
 
@@ -83,5 +84,12 @@ private:
     // Tapped time that does not yet make a whole second.
     float m_durationCache = 0;
     bool m_hasSpeedBonus = false;
+};
+
+// Keeps a boost in force for the stretch of the time away in which it still ran, and no longer.
+class SpeedBoostExpiredOfflineAction : public IOfflineAction
+{
+    void ApplyBonus() override { InvestmentSpeedBoostManager::instance().ApplyItemEffects(); }
+    void RemoveBonus() override { InvestmentSpeedBoostManager::instance().RemoveItemEffects(); }
 };
 }

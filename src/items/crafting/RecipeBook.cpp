@@ -103,7 +103,7 @@ void RecipeBook::CraftRecipe(const CraftingRecipeConfig* recipe, int count)
 // The record is made first, so that it shows what the player held before the craft.
 void RecipeBook::Craft(const CraftingRecipeConfig& recipe, int count)
 {
-    const auto record = AnalyticsRecordOf(recipe);
+    auto record = AnalyticsRecordOf(recipe);
     CostHelper::DeductCosts(recipe.costs, count);
     RewardHelper::ApplyRewards(recipe.rewards, count);
     SessionManager::instance().SaveUser();

@@ -3,7 +3,6 @@
 #include "core/localization/LocalizationManager.h"
 #include "core/text/StringUtil.h"
 #include "economy/investments/InvestmentManager.h"
-#include "economy/stats/StatUtil.h"
 #include "engine/time/Time.h"
 #include "items/spells/SpellManager.h"
 
@@ -77,10 +76,7 @@ BigInteger SpellDefault2Modifier::ValueFor(int count) const
 
 std::vector<std::string> SpellDefault2Effect::Stats() const
 {
-    std::vector<std::string> stats;
-    for (const std::string& name : InvestmentManager::instance().GetAllInvestmentNames())
-        stats.push_back(StatUtil::GetInvestmentBonusStatName(name));
-    return stats;
+    return InvestmentManager::instance().GetAllBonusStatNames();
 }
 
 std::string SpellDefault2Effect::GetLocalizedDescription() const

@@ -7,6 +7,10 @@
 #include "session/analytics/AnalyticsHelper.h"
 #include "session/platform/PlatformUtil.h"
 #include "session/settings/UserGameSettingsManager.h"
+#include "core/diagnostics/SystemInfoHelper.h"
+#include "core/diagnostics/LogManager.h"
+#include "core/audio/AudioManager.h"
+#include "economy/idle/IdleManager.h"
 
 namespace landslide
 {
@@ -49,7 +53,7 @@ void AdManager::StartAdService()
 {
     const EnvironmentNode settings = EnvironmentManager::instance().GetConfigValue("Ads")[PlatformUtil::platformName()];
     AdService& service = AdService::Current();
-    service.SetUserId(Device::Current().UniqueIdentifier());
+    service.SetUserId(SystemInfoHelper::deviceUniqueIdentifier());
     service.UseClientSideCallbacks();
     service.Initialize(settings["appKey"].AsString(), {AdUnit::OfferWall, AdUnit::RewardedVideo, AdUnit::Interstitial});
 }
@@ -75,9 +79,10 @@ void AdManager::ClearRunState()
     isStackableBonusActive = isAdHocBonusActive = false;
 }
 
+// The replay of time away goes first: it must still find the bonuses that ran out meanwhile.
 void AdManager::Update()
 {
-    if (!IsRunning())
+    if (!IsRunning() || IdleManager::instance().paused || IdleManager::instance().processOfflineNextUpdate)
         return;
     EndExpiredStackableBonus();
     EndExpiredAdHocBonus();

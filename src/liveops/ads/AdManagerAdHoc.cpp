@@ -207,7 +207,6 @@ void AdManager::TrackAdHocAdImpression(bool offerAccepted, const AdHocBonusConfi
     PlayFabManager::instance().WritePlayerEvent("player_viewed_adhoc_ad", {{"offerAccepted", offerAccepted}, {"adHocBonusConfig", WriteJson(bonus)}});
 }
 
-// The replay of time away may still need to know which bonus ran, so a pending one is waited for.
 void AdManager::EndExpiredAdHocBonus()
 {
     if (!isAdHocBonusActive || IsBonusActive(AdType::AdHoc))

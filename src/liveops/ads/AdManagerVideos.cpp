@@ -24,7 +24,7 @@ void AdManager::ListenToVideos()
     AdService& service = AdService::Current();
     service.videoOpened.Add(this, &AdManager::RewardedVideoAdOpenedEvent);
     service.videoRewarded.Add(this, &AdManager::RewardedVideoAdRewardedEvent);
-    service.videoEnded.Add(this, &AdManager::UnMuteSounds);
+    service.videoEnded.Add(this, [] { UnMuteSounds(); });
     service.videoClosed.Add(this, &AdManager::RewardedVideoAdClosedEvent);
     service.videoShowFailed.Add(this, &AdManager::RewardedVideoShowFailEvent);
 }

@@ -14,6 +14,7 @@
 #include "session/backend/PlayFabManager.h"
 #include "session/user/UserManager.h"
 #include "ui/shell/UIManager.h"
+#include "liveops/ads/AdManager.h"
 
 namespace landslide
 {
@@ -61,7 +62,7 @@ void RetirementManager::Retire()
         return Log::Warning("Retirement already in progress");
     m_retiring = true;
     StartTask(RetireInternal());
-    //+AdManager if (AdManager::instance().IsElegibleForInterstitial()) AdManager::instance().PlayInterstitialAd("Retire");
+    if (AdManager::instance().IsElegibleForInterstitial()) AdManager::instance().PlayInterstitialAd("Retire");
 }
 
 void RetirementManager::ApplyBankedPrestige()

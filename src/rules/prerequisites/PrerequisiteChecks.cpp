@@ -13,6 +13,7 @@
 #include "progression/upgrades/UpgradeManager.h"
 #include "rules/prerequisites/PrerequisiteHelper.h"
 #include "session/user/UserManager.h"
+#include "economy/speedboost/InvestmentSpeedBoostManager.h"
 
 namespace landslide
 {
@@ -201,7 +202,7 @@ bool CheckEndorsementAmount(const Dictionary& prereq)
 
 //+GameSalesManager bool CheckGameSaleActive(const Dictionary& prereq) { const std::string sale = ParseString(prereq); return !sale.empty() && GameSalesManager::instance().IsSaleActive(sale) == ParseBool(prereq); }
 
-//+InvestmentSpeedBoostManager bool CheckInvestmentSpeedBoostUnlocked(const Dictionary& prereq) { return InvestmentSpeedBoostManager::instance().IsEnabledAndUnlocked() == ParseBool(prereq); }
+bool CheckInvestmentSpeedBoostUnlocked(const Dictionary& prereq) { return InvestmentSpeedBoostManager::instance().IsEnabledAndUnlocked() == ParseBool(prereq); }
 
 bool CheckEventType(const Dictionary& prereq)
 {
@@ -344,7 +345,7 @@ void RegisterPrerequisites()
     //+IAPManager Register(IAP_BUNDLE_ACTIVE, CheckIAPBundleActive);
     //+IAPManager Register(REAL_MONEY_VALUE_OF_PURCHASES, CheckRealMoneyValueOfPurchases);
     //+GameSalesManager Register(GAME_SALE_ACTIVE, CheckGameSaleActive);
-    //+InvestmentSpeedBoostManager Register(INVESTMENT_SPEED_BOOST_UNLOCKED, CheckInvestmentSpeedBoostUnlocked);
+    Register(INVESTMENT_SPEED_BOOST_UNLOCKED, CheckInvestmentSpeedBoostUnlocked);
     //+AscensionManager Register(ASCENSION_LEVEL, CheckAscensionLevel, DescribeAscensions);
     //+GachaBoxManager Register(PULL_AMOUNT, CheckPull);
     Register(DAY_OF_THE_WEEK, CheckDayOfTheWeek);

@@ -1,6 +1,7 @@
 #include "rules/rewards/RewardHelper.h"
 
 #include "core/config/DictParserUtil.h"
+#include "economy/speedboost/InvestmentSpeedBoostManager.h"
 
 namespace landslide
 {
@@ -131,9 +132,9 @@ int GetSurpriseBoxPullAmount(const RewardConfig& reward)
     return amount;
 }
 
-//+InvestmentSpeedBoostManager int GetTimeWarpPackRewardPeriod(const RewardConfig& reward) { const TimeWarpPack* pack = InvestmentSpeedBoostManager::instance().GetTimeWarpPack(As(RewardType::TimeWarpPack, reward).Text("string")); return pack ? pack->period : 0; }
+int GetTimeWarpPackRewardPeriod(const RewardConfig& reward) { const TimeWarpPack* pack = InvestmentSpeedBoostManager::instance().GetTimeWarpPack(As(RewardType::TimeWarpPack, reward).Text("string")); return pack ? pack->period : 0; }
 
-//+InvestmentSpeedBoostManager int GetTimeWarpPackRewardAmount(const RewardConfig& reward) { const TimeWarpPack* pack = InvestmentSpeedBoostManager::instance().GetTimeWarpPack(As(RewardType::TimeWarpPack, reward).Text("string")); return pack ? pack->amount : 0; }
+int GetTimeWarpPackRewardAmount(const RewardConfig& reward) { const TimeWarpPack* pack = InvestmentSpeedBoostManager::instance().GetTimeWarpPack(As(RewardType::TimeWarpPack, reward).Text("string")); return pack ? pack->amount : 0; }
 
 std::string GetSpellRewardName(const Rewards& rewards)
 {

@@ -29,6 +29,7 @@ public:
     // Without this, offer-wall credits never reach the game.
     virtual void UseClientSideCallbacks() = 0;
     virtual void Initialize(std::string_view appKey, const std::vector<AdUnit>& units) = 0;
+    virtual void OnApplicationPause(bool paused) = 0;
 
     virtual bool IsRewardedVideoAvailable() const = 0;
     virtual void ShowRewardedVideo(std::string_view placement) = 0;

@@ -2,7 +2,7 @@
 
 #include "engine/scene/Binder.h"
 #include "engine/scene/Scene.h"
-#include "services/ads/LocalAdScreens.h"
+#include "services/ads/LocalAdWindows.h"
 
 namespace landslide
 {
@@ -13,15 +13,16 @@ const AdError PLAYBACK_FAILED{510, "The ad could not be played."};
 const AdError NO_ANSWER{520, "The offer wall did not answer."};
 }
 
-LocalAdService::LocalAdService()
-{
-    RegisterComponents<LocalCommercial, LocalOfferWall, LocalOffer>();
-}
-
 void LocalAdService::Initialize(std::string_view, const std::vector<AdUnit>& units)
 {
     m_units = units;
     Tasks::Start(*this, AnnounceVideos());
+}
+
+void LocalAdService::OnApplicationPause(bool paused)
+{
+    if (m_window)
+        m_window->SetEnabled(!paused);
 }
 
 Task LocalAdService::AnnounceVideos()
@@ -32,7 +33,7 @@ Task LocalAdService::AnnounceVideos()
 
 bool LocalAdService::CanShow(AdUnit unit) const
 {
-    return !faults.unavailable && !m_screen && std::ranges::count(m_units, unit) > 0;
+    return !faults.unavailable && !m_window && std::ranges::count(m_units, unit) > 0;
 }
 
 // An ad outlasts a restart of the game behind it.
@@ -40,15 +41,15 @@ bool LocalAdService::Open(AdUnit unit, std::string_view templateName)
 {
     if (!CanShow(unit))
         return false;
-    m_screen = Scene::Instantiate<LocalAdScreen>(Assets::FindTemplate(templateName));
-    if (m_screen)
-        m_screen->object().KeepAcrossScenes();
-    return bool(m_screen);
+    m_window = Scene::Instantiate<ServiceWindow>({Assets::Find(templateName, AssetKind::Template)});
+    if (m_window)
+        m_window->object().KeepAcrossScenes();
+    return bool(m_window);
 }
 
 Wait LocalAdService::Dismissed() const
 {
-    return Until([this] { return !m_screen || m_screen->dismissed; });
+    return Until([this] { return !m_window; });
 }
 
 Task LocalAdService::RunVideo(std::string placement)
@@ -59,28 +60,30 @@ Task LocalAdService::RunVideo(std::string placement)
     videoOpened();
     if (faults.failAfterOpening)
     {
-        m_screen->object().DestroyImmediate();
+        m_window->object().DestroyImmediate();
         co_return videoShowFailed(PLAYBACK_FAILED);
     }
     videoStarted();
+    const Pending<> completed;
+    m_window->object().GetComponent<LocalCommercial>()->onCompleted = completed.Resolver();
     co_await Dismissed();
-    co_await FinishVideo(std::move(placement));
+    if (completed.IsAnswered())
+        co_await FinishVideo(std::move(placement));
+    else
+        videoClosed();
 }
 
 Task LocalAdService::FinishVideo(std::string placement)
 {
-    const bool watched = m_screen && m_screen->completed;
-    Widget(m_screen ? &m_screen->object() : nullptr).Destroy();
-    if (watched)
-        videoEnded();
-    if (watched && faults.rewardDelayFrames <= 0)
-        videoRewarded(placement);
-    videoClosed();
-    if (!watched || faults.rewardDelayFrames <= 0)
-        co_return;
-    for (int frame = 0; frame < faults.rewardDelayFrames; ++frame)
+    const int delay = faults.rewardDelayFrames;
+    videoEnded();
+    if (delay > 0)
+        videoClosed();
+    for (int frame = 0; frame < delay; ++frame)
         co_await NextFrame();
     videoRewarded(placement);
+    if (delay <= 0)
+        videoClosed();
 }
 
 Task LocalAdService::PrepareInterstitial()
@@ -97,7 +100,6 @@ Task LocalAdService::RunInterstitial()
         co_return interstitialShowFailed(NOTHING_TO_SHOW);
     interstitialShown();
     co_await Dismissed();
-    Widget(m_screen ? &m_screen->object() : nullptr).Destroy();
     interstitialClosed();
 }
 
@@ -110,7 +112,6 @@ Task LocalAdService::RunOfferWall()
     offerWallOpened();
     co_await Dismissed();
     co_await ReportCredits();
-    Widget(m_screen ? &m_screen->object() : nullptr).Destroy();
     offerWallClosed();
 }
 

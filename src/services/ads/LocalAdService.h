@@ -5,7 +5,7 @@
 
 namespace landslide
 {
-class LocalAdScreen;
+class ServiceWindow;
 
 // Advertising with no network: commercials for made-up candidates, and an offer wall of three polls a day.
 class LocalAdService : public AdService, public Trackable
@@ -22,11 +22,10 @@ public:
         double creditDelaySeconds = 0;
     };
 
-    LocalAdService();
-
     void SetUserId(std::string_view) override {}
     void UseClientSideCallbacks() override { m_reportsCredits = true; }
     void Initialize(std::string_view appKey, const std::vector<AdUnit>& units) override;
+    void OnApplicationPause(bool paused) override;
 
     bool IsRewardedVideoAvailable() const override { return CanShow(AdUnit::RewardedVideo); }
     void ShowRewardedVideo(std::string_view placement) override { Tasks::Start(*this, RunVideo(std::string(placement))); }
@@ -50,7 +49,7 @@ private:
     Wait Dismissed() const;
 
     std::vector<AdUnit> m_units;
-    Ref<LocalAdScreen> m_screen;
+    Ref<ServiceWindow> m_window;
     bool m_interstitialLoaded = false;
     bool m_reportsCredits = false;
 };

@@ -2,6 +2,7 @@
 
 #include "core/time/TimeManager.h"
 #include "economy/speedboost/TimeWarpPack.h"
+#include "economy/speedboost/InvestmentSpeedBoostManager.h"
 
 // The records of time warps, contracts, notifications, announcements and sales.
 namespace landslide
@@ -17,9 +18,9 @@ Container* Created(std::optional<Container>* field)
     return field->has_value() ? &**field : &field->emplace();
 }
 
-const TimeWarpPack* FindTimeWarpPack(std::string_view)
+const TimeWarpPack* FindTimeWarpPack(std::string_view name)
 {
-    return nullptr;
+    return InvestmentSpeedBoostManager::instance().GetTimeWarpPack(name);
 }
 }
 

@@ -20,6 +20,7 @@
 #include "ui/UIUtil.h"
 #include "ui/widgets/AnimatedWidgets.h"
 #include "ui/widgets/ProgressBarBehaviour.h"
+#include "liveops/ads/AdManager.h"
 
 namespace landslide
 {
@@ -210,8 +211,7 @@ void InvestmentGridItem::RefreshAdEffect()
     if (m_adEffectTimer < AD_EFFECT_INTERVAL)
         return;
     m_adEffectTimer = 0;
-    //+AdManager const bool favoured = AdManager::instance().IsActiveSuperLobby(name());
-    const bool favoured = false; //-AdManager
+    const bool favoured = AdManager::instance().IsActiveSuperLobby(name());
     if (std::exchange(adEffectActive, favoured) == favoured)
         return;
     investmentNameLabel.SetColor(favoured ? FAVOURED : Color());

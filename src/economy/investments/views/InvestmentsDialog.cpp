@@ -10,6 +10,7 @@
 #include "tutorials/TutorialManager.h"
 #include "ui/UIUtil.h"
 #include "ui/dots/UINotificationDot.h"
+#include "economy/speedboost/InvestmentSpeedBoostManager.h"
 
 namespace landslide
 {
@@ -17,7 +18,7 @@ namespace
 {
 bool AreManagersReady()
 {
-    //+InvestmentSpeedBoostManager if (!InvestmentSpeedBoostManager::instance().initialized) return false;
+    if (!InvestmentSpeedBoostManager::instance().initialized) return false;
     return UserManager::instance().initialized && ResourceManager::instance().initialized &&
            InvestmentManager::instance().initialized;
 }

@@ -1,4 +1,4 @@
-#include "services/ads/LocalAdScreens.h"
+#include "services/ads/LocalAdWindows.h"
 
 #include "engine/scene/Binder.h"
 #include "engine/storage/Preferences.h"
@@ -19,14 +19,9 @@ int Now()
 }
 }
 
-void LocalAdScreen::Bind(Binder& binder)
-{
-    BIND_HANDLERS(binder, &LocalAdScreen::OnCloseClick);
-}
-
 void LocalCommercial::Bind(Binder& binder)
 {
-    LocalAdScreen::Bind(binder);
+    ServiceWindow::Bind(binder);
     BIND_PARTS(binder, m_progress);
     BIND_VALUES(binder, m_duration);
 }
@@ -35,8 +30,10 @@ void LocalCommercial::Update()
 {
     m_played += Time::UnscaledDeltaTime();
     m_progress.SetValue(Clamp01(m_played / m_duration));
-    if (m_played >= m_duration && !dismissed)
-        completed = dismissed = true;
+    if (m_played < m_duration)
+        return;
+    onCompleted();
+    Close();
 }
 
 void LocalOffer::Bind(Binder& binder)

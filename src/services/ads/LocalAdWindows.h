@@ -1,25 +1,16 @@
 #pragma once
 
-#include "engine/widgets/Widgets.h"
+#include "services/ServiceWindow.h"
 
 namespace landslide
 {
-// Covers the game until the service takes it away.
-class LocalAdScreen : public Component
+// Plays for a few seconds and closes by itself; the player may leave sooner.
+class LocalCommercial : public ServiceWindow
 {
 public:
-    bool dismissed = false;
-    bool completed = false;
+    Callback<> onCompleted;
 
-    void OnCloseClick() { dismissed = true; }
-
-protected:
-    void Bind(Binder& binder) override;
-};
-
-// Plays for a few seconds and ends by itself; the player may leave sooner.
-class LocalCommercial : public LocalAdScreen
-{
+private:
     void Bind(Binder& binder) override;
     void Update() override;
 
@@ -28,7 +19,7 @@ class LocalCommercial : public LocalAdScreen
     float m_played = 0;
 };
 
-class LocalOfferWall : public LocalAdScreen
+class LocalOfferWall : public ServiceWindow
 {
 };
 

@@ -1,0 +1,6 @@
+import "parts"
+
+CommercialSheet {
+    seconds: 5
+    noteKey: "local_ad_note"
+}

@@ -1,0 +1,6 @@
+import "parts"
+
+CommercialSheet {
+    seconds: 3
+    noteKey: "local_interstitial_note"
+}

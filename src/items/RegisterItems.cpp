@@ -1,0 +1,25 @@
+#include "items/RegisterItems.h"
+
+#include "engine/scene/Binder.h"
+#include "items/ItemManager.h"
+#include "items/crafting/CraftingManager.h"
+#include "items/crafting/views/CraftingDialog.h"
+#include "items/crafting/views/CraftingGridItem.h"
+#include "items/spells/SpellEffects.h"
+#include "items/spells/SpellManager.h"
+#include "items/spells/views/SpellGridItem.h"
+#include "items/views/InventoryDialog.h"
+#include "items/views/InventoryGridItem.h"
+#include "items/views/ItemWidgets.h"
+
+namespace landslide
+{
+void RegisterItems()
+{
+    RegisterManagers<ItemManager, SpellManager, CraftingManager>();
+    RegisterEffects<SpellDefault1Effect, SpellDefault2Effect>();
+    RegisterComponents<InventoryDialog, InventoryGridItem, RewardGridItem, CostGridItem>();
+    RegisterComponents<SpellGridItem>();
+    RegisterComponents<CraftingDialog, CraftingGridItem, CraftingButton>();
+}
+}
