@@ -24,6 +24,7 @@ Page {
         property Item background: skyline
         property Item scrollRect: scroll
         property Item contentSizeFitter: content
+        property Item speedBoostPanel: boost
     }
 
     // Climbs with the building until only sky is left.
@@ -67,7 +68,7 @@ Page {
         property real knownRange: 0
         readonly property bool explored: climbed > 200
 
-        anchors.fill: parent
+        anchors { fill: parent; topMargin: boost.visible ? boost.y + boost.height / 2 : 0 }
         boundsBehavior: Flickable.StopAtBounds
         onContentYChanged: if (knownRange === rangeY) climbed = rangeY - contentY
         onRangeYChanged: {
@@ -110,5 +111,12 @@ Page {
                 }
             }
         }
+    }
+
+    InvestmentSpeedBoostPanel {
+        id: boost
+
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 12 }
+        width: Math.min(parent.width - 32, 1000)
     }
 }

@@ -1,9 +1,12 @@
 import QtQuick
 import Landslide
-import "parts"
 
-AmountChip {
+Chip {
     id: chip
+
+    width: 220
+    height: 76
+    pale: true
 
     Driver {
         type: "CostGridItem"

@@ -1,10 +1,12 @@
 import QtQuick
 import Landslide
-import "parts"
 
-AmountChip {
+Chip {
     id: chip
 
+    width: 220
+    height: 76
+    pale: true
     color: Theme.mix(Theme.money, Theme.white, 0.72)
 
     Driver {

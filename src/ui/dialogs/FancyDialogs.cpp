@@ -5,6 +5,7 @@
 #include "ui/dialogs/DialogHelper.h"
 #include "ui/shell/DialogGrid.h"
 #include "ui/shell/UIManager.h"
+#include "liveops/ads/AdManager.h"
 
 namespace landslide
 {
@@ -92,8 +93,7 @@ void FancyConfirmAdDialog::Update()
 
 void FancyConfirmAdDialog::RefreshTimerText()
 {
-    //+AdManager const int seconds = AdManager::instance().GetBonusTimeRemaining(AdType::Stackable);
-    const int seconds = 0; //-AdManager
+    const int seconds = AdManager::instance().GetBonusTimeRemaining(AdType::Stackable);
     timerText.SetText(
         seconds < 1 ? "" : Localize("BonusTimeRemaining", {{"formattedTime", TimeUtil::FormatTime(seconds, 3, true)}}));
 }

@@ -7,6 +7,7 @@
 #include "ui/dialogs/DialogManager.h"
 #include "ui/help/GameHelpDialog.h"
 #include "ui/help/StatsDialog.h"
+#include "items/views/InventoryDialog.h"
 
 namespace landslide
 {
@@ -40,7 +41,7 @@ void GameNavigationHandler::OnHelpClick()
 
 void GameNavigationHandler::OnInventoryClick()
 {
-    //+InventoryDialog DialogManager::Open<InventoryDialog>();
+    DialogManager::Open<InventoryDialog>();
 }
 
 void GameNavigationHandler::OnInvestmentRankClick()

@@ -11,6 +11,7 @@
 #include "ui/shell/DialogGrid.h"
 #include "ui/shell/UIManager.h"
 #include "ui/widgets/AnimatorParameterNames.h"
+#include "liveops/ads/views/AdButton.h"
 
 namespace landslide
 {
@@ -132,7 +133,7 @@ Task PointsPanel::AnimatePremiumContainer()
 
 void PointsPanel::ReinitializeAdButton()
 {
-    //+AdButton if (auto* adButton = object().GetComponentInChildren<AdButton>(Search::IncludeInactive)) adButton->ReinitializeOnNextUpdate();
+    if (auto* adButton = object().GetComponentInChildren<AdButton>(Search::IncludeInactive)) adButton->ReinitializeOnNextUpdate();
 }
 
 void PointsPanel::OnBuyAmountClick()

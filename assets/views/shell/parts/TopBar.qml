@@ -1,5 +1,6 @@
 import QtQuick
 import Landslide
+import "../../liveops"
 
 Rectangle {
     id: bar
@@ -127,7 +128,7 @@ Rectangle {
             handler: "OnBuyAmountClick"
         }
 
-        Strip { id: adSlot }
+        Strip { id: adSlot; AdButton { objectName: "AdButton"; height: bar.controlHeight } }
     }
 
     Animator {

@@ -11,6 +11,7 @@
 #include "ui/UIUtil.h"
 #include "ui/dots/UINotificationDot.h"
 #include "economy/speedboost/InvestmentSpeedBoostManager.h"
+#include "economy/speedboost/views/InvestmentSpeedBoostPanel.h"
 
 namespace landslide
 {
@@ -35,7 +36,7 @@ void InvestmentsDialog::Bind(Binder& binder)
     BaseDialog::Bind(binder);
     BIND_PARTS(binder, investmentsGridLayoutGroup, investmentGridItemTemplate, investmentGridItemTemplate0,
                investmentGrid, background, scrollRect, contentSizeFitter);
-    //+InvestmentSpeedBoostPanel BIND_PARTS(binder, speedBoostPanel);
+    BIND_PARTS(binder, speedBoostPanel);
     BIND_HANDLERS(binder, &InvestmentsDialog::HasSwiped, &InvestmentsDialog::ToggleForceShowPerSec);
 }
 
@@ -164,10 +165,10 @@ void InvestmentsDialog::Update()
 
 void InvestmentsDialog::RefreshSpeedBoostPanel()
 {
-    //+InvestmentSpeedBoostPanel if (!speedBoostPanel) return;
-    //+InvestmentSpeedBoostPanel const InvestmentSpeedBoostManager& boost = InvestmentSpeedBoostManager::instance();
-    //+InvestmentSpeedBoostPanel if (!speedBoostPanel->populated && boost.IsEnabledAndUnlocked()) speedBoostPanel->Populate();
-    //+InvestmentSpeedBoostPanel speedBoostPanel->view().SetActive(speedBoostPanel->populated && boost.state != InvestmentSpeedBoostState::Hidden && !speedBoostPanel->CoSIsActiveInTutorial() && TutorialManager::instance().IsFTUEFinished());
+    if (!speedBoostPanel) return;
+    const InvestmentSpeedBoostManager& boost = InvestmentSpeedBoostManager::instance();
+    if (!speedBoostPanel->populated && boost.IsEnabledAndUnlocked()) speedBoostPanel->Populate();
+    speedBoostPanel->view().SetActive(speedBoostPanel->populated && boost.state != InvestmentSpeedBoostState::Hidden && !speedBoostPanel->CoSIsActiveInTutorial() && TutorialManager::instance().IsFTUEFinished());
 }
 
 void InvestmentsDialog::RefreshBackground() const

@@ -14,7 +14,7 @@ class NarratorPanel;
 class ProgressBarBehaviour;
 struct MilestoneItemConfig;
 struct RewardConfig;
-//+AdHocAdButton class AdHocAdButton;
+class AdHocAdButton;
 
 // The main screen. A tap on the candidate earns points; once the goal is reached, the same tap wins the election.
 class CandidateDialog : public BaseDialog
@@ -96,7 +96,7 @@ public:
     Widget spellContainerBackground;
     Layout spellsGridLayoutGroup;
     Template spellGridItemTemplate;
-    //+AdHocAdButton Ref<AdHocAdButton> adHocAdsButton;
+    Ref<AdHocAdButton> adHocAdsButton;
 
 private:
     using MilestoneItems = std::vector<const MilestoneItemConfig*>;

@@ -1,12 +1,11 @@
 import QtQuick
 import Landslide
-import "parts"
 
-AmountChip {
+Chip {
     id: chip
 
-    color: Theme.ink
-    labelItem.light: true
+    width: 220
+    height: 76
 
     Driver {
         type: "ResourceGridItem"

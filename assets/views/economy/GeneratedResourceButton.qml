@@ -1,0 +1,8 @@
+import QtQuick
+import Landslide
+
+FeatureButton {
+    visible: false
+
+    Driver { type: "GeneratedResourceButton" }
+}

@@ -1,0 +1,9 @@
+import QtQuick
+import Landslide
+
+FeatureButton {
+    color: Theme.gold
+    visible: false
+
+    Driver { type: "OfferWallPromoButton" }
+}
