@@ -25,6 +25,7 @@
 #include "ui/widgets/ProgressBarBehaviour.h"
 #include "ui/widgets/UIFlyUp.h"
 #include "ui/widgets/UITheme.h"
+#include "ui/shell/ResourcesPanel.h"
 
 namespace landslide
 {
@@ -35,6 +36,7 @@ void RegisterUI()
     RegisterComponents<NavigationPanel, NavigationGridItem, GameNavigationHandler>();
     RegisterComponents<PointsPanel, FeatureHUDButtonsPanel>();
     RegisterComponents<MoreNotificationDot, BrimwellButtonNotificationDot>();
+    RegisterComponents<PointsPanel, FeatureHUDButtonsPanel, ResourcesPanel>();
     RegisterComponents<DialogManager, BaseDialog, BaseDialogFrame, AlertDialog, ConfirmDialog>();
     RegisterComponents<FancyAlertDialog, FancyConfirmDialog, FancyConfirmAdDialog, FancyConfirmWelcomeBackDialog>();
     RegisterComponents<GameHelpDialog, StatsDialog, GameSettingsDialog>();

@@ -20,6 +20,13 @@ namespace
 using enum InvestmentSpeedBoostState;
 
 constexpr std::string_view RETIRED_EVENT = "PostRetire";
+
+bool IsTutorialAhead()
+{
+    const TutorialManager& tutorials = TutorialManager::instance();
+    const TutorialConfig* tutorial = tutorials.tutorialConfigsByName.ValueOr(InvestmentSpeedBoostManager::TUTORIAL);
+    return tutorial && !tutorials.IsTutorialFinished(tutorial);
+}
 }
 
 std::shared_ptr<InvestmentSpeedBoostConfig> UserEventTemplateConfig::GetInvestmentSpeedBoostConfig() const
@@ -95,7 +102,7 @@ void InvestmentSpeedBoostManager::RefreshState()
     if (config && m_hasSpeedBonus)
         state = StateByTheClock();
     else if (config)
-        state = TutorialManager::instance().IsTutorialFinished(TUTORIAL) ? Hidden : ShowTutorial;
+        state = IsTutorialAhead() ? ShowTutorial : Hidden;
 }
 
 InvestmentSpeedBoostState InvestmentSpeedBoostManager::StateByTheClock() const

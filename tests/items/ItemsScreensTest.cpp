@@ -1,0 +1,61 @@
+#include "economy/resources/ResourceManager.h"
+#include "items/ItemManager.h"
+#include "items/views/InventoryDialog.h"
+#include "session/user/UserManager.h"
+#include "support/GameTest.h"
+#include "ui/UIUtil.h"
+#include "ui/dialogs/DialogManager.h"
+
+namespace landslide
+{
+IN_BOTH_LAYOUTS(ItemsScreens);
+
+TEST_P(ItemsScreens, TheInventoryMarksNewItemsOnce)
+{
+    LaunchPastOpening();
+    for (const char* item : {"chief_of_staff", "energy_drink", "lucky_horseshoe", "prime_time_slot", "relic_hat"})
+        ItemManager::instance().AddItem(item);
+    const auto countDots = [this]
+    {
+        DialogManager::Open<InventoryDialog>();
+        Play(1);
+        const auto cells = Find("InventoryDialog/gridItemLayout")->children();
+        return std::ranges::count_if(cells, [](SceneObject* cell) { return UIUtil::HasVisibleNotificationDot(cell); });
+    };
+
+    EXPECT_EQ(countDots(), 4);
+    Screenshot("inventory");
+    Tap("InventoryDialog/infoButton");
+    Tap("AlertDialog/okButton");
+    Tap("InventoryDialog/closeButton");
+    EXPECT_EQ(countDots(), 0);
+}
+
+TEST_P(ItemsScreens, CraftingAsksBeforeItSpendsEverything)
+{
+    LaunchPastOpening();
+    Play(2);
+    EXPECT_FALSE(IsShown("CraftingButton"));
+    UserManager::instance().ModifySavedStat("ascend", 1);
+    Relaunch();
+    ResourceManager::instance().SetResource("AscensionTier1", 1000);
+    const auto made = [] { return ResourceManager::instance().GetResource("AscensionTier2"); };
+
+    Tap("CraftingButton");
+    Tap("CraftingGridItem/craftButton");
+    EXPECT_EQ(made(), 1);
+    Play(1);
+    Screenshot("crafting");
+
+    for (int step = 0; step < 4; ++step)
+        Tap("CraftingDialog/amountButton");
+    Tap("CraftingGridItem/craftButton");
+    Play(1);
+    EXPECT_EQ(made(), 1);
+    Screenshot("crafting-confirmation");
+    Tap("FancyConfirmDialog/acceptButton");
+    EXPECT_GT(made(), 5);
+    Play(1);
+    EXPECT_FALSE(Find("CraftingGridItem/craftButton").As<Button>().IsInteractable());
+}
+}

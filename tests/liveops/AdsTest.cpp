@@ -1,0 +1,253 @@
+#include "core/audio/AudioManager.h"
+#include "core/time/TimeManager.h"
+#include "economy/idle/IdleManager.h"
+#include "economy/investments/InvestmentManager.h"
+#include "economy/resources/ResourceManager.h"
+#include "economy/stats/GameplayStatManager.h"
+#include "engine/time/Random.h"
+#include "engine/time/Time.h"
+#include "items/ItemManager.h"
+#include "items/spells/SpellManager.h"
+#include "liveops/ads/AdManager.h"
+#include "services/LocalServices.h"
+#include "session/user/UserManager.h"
+#include "support/GameTest.h"
+
+namespace landslide
+{
+namespace
+{
+constexpr const char* FLOOR = "investment_default_1";
+constexpr const char* ADS = R"({
+    "errorAlertEnabled": true, "maxFailedAlerts": 1, "offerWallPollingInterval": 5,
+    "maxStackableAds": 3, "stackableAdsDuration": 1000, "stackableAdsGracePeriod": 500,
+    "stackableAdsReward": {"type": "Resource", "parameters": {"resourceType": "Premium", "resourceAmount": "100"}},
+    "effectsToApply": ["AdInvestmentBonusEffect"],
+    "effects": [{"effectType": "AdInvestmentBonusEffect", "effectOptions": {"percent": 100}}],
+    "incentivizedEngagementEnabled": true, "incentivizedEngagementCooldown": 10000,
+    "engagementRewards": [{"type": "Resource", "parameters": {"resourceType": "Premium", "resourceAmount": "1"}},
+                          {"type": "Resource", "parameters": {"resourceType": "Premium", "resourceAmount": "10"}}],
+    "adHocAdBonuses": [
+        {"name": "AdHocSuperLobby", "duration": 300,
+         "effects": [{"effectType": "AdSuperLobbyBonusEffect", "effectOptions": {"percent": 400}}],
+         "rewards": [{"type": "Resource", "parameters": {"resourceType": "Contract", "resourceAmount": "1"}}]},
+        {"name": "AdHocGoldBars",
+         "rewards": [{"type": "Resource", "parameters": {"resourceType": "Premium", "resourceAmount": "5"}}]}],
+    "interstitialAmountSinceLastWatchedAd": 100, "interstitialAmountSinceLastForcedAd": 50,
+    "interstitialGracePeriod": 20000})";
+
+BigInteger Held(std::string_view type = "Premium")
+{
+    return ResourceManager::instance().GetResource(type);
+}
+
+BigInteger Income()
+{
+    return GameplayStatManager::instance().GetGameplayStatValue(std::string("investment_bonus_") + FLOOR);
+}
+
+class Ads : public GameTest
+{
+public:
+    void SetUp() override
+    {
+        SetContent("data/config/ads.json", ADS);
+        SetContent("data/config/spells.json", R"([{"name": "surge", "duration": 400, "effects": [
+            {"effectType": "MultiplyAlignmentInvestmentBonus", "effectOptions": {"percent": 200}}]}])");
+        LaunchPastOpening();
+        InvestmentManager::instance().SetInvestmentAmount(FLOOR, 1);
+        Frames(2);
+        plainIncome = Income();
+    }
+
+    static AdManager& ads() { return AdManager::instance(); }
+    LocalAdService::Faults& faults() { return game().services().ads.faults; }
+
+    bool Watch(AdType type = AdType::Stackable)
+    {
+        const Pending<bool> result;
+        ads().PlayVideoAd(type, result.Resolver());
+        return PlayUntil([&] { return result.IsAnswered(); }) && result.Value();
+    }
+
+    void AcceptAdHocOffer(float goldDraw)
+    {
+        Random::Script({0.9f, goldDraw});
+        ads().PresentAdHocAd();
+        Tap("FancyConfirmDialog/acceptButton");
+        PlayUntil([this] { return IsShown("FancyAlertDialog"); });
+    }
+
+    BigInteger plainIncome;
+};
+}
+
+TEST_F(Ads, VideosStackPayTheirGoldOnceAndRunOut)
+{
+    for (const int gold : {1, 11, 111})
+    {
+        ASSERT_TRUE(Watch());
+        EXPECT_EQ(Held(), gold);
+        EXPECT_EQ(Income(), plainIncome * 2);
+    }
+    EXPECT_FALSE(ads().CanPlayVideoAd());
+
+    ItemManager::instance().AddItem("prime_time_slot");
+    EXPECT_EQ(Income(), plainIncome * 3);
+
+    Relaunch(2600);
+    ASSERT_TRUE(ads().CanRestartPeriod());
+    ASSERT_TRUE(Watch());
+    EXPECT_EQ(ads().GetBonusTimeRemaining(AdType::Stackable), 1000);
+    EXPECT_EQ(Held(), 111);
+
+    Relaunch(990);
+    Play(12, 0.25);
+    EXPECT_EQ(Income(), plainIncome);
+    EXPECT_EQ(ads().GetStackedAdsCount(), 0);
+}
+
+TEST_F(Ads, OnlyAVideoWatchedToItsEndPays)
+{
+    faults().rewardDelayFrames = 10;
+    EXPECT_TRUE(Watch());
+    faults().rewardDelayFrames = 30;
+    EXPECT_FALSE(Watch());
+    Play(1);
+
+    // The reward that came too late above must not pay for this one.
+    ads().PlayVideoAd(AdType::Stackable, [](bool watched) { EXPECT_FALSE(watched); });
+    Tap("LocalCommercial/closeButton");
+    Play(1);
+    EXPECT_EQ(ads().GetStackedAdsCount(), 1);
+}
+
+TEST_F(Ads, AVideoThatBreaksOffGivesTheSoundBack)
+{
+    std::optional<AdType> failed;
+    AdManager::OnRewardVideoFailedToShow.Add(this, [&](AdType type) { failed = type; });
+    faults().failAfterOpening = true;
+    ads().PlayVideoAd(AdType::Election, [](bool) { ADD_FAILURE(); });
+    Play(1);
+    EXPECT_EQ(failed, AdType::Election);
+    EXPECT_TRUE(IsShown("AlertDialog"));
+    EXPECT_EQ(Mixer::GetVolume("MusicVolume"), AudioManager::VOLUME_UNMUTE);
+}
+
+TEST_F(Ads, AnAdHocBonusPaysItsRewardOnceHoweverOftenItIsApplied)
+{
+    AcceptAdHocOffer(0.89f);
+    EXPECT_TRUE(ads().IsActiveSuperLobby(FLOOR));
+    Relaunch(100);
+    EXPECT_EQ(Income(), plainIncome * 5);
+
+    Relaunch(300);
+    Frames(2);
+    EXPECT_EQ(Income(), plainIncome);
+    EXPECT_EQ(ads().GetActiveAdHocBonus(), "");
+    EXPECT_EQ(Held("Contract"), 1);
+}
+
+TEST_F(Ads, GoldComesByAChanceOfItsOwn)
+{
+    AcceptAdHocOffer(0.905f);
+    EXPECT_EQ(Held(), 5);
+    EXPECT_FALSE(ads().IsBonusActive(AdType::AdHoc));
+
+    ads().config->adHocAdBonuses.clear();
+    ads().PresentAdHocAd();
+    EXPECT_EQ(CountLogged("there is no bonus to offer"), 1);
+}
+
+TEST_F(Ads, TimeAwayIsPaidStretchByStretchAsBonusesRunOut)
+{
+    // One floor that pays $100 a second by itself.
+    auto& floor = const_cast<InvestmentItemConfig&>(*InvestmentManager::instance().GetInvestmentConfig(FLOOR));
+    floor.time = 1;
+    floor.upgradeNameToAutocollect.clear();
+    GameplayStatManager::instance().ModifyGameplayStatBase(std::string("investment_bonus_") + FLOOR, 100 - plainIncome);
+    UserManager::instance().SetFlag("ftue_basic", true);
+    ASSERT_TRUE(Watch());
+    SpellManager::instance().CastSpell("surge");
+    const int adLeft = ads().GetBonusTimeRemaining(AdType::Stackable);
+
+    IdleManager::instance().Pause();
+    const BigInteger before = Held("Points");
+    Time::ShiftCalendar(3000);
+    IdleManager::instance().Unpause();
+    Frames();
+    EXPECT_EQ(Held("Points") - before, 400 * 600 + (adLeft - 400) * 200 + (3000 - adLeft) * 100);
+}
+
+TEST_F(Ads, InterstitialsAreSpacedAndRecoverFromAFailure)
+{
+    EXPECT_FALSE(ads().IsElegibleForInterstitial());
+    Play(20, 0.5);
+    ASSERT_TRUE(ads().IsElegibleForInterstitial());
+    faults().unavailable = true;
+    ads().PlayInterstitialAd();
+    Play(1);
+    EXPECT_FALSE(ads().IsElegibleForInterstitial());
+
+    faults().unavailable = false;
+    ads().PlayInterstitialAd();
+    Play(1);
+    EXPECT_TRUE(IsShown("LocalInterstitial"));
+
+    Play(50, 0.5);
+    EXPECT_TRUE(ads().IsElegibleForInterstitial());
+    Watch();
+    EXPECT_FALSE(ads().IsElegibleForInterstitial());
+}
+
+TEST_F(Ads, LateOfferWallCreditsArriveOnceEvenAfterACrash)
+{
+    faults().creditDelaySeconds = 100;
+    ads().DisplayOfferWall();
+    Tap("poll_dog/yesButton");
+    Tap("LocalOfferWall/closeButton");
+    Play(1);
+    EXPECT_EQ(Held(), 0);
+
+    Relaunch();
+    Play(1);
+    Kill();
+    Launch();
+    Play(10, 0.25);
+    EXPECT_EQ(Held(), 2);
+}
+
+IN_BOTH_LAYOUTS(AdsScreens);
+
+TEST_P(AdsScreens, FillingTheTimeLine)
+{
+    LaunchPastOpening();
+    Tap("AdButton");
+    for (int video = 1; video <= AdManager::instance().GetMaxStackableAds(); ++video)
+    {
+        Tap("AdButtonDialog/watchBtn");
+        Play(2, 0.1);
+        if (video == 1)
+            Screenshot("ad-commercial");
+        Play(6, 0.1);
+        ASSERT_EQ(AdManager::GetStackedAdsCount(), video);
+        if (video == 2)
+            Screenshot("ad-time-line");
+    }
+    EXPECT_TRUE(IsShown("maxedOutContainer"));
+    EXPECT_FALSE(Find("watchBtn").As<Button>().IsInteractable());
+    Screenshot("ad-maxed-out");
+}
+
+TEST_P(AdsScreens, PollsPayGold)
+{
+    LaunchPastOpening();
+    Tap("OfferWallButton");
+    Tap("poll_polls/noButton");
+    Screenshot("offer-wall");
+    Tap("LocalOfferWall/closeButton");
+    Play(1);
+    EXPECT_EQ(Held(), 3);
+    Screenshot("offer-wall-paid");
+}
+}
