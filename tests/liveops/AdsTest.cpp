@@ -12,6 +12,7 @@
 #include "services/LocalServices.h"
 #include "session/user/UserManager.h"
 #include "support/GameTest.h"
+#include "engine/audio/Audio.h"
 
 namespace landslide
 {
