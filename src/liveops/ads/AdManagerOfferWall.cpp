@@ -87,7 +87,7 @@ void AdManager::PollOfferwallForCredits()
 // The network reports a credit only once, so it is paid and saved before the alert, which the player may never close.
 void AdManager::ProcessOfferwallCredit(const Dictionary& record)
 {
-    const int credits = Strings::Parse<int>(DictParserUtil::ParseText(record, "credits", false)).value_or(0);
+    const int credits = DictParserUtil::ParseNumber(record, "credits", false).value_or(0);
     if (credits <= 0)
         return;
     GrantOfferWallCredits(credits);
