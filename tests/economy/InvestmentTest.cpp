@@ -237,7 +237,7 @@ TEST_F(InvestmentTest, TimeAwayIsCappedAtAWeekButCountedInFull)
     EXPECT_EQ(Income(STALL).pointsToCollect, 604800 / 3 * 7);
     EXPECT_EQ(UserManager::instance().GetSavedStatAllValue("game_time") - played, TEN_DAYS);
     Frames(2);
-    EXPECT_THAT(TextsIn(Find("FancyAlertDialog")), HasSubstr("10d"));
+    EXPECT_THAT(TextsIn(Find("FancyConfirmWelcomeBackDialog")), HasSubstr("10d"));
 }
 
 TEST_F(InvestmentTest, ForecastsAndTimeWarps)

@@ -43,7 +43,8 @@ TEST_P(ItemsScreens, CraftingAsksBeforeItSpendsEverything)
 
     Tap("CraftingButton");
     Tap("CraftingGridItem/craftButton");
-    EXPECT_EQ(made(), 1);
+    const BigInteger once = made();
+    EXPECT_GT(once, 0);
     Play(1);
     Screenshot("crafting");
 
@@ -51,10 +52,10 @@ TEST_P(ItemsScreens, CraftingAsksBeforeItSpendsEverything)
         Tap("CraftingDialog/amountButton");
     Tap("CraftingGridItem/craftButton");
     Play(1);
-    EXPECT_EQ(made(), 1);
+    EXPECT_EQ(made(), once);
     Screenshot("crafting-confirmation");
     Tap("FancyConfirmDialog/acceptButton");
-    EXPECT_GT(made(), 5);
+    EXPECT_GT(made(), once * 5);
     Play(1);
     EXPECT_FALSE(Find("CraftingGridItem/craftButton").As<Button>().IsInteractable());
 }

@@ -4,9 +4,13 @@ import Landslide
 Panel {
     id: panel
 
+    readonly property real inset: Math.max(20, (width - 1100) / 2)
+
     width: 1000
     height: Theme.touch + 28
-    look: "dark"
+    look: "plain"
+    radius: 0
+    color: Theme.navy
     visible: false
 
     Driver {
@@ -20,13 +24,12 @@ Panel {
         property Item iconAnimator: fidget
     }
 
-    // Taps that miss the button must not reach the building behind.
-    MouseArea { anchors.fill: parent }
+    Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: Theme.outline; color: Theme.ink }
 
     Item {
         id: boost
 
-        anchors { fill: parent; margins: 14; rightMargin: run.width + 36 }
+        anchors { fill: parent; margins: 14; leftMargin: panel.inset; rightMargin: panel.inset + run.width + 24 }
 
         Animator {
             id: fidget
@@ -99,7 +102,7 @@ Panel {
     Button {
         id: run
 
-        anchors { right: parent.right; margins: 14; verticalCenter: parent.verticalCenter }
+        anchors { right: parent.right; margins: panel.inset; verticalCenter: parent.verticalCenter }
         width: 280
         look: "gold"
         handler: "OnRunClick"

@@ -68,7 +68,7 @@ Page {
         property real knownRange: 0
         readonly property bool explored: climbed > 200
 
-        anchors { fill: parent; topMargin: boost.visible ? boost.y + boost.height / 2 : 0 }
+        anchors { fill: parent; topMargin: boost.visible ? boost.height : 0 }
         boundsBehavior: Flickable.StopAtBounds
         onContentYChanged: if (knownRange === rangeY) climbed = rangeY - contentY
         onRangeYChanged: {
@@ -113,10 +113,5 @@ Page {
         }
     }
 
-    InvestmentSpeedBoostPanel {
-        id: boost
-
-        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 12 }
-        width: Math.min(parent.width - 32, 1000)
-    }
+    InvestmentSpeedBoostPanel { id: boost; width: parent.width }
 }

@@ -14,8 +14,8 @@ PanelWindow {
     ScrollView {
         id: list
 
-        anchors { fill: parent; topMargin: intro.height + Theme.gap }
+        anchors { fill: parent; topMargin: intro.height + 8 }
 
-        Tiles { id: cells; width: list.width; columns: Theme.landscape ? 4 : 2; cellHeight: Theme.landscape ? 390 : 450 }
+        Tiles { id: cells; width: list.width; padding: 14; columns: Theme.landscape ? 4 : 2; cellHeight: Theme.landscape ? 368 : 430 }
     }
 }

@@ -3,7 +3,7 @@ import Landslide
 import "parts"
 
 TouchArea {
-    width: 250
+    width: Theme.landscape ? 250 : 224
     height: Theme.touch
     pressScale: 0.94
     handler: "OnClick"

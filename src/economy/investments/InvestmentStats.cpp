@@ -252,9 +252,6 @@ std::optional<BigInteger> InvestmentBonusStat::CalculateInvestmentBonus(float de
 
 float InvestmentSpeedStat::speedMultiplier()
 {
-    if (IsFirstThisFrame(m_lastFrameSpeedMultiplierCalculation))
-        m_speedMultiplier =
-            float(std::max(SaturatedInt(statValue()), SPEED_MULTIPLIER_PRECISION)) / SPEED_MULTIPLIER_PRECISION;
-    return m_speedMultiplier;
+    return float(std::max(SaturatedInt(statValue()), SPEED_MULTIPLIER_PRECISION)) / SPEED_MULTIPLIER_PRECISION;
 }
 }

@@ -102,11 +102,7 @@ public:
 
     using InvestmentStat::InvestmentStat;
 
-    // Never below 1.
+    // Never below 1. Not kept for the frame: a replay of time away changes it from one stretch to the next.
     float speedMultiplier();
-
-private:
-    float m_speedMultiplier = 1;
-    std::int64_t m_lastFrameSpeedMultiplierCalculation = -1;
 };
 }

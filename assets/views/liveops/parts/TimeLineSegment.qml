@@ -19,7 +19,7 @@ Panel {
 
     // The game fills this picture; the slot shows how far.
     Picture { id: meter; fill: 0 }
-    Panel { width: segment.width * meter.fill; height: segment.height; radius: segment.radius; color: Theme.money; opacity: meter.fill > 0 ? 1 : 0 }
+    Panel { width: segment.width * meter.fill; height: segment.height; radius: segment.radius; color: Theme.light(Theme.sky); opacity: meter.fill > 0 ? 1 : 0 }
     Picture { id: emblem; anchors { fill: parent; margins: 20 } sprite: "icon_video"; opacity: watched.visible ? 0 : 0.8 }
     Picture { id: watched; anchors.fill: emblem; sprite: "icon_check"; visible: false }
 }
