@@ -7,6 +7,7 @@
 #include "core/localization/LocalizationManager.h"
 #include "economy/RegisterEconomy.h"
 #include "engine/Engine.h"
+#include "items/RegisterItems.h"
 #include "liveops/RegisterLiveOps.h"
 #include "progression/RegisterProgression.h"
 #include "rules/RegisterRules.h"
@@ -15,7 +16,6 @@
 #include "session/settings/UserGameSettingsManager.h"
 #include "tutorials/RegisterTutorials.h"
 #include "ui/RegisterUI.h"
-#include "items/RegisterItems.h"
 
 namespace landslide
 {

@@ -3,13 +3,13 @@
 #include "economy/effects/EconomyEffects.h"
 #include "economy/investments/RegisterInvestments.h"
 #include "economy/resources/ResourceManager.h"
-#include "economy/stats/GameplayStatManager.h"
-#include "items/ItemManager.h"
+#include "economy/resources/views/GeneratedResourceButton.h"
+#include "economy/resources/views/ResourceGridItem.h"
 #include "economy/speedboost/InvestmentSpeedBoostManager.h"
 #include "economy/speedboost/views/InvestmentSpeedBoostPanel.h"
-#include "economy/resources/views/ResourceGridItem.h"
-#include "economy/resources/views/GeneratedResourceButton.h"
+#include "economy/stats/GameplayStatManager.h"
 #include "engine/scene/Binder.h"
+#include "items/ItemManager.h"
 
 namespace landslide
 {

@@ -2,11 +2,11 @@
 
 #include "core/config/ConfigManager.h"
 #include "core/text/StringUtil.h"
+#include "liveops/ads/AdManager.h"
 #include "liveops/events/ModeConfig.h"
 #include "rules/prerequisites/PrerequisiteHelper.h"
 #include "session/publisher/BrimwellManager.h"
 #include "session/user/UserManager.h"
-#include "liveops/ads/AdManager.h"
 #include "ui/shell/PointsPanel.h"
 
 namespace landslide
@@ -274,6 +274,7 @@ void ItemManager::ExecuteItemAction(std::string_view actionName)
     if (actionName != "AdManager.RefreshStackableBonuses")
         return Log::Warning("Unhandled item action {}", actionName);
     AdManager::instance().RefreshStackableBonuses();
-    if (PointsPanel::instance) PointsPanel::instance->ReinitializeAdButton();
+    if (PointsPanel::instance)
+        PointsPanel::instance->ReinitializeAdButton();
 }
 }

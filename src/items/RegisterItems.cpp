@@ -19,7 +19,7 @@ void RegisterItems()
     RegisterManagers<ItemManager, SpellManager, CraftingManager>();
     RegisterEffects<SpellDefault1Effect, SpellDefault2Effect>();
     RegisterComponents<InventoryDialog, InventoryGridItem, RewardGridItem, CostGridItem>();
-    RegisterComponents<SpellGridItem>();
+    RegisterComponents<InventoryButtonNotificationDot, SpellGridItem>();
     RegisterComponents<CraftingDialog, CraftingGridItem, CraftingButton>();
 }
 }

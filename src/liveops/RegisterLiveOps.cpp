@@ -1,7 +1,7 @@
 #include "liveops/RegisterLiveOps.h"
 
-#include "liveops/events/UserEventManager.h"
 #include "liveops/ads/RegisterAds.h"
+#include "liveops/events/UserEventManager.h"
 
 namespace landslide
 {

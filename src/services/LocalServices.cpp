@@ -1,9 +1,9 @@
 #include "services/LocalServices.h"
 
+#include "services/ads/LocalAdWindows.h"
 #include "services/device/AchievementsWindow.h"
 #include "services/publisher/AccountWindow.h"
 #include "services/publisher/BrimwellAPI.h"
-#include "services/ads/LocalAdWindows.h"
 
 namespace landslide
 {

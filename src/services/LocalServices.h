@@ -1,11 +1,11 @@
 #pragma once
 
+#include "services/ads/LocalAdService.h"
 #include "services/analytics/LocalAnalytics.h"
 #include "services/analytics/LocalCrashReporter.h"
 #include "services/backend/LocalBackend.h"
 #include "services/device/LocalDevice.h"
 #include "services/publisher/LocalPublisher.h"
-#include "services/ads/LocalAdService.h"
 
 namespace landslide
 {

@@ -5,10 +5,10 @@
 #include "core/time/TimeManager.h"
 #include "economy/idle/IdleManager.h"
 #include "engine/Engine.h"
+#include "services/ads/AdService.h"
 #include "session/backend/PlayFabManager.h"
 #include "session/platform/PlatformUtil.h"
 #include "session/publisher/BrimwellManager.h"
-#include "services/ads/AdService.h"
 
 namespace landslide
 {

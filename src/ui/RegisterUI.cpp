@@ -19,13 +19,13 @@
 #include "ui/shell/LoadingPanel.h"
 #include "ui/shell/NavigationPanel.h"
 #include "ui/shell/PointsPanel.h"
+#include "ui/shell/ResourcesPanel.h"
 #include "ui/shell/UIManager.h"
 #include "ui/widgets/AnimatedWidgets.h"
 #include "ui/widgets/HideScrollbarWhenInactive.h"
 #include "ui/widgets/ProgressBarBehaviour.h"
 #include "ui/widgets/UIFlyUp.h"
 #include "ui/widgets/UITheme.h"
-#include "ui/shell/ResourcesPanel.h"
 
 namespace landslide
 {
@@ -35,8 +35,8 @@ void RegisterUI()
     RegisterComponents<UIManager, LoadingPanel, DialogGrid, DialogGridItem, UIScrollRectSnap, DialogContainer>();
     RegisterComponents<NavigationPanel, NavigationGridItem, GameNavigationHandler>();
     RegisterComponents<PointsPanel, FeatureHUDButtonsPanel>();
+    RegisterComponents<ResourcesPanel>();
     RegisterComponents<MoreNotificationDot, BrimwellButtonNotificationDot>();
-    RegisterComponents<PointsPanel, FeatureHUDButtonsPanel, ResourcesPanel>();
     RegisterComponents<DialogManager, BaseDialog, BaseDialogFrame, AlertDialog, ConfirmDialog>();
     RegisterComponents<FancyAlertDialog, FancyConfirmDialog, FancyConfirmAdDialog, FancyConfirmWelcomeBackDialog>();
     RegisterComponents<GameHelpDialog, StatsDialog, GameSettingsDialog>();

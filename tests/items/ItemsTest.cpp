@@ -42,17 +42,22 @@ public:
 
     void AddItems(std::string_view list)
     {
-        EditContent("data/config/items.json", [&](Json& config) {
-            const Json added = ParseJson(list);
-            for (const Json& item : added.as_array())
-                config.at("items").as_array().push_back(item);
-        });
+        EditContent("data/config/items.json",
+                    [&](Json& config)
+                    {
+                        const Json added = ParseJson(list);
+                        for (const Json& item : added.as_array())
+                            config.at("items").as_array().push_back(item);
+                    });
     }
 
     static ItemManager& items() { return ItemManager::instance(); }
     static SpellManager& spells() { return SpellManager::instance(); }
     static CraftingManager& crafting() { return CraftingManager::instance(); }
-    static const CraftingRecipeConfig& Recipe(std::string_view name) { return *crafting().craftingRecipeConfigsByName.at(name); }
+    static const CraftingRecipeConfig& Recipe(std::string_view name)
+    {
+        return *crafting().craftingRecipeConfigsByName.at(name);
+    }
     static BigInteger Staffers() { return GameplayStatManager::instance().GetGameplayStatValue("staffers"); }
     static BigInteger Held(std::string_view type) { return ResourceManager::instance().GetResource(type); }
 };
@@ -119,7 +124,8 @@ TEST_F(Items, TheRallyFollowsTheSizeOfTheBuilding)
 
     InvestmentManager::instance().SetInvestmentAmount("investment_default_1", 1000);
     Frames();
-    const auto income = [] { return GameplayStatManager::instance().GetGameplayStatValue("investment_bonus_investment_default_1"); };
+    const auto income = []
+    { return GameplayStatManager::instance().GetGameplayStatValue("investment_bonus_investment_default_1"); };
     const BigInteger plain = income();
     spells().CastSpell("default_2");
     EXPECT_EQ(income() * 100 / plain, 289);
@@ -129,10 +135,8 @@ TEST_F(Items, AnOfferFollowsTheSelectorThePurseAndTheRoomLeft)
 {
     ResourceManager::instance().SetResource("Epic", 75);
     const std::pair<CraftOffer, CraftOffer> goldAndPins[] = {
-        {{Craftable, 1}, {Craftable, 1}},
-        {{Craftable, 5}, {Craftable, 2}},
-        {{CannotCoverCost, 20}, {Craftable, 2}},
-        {{CannotCoverCost, 50}, {Craftable, 2}},
+        {{Craftable, 1}, {Craftable, 1}},        {{Craftable, 5}, {Craftable, 2}},
+        {{CannotCoverCost, 20}, {Craftable, 2}}, {{CannotCoverCost, 50}, {Craftable, 2}},
         {{Craftable, 7}, {Craftable, 2}},
     };
     for (const auto& [gold, pins] : goldAndPins)

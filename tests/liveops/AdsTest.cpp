@@ -4,6 +4,7 @@
 #include "economy/investments/InvestmentManager.h"
 #include "economy/resources/ResourceManager.h"
 #include "economy/stats/GameplayStatManager.h"
+#include "engine/audio/Audio.h"
 #include "engine/time/Random.h"
 #include "engine/time/Time.h"
 #include "items/ItemManager.h"
@@ -12,7 +13,6 @@
 #include "services/LocalServices.h"
 #include "session/user/UserManager.h"
 #include "support/GameTest.h"
-#include "engine/audio/Audio.h"
 
 namespace landslide
 {

@@ -104,6 +104,8 @@ FEATURES = {
 def main():
     write("features", {f"tab_{name}": parts for name, parts in TABS.items()})
     write("features", {f"feature_{name}": parts for name, parts in FEATURES.items()})
+    # Pictures that the game asks for by name.
+    write("features", {"TimeWarp_icon": FEATURES["time_warp_1"], "ad_icon": FEATURES["ad_bonus"]})
 
 
 if __name__ == "__main__":

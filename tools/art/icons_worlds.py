@@ -118,8 +118,8 @@ COVE_EQUIPMENT = {
 
 def main():
     write("resources", {f"resource_{name}": parts for name, parts in RESOURCES.items()})
-    # The sign of the main game's generator.
-    write("resources", {"crypto": RESOURCES["ascension_tier1"]})
+    # Pictures that the game asks for by name.
+    write("resources", {"crypto": RESOURCES["ascension_tier1"], "Premium_icon": RESOURCES["premium"]})
     for world, pieces in (("moon", MOON_EQUIPMENT), ("cove", COVE_EQUIPMENT)):
         write("equipment", {f"equipment_{world}_{name}": parts for name, parts in pieces.items()})
 

@@ -2,11 +2,11 @@
 
 #include "core/diagnostics/LogManager.h"
 #include "core/lifecycle/LifecycleSteps.h"
+#include "liveops/ads/AdManager.h"
 #include "liveops/events/UserEventManager.h"
 #include "session/SessionManager.h"
 #include "session/user/UserManager.h"
 #include "ui/shell/UIManager.h"
-#include "liveops/ads/AdManager.h"
 
 namespace landslide
 {
@@ -57,7 +57,8 @@ Task GameManager::SwitchModeToUserEvent(std::string eventName)
     if (WarnIfRestarting("SwitchModeToUserEvent"))
         co_return;
     co_await PrepareToLeaveMode();
-    if (AdManager::instance().IsElegibleForInterstitial()) AdManager::instance().PlayInterstitialAd("SwitchModeToUserEvent");
+    if (AdManager::instance().IsElegibleForInterstitial())
+        AdManager::instance().PlayInterstitialAd("SwitchModeToUserEvent");
     co_await SaveOrGiveUp();
 
     // It may have ended during the waits.

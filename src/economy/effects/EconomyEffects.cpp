@@ -4,9 +4,9 @@
 #include "core/localization/LocalizationManager.h"
 #include "core/text/StringUtil.h"
 #include "economy/effects/StatEffect.h"
+#include "economy/speedboost/InvestmentSpeedBoostManager.h"
 #include "economy/stats/GameplayStatManager.h"
 #include "economy/stats/StatModifiers.h"
-#include "economy/speedboost/InvestmentSpeedBoostManager.h"
 
 namespace landslide
 {
@@ -137,7 +137,16 @@ class MultiplyResourceGeneratorInterval : public StatEffect
     }
 };
 
-class ExtendInvestmentSpeedBoostMaxDuration : public BaseEffect { void OnApply() override { InvestmentSpeedBoostManager::instance().ExtendMaxDuration(GetOptionDuration(true)); } void OnRemove() override { InvestmentSpeedBoostManager::instance().ExtendMaxDuration(-GetOptionDuration(true)); } std::string GetLocalizedDescription() const override { return Localize("effect_desc_extend_investment_speed_boost_max_duration", {{"duration", FormatDecimal(GetOptionDuration(true))}}); } };
+class ExtendInvestmentSpeedBoostMaxDuration : public BaseEffect
+{
+    void OnApply() override { InvestmentSpeedBoostManager::instance().ExtendMaxDuration(GetOptionDuration(true)); }
+    void OnRemove() override { InvestmentSpeedBoostManager::instance().ExtendMaxDuration(-GetOptionDuration(true)); }
+    std::string GetLocalizedDescription() const override
+    {
+        return Localize("effect_desc_extend_investment_speed_boost_max_duration",
+                        {{"duration", FormatDecimal(GetOptionDuration(true))}});
+    }
+};
 
 // These two do nothing themselves: other features look for them by name.
 class Influencer : public BaseEffect

@@ -5,17 +5,17 @@
 #include "economy/investments/InvestmentManager.h"
 #include "economy/investments/InvestmentStats.h"
 #include "economy/resources/ResourceManager.h"
+#include "economy/speedboost/InvestmentSpeedBoostManager.h"
 #include "economy/stats/GameplayStatManager.h"
 #include "economy/stats/StandardStats.h"
 #include "engine/time/Time.h"
+#include "items/spells/SpellExpiredOfflineAction.h"
 #include "items/spells/SpellManager.h"
+#include "liveops/ads/AdManager.h"
+#include "liveops/ads/AdOfflineActions.h"
 #include "session/SessionManager.h"
 #include "session/user/UserManager.h"
 #include "tutorials/TutorialManager.h"
-#include "liveops/ads/AdManager.h"
-#include "economy/speedboost/InvestmentSpeedBoostManager.h"
-#include "liveops/ads/AdOfflineActions.h"
-#include "items/spells/SpellExpiredOfflineAction.h"
 
 namespace landslide
 {
@@ -173,7 +173,8 @@ OfflineActions IdleManager::GenerateOfflineActions(int lastIdleTime, int offline
     add(ads.GetBonusExpirationTime(AdType::Stackable), std::make_unique<StackableAdExpiredOfflineAction>());
     add(ads.GetBonusExpirationTime(AdType::AdHoc), std::make_unique<AdHocAdExpiredOfflineAction>());
     add(InvestmentSpeedBoostManager::GetBoostEndTime(), std::make_unique<SpeedBoostExpiredOfflineAction>());
-    for (const auto& [name, endTime] : SpellManager::instance().GetSpellsThatExpiredBetweenTimestamps(lastIdleTime, offlineEndTime))
+    for (const auto& [name, endTime] :
+         SpellManager::instance().GetSpellsThatExpiredBetweenTimestamps(lastIdleTime, offlineEndTime))
         add(endTime, std::make_unique<SpellExpiredOfflineAction>(name));
     return actions;
 }
@@ -188,7 +189,8 @@ void IdleManager::ProcessTimeWarp(int seconds, bool displayDialog)
     if (seconds < 1)
         return;
     const BigInteger total = Produce(seconds, true);
-    if (auto& boost = InvestmentSpeedBoostManager::instance(); boost.IsEnabledAndUnlocked()) boost.ApplyTimeWarp(seconds);
+    if (auto& boost = InvestmentSpeedBoostManager::instance(); boost.IsEnabledAndUnlocked())
+        boost.ApplyTimeWarp(seconds);
     if (displayDialog)
         AnnounceTimeWarp(total, seconds);
     ModifyGameTimeSavedStat(seconds);

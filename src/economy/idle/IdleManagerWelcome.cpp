@@ -6,10 +6,10 @@
 #include "core/time/TimeUtil.h"
 #include "economy/costs/CostHelper.h"
 #include "economy/resources/ResourceManager.h"
+#include "liveops/ads/AdManager.h"
 #include "rules/grants/GrantHelper.h"
 #include "session/publisher/BrimwellManager.h"
 #include "ui/dialogs/DialogHelper.h"
-#include "liveops/ads/AdManager.h"
 
 namespace landslide
 {
@@ -56,7 +56,9 @@ void IdleManager::GreetPlayer(const BigInteger& total, int seconds)
             TryShowOffer();
         return;
     }
-    if (AdManager& ads = AdManager::instance(); ads.CanDisplayWelcomeBackAd(seconds) && ads.IsVideoAdAvailable()) return OfferWelcomeBackBonus(total, seconds, ads.GetWelcomeBackAddBonusPercent(), ads.GetWelcomeBackGoldBonusPercent());
+    if (AdManager& ads = AdManager::instance(); ads.CanDisplayWelcomeBackAd(seconds) && ads.IsVideoAdAvailable())
+        return OfferWelcomeBackBonus(total, seconds, ads.GetWelcomeBackAddBonusPercent(),
+                                     ads.GetWelcomeBackGoldBonusPercent());
     DialogHelper::DisplayFancyAlert(NarratorState::idle, Localize("welcome_back", Earnings(total, seconds)),
                                     {this, &IdleManager::OnProcessOfflineComplete}, true, false);
 }
@@ -90,7 +92,11 @@ void IdleManager::OfferWelcomeBackBonus(const BigInteger& total, int seconds, co
 
 void IdleManager::TriggerOfflineAdBonusFlow()
 {
-    AdManager::instance().PlayVideoAd(AdType::Welcome, {this, [this](bool rewarded) { if (rewarded) ProcessOfflineAdBonus(); }});
+    AdManager::instance().PlayVideoAd(AdType::Welcome, {this, [this](bool rewarded)
+                                                        {
+                                                            if (rewarded)
+                                                                ProcessOfflineAdBonus();
+                                                        }});
     //+UserEventSalesManager UserEventSalesManager::instance().TryShowDialogAutomatically();
 }
 

@@ -2,10 +2,10 @@
 
 #include "bignum/CoefficientConfig.h"
 #include "core/localization/LocalizationManager.h"
+#include "economy/stats/StatUtil.h"
 #include "liveops/events/ModeConfig.h"
 #include "rules/prerequisites/PrerequisiteHelper.h"
 #include "session/user/UserManager.h"
-#include "economy/stats/StatUtil.h"
 
 // Loading, the lookups, and what the player owns.
 namespace landslide

@@ -21,5 +21,7 @@ struct InvestmentSpeedBoostConfig
     StringMap<int> autoGrantItems;
     std::vector<TimeWarpPack> timeWarpPacks;
 };
-BOOST_DESCRIBE_STRUCT(InvestmentSpeedBoostConfig, (), (prereqs, defaultBoostDuration, maxBoostDuration, interactBoostDuration, cooldownDuration, tutorialShopItem, speedBoostItems, autoGrantItems, timeWarpPacks))
+BOOST_DESCRIBE_STRUCT(InvestmentSpeedBoostConfig, (),
+                      (prereqs, defaultBoostDuration, maxBoostDuration, interactBoostDuration, cooldownDuration,
+                       tutorialShopItem, speedBoostItems, autoGrantItems, timeWarpPacks))
 }

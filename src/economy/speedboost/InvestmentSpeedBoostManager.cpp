@@ -249,7 +249,9 @@ void InvestmentSpeedBoostManager::PlayerRetired()
 
 void InvestmentSpeedBoostManager::TrackBoost(std::string_view result) const
 {
-    AnalyticsHelper::TrackNavActionEvent(GetTypeName(), "InvestmentSpeedBoost", GameManager::instance().GetGameModeCommonProps(), result, fmt::format("{}x", speedMultiplier));
+    AnalyticsHelper::TrackNavActionEvent(GetTypeName(), "InvestmentSpeedBoost",
+                                         GameManager::instance().GetGameModeCommonProps(), result,
+                                         fmt::format("{}x", speedMultiplier));
 }
 
 const TimeWarpPack* InvestmentSpeedBoostManager::GetTimeWarpPack(std::string_view name) const
@@ -267,7 +269,8 @@ const TimeWarpPack* InvestmentSpeedBoostManager::GetTimeWarpPack(std::string_vie
 
 void InvestmentSpeedBoostManager::ExecuteTimeWarp(const TimeWarpPack* pack, const Callback<bool>& callback)
 {
-    const TimeWarpPackModel* stock = pack ? UserManager::instance().GetTimeWarpPackModel(*pack, GameManager::CurrentMode()) : nullptr;
+    const TimeWarpPackModel* stock =
+        pack ? UserManager::instance().GetTimeWarpPackModel(*pack, GameManager::CurrentMode()) : nullptr;
     const bool owned = stock && stock->amount > 0;
     if (owned)
         IdleManager::instance().ProcessTimeWarp(pack->period, true);

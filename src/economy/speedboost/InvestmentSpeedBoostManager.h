@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/lifecycle/FeatureManager.h"
-#include "economy/speedboost/InvestmentSpeedBoostConfig.h"
 #include "economy/idle/OfflineActions.h"
+#include "economy/speedboost/InvestmentSpeedBoostConfig.h"
 
 #include <span>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "rules/rewards/RewardConfig.h"
 #include "economy/costs/CostConfig.h"
 #include "rules/prerequisites/Prerequisites.h"
+#include "rules/rewards/RewardConfig.h"
 
 namespace landslide
 {

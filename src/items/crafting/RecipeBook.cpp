@@ -1,11 +1,11 @@
 #include "items/crafting/RecipeBook.h"
 
-#include "session/analytics/AnalyticsHelper.h"
+#include "economy/costs/CostHelper.h"
+#include "liveops/events/UserEventManager.h"
+#include "rules/prerequisites/PrerequisiteHelper.h"
 #include "rules/rewards/RewardHelper.h"
 #include "session/SessionManager.h"
-#include "liveops/events/UserEventManager.h"
-#include "economy/costs/CostHelper.h"
-#include "rules/prerequisites/PrerequisiteHelper.h"
+#include "session/analytics/AnalyticsHelper.h"
 
 namespace landslide
 {
@@ -85,7 +85,8 @@ CraftOffer RecipeBook::GetOffer(const CraftingRecipeConfig& recipe) const
     using enum CraftingRecipeState;
     if (!recipe.IsActive())
         return {PrereqsNotMet, 0};
-    const int wanted = craftAmount == CRAFT_MAX ? std::max(CostHelper::MaxPurchasableFromCosts(recipe.costs), 1) : craftAmount;
+    const int wanted =
+        craftAmount == CRAFT_MAX ? std::max(CostHelper::MaxPurchasableFromCosts(recipe.costs), 1) : craftAmount;
     const int count = std::min(wanted, CraftsThatFit(recipe));
     if (count < 1)
         return {Maxed, 0};

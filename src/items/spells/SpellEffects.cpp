@@ -81,6 +81,8 @@ std::vector<std::string> SpellDefault2Effect::Stats() const
 
 std::string SpellDefault2Effect::GetLocalizedDescription() const
 {
-    return Localize("effect_desc_spell_default_2", {{"bonus", StringUtil::FormatDecimal(SpellDefault2Modifier::GetInvestmentBonusBoost())}, {"duration", std::to_string(SpellManager::instance().GetSpellDuration("default_2"))}});
+    return Localize("effect_desc_spell_default_2",
+                    {{"bonus", StringUtil::FormatDecimal(SpellDefault2Modifier::GetInvestmentBonusBoost())},
+                     {"duration", std::to_string(SpellManager::instance().GetSpellDuration("default_2"))}});
 }
 }

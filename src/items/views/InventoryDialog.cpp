@@ -22,4 +22,10 @@ void InventoryDialog::Populate()
             if (auto* cell = UIUtil::AddChildComponent<InventoryGridItem>(gridItemLayout, gridItemTemplate))
                 cell->Populate(*item, true, true);
 }
+
+bool InventoryButtonNotificationDot::HasNewItems()
+{
+    const ItemManager& items = ItemManager::instance();
+    return items.initialized && items.IsAnyItemMarkedNew(InventoryDialog::typesToDisplay);
+}
 }

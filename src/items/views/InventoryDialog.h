@@ -2,6 +2,7 @@
 
 #include "items/ItemsConfig.h"
 #include "ui/dialogs/BaseDialog.h"
+#include "ui/dots/UINotificationDot.h"
 
 namespace landslide
 {
@@ -18,5 +19,12 @@ public:
 
 private:
     void Bind(Binder& binder) override;
+};
+
+class InventoryButtonNotificationDot : public UINotificationDot
+{
+public:
+    static bool HasNewItems();
+    bool ShouldShowRedDot() override { return HasNewItems(); }
 };
 }

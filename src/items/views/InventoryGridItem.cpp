@@ -65,6 +65,7 @@ void InventoryGridItem::NameInUpperCase()
 void InventoryGridItem::OnInfoClick()
 {
     if (itemConfig)
-        DialogHelper::DisplayAlert(LocalizationManager::instance().GetItemName(itemConfig->name), Localize(InfoKeyOf(*itemConfig)));
+        DialogHelper::DisplayAlert(LocalizationManager::instance().GetItemName(itemConfig->name),
+                                   Localize(InfoKeyOf(*itemConfig)));
 }
 }

@@ -1,8 +1,8 @@
 #include "items/views/ItemWidgets.h"
 
-#include "rules/rewards/RewardHelper.h"
 #include "economy/costs/CostHelper.h"
 #include "engine/scene/Binder.h"
+#include "rules/rewards/RewardHelper.h"
 
 namespace landslide
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "rules/rewards/RewardConfig.h"
 #include "economy/costs/CostConfig.h"
+#include "rules/rewards/RewardConfig.h"
 #include "ui/widgets/IconAndLabelBehaviour.h"
 
 namespace landslide

@@ -15,7 +15,8 @@ std::vector<std::string> AdInvestmentBonusEffect::Stats() const
 ModifierPtr AdInvestmentBonusEffect::MakeModifier() const
 {
     float factor = 1;
-    if (const Effects* enlargers = EffectManager::instance().GetEffectsByType(TypeName<MultiplyAdInvestmentBonusEffect>()))
+    if (const Effects* enlargers =
+            EffectManager::instance().GetEffectsByType(TypeName<MultiplyAdInvestmentBonusEffect>()))
         for (const EffectPtr& enlarger : *enlargers)
             factor += enlarger->GetOptionPercent(false) / 100;
     return Percent(std::max(factor, 1.0f) * GetOptionPercent(false));

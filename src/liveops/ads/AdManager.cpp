@@ -1,16 +1,16 @@
 #include "liveops/ads/AdManager.h"
 
+#include "core/audio/AudioManager.h"
 #include "core/config/EnvironmentManager.h"
+#include "core/diagnostics/LogManager.h"
+#include "core/diagnostics/SystemInfoHelper.h"
 #include "core/time/TimeManager.h"
+#include "economy/idle/IdleManager.h"
 #include "liveops/events/ModeConfig.h"
 #include "services/ads/AdService.h"
 #include "session/analytics/AnalyticsHelper.h"
 #include "session/platform/PlatformUtil.h"
 #include "session/settings/UserGameSettingsManager.h"
-#include "core/diagnostics/SystemInfoHelper.h"
-#include "core/diagnostics/LogManager.h"
-#include "core/audio/AudioManager.h"
-#include "economy/idle/IdleManager.h"
 
 namespace landslide
 {
@@ -154,12 +154,14 @@ void AdManager::AddBreadcrumb(std::string_view event) const
 
 void AdManager::CaptureAdStartEvent(std::string_view adKind, bool isOptional, std::string_view context)
 {
-    AnalyticsHelper::TrackEvent("ad_start", {{"ad_type", adKind}, {"is_optional", isOptional}, {"context_of_offer", context}});
+    AnalyticsHelper::TrackEvent("ad_start",
+                                {{"ad_type", adKind}, {"is_optional", isOptional}, {"context_of_offer", context}});
 }
 
 void AdManager::ReportFailure(std::string_view unit, std::string_view event, const AdError& error)
 {
-    LogManager::instance().SendLog(fmt::format("Ad service: {}", unit), {{"Event", std::string(event)}, {"ErrorMessage", error.ToString()}});
+    LogManager::instance().SendLog(fmt::format("Ad service: {}", unit),
+                                   {{"Event", std::string(event)}, {"ErrorMessage", error.ToString()}});
 }
 
 void AdManager::MuteSounds()

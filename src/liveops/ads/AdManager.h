@@ -88,7 +88,10 @@ public:
     void AdHocAdViewSuccess(const AdHocBonusConfig& bonus) const;
     void TrackAdHocAdImpression(bool offerAccepted, const AdHocBonusConfig& bonus) const;
     const AdHocBonusConfig* GetAdHocBonusConfigWithName(std::string_view name) const;
-    const AdHocBonusConfig* GetActiveAdHocBonusConfig() const { return GetAdHocBonusConfigWithName(GetActiveAdHocBonus()); }
+    const AdHocBonusConfig* GetActiveAdHocBonusConfig() const
+    {
+        return GetAdHocBonusConfigWithName(GetActiveAdHocBonus());
+    }
     bool IsActiveSuperLobby(std::string_view investmentName) const;
     static std::string GetActiveAdHocBonus();
     static void SetActiveAdHocBonus(std::string_view name);

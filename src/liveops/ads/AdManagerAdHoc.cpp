@@ -1,6 +1,5 @@
 #include "liveops/ads/AdManager.h"
 
-#include "rules/rewards/RewardHelper.h"
 #include "bignum/BigIntegerUtil.h"
 #include "core/time/TimeManager.h"
 #include "economy/effects/EffectManager.h"
@@ -8,6 +7,7 @@
 #include "economy/resources/ResourcesConfig.h"
 #include "engine/time/Random.h"
 #include "liveops/events/UserEventManager.h"
+#include "rules/rewards/RewardHelper.h"
 #include "session/SessionManager.h"
 #include "session/analytics/AnalyticsHelper.h"
 #include "session/backend/PlayFabManager.h"
@@ -33,13 +33,16 @@ std::string EventResourceName()
 
 std::string FirstRewardAmount(const AdHocBonusConfig& bonus)
 {
-    return bonus.rewards.empty() ? "0" : BigIntegerUtil::Abbreviate(RewardHelper::GetResourceRewardAmount(bonus.rewards.front()));
+    return bonus.rewards.empty()
+               ? "0"
+               : BigIntegerUtil::Abbreviate(RewardHelper::GetResourceRewardAmount(bonus.rewards.front()));
 }
 
 std::string PresentationText(const AdHocBonusConfig& bonus)
 {
     const std::string key = "AdHocAds_" + bonus.name + "_present";
-    return bonus.name == AdHocBonusName::EVENT_RESOURCE ? Localize(key, {{"resourceName", EventResourceName()}}) : Localize(key);
+    return bonus.name == AdHocBonusName::EVENT_RESOURCE ? Localize(key, {{"resourceName", EventResourceName()}})
+                                                        : Localize(key);
 }
 
 Replacements ConfirmationValues(const AdHocBonusConfig& bonus)
@@ -59,7 +62,8 @@ std::optional<EconomyAnalyticsEvent> AnalyticsRecordOf(const AdHocBonusConfig& b
     if (bonus.name == AdHocBonusName::GOLD_BARS)
         return EconomyAnalyticsEvent(bonus.name, RewardHelper::SummarizeRewards(bonus.rewards), "Ad Hoc Ad");
     if (bonus.name == AdHocBonusName::EVENT_RESOURCE && GameManager::InEvent() && events.HasActivatedEvent())
-        return EconomyAnalyticsEvent(bonus.name, RewardHelper::SummarizeRewards(bonus.rewards), events.GetActivatedScheduleName());
+        return EconomyAnalyticsEvent(bonus.name, RewardHelper::SummarizeRewards(bonus.rewards),
+                                     events.GetActivatedScheduleName());
     return std::nullopt;
 }
 
@@ -72,7 +76,12 @@ std::string DrawActiveInvestment()
 
 bool AdHocBonusConfig::HavePremiumInstantRewards() const
 {
-    return std::ranges::any_of(rewards, [](const RewardConfig& reward) { return reward.type == RewardType::Resource && RewardHelper::GetResourceRewardType(reward) == ResourceType::PREMIUM; });
+    return std::ranges::any_of(rewards,
+                               [](const RewardConfig& reward)
+                               {
+                                   return reward.type == RewardType::Resource &&
+                                          RewardHelper::GetResourceRewardType(reward) == ResourceType::PREMIUM;
+                               });
 }
 
 int AdsConfig::GetAdHocBonusIndexWithPremiumInstantRewards() const
@@ -129,7 +138,8 @@ const AdHocBonusConfig* AdManager::GetAdHocBonusConfigWithName(std::string_view 
 
 bool AdManager::IsActiveSuperLobby(std::string_view investmentName) const
 {
-    return !investmentName.empty() && GetAdHocSuperLobbyBonusTarget() == investmentName && GetActiveAdHocBonus() == AdHocBonusName::SUPER_LOBBY && IsBonusActive(AdType::AdHoc);
+    return !investmentName.empty() && GetAdHocSuperLobbyBonusTarget() == investmentName &&
+           GetActiveAdHocBonus() == AdHocBonusName::SUPER_LOBBY && IsBonusActive(AdType::AdHoc);
 }
 
 bool AdManager::CanDisplayAdHocAds() const
@@ -159,12 +169,27 @@ void AdManager::PresentAdHocAd()
     const AdHocBonusConfig* bonus = m_pendingAdHocBonus = DrawAdHocBonus();
     if (!bonus)
         return Log::Warning("Unable to present an ad hoc ad, there is no bonus to offer.");
-    AnalyticsHelper::TrackNavActionEvent(GetTypeName(), NAVIGATION_ELEMENT, bonus->name, AnalyticsHelper::NAV_ACTION_IMPRESSION);
+    AnalyticsHelper::TrackNavActionEvent(GetTypeName(), NAVIGATION_ELEMENT, bonus->name,
+                                         AnalyticsHelper::NAV_ACTION_IMPRESSION);
 
-    const RewardVideoViewComplete onEnd(this, [this, bonus](bool watched) { if (watched) AdHocAdViewSuccess(*bonus); });
+    const RewardVideoViewComplete onEnd(this,
+                                        [this, bonus](bool watched)
+                                        {
+                                            if (watched)
+                                                AdHocAdViewSuccess(*bonus);
+                                        });
     const Callback<> accept(this, [this, onEnd] { PlayVideoAd(AdType::AdHoc, onEnd); });
-    const Callback<> decline(this, [this, bonus] { TrackAdHocAdImpression(false, *bonus); m_pendingAdHocBonus = nullptr; });
-    DialogHelper::DisplayFancyConfirm({.messageText = PresentationText(*bonus), .acceptButtonCallback = accept, .cancelButtonCallback = decline, .closeButtonCallback = decline, .forceClose = true});
+    const Callback<> decline(this,
+                             [this, bonus]
+                             {
+                                 TrackAdHocAdImpression(false, *bonus);
+                                 m_pendingAdHocBonus = nullptr;
+                             });
+    DialogHelper::DisplayFancyConfirm({.messageText = PresentationText(*bonus),
+                                       .acceptButtonCallback = accept,
+                                       .cancelButtonCallback = decline,
+                                       .closeButtonCallback = decline,
+                                       .forceClose = true});
 }
 
 std::string AdManager::GrantPendingAdHocBonus()
@@ -197,14 +222,19 @@ void AdManager::StartAdHocEffects(const AdHocBonusConfig& bonus)
 void AdManager::AdHocAdViewSuccess(const AdHocBonusConfig& bonus) const
 {
     if (bonus.name != AdHocBonusName::SUPER_STACK)
-        DialogHelper::DisplayFancyAlert(NarratorState::idle, Localize("AdHocAds_" + bonus.name + "_confirm", ConfirmationValues(bonus)), {}, true, false);
+        DialogHelper::DisplayFancyAlert(NarratorState::idle,
+                                        Localize("AdHocAds_" + bonus.name + "_confirm", ConfirmationValues(bonus)), {},
+                                        true, false);
     TrackAdHocAdImpression(true, bonus);
 }
 
 void AdManager::TrackAdHocAdImpression(bool offerAccepted, const AdHocBonusConfig& bonus) const
 {
-    AnalyticsHelper::TrackNavActionEvent(GetTypeName(), NAVIGATION_ELEMENT, bonus.name, offerAccepted ? AnalyticsHelper::NAV_ACTION_CLICKED : AnalyticsHelper::NAV_ACTION_DISMISSED);
-    PlayFabManager::instance().WritePlayerEvent("player_viewed_adhoc_ad", {{"offerAccepted", offerAccepted}, {"adHocBonusConfig", WriteJson(bonus)}});
+    AnalyticsHelper::TrackNavActionEvent(GetTypeName(), NAVIGATION_ELEMENT, bonus.name,
+                                         offerAccepted ? AnalyticsHelper::NAV_ACTION_CLICKED
+                                                       : AnalyticsHelper::NAV_ACTION_DISMISSED);
+    PlayFabManager::instance().WritePlayerEvent(
+        "player_viewed_adhoc_ad", {{"offerAccepted", offerAccepted}, {"adHocBonusConfig", WriteJson(bonus)}});
 }
 
 void AdManager::EndExpiredAdHocBonus()
@@ -226,7 +256,8 @@ void AdManager::ForgetAdHocBonus()
 void AdManager::ApplyAdHocBonuses()
 {
     if (const AdHocBonusConfig* bonus = GetActiveAdHocBonusConfig(); bonus && bonus->HaveDurationEffects())
-        std::ranges::move(EffectManager::instance().ApplyEffects(bonus->effects, "Ads_AdHoc"), std::back_inserter(appliedAdHocEffects));
+        std::ranges::move(EffectManager::instance().ApplyEffects(bonus->effects, "Ads_AdHoc"),
+                          std::back_inserter(appliedAdHocEffects));
 }
 
 void AdManager::RemoveAdHocBonuses()

@@ -1,10 +1,10 @@
 #include "liveops/ads/AdManager.h"
 
-#include "rules/rewards/RewardHelper.h"
 #include "core/config/DictParserUtil.h"
 #include "core/time/TimeManager.h"
 #include "economy/resources/ResourcesConfig.h"
 #include "rules/prerequisites/PrerequisiteHelper.h"
+#include "rules/rewards/RewardHelper.h"
 #include "services/ads/AdService.h"
 #include "session/SessionManager.h"
 #include "session/analytics/AnalyticsHelper.h"
@@ -20,7 +20,8 @@ constexpr const char* AD_KIND = "offerwall";
 constexpr const char* CONTEXT = "ShopDialog";
 
 // The shop's row for the wall shows what was last earned on it.
-void ShowOnShopItem([[maybe_unused]] const ShopItemConfig* shopItem, [[maybe_unused]] const std::vector<RewardConfig>& rewards)
+void ShowOnShopItem([[maybe_unused]] const ShopItemConfig* shopItem,
+                    [[maybe_unused]] const std::vector<RewardConfig>& rewards)
 {
     //+ShopConfig if (auto* item = const_cast<ShopItemConfig*>(shopItem)) { item->resourceType = ResourceType::PREMIUM; item->resourceCost = 0; item->rewards = rewards; }
 }
@@ -32,8 +33,16 @@ void AdManager::ListenToOfferWall()
     service.offerWallOpened.Add(this, &AdManager::OfferwallOpenedEvent);
     service.offerWallCredited.Add(this, [this](const Dictionary& record) { m_OfferCreditQueue.push_back(record); });
     service.offerWallClosed.Add(this, &AdManager::OfferwallClosedEvent);
-    service.offerWallShowFailed.Add(this, [this](const AdError& error) { OnOfferWallFailure("OfferwallShowFailEvent", "AlertMessage_OfferWallUnavailable", error); m_offerInProgress = false; });
-    service.offerWallCreditsFailed.Add(this, [this](const AdError& error) { OnOfferWallFailure("GetOfferwallCreditsFailEvent", "AlertMessage_OfferWallCreditFailed", error); });
+    service.offerWallShowFailed.Add(this,
+                                    [this](const AdError& error)
+                                    {
+                                        OnOfferWallFailure("OfferwallShowFailEvent",
+                                                           "AlertMessage_OfferWallUnavailable", error);
+                                        m_offerInProgress = false;
+                                    });
+    service.offerWallCreditsFailed.Add(
+        this, [this](const AdError& error)
+        { OnOfferWallFailure("GetOfferwallCreditsFailEvent", "AlertMessage_OfferWallCreditFailed", error); });
 }
 
 void AdManager::DisplayOfferWall([[maybe_unused]] const ShopItemConfig* shopItem)
@@ -91,12 +100,14 @@ void AdManager::ProcessOfferwallCredit(const Dictionary& record)
     if (credits <= 0)
         return;
     GrantOfferWallCredits(credits);
-    DialogHelper::DisplayFancyAlert(NarratorState::money_b, Localize("AlertMessage_OfferWallCreditComplete", {{"premiumCount", std::to_string(credits)}}));
+    DialogHelper::DisplayFancyAlert(NarratorState::money_b, Localize("AlertMessage_OfferWallCreditComplete",
+                                                                     {{"premiumCount", std::to_string(credits)}}));
 }
 
 void AdManager::GrantOfferWallCredits(int credits)
 {
-    const std::vector<RewardConfig> rewards{{RewardType::Resource, {{"resourceType", ResourceType::PREMIUM}, {"resourceAmount", std::to_string(credits)}}}};
+    const std::vector<RewardConfig> rewards{
+        {RewardType::Resource, {{"resourceType", ResourceType::PREMIUM}, {"resourceAmount", std::to_string(credits)}}}};
     const Dictionary record{{"ad_type", AD_KIND}, {"reward", Serialize(rewards)}, {"context_of_offer", CONTEXT}};
     EconomyAnalyticsEvent economyRecord("ShopItem", RewardHelper::SummarizeRewards(rewards), "ShopDialog_OfferWall");
     ShowOnShopItem(m_offerWallShopConfig, rewards);
@@ -109,12 +120,14 @@ void AdManager::GrantOfferWallCredits(int credits)
 
 bool AdManager::IsOfferWallPromoActive() const
 {
-    return IsOfferWallAvailable() && GetOfferWallPromoBonus() > 0 && PrerequisiteHelper::CheckPrerequisites(Settings().offerWallPromoPrereqs);
+    return IsOfferWallAvailable() && GetOfferWallPromoBonus() > 0 &&
+           PrerequisiteHelper::CheckPrerequisites(Settings().offerWallPromoPrereqs);
 }
 
 int AdManager::GetOfferWallPromoTimeLeft() const
 {
-    const Prerequisites ends = PrerequisiteHelper::GetPrerequisites(Settings().offerWallPromoPrereqs, PrerequisiteType::END);
+    const Prerequisites ends =
+        PrerequisiteHelper::GetPrerequisites(Settings().offerWallPromoPrereqs, PrerequisiteType::END);
     const int end = ends.empty() ? 0 : DictParserUtil::ParseDate(ends.front());
     return end > 0 ? end - ServerTime() : 0;
 }

@@ -1,8 +1,8 @@
 #include "liveops/ads/AdManager.h"
 
-#include "rules/rewards/RewardHelper.h"
 #include "core/time/TimeManager.h"
 #include "economy/effects/EffectManager.h"
+#include "rules/rewards/RewardHelper.h"
 #include "session/SessionManager.h"
 #include "session/analytics/AnalyticsHelper.h"
 #include "session/user/UserManager.h"
@@ -59,7 +59,8 @@ const RewardConfig* AdManager::GetStackeableAdsReward() const
 
 int AdManager::GetAdBonusPeriodEndTime() const
 {
-    return SaturatedSum(GetLastBonusPeriodStartTime(), SaturatedProduct(GetMaxStackableAds(), GetStackableAdsDuration()));
+    return SaturatedSum(GetLastBonusPeriodStartTime(),
+                        SaturatedProduct(GetMaxStackableAds(), GetStackableAdsDuration()));
 }
 
 int AdManager::NumRemainingStackableAds() const
@@ -103,7 +104,8 @@ const RewardConfig* AdManager::GetEngagementReward() const
     if (!IncentivizedEngagementEnabled() || position >= rewards.size() || !PaysResource(rewards[position]))
         return nullptr;
     const int last = GetLastIncentivizedEngagementTimestamp();
-    const bool due = position > 0 ? last > 0 : last == 0 || ServerTime() - last > Settings().incentivizedEngagementCooldown;
+    const bool due =
+        position > 0 ? last > 0 : last == 0 || ServerTime() - last > Settings().incentivizedEngagementCooldown;
     return due ? &rewards[position] : nullptr;
 }
 

@@ -87,7 +87,9 @@ Task AdManager::CloseAndYieldForRVCallbacks()
 std::string AdManager::ProcessAdReward(AdType type)
 {
     UserManager::instance().AddAdGameLog(type);
-    std::string reward = type == AdType::AdHoc ? GrantPendingAdHocBonus() : type == AdType::Stackable ? AddStackedAd() : "";
+    std::string reward = type == AdType::AdHoc       ? GrantPendingAdHocBonus()
+                         : type == AdType::Stackable ? AddStackedAd()
+                                                     : "";
     SessionManager::instance().SaveUserImmediately();
     return reward;
 }
@@ -107,7 +109,8 @@ void AdManager::RewardedVideoShowFailEvent(const AdError& error)
 void AdManager::TryDisplayErrorAlert(const AdError& error) const
 {
     if (Settings().errorAlertEnabled)
-        DialogHelper::DisplayAlert("VideoAdError", Replacements{{"code", std::to_string(error.code)}, {"message", error.description}});
+        DialogHelper::DisplayAlert("VideoAdError",
+                                   Replacements{{"code", std::to_string(error.code)}, {"message", error.description}});
 }
 
 std::string AdManager::TrackingContext() const
@@ -131,7 +134,9 @@ std::string AdManager::TrackingContext() const
 
 void AdManager::CaptureAdSuccessEvent(const std::string& reward)
 {
-    const Dictionary record{{"ad_type", "incentivized"}, {"reward", reward.empty() ? Json() : Json(reward)}, {"context_of_offer", TrackingContext()}};
+    const Dictionary record{{"ad_type", "incentivized"},
+                            {"reward", reward.empty() ? Json() : Json(reward)},
+                            {"context_of_offer", TrackingContext()}};
     AnalyticsHelper::TrackEvent("ad_end", record);
     m_type = AdType::None;
     PlayFabManager::instance().WritePlayerEvent("player_viewed_ad", record);
@@ -151,7 +156,8 @@ bool AdManager::IsElegibleForInterstitial() const
 {
     //+IAPManager if (IAPManager::instance().GetIsPayer(GameMode::Default)) return false;
     const int lastForced = UserManager::instance().GetTimer(LAST_FORCED_AD_TIMER, 0, GameMode::Default);
-    return ServerTime() - GetBonusExpirationTime(AdType::Stackable) >= Settings().interstitialAmountSinceLastWatchedAd &&
+    return ServerTime() - GetBonusExpirationTime(AdType::Stackable) >=
+               Settings().interstitialAmountSinceLastWatchedAd &&
            ServerTime() - lastForced >= Settings().interstitialAmountSinceLastForcedAd &&
            TimeHelper::GetTimeSinceGameStart() >= Settings().interstitialGracePeriod;
 }
@@ -175,7 +181,8 @@ void AdManager::InterstitialAdShowSucceededEvent()
 
 void AdManager::InterstitialAdShowFailedEvent(const AdError& error)
 {
-    Log::Info("AdsManager:: Received InterstitialAdShowFailedEvent code:{} description:{}", error.code, error.description);
+    Log::Info("AdsManager:: Received InterstitialAdShowFailedEvent code:{} description:{}", error.code,
+              error.description);
     InterstitialAdClosedEvent();
 }
 

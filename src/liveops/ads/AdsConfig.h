@@ -1,8 +1,8 @@
 #pragma once
 
-#include "rules/rewards/RewardConfig.h"
 #include "economy/effects/EffectConfig.h"
 #include "rules/prerequisites/Prerequisites.h"
+#include "rules/rewards/RewardConfig.h"
 
 namespace landslide
 {
@@ -84,5 +84,14 @@ struct AdsConfig
     // -1 when there is none.
     int GetAdHocBonusIndexWithPremiumInstantRewards() const;
 };
-BOOST_DESCRIBE_STRUCT(AdsConfig, (), (maxFailedAlerts, errorAlertEnabled, offerWallBadgeIcon, offerWallPollingInterval, offerWallPromoBonus, offerWallPromoPrereqs, maxStackableAds, stackableAdsDuration, stackableAdsGracePeriod, stackableAdsReward, effectsToApply, effects, electionAdsEnabled, electionAdMinimumLevel, electionAdDivisor, electionGoldDivisor, adHocAdsEnabled, adHocMinimumLevel, adHocAdsCooldown, adHocAdBonuses, welcomeBackAdsEnabled, welcomeBackAdsCooldown, welcomeBackAdDivisor, welcomeBackGoldDivisor, gachaBoxFreePullAdsEnabled, gachaBoxFreePullAdsCooldown, incentivizedEngagementEnabled, engagementRewards, incentivizedEngagementCooldown, interstitialAmountSpent, interstitialAmountSinceLastWatchedAd, interstitialAmountSinceLastForcedAd, interstitialGracePeriod))
+BOOST_DESCRIBE_STRUCT(AdsConfig, (),
+                      (maxFailedAlerts, errorAlertEnabled, offerWallBadgeIcon, offerWallPollingInterval,
+                       offerWallPromoBonus, offerWallPromoPrereqs, maxStackableAds, stackableAdsDuration,
+                       stackableAdsGracePeriod, stackableAdsReward, effectsToApply, effects, electionAdsEnabled,
+                       electionAdMinimumLevel, electionAdDivisor, electionGoldDivisor, adHocAdsEnabled,
+                       adHocMinimumLevel, adHocAdsCooldown, adHocAdBonuses, welcomeBackAdsEnabled,
+                       welcomeBackAdsCooldown, welcomeBackAdDivisor, welcomeBackGoldDivisor, gachaBoxFreePullAdsEnabled,
+                       gachaBoxFreePullAdsCooldown, incentivizedEngagementEnabled, engagementRewards,
+                       incentivizedEngagementCooldown, interstitialAmountSpent, interstitialAmountSinceLastWatchedAd,
+                       interstitialAmountSinceLastForcedAd, interstitialGracePeriod))
 }

@@ -7,6 +7,7 @@
 #include "economy/resources/ResourceManager.h"
 #include "economy/stats/GameplayStatManager.h"
 #include "engine/time/Time.h"
+#include "liveops/ads/AdManager.h"
 #include "politics/endorsements/EndorsementManager.h"
 #include "progression/upgrades/UpgradeManager.h"
 #include "session/SessionManager.h"
@@ -14,7 +15,6 @@
 #include "session/backend/PlayFabManager.h"
 #include "session/user/UserManager.h"
 #include "ui/shell/UIManager.h"
-#include "liveops/ads/AdManager.h"
 
 namespace landslide
 {
@@ -62,7 +62,8 @@ void RetirementManager::Retire()
         return Log::Warning("Retirement already in progress");
     m_retiring = true;
     StartTask(RetireInternal());
-    if (AdManager::instance().IsElegibleForInterstitial()) AdManager::instance().PlayInterstitialAd("Retire");
+    if (AdManager::instance().IsElegibleForInterstitial())
+        AdManager::instance().PlayInterstitialAd("Retire");
 }
 
 void RetirementManager::ApplyBankedPrestige()

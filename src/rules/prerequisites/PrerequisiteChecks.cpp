@@ -5,6 +5,7 @@
 #include "core/time/TimeManager.h"
 #include "economy/investments/InvestmentManager.h"
 #include "economy/resources/ResourceManager.h"
+#include "economy/speedboost/InvestmentSpeedBoostManager.h"
 #include "economy/stats/GameplayStatManager.h"
 #include "items/ItemManager.h"
 #include "liveops/events/UserEventManager.h"
@@ -13,7 +14,6 @@
 #include "progression/upgrades/UpgradeManager.h"
 #include "rules/prerequisites/PrerequisiteHelper.h"
 #include "session/user/UserManager.h"
-#include "economy/speedboost/InvestmentSpeedBoostManager.h"
 
 namespace landslide
 {
@@ -202,7 +202,10 @@ bool CheckEndorsementAmount(const Dictionary& prereq)
 
 //+GameSalesManager bool CheckGameSaleActive(const Dictionary& prereq) { const std::string sale = ParseString(prereq); return !sale.empty() && GameSalesManager::instance().IsSaleActive(sale) == ParseBool(prereq); }
 
-bool CheckInvestmentSpeedBoostUnlocked(const Dictionary& prereq) { return InvestmentSpeedBoostManager::instance().IsEnabledAndUnlocked() == ParseBool(prereq); }
+bool CheckInvestmentSpeedBoostUnlocked(const Dictionary& prereq)
+{
+    return InvestmentSpeedBoostManager::instance().IsEnabledAndUnlocked() == ParseBool(prereq);
+}
 
 bool CheckEventType(const Dictionary& prereq)
 {

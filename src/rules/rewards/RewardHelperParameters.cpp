@@ -132,9 +132,19 @@ int GetSurpriseBoxPullAmount(const RewardConfig& reward)
     return amount;
 }
 
-int GetTimeWarpPackRewardPeriod(const RewardConfig& reward) { const TimeWarpPack* pack = InvestmentSpeedBoostManager::instance().GetTimeWarpPack(As(RewardType::TimeWarpPack, reward).Text("string")); return pack ? pack->period : 0; }
+int GetTimeWarpPackRewardPeriod(const RewardConfig& reward)
+{
+    const TimeWarpPack* pack =
+        InvestmentSpeedBoostManager::instance().GetTimeWarpPack(As(RewardType::TimeWarpPack, reward).Text("string"));
+    return pack ? pack->period : 0;
+}
 
-int GetTimeWarpPackRewardAmount(const RewardConfig& reward) { const TimeWarpPack* pack = InvestmentSpeedBoostManager::instance().GetTimeWarpPack(As(RewardType::TimeWarpPack, reward).Text("string")); return pack ? pack->amount : 0; }
+int GetTimeWarpPackRewardAmount(const RewardConfig& reward)
+{
+    const TimeWarpPack* pack =
+        InvestmentSpeedBoostManager::instance().GetTimeWarpPack(As(RewardType::TimeWarpPack, reward).Text("string"));
+    return pack ? pack->amount : 0;
+}
 
 std::string GetSpellRewardName(const Rewards& rewards)
 {

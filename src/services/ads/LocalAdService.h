@@ -28,7 +28,10 @@ public:
     void OnApplicationPause(bool paused) override;
 
     bool IsRewardedVideoAvailable() const override { return CanShow(AdUnit::RewardedVideo); }
-    void ShowRewardedVideo(std::string_view placement) override { Tasks::Start(*this, RunVideo(std::string(placement))); }
+    void ShowRewardedVideo(std::string_view placement) override
+    {
+        Tasks::Start(*this, RunVideo(std::string(placement)));
+    }
     void LoadInterstitial() override { Tasks::Start(*this, PrepareInterstitial()); }
     void ShowInterstitial() override { Tasks::Start(*this, RunInterstitial()); }
     void ShowOfferWall() override { Tasks::Start(*this, RunOfferWall()); }

@@ -1,8 +1,8 @@
 #include "session/user/UserManager.h"
 
 #include "core/time/TimeManager.h"
-#include "economy/speedboost/TimeWarpPack.h"
 #include "economy/speedboost/InvestmentSpeedBoostManager.h"
+#include "economy/speedboost/TimeWarpPack.h"
 
 // The records of time warps, contracts, notifications, announcements and sales.
 namespace landslide

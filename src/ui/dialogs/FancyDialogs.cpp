@@ -2,10 +2,10 @@
 
 #include "core/time/TimeUtil.h"
 #include "engine/scene/Binder.h"
+#include "liveops/ads/AdManager.h"
 #include "ui/dialogs/DialogHelper.h"
 #include "ui/shell/DialogGrid.h"
 #include "ui/shell/UIManager.h"
-#include "liveops/ads/AdManager.h"
 
 namespace landslide
 {

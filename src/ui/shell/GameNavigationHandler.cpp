@@ -3,11 +3,11 @@
 #include "core/lifecycle/GameManager.h"
 #include "economy/investments/views/InvestmentRankDialogs.h"
 #include "engine/scene/Binder.h"
+#include "items/views/InventoryDialog.h"
 #include "session/settings/views/GameSettingsDialog.h"
 #include "ui/dialogs/DialogManager.h"
 #include "ui/help/GameHelpDialog.h"
 #include "ui/help/StatsDialog.h"
-#include "items/views/InventoryDialog.h"
 
 namespace landslide
 {

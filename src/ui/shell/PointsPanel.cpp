@@ -5,13 +5,13 @@
 #include "economy/resources/ResourceManager.h"
 #include "economy/stats/GameplayStatManager.h"
 #include "engine/scene/Binder.h"
+#include "liveops/ads/views/AdButton.h"
 #include "session/analytics/AnalyticsHelper.h"
 #include "ui/dialogs/BaseDialog.h"
 #include "ui/overlays/ToolTipManager.h"
 #include "ui/shell/DialogGrid.h"
 #include "ui/shell/UIManager.h"
 #include "ui/widgets/AnimatorParameterNames.h"
-#include "liveops/ads/views/AdButton.h"
 
 namespace landslide
 {
@@ -133,7 +133,8 @@ Task PointsPanel::AnimatePremiumContainer()
 
 void PointsPanel::ReinitializeAdButton()
 {
-    if (auto* adButton = object().GetComponentInChildren<AdButton>(Search::IncludeInactive)) adButton->ReinitializeOnNextUpdate();
+    if (auto* adButton = object().GetComponentInChildren<AdButton>(Search::IncludeInactive))
+        adButton->ReinitializeOnNextUpdate();
 }
 
 void PointsPanel::OnBuyAmountClick()

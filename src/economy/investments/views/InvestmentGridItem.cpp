@@ -17,10 +17,10 @@
 #include "engine/scene/Binder.h"
 #include "engine/time/Time.h"
 #include "items/spells/SpellManager.h"
+#include "liveops/ads/AdManager.h"
 #include "ui/UIUtil.h"
 #include "ui/widgets/AnimatedWidgets.h"
 #include "ui/widgets/ProgressBarBehaviour.h"
-#include "liveops/ads/AdManager.h"
 
 namespace landslide
 {

@@ -4,14 +4,14 @@
 #include "economy/investments/InvestmentManager.h"
 #include "economy/investments/views/InvestmentGridItem.h"
 #include "economy/resources/ResourceManager.h"
+#include "economy/speedboost/InvestmentSpeedBoostManager.h"
+#include "economy/speedboost/views/InvestmentSpeedBoostPanel.h"
 #include "engine/scene/Binder.h"
 #include "engine/time/Time.h"
 #include "session/user/UserManager.h"
 #include "tutorials/TutorialManager.h"
 #include "ui/UIUtil.h"
 #include "ui/dots/UINotificationDot.h"
-#include "economy/speedboost/InvestmentSpeedBoostManager.h"
-#include "economy/speedboost/views/InvestmentSpeedBoostPanel.h"
 
 namespace landslide
 {
@@ -19,7 +19,8 @@ namespace
 {
 bool AreManagersReady()
 {
-    if (!InvestmentSpeedBoostManager::instance().initialized) return false;
+    if (!InvestmentSpeedBoostManager::instance().initialized)
+        return false;
     return UserManager::instance().initialized && ResourceManager::instance().initialized &&
            InvestmentManager::instance().initialized;
 }
@@ -165,10 +166,14 @@ void InvestmentsDialog::Update()
 
 void InvestmentsDialog::RefreshSpeedBoostPanel()
 {
-    if (!speedBoostPanel) return;
+    if (!speedBoostPanel)
+        return;
     const InvestmentSpeedBoostManager& boost = InvestmentSpeedBoostManager::instance();
-    if (!speedBoostPanel->populated && boost.IsEnabledAndUnlocked()) speedBoostPanel->Populate();
-    speedBoostPanel->view().SetActive(speedBoostPanel->populated && boost.state != InvestmentSpeedBoostState::Hidden && !speedBoostPanel->CoSIsActiveInTutorial() && TutorialManager::instance().IsFTUEFinished());
+    if (!speedBoostPanel->populated && boost.IsEnabledAndUnlocked())
+        speedBoostPanel->Populate();
+    speedBoostPanel->view().SetActive(speedBoostPanel->populated && boost.state != InvestmentSpeedBoostState::Hidden &&
+                                      !speedBoostPanel->CoSIsActiveInTutorial() &&
+                                      TutorialManager::instance().IsFTUEFinished());
 }
 
 void InvestmentsDialog::RefreshBackground() const

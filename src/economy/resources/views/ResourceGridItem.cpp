@@ -47,7 +47,10 @@ void ResourceGridItem::CountTo(BigInteger amount)
     if (gain)
         TweenIcon();
     SetLabelColor(gain ? amountIncrementColor : amountDecrementColor);
-    m_amountTweenDescr = Tween::Value(view(), 0, 1, iconTweenTime, {this, &ResourceGridItem::ShowCountAt}, {.ease = Ease::OutQuad, .realTime = true, .onComplete = {this, [this] { SetLabelColor(m_amountOriginalColor); }}});
+    m_amountTweenDescr = Tween::Value(view(), 0, 1, iconTweenTime, {this, &ResourceGridItem::ShowCountAt},
+                                      {.ease = Ease::OutQuad,
+                                       .realTime = true,
+                                       .onComplete = {this, [this] { SetLabelColor(m_amountOriginalColor); }}});
 }
 
 void ResourceGridItem::ShowCountAt(float progress)

@@ -52,9 +52,11 @@ std::string RunText()
     case Waiting:
         return Localize("investment_speed_boost_run", {{"speed", fmt::format("{}", Boost().speedMultiplier)}});
     case Active:
-        return Localize("investment_speed_boost_add", {{"duration", std::to_string(Boost().config->interactBoostDuration)}});
+        return Localize("investment_speed_boost_add",
+                        {{"duration", std::to_string(Boost().config->interactBoostDuration)}});
     case CoolingDown:
-        return Localize("investment_speed_boost_wait", {{"duration", TimeUtil::FormatTime(Boost().GetCooldownTimeLeft(), 2)}});
+        return Localize("investment_speed_boost_wait",
+                        {{"duration", TimeUtil::FormatTime(Boost().GetCooldownTimeLeft(), 2)}});
     default:
         return "";
     }
@@ -72,7 +74,8 @@ std::string ProgressText(const ProgressBarBehaviour&)
 
 void InvestmentSpeedBoostPanel::Bind(Binder& binder)
 {
-    BIND_PARTS(binder, marketingObject, starterPackObject, progressBar, progressBarAnimator, runButton, runLabel, m_iconAnimator);
+    BIND_PARTS(binder, marketingObject, starterPackObject, progressBar, progressBarAnimator, runButton, runLabel,
+               m_iconAnimator);
     BIND_HANDLERS(binder, &InvestmentSpeedBoostPanel::OnRunClick);
 }
 

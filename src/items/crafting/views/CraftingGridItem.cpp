@@ -1,12 +1,12 @@
 #include "items/crafting/views/CraftingGridItem.h"
 
-#include "rules/rewards/RewardHelper.h"
 #include "core/text/StringUtil.h"
 #include "economy/costs/CostHelper.h"
 #include "economy/resources/ResourcesConfig.h"
 #include "engine/scene/Binder.h"
 #include "items/crafting/CraftingManager.h"
 #include "rules/prerequisites/PrerequisiteHelper.h"
+#include "rules/rewards/RewardHelper.h"
 #include "ui/dialogs/DialogHelper.h"
 
 namespace landslide
@@ -18,8 +18,10 @@ std::string Checklist(const Prerequisites& prereqs)
     std::string lines;
     for (const Dictionary& prereq : prereqs)
     {
-        const char* key = PrerequisiteHelper::CheckPrerequisite(prereq) ? "crafting_recipe_prereq_met" : "crafting_recipe_prereq_not_met";
-        lines = StringUtil::AppendWithNewLines(lines, Localize(key, {{"prereq", PrerequisiteHelper::LocalizePrerequisite(prereq)}}));
+        const char* key = PrerequisiteHelper::CheckPrerequisite(prereq) ? "crafting_recipe_prereq_met"
+                                                                        : "crafting_recipe_prereq_not_met";
+        lines = StringUtil::AppendWithNewLines(
+            lines, Localize(key, {{"prereq", PrerequisiteHelper::LocalizePrerequisite(prereq)}}));
     }
     return lines;
 }
@@ -44,7 +46,9 @@ std::string CraftingGridItem::RecipeName() const
 void CraftingGridItem::PopulateInfoPanel()
 {
     titleLabel.SetText(RecipeName());
-    descriptionLabel.SetText(Localize("crafting_recipe_description", {{"costs", CostHelper::LocalizeCosts(m_recipeConfig->costs)}, {"rewards", RewardHelper::LocalizeRewards(m_recipeConfig->rewards)}}));
+    descriptionLabel.SetText(
+        Localize("crafting_recipe_description", {{"costs", CostHelper::LocalizeCosts(m_recipeConfig->costs)},
+                                                 {"rewards", RewardHelper::LocalizeRewards(m_recipeConfig->rewards)}}));
 }
 
 void CraftingGridItem::Refresh()
@@ -69,14 +73,17 @@ void CraftingGridItem::OnCraftClick()
     if (CostHelper::ContainsResourceCostType(m_recipeConfig->costs, ResourceType::PREMIUM))
         Confirm(Localize("ConfirmMessage_CraftWithPremium"));
     else if (Book().craftAmount == RecipeBook::CRAFT_MAX)
-        Confirm(Localize("ConfirmMessage_CraftMax", {{"recipe", RecipeName()}, {"amount", StringUtil::AddCommasAtThousands(m_offer.count)}}));
+        Confirm(Localize("ConfirmMessage_CraftMax",
+                         {{"recipe", RecipeName()}, {"amount", StringUtil::AddCommasAtThousands(m_offer.count)}}));
     else
         Book().CraftRecipe(m_recipeConfig, m_offer.count);
 }
 
 void CraftingGridItem::Confirm(std::string message)
 {
-    DialogHelper::DisplayFancyConfirm({.messageText = std::move(message), .acceptButtonCallback = {this, &CraftingGridItem::OnConfirmed}, .forceClose = true});
+    DialogHelper::DisplayFancyConfirm({.messageText = std::move(message),
+                                       .acceptButtonCallback = {this, &CraftingGridItem::OnConfirmed},
+                                       .forceClose = true});
 }
 
 void CraftingGridItem::OnConfirmed()

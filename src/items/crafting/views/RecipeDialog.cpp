@@ -1,11 +1,11 @@
 #include "items/crafting/views/RecipeDialog.h"
 
-#include "liveops/events/ModeConfig.h"
 #include "core/assets/SpriteManager.h"
 #include "core/localization/LocalizationManager.h"
 #include "economy/resources/ResourceManager.h"
 #include "engine/scene/Binder.h"
 #include "items/crafting/views/RecipeGridItem.h"
+#include "liveops/events/ModeConfig.h"
 #include "ui/UIUtil.h"
 #include "ui/shell/ResourcesPanel.h"
 
@@ -14,7 +14,8 @@ namespace landslide
 void RecipeDialog::Bind(Binder& binder)
 {
     BaseDialog::Bind(binder);
-    BIND_PARTS(binder, infoBackground, resourcesPanel, craftAmountLabel, craftingGridItemTemplate, craftingGridItemLayout);
+    BIND_PARTS(binder, infoBackground, resourcesPanel, craftAmountLabel, craftingGridItemTemplate,
+               craftingGridItemLayout);
     BIND_HANDLERS(binder, &RecipeDialog::OnChangeCraftAmountClick);
 }
 
@@ -33,7 +34,8 @@ void RecipeDialog::PopulateInfoPanel()
 
     const ResourceManager& resources = ResourceManager::instance();
     if (resourcesPanel)
-        resourcesPanel->Populate(GameManager::InEvent() ? resources.eventResourceTypes : resources.ascensionResourceTypes);
+        resourcesPanel->Populate(GameManager::InEvent() ? resources.eventResourceTypes
+                                                        : resources.ascensionResourceTypes);
     RefreshInfoPanel();
 }
 
@@ -55,7 +57,9 @@ void RecipeDialog::RefreshInfoPanel()
     if (resourcesPanel)
         resourcesPanel->RefreshAmounts();
     const int amount = Book().craftAmount;
-    craftAmountLabel.SetText(amount == RecipeBook::CRAFT_MAX ? Localize("CraftMaxLabel") : Localize("CraftAmountLabel", {{"amount", std::to_string(amount)}}));
+    craftAmountLabel.SetText(amount == RecipeBook::CRAFT_MAX
+                                 ? Localize("CraftMaxLabel")
+                                 : Localize("CraftAmountLabel", {{"amount", std::to_string(amount)}}));
 }
 
 void RecipeDialog::RefreshScrollPanel()

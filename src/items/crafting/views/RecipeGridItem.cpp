@@ -30,7 +30,8 @@ void RefreshAll(const Layout& layout, int count)
 
 void RecipeGridItem::Bind(Binder& binder)
 {
-    BIND_PARTS(binder, componentsPanel, costGridItemTemplate, costGridItemLayout, rewardGridItemTemplate, rewardGridItemLayout, titleLabel, craftAmountLabel, craftButton);
+    BIND_PARTS(binder, componentsPanel, costGridItemTemplate, costGridItemLayout, rewardGridItemTemplate,
+               rewardGridItemLayout, titleLabel, craftAmountLabel, craftButton);
     BIND_HANDLERS(binder, &RecipeGridItem::OnCraftClick);
 }
 

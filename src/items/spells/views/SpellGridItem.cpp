@@ -49,7 +49,8 @@ void SpellGridItem::ShowToolTip()
         return;
     const std::string name = LocalizationManager::instance().GetSpellName(spellConfig->name);
     const std::string effects = SpellManager::instance().LocalizeSpellEffects(spellConfig->name, 1);
-    ToolTipManager::instance().ShowToolTip(button, fmt::format("<b>{}</b>\n\n{}", name, effects), ToolTipAlignment::Top);
+    ToolTipManager::instance().ShowToolTip(button, fmt::format("<b>{}</b>\n\n{}", name, effects),
+                                           ToolTipAlignment::Top);
 }
 
 void SpellGridItem::Update()

@@ -57,7 +57,9 @@ Task AdTimeLineBehaviour::Fill()
 void AdButtonDialog::Bind(Binder& binder)
 {
     BaseDialog::Bind(binder);
-    BIND_PARTS(binder, infoLabel, progressBarLabel, TimeLineRewardLabel, timeLineParent, timeLineLeftTemplate, timeLineCenterTemplate, timeLineRightTemplate, timeLineContainer, maxedOutContainer, watchBtn, progressBar);
+    BIND_PARTS(binder, infoLabel, progressBarLabel, TimeLineRewardLabel, timeLineParent, timeLineLeftTemplate,
+               timeLineCenterTemplate, timeLineRightTemplate, timeLineContainer, maxedOutContainer, watchBtn,
+               progressBar);
     BIND_HANDLERS(binder, &AdButtonDialog::OnWatchAdClick);
 }
 
@@ -79,12 +81,17 @@ void AdButtonDialog::Populate()
 void AdButtonDialog::PopulateTexts()
 {
     const AdManager& ads = AdManager::instance();
-    infoLabel.SetText(Localize("WatchAdInfo", {{"multiplier", MultiplyAdInvestmentBonusEffect::IsInForce() ? "3" : "2"}, {"duration", TimeUtil::FormatTime(ads.GetStackableAdsDuration(), 2, false)}}));
+    infoLabel.SetText(
+        Localize("WatchAdInfo", {{"multiplier", MultiplyAdInvestmentBonusEffect::IsInForce() ? "3" : "2"},
+                                 {"duration", TimeUtil::FormatTime(ads.GetStackableAdsDuration(), 2, false)}}));
     const RewardConfig* reward = ads.GetStackeableAdsReward();
     if (!reward)
         return;
     const std::string resource = DictParserUtil::ParseText(reward->parameters, "resourceType", false);
-    TimeLineRewardLabel.SetText(Localize("WatchAdReward", {{"quantity", std::to_string(maxStackableAds)}, {"resourceAmount", DictParserUtil::ParseText(reward->parameters, "resourceAmount", false)}, {"resourceType", LocalizationManager::instance().GetResourceName(resource)}}));
+    TimeLineRewardLabel.SetText(Localize(
+        "WatchAdReward", {{"quantity", std::to_string(maxStackableAds)},
+                          {"resourceAmount", DictParserUtil::ParseText(reward->parameters, "resourceAmount", false)},
+                          {"resourceType", LocalizationManager::instance().GetResourceName(resource)}}));
 }
 
 const Template& AdButtonDialog::SegmentTemplate(int index) const

@@ -39,6 +39,10 @@ void OfferWallPromoButton::Refresh()
 void OfferWallPromoButton::OnClick()
 {
     const std::string bonus = std::to_string(AdManager::instance().GetOfferWallPromoBonus());
-    DialogHelper::DisplayFancyConfirm({.messageText = Localize("ConfirmMessage_OfferWallPromo", {{"bonus", bonus}}), .acceptButtonText = Localize("ConfirmButton_OfferWallPromo"), .acceptButtonCallback = OpenWallThroughShopItem, .cancelButtonText = Localize("Close"), .forceClose = true});
+    DialogHelper::DisplayFancyConfirm({.messageText = Localize("ConfirmMessage_OfferWallPromo", {{"bonus", bonus}}),
+                                       .acceptButtonText = Localize("ConfirmButton_OfferWallPromo"),
+                                       .acceptButtonCallback = OpenWallThroughShopItem,
+                                       .cancelButtonText = Localize("Close"),
+                                       .forceClose = true});
 }
 }
