@@ -65,7 +65,7 @@ public:
         EXPECT_THAT(TextsIn(Find("AlertDialog")), testing::HasSubstr(Localize("AlertTitle_" + key)));
         EXPECT_FALSE(GameManager::IsReady());
         Play(0.5);
-        Tap("AlertDialog/closeButton");
+        Tap("AlertDialog/okButton");
     }
 
     void WaitForRestart()
