@@ -152,7 +152,7 @@ void SessionManager::DisplayUpdateDisplayNameConfirmationDialog()
     DialogHelper::DisplayFancyConfirm(
         {.messageText =
              LocalizationManager::instance().GetPrefixedText("UpdateDisplayName", LocalizationPrefix::CONFIRM_MESSAGE),
-         .acceptButtonIconSprite = SpriteManager::instance().GetSprite("brimwell_button"),
+         .acceptButtonIconSprite = SpriteManager::instance().GetSpriteByKey("brimwell_button"),
          .acceptButtonCallback = [] { BrimwellManager::instance().ShowRegistrationBox(); }});
 }
 }

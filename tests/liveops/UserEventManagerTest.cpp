@@ -96,6 +96,25 @@ TEST_F(UserEventManagerTest, AnActivatedWorldIsSavedAndStaysTheModelAfterItsEnd)
     EXPECT_EQ(events().GetEventUserModel("001;a")->counters.ValueOr("pies"), 4);
 }
 
+TEST_F(UserEventManagerTest, TheEndSendsThePlayerHomeAfterOneAlert)
+{
+    Schedule("001;a", -HOUR, HOUR);
+    LaunchUnlocked();
+    events().ActivateEvent("001;a");
+    events().GetActivatedEventUserModel()->counters["pies"] = 2;
+    GameManager::instance().gameMode = GameMode::UserEvent;
+    SetClock(HOUR);
+    Play(4);
+    EXPECT_THAT(TextsIn(Find("FancyAlertDialog")), testing::HasSubstr(Localize("AlertMessage_UserEventExpired")));
+    EXPECT_TRUE(GameManager::InEvent());
+
+    Tap("FancyAlertDialog/okButton");
+    WaitForRestart();
+    Play(2);
+    EXPECT_FALSE(GameManager::InEvent() || events().HasActivatedEvent() || IsShown("FancyAlertDialog"));
+    EXPECT_EQ(StoredCounter("pies", "001;a"), 2);
+}
+
 TEST_F(UserEventManagerTest, OldWorldsArePrunedAsFarAsAWriteHasRoom)
 {
     Schedule("001;recent", -2 * DAY, -HOUR);

@@ -3,9 +3,14 @@ import Landslide
 import "parts"
 
 ServiceSheet {
-    id: window
-
-    property var accounts: []
+    component KnownName: Button {
+        objectName: "knownAccount"
+        width: (parent.width - 2 * Theme.gap) / 3
+        visible: false
+        look: "quiet"
+        handler: "OnAccountClick"
+        argument: markup
+    }
 
     titleKey: "account_title"
     noteKey: "account_local_note"
@@ -20,24 +25,14 @@ ServiceSheet {
         Label { key: "account_pitch"; centered: true; wrap: true }
         TextField { id: field; hintKey: "account_name_hint"; maximumLength: 20; handler: "OnSignInClick" }
         Button { id: signIn; key: "account_sign_in"; look: "money"; handler: "OnSignInClick" }
-        Label { key: "account_known"; look: "small"; centered: true; wrap: true; visible: window.accounts.length > 0 }
+        Label { id: known; key: "account_known"; look: "small"; centered: true; wrap: true }
 
-        Tiles {
-            columns: Theme.landscape ? 4 : 2
+        Strip {
             spacing: Theme.gap
-            cellHeight: Theme.touch
-            visible: window.accounts.length > 0
 
-            Repeater {
-                model: window.accounts.slice(-4)
-
-                Button {
-                    objectName: "knownAccount"
-                    markup: modelData
-                    look: "quiet"
-                    onActivated: driver.call("OnAccountClick", modelData)
-                }
-            }
+            KnownName { id: first }
+            KnownName { id: second }
+            KnownName { id: third }
         }
     }
 
@@ -61,13 +56,13 @@ ServiceSheet {
     }
 
     Driver {
-        id: driver
-
         type: "AccountWindow"
         property Item guestPage: guest
         property Item memberPage: member
         property Item nameField: field
         property Item signInButton: signIn
         property Item nameLabel: name
+        property Item knownLabel: known
+        property list<Item> knownButtons: [first, second, third]
     }
 }

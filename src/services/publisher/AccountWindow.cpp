@@ -15,7 +15,7 @@ AccountWindow* AccountWindow::Open(LocalPublisher& publisher)
 void AccountWindow::Bind(Binder& binder)
 {
     ServiceWindow::Bind(binder);
-    BIND_PARTS(binder, m_guestPage, m_memberPage, m_nameField, m_signInButton, m_nameLabel);
+    BIND_PARTS(binder, m_guestPage, m_memberPage, m_nameField, m_signInButton, m_nameLabel, m_knownLabel, m_knownButtons);
     BIND_HANDLERS(binder, &AccountWindow::OnSignInClick, &AccountWindow::OnAccountClick,
                   &AccountWindow::OnSignOutClick);
 }
@@ -27,9 +27,20 @@ void AccountWindow::Populate(LocalPublisher& publisher)
     m_guestPage.SetActive(name.empty());
     m_memberPage.SetActive(!name.empty());
     m_nameLabel.SetText(name);
-    view().Set("accounts", WriteJson(publisher.AccountNames()));
+    OfferKnownNames(publisher.AccountNames());
     m_nameField.onValueChanged().Add(this, &AccountWindow::RefreshSignInButton);
     RefreshSignInButton();
+}
+
+// The newest get a button; the others can be typed.
+void AccountWindow::OfferKnownNames(const std::vector<std::string>& names) const
+{
+    m_knownLabel.SetActive(!names.empty());
+    for (std::size_t i = 0; i < std::min(names.size(), m_knownButtons.size()); ++i)
+    {
+        m_knownButtons[i].Set("markup", names.rbegin()[i]);
+        m_knownButtons[i].SetActive(true);
+    }
 }
 
 void AccountWindow::RefreshSignInButton() const

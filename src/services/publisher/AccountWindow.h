@@ -16,6 +16,7 @@ private:
     void Bind(Binder& binder) override;
 
     void Populate(LocalPublisher& publisher);
+    void OfferKnownNames(const std::vector<std::string>& names) const;
     void RefreshSignInButton() const;
     void OnSignInClick() { OnAccountClick(m_nameField.text()); }
     void OnAccountClick(const std::string& name);
@@ -27,5 +28,7 @@ private:
     TextField m_nameField;
     Button m_signInButton;
     Label m_nameLabel;
+    Label m_knownLabel;
+    std::vector<Button> m_knownButtons;
 };
 }
