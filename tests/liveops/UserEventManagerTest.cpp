@@ -108,7 +108,7 @@ TEST_F(UserEventManagerTest, TheEndSendsThePlayerHomeAfterOneAlert)
     EXPECT_THAT(TextsIn(Find("FancyAlertDialog")), testing::HasSubstr(Localize("AlertMessage_UserEventExpired")));
     EXPECT_TRUE(GameManager::InEvent());
 
-    Tap("FancyAlertDialog/okButton");
+    Tap("FancyAlertDialog/closeButton");
     WaitForRestart();
     Play(2);
     EXPECT_FALSE(GameManager::InEvent() || events().HasActivatedEvent() || IsShown("FancyAlertDialog"));
