@@ -15,7 +15,8 @@ AccountWindow* AccountWindow::Open(LocalPublisher& publisher)
 void AccountWindow::Bind(Binder& binder)
 {
     ServiceWindow::Bind(binder);
-    BIND_PARTS(binder, m_guestPage, m_memberPage, m_nameField, m_signInButton, m_nameLabel, m_knownLabel, m_knownButtons);
+    BIND_PARTS(binder, m_guestPage, m_memberPage, m_nameField, m_signInButton, m_nameLabel, m_knownLabel,
+               m_knownButtons);
     BIND_HANDLERS(binder, &AccountWindow::OnSignInClick, &AccountWindow::OnAccountClick,
                   &AccountWindow::OnSignOutClick);
 }

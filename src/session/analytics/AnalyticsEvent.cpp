@@ -1,6 +1,7 @@
 #include "session/analytics/AnalyticsEvent.h"
 
 #include "economy/resources/ResourceManager.h"
+#include "politics/endorsements/EndorsementManager.h"
 #include "session/analytics/AnalyticsHelper.h"
 
 namespace landslide
@@ -9,8 +10,7 @@ namespace
 {
 int AvailableEndorsementPoints()
 {
-    //+EndorsementManager return EndorsementManager::instance().GetAvailablePoints();
-    return 0; //-EndorsementManager
+    return EndorsementManager::instance().GetAvailablePoints();
 }
 }
 
