@@ -19,7 +19,7 @@ Page {
         property Item emptyNotice: nothing
         property string upgradeGridItem: "UpgradeGridItem"
         property string influencerUpgradeGridItem: "InfluencerUpgradeGridItem"
-        absent: ["resourcesPanel"]
+        property Item resourcesPanel: currencies
     }
 
     component Help: TouchArea {
@@ -56,6 +56,14 @@ Page {
                 Label { id: points; x: rosette.width + 40; y: parent.height / 2 + 6; width: help.x - x; look: "small"; light: true }
                 Help { id: help; objectName: "endorsementsInfo"; anchors.right: open.left; y: 22; handler: "OnEndorsementsInfo" }
                 Button { id: open; objectName: "endorsementsButton"; x: parent.width - width - 20; y: 22; width: Theme.landscape ? 220 : 250; look: "gold"; key: "upgrades_endorsements_open"; handler: "OnEndorsementsClick" }
+            }
+
+            Strip {
+                id: currencies
+
+                visible: false
+
+                Driver { type: "ResourcesPanel"; property Item gridLayout: currencies; property string gridItem: "ResourceGridItem" }
             }
 
             Tiles { id: rows; width: list.inner; columns: Theme.landscape ? 2 : 1; spacing: Theme.gap + 2 }
