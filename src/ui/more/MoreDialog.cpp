@@ -21,6 +21,7 @@
 #include "tutorials/TutorialManager.h"
 #include "ui/dialogs/DialogHelper.h"
 #include "ui/dialogs/DialogManager.h"
+#include "ui/help/GameHelpDialog.h"
 
 namespace landslide
 {
@@ -136,12 +137,12 @@ void MoreDialog::RefreshAchievementsButton()
 
 void MoreDialog::OnRetireInfo()
 {
-    //+GameHelpDialog DialogManager::Open<GameHelpDialog>("retirement", false);
+    DialogManager::Open<GameHelpDialog>("retirement", false);
 }
 
 void MoreDialog::OnAscensionInfo()
 {
-    //+GameHelpDialog DialogManager::Open<GameHelpDialog>("ascension", false);
+    DialogManager::Open<GameHelpDialog>("ascension", false);
 }
 
 void MoreDialog::OnRetireButtonClick()
