@@ -71,6 +71,7 @@ public:
 
     // A video makes one pull better than common. The pull still costs its price.
     static int GetFreePullAdsCooldown(std::string_view gachaBoxName);
+    static bool AreFreePullAdsEnabled();
     static bool CanTriggerFreePullAd(const GachaBoxConfig* boxConfig);
     void TriggerFreePullAdFlow(const GachaBoxConfig* boxConfig);
     void ProcessFreePullAdBonus(const GachaBoxConfig* boxConfig);
