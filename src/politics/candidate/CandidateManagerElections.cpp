@@ -87,7 +87,7 @@ bool CandidateManager::DoElectCandidate()
     if (!ElectCandidate())
         return false;
     ResourceManager::instance().ModifyResource(ResourceType::POINTS, GetElectionGoal());
-    EventBus::Dispatch("PostElectionComplete");
+    EventBus::instance().DispatchEvent("PostElectionComplete");
     return true;
 }
 

@@ -13,7 +13,6 @@ class FeatureHUDButtonsPanel;
 class NarratorPanel;
 class ProgressBarBehaviour;
 struct MilestoneItemConfig;
-struct RewardConfig;
 class AdHocAdButton;
 
 // The main screen. A tap on the candidate earns points; once the goal is reached, the same tap wins the election.
@@ -129,10 +128,10 @@ private:
     void OnStaffersClick(const BigInteger& delta) const;
     void OnResourceCollected(const std::string& type, int amount) const;
 
-    Task PresentElectionAd();
-    void WatchElectionAd();
-    void OnElectionAdFinished(bool success);
-    void OfferElectionBonusForGold();
+    Task PresentElectionAd(int adDivisor, int goldDivisor);
+    void WatchElectionAd(int adDivisor);
+    void PayElectionAdBonus(int adDivisor);
+    void OfferElectionBonusForGold(int goldDivisor);
     void DeclineElectionOffer();
 
     void PopulateCandidate();
@@ -149,11 +148,13 @@ private:
     void AddMilestoneItemsForGrantLevels();
 
     void RefreshSelectCandidate();
+    void ShowPoliticianPanel(bool open);
     void RefreshPoliticianPanelButtons();
     void OnPoliticianPanelCloseClick() { ActiveSelectPolicianPanel(false); }
     void CloseSelectPoliticianPanelAfterShopPull();
 
     bool m_selectPoliticiaPanelIsOpen = false;
+    bool m_panelListsPoliticians = false;
     StringMap<Widget> m_instantiatedMilestoneItems;
     Ref<CandidateFigure> m_candidateSkeleton;
     std::string m_displayedTemplateName;
