@@ -157,7 +157,7 @@ void CandidateDialog::OnUnstack(bool refreshDialog)
 {
     if (refreshDialog)
         for (UINotificationDot* dot : object().GetComponentsInChildren<UINotificationDot>())
-            dot->ForceUpdate();
+            dot->ForceProcess();
 }
 
 void CandidateDialog::OnInfoClick()

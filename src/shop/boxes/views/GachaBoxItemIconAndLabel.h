@@ -21,6 +21,7 @@ public:
 
 protected:
     void Bind(Binder& binder) override;
+    void Awake() override;
 
     std::string m_gachaBoxName;
     const GachaBoxItemConfig* m_boxItemConfig = nullptr;

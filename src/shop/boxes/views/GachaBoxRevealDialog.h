@@ -12,6 +12,7 @@ struct GachaBoxConfig;
 class GachaBoxRevealGridItem : public GachaBoxItemIconAndLabel
 {
 public:
+    using GachaBoxItemIconAndLabel::Populate;
     void Populate(std::string_view gachaBoxName, const GachaBoxItemConfig& boxItemConfig, int count);
     void RevealIn();
     void RevealOut();
@@ -42,7 +43,6 @@ public:
     };
 
     void Populate(const GachaBoxConfig* boxConfig, StringMap<int> newPulledItems, bool newBoxCompleted);
-    void Show(bool isUnstacking) override;
     void OnAnywhereClick() { m_skipReveal = true; }
     void OnContinueClick();
     RevealState state() const { return m_state; }
@@ -60,6 +60,7 @@ public:
     Widget buttonPanel;
     Widget pfxHolder;
     Image boxIcon;
+    Image openBoxIcon;
     Animator boxAnimator;
 
     StringMap<int> pulledItems;
@@ -67,6 +68,7 @@ public:
 
 private:
     void Bind(Binder& binder) override;
+    void Start() override;
     void BuildTiles();
     void AddTile(const GachaBoxItemConfig& item, int count);
     void SizeSpacer() const;

@@ -1,0 +1,25 @@
+#include "politics/RegisterPolitics.h"
+
+#include "engine/scene/Binder.h"
+#include "politics/candidate/CandidateEffects.h"
+#include "politics/candidate/CandidateManager.h"
+#include "politics/candidate/views/CandidateDialog.h"
+#include "politics/candidate/views/CandidateFigure.h"
+#include "politics/candidate/views/CandidateProgressPanel.h"
+#include "politics/candidate/views/SelectCandidateGridItem.h"
+#include "politics/politicians/PoliticianManager.h"
+#include "politics/politicians/views/PoliticianButton.h"
+#include "politics/politicians/views/PoliticianDialog.h"
+#include "politics/politicians/views/SelectPoliticianGridItem.h"
+
+namespace landslide
+{
+void RegisterPolitics()
+{
+    RegisterManagers<CandidateManager, PoliticianManager>();
+    RegisterEffects<ProgressToLevel, GrantCandidateLevels, CandidateAutoElectEffect>();
+    RegisterComponents<CandidateDialog, CandidateFigure, CandidateProgressPanel, CandidateProgressGridItem>();
+    RegisterComponents<SelectCandidateGridItem, PartyBackgroundPanel, SelectPoliticianGridItem>();
+    RegisterComponents<PoliticianButton, PoliticianButtonNotificationDot, PoliticianDialog, PoliticianSummaryDialog>();
+}
+}
