@@ -7,6 +7,7 @@
 #include "session/SessionManager.h"
 #include "session/user/UserManager.h"
 #include "ui/shell/UIManager.h"
+#include "politics/candidate/CandidateManager.h"
 
 namespace landslide
 {
@@ -104,7 +105,7 @@ Task GameManager::PrepareToLeaveMode()
 {
     co_await PreSwitchModeUIOnlyInternal();
     UIManager::ShowLoadingText("SaveData_Default");
-    //+CandidateManager if (CandidateManager& candidate = CandidateManager::instance(); candidate.candidateState == CandidateState::Elected) { candidate.ReadyNextElection(); candidate.StartNextElection(); }
+    if (CandidateManager& candidate = CandidateManager::instance(); candidate.candidateState == CandidateState::Elected) { candidate.ReadyNextElection(); candidate.StartNextElection(); }
     co_await Until([] { return !SessionManager::instance().savingUser(); });
 }
 

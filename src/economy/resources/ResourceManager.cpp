@@ -7,6 +7,7 @@
 #include "rules/prerequisites/PrerequisiteHelper.h"
 #include "session/user/UserManager.h"
 #include "ui/shell/PointsPanel.h"
+#include "politics/candidate/CandidateManager.h"
 
 namespace landslide
 {
@@ -235,7 +236,7 @@ void ResourceManager::RecordGain(std::string_view type, const BigInteger& delta,
         if (!suffix.empty())
             user.ModifySavedStat(StatName(type, suffix), delta, gameMode);
 
-    //+CandidateManager if (type == ResourceType::POINTS) CandidateManager::instance().ModifyElectionProgress(delta);
+    if (type == ResourceType::POINTS) CandidateManager::instance().ModifyElectionProgress(delta);
     if (type == ResourceType::PREMIUM && PointsPanel::instance)
         PointsPanel::instance->AnimatePremiumCurrency();
     //+ContractsDialog if (type == ResourceType::CONTRACT && ContractsDialog::instance) ContractsDialog::instance->AnimateContractCurrency();

@@ -6,6 +6,7 @@
 #include "economy/resources/ResourceManager.h"
 #include "economy/stats/StandardStats.h"
 #include "items/spells/SpellManager.h"
+#include "politics/candidate/ElectionStats.h"
 
 namespace landslide
 {
@@ -24,8 +25,8 @@ Task GameplayStatManager::Initialize()
     AddGeneratorStats();
     AddInvestmentStats();
     AddSpellStats();
-    //+ElectionStats AddGameplayStat(std::make_unique<ElectionFundsStat>(STAT_ELECTION_FUNDS, 0));
-    //+ElectionStats AddGameplayStat(std::make_unique<ElectionGoalStat>(STAT_ELECTION_GOAL, 0));
+    AddGameplayStat(std::make_unique<ElectionFundsStat>(STAT_ELECTION_FUNDS, 0));
+    AddGameplayStat(std::make_unique<ElectionGoalStat>(STAT_ELECTION_GOAL, 0));
     initialized = true;
     co_await NextFrame();
 }

@@ -7,6 +7,7 @@
 #include "liveops/events/UserEventManager.h"
 #include "politics/AlignmentUtil.h"
 #include "rules/prerequisites/PrerequisiteHelper.h"
+#include "politics/candidate/CandidateManager.h"
 
 namespace landslide
 {
@@ -51,11 +52,11 @@ ObjectiveResult EvaluateStatValue(const Dictionary& objective)
             ParseComparisonType(objective, ComparisonType::GE)};
 }
 
-//+CandidateManager ObjectiveResult EvaluateAllInvestmentAmount(const Dictionary& objective) { const InvestmentManager& investments = InvestmentManager::instance(); const std::string side = CandidateManager::instance().GetAlignment(); std::vector<int> owned; for (const auto* investment : investments.GetInvestmentConfigsByAlignment({AlignmentUtil::NEUTRAL_ALIGNMENT, side})) owned.push_back(investments.GetInvestmentAmount(investment->name)); return {side.empty() || owned.empty() ? 0 : std::ranges::min(owned), ParseInt(objective)}; }
+ObjectiveResult EvaluateAllInvestmentAmount(const Dictionary& objective) { const InvestmentManager& investments = InvestmentManager::instance(); const std::string side = CandidateManager::instance().GetAlignment(); std::vector<int> owned; for (const auto* investment : investments.GetInvestmentConfigsByAlignment({AlignmentUtil::NEUTRAL_ALIGNMENT, side})) owned.push_back(investments.GetInvestmentAmount(investment->name)); return {side.empty() || owned.empty() ? 0 : std::ranges::min(owned), ParseInt(objective)}; }
 
 //+TrophyManager ObjectiveResult EvaluateTrophiesClaimed(const Dictionary& objective) { return {TrophyManager::instance().GetClaimedTrophyCount(ParseText(objective, "trophyType")), ParseBigInt(objective)}; }
 
-//+CandidateManager ObjectiveResult EvaluateEventMaxLevel(const Dictionary& objective) { UserEventManager& events = UserEventManager::instance(); const UserModel* world = events.GetEligibleEventUserModel(); return {CandidateManager::GetAlltimeMaxCandidateLevel(world ? world : events.GetLastEligibleEventUserModel()), ParseInt(objective)}; }
+ObjectiveResult EvaluateEventMaxLevel(const Dictionary& objective) { UserEventManager& events = UserEventManager::instance(); const UserModel* world = events.GetEligibleEventUserModel(); return {CandidateManager::GetAlltimeMaxCandidateLevel(world ? world : events.GetLastEligibleEventUserModel()), ParseInt(objective)}; }
 }
 
 bool ObjectiveResult::IsMet() const
@@ -72,9 +73,9 @@ std::optional<ObjectiveResult> ObjectiveHelper::EvaluateObjective(const Dictiona
         {std::string(ObjectiveType::COMPLEX), EvaluateComplexObjective},
         {std::string(ObjectiveType::PREREQ), EvaluatePrereqObjective},
         {std::string(ObjectiveType::STAT_VALUE), EvaluateStatValue},
-        //+CandidateManager {std::string(ObjectiveType::ALL_INVESTMENT_AMOUNT), EvaluateAllInvestmentAmount},
+        {std::string(ObjectiveType::ALL_INVESTMENT_AMOUNT), EvaluateAllInvestmentAmount},
         //+TrophyManager {std::string(ObjectiveType::TROPHIES_CLAIMED), EvaluateTrophiesClaimed},
-        //+CandidateManager {std::string(ObjectiveType::CURRENT_EVENT_MAX_LEVEL), EvaluateEventMaxLevel},
+        {std::string(ObjectiveType::CURRENT_EVENT_MAX_LEVEL), EvaluateEventMaxLevel},
     };
     if (objective.empty())
         return std::nullopt;

@@ -14,6 +14,8 @@
 #include "progression/upgrades/UpgradeManager.h"
 #include "rules/prerequisites/PrerequisiteHelper.h"
 #include "session/user/UserManager.h"
+#include "politics/candidate/CandidateManager.h"
+#include "shop/boxes/GachaBoxManager.h"
 
 namespace landslide
 {
@@ -175,20 +177,20 @@ bool CheckBoughtAllUpgrades(const Dictionary& prereq)
     return UpgradeManager::instance().BoughtAllUpgrades() == ParseBool(prereq);
 }
 
-//+CandidateManager bool CheckHasAlignment(const Dictionary& prereq) { const std::string alignment = ParseString(prereq); const CandidateManager& candidate = CandidateManager::instance(); return alignment == AlignmentUtil::ANY_ALIGNMENT ? candidate.HasAnyAlignment() : candidate.HasAlignment(alignment); }
+bool CheckHasAlignment(const Dictionary& prereq) { const std::string alignment = ParseString(prereq); const CandidateManager& candidate = CandidateManager::instance(); return alignment == AlignmentUtil::ANY_ALIGNMENT ? candidate.HasAnyAlignment() : candidate.HasAlignment(alignment); }
 
-//+CandidateManager bool CheckCandidateLevel(const Dictionary& prereq) { return CandidateManager::instance().GetCandidateLevel() >= ParseInt(prereq); }
+bool CheckCandidateLevel(const Dictionary& prereq) { return CandidateManager::instance().GetCandidateLevel() >= ParseInt(prereq); }
 
-//+CandidateManager bool CheckCandidateGender(const Dictionary& prereq) { return CandidateManager::instance().GetGender() == ParseString(prereq); }
+bool CheckCandidateGender(const Dictionary& prereq) { return CandidateManager::instance().GetGender() == ParseString(prereq); }
 
 bool CheckEndorsementAmount(const Dictionary& prereq)
 {
     return EndorsementManager::instance().GetEndorsementAmount(ParseString(prereq)) >= ParseInt(prereq);
 }
 
-//+GachaBoxManager bool CheckPull(const Dictionary& prereq) { const GachaBoxModel* box = GachaBoxManager::instance().GetGachaBox(ParseString(prereq)); return Compares(box ? SaturatedSum(box->pulledItemsRewardCount, box->pulledResourcesRewardCount) : 0, prereq); }
+bool CheckPull(const Dictionary& prereq) { const GachaBoxModel* box = GachaBoxManager::instance().GetGachaBox(ParseString(prereq)); return Compares(box ? SaturatedSum(box->pulledItemsRewardCount, box->pulledResourcesRewardCount) : 0, prereq); }
 
-//+GachaBoxManager bool CheckElegibleEventMainGachaComplete(const Dictionary& prereq) { const GachaBoxModel* box = GachaBoxManager::instance().TryGetElegibleEventMainGachaBox(); return box && box->completed == ParseBool(prereq); }
+bool CheckElegibleEventMainGachaComplete(const Dictionary& prereq) { const GachaBoxModel* box = GachaBoxManager::instance().TryGetElegibleEventMainGachaBox(); return box && box->completed == ParseBool(prereq); }
 
 //+TrophyManager bool CheckTrophyAmount(const Dictionary& prereq) { return TrophyManager::instance().GetCurrentTrophyCount(ParseString(prereq)) >= ParseInt(prereq); }
 
@@ -302,9 +304,9 @@ Replacements DescribeItem(const Dictionary& prereq, std::string&)
     return {{"item", LocalizationManager::instance().GetItemName(ParseString(prereq))}, {"count", Grouped(prereq)}};
 }
 
-//+CandidateManager Replacements DescribeSeat(const Dictionary& prereq, std::string&) { const int level = ParseInt(prereq); return {{"seatName", CandidateManager::instance().GetSeatNameLocalized(level)}, {"seatNumber", std::to_string(level)}}; }
+Replacements DescribeSeat(const Dictionary& prereq, std::string&) { const int level = ParseInt(prereq); return {{"seatName", CandidateManager::instance().GetSeatNameLocalized(level)}, {"seatNumber", std::to_string(level)}}; }
 
-//+CandidateManager Replacements DescribeGender(const Dictionary& prereq, std::string&) { return {{"gender", Localize("gender_name_" + ParseString(prereq))}}; }
+Replacements DescribeGender(const Dictionary& prereq, std::string&) { return {{"gender", Localize("gender_name_" + ParseString(prereq))}}; }
 
 Replacements DescribeEndorsement(const Dictionary& prereq, std::string& key)
 {
@@ -332,14 +334,14 @@ void RegisterPrerequisites()
     Register(TIMER, CheckTimer, Plain);
     Register(STAT_VALUE, CheckStatValue, Plain);
     Register(HAS_UPGRADE, CheckHasUpgrade, DescribeUpgrade);
-    //+CandidateManager Register(HAS_ALIGNMENT, CheckHasAlignment, DescribeAlignment);
+    Register(HAS_ALIGNMENT, CheckHasAlignment, DescribeAlignment);
     Register(UNLOCK_INVESTMENT, CheckUnlockInvestment, DescribeInvestment);
     Register(INVESTMENT_AMOUNT, CheckInvestmentAmount, DescribeInvestmentAmount);
     Register(ALIGNMENT_INVESTMENT_AMOUNT, CheckAlignmentInvestmentAmount, DescribeAlignmentAmount);
     Register(STAFFER_AMOUNT, CheckStafferAmount, DescribeAmount);
     Register(PRESTIGE_AMOUNT, CheckPrestigeAmount, DescribeAmount);
-    //+CandidateManager Register(CANDIDATE_LEVEL, CheckCandidateLevel, DescribeSeat);
-    //+CandidateManager Register(CANDIDATE_GENDER, CheckCandidateGender, DescribeGender);
+    Register(CANDIDATE_LEVEL, CheckCandidateLevel, DescribeSeat);
+    Register(CANDIDATE_GENDER, CheckCandidateGender, DescribeGender);
     //+TrophyManager Register(TROPHY_AMOUNT, CheckTrophyAmount, DescribeTrophies);
     //+TrophyManager Register(TROPHY_CLAIMED, CheckTrophyClaimed);
     Register(ENDORSEMENT_AMOUNT, CheckEndorsementAmount, DescribeEndorsement);
@@ -350,12 +352,12 @@ void RegisterPrerequisites()
     //+GameSalesManager Register(GAME_SALE_ACTIVE, CheckGameSaleActive);
     Register(INVESTMENT_SPEED_BOOST_UNLOCKED, CheckInvestmentSpeedBoostUnlocked);
     //+AscensionManager Register(ASCENSION_LEVEL, CheckAscensionLevel, DescribeAscensions);
-    //+GachaBoxManager Register(PULL_AMOUNT, CheckPull);
+    Register(PULL_AMOUNT, CheckPull);
     Register(DAY_OF_THE_WEEK, CheckDayOfTheWeek);
     Register(BOUGHT_ALL_UPGRADES, CheckBoughtAllUpgrades);
     Register(BOUGHT_UPGRADE, CheckBoughtUpgrade);
     Register(EVENT_TYPE, CheckEventType);
-    //+GachaBoxManager Register(ELEGIBLE_EVENT_MAIN_GACHA_COMPLETE, CheckElegibleEventMainGachaComplete);
+    Register(ELEGIBLE_EVENT_MAIN_GACHA_COMPLETE, CheckElegibleEventMainGachaComplete);
     Register(LOGICAL_CONNECTOR, CheckLogicalConnectorPrerequisite);
     Register(ANNOUNCEMENT_LAST_EXECUTION, CheckAnnouncementLastExecution);
     Register(ANNOUNCEMENT_EXECUTION_AMOUNT, CheckAnnouncementExecutionAmount);

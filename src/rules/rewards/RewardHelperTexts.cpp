@@ -7,6 +7,7 @@
 #include "core/time/TimeUtil.h"
 #include "items/spells/SpellManager.h"
 #include "progression/retirement/RetirementManager.h"
+#include "shop/boxes/GachaBoxManager.h"
 
 namespace landslide
 {
@@ -86,7 +87,7 @@ std::string LocalizeRewardAmount(const RewardConfig& reward, int count)
 
 std::string LocalizeRewardDescription(const RewardConfig& reward)
 {
-    //+GachaBoxManager if (reward.type == RewardType::PoliticianGachaBoxPull) return GachaBoxManager::instance().LocalizeGachaBoxPullDescription(GetPoliticianPullRewardName(reward));
+    if (reward.type == RewardType::PoliticianGachaBoxPull) return GachaBoxManager::instance().LocalizeGachaBoxPullDescription(GetPoliticianPullRewardName(reward));
     if (reward.type == RewardType::Spell)
         return SpellManager::instance().LocalizeSpellEffects(GetSpellRewardName(reward), GetSpellRewardCount(reward));
     return Unhandled(reward);

@@ -3,6 +3,7 @@
 #include "economy/resources/ResourceManager.h"
 #include "politics/endorsements/EndorsementManager.h"
 #include "session/analytics/AnalyticsHelper.h"
+#include "politics/candidate/CandidateManager.h"
 
 namespace landslide
 {
@@ -52,8 +53,8 @@ void PlayPrestigeAnalyticsEvent::PackData()
 {
     Add("type", type);
     Add("soft_currency_2_change", Json(prestigeCurrencyChange));
-    //+CandidateManager Add("max_level", Json(CandidateManager::instance().GetCandidateLevel()));
-    //+CandidateManager Add("alignment_names", CandidateManager::instance().GetAlignment());
+    Add("max_level", Json(CandidateManager::instance().GetCandidateLevel()));
+    Add("alignment_names", CandidateManager::instance().GetAlignment());
 }
 
 PoliticianAnalyticsEvent::PoliticianAnalyticsEvent(std::string type, std::string summary, std::string context)

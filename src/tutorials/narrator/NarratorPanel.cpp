@@ -7,6 +7,7 @@
 #include "liveops/events/ModeConfig.h"
 #include "politics/AlignmentUtil.h"
 #include "ui/UIUtil.h"
+#include "politics/candidate/CandidateManager.h"
 
 namespace landslide
 {
@@ -16,7 +17,7 @@ constexpr float POP_TIME = 0.3f;
 
 std::string OwnSide()
 {
-    //+CandidateManager if (std::string side = CandidateManager::instance().GetAlignment(); !side.empty()) return side;
+    if (std::string side = CandidateManager::instance().GetAlignment(); !side.empty()) return side;
     return AlignmentUtil::CITY_ALIGNMENT;
 }
 

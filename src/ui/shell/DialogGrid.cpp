@@ -6,6 +6,7 @@
 #include "ui/UIUtil.h"
 #include "ui/dialogs/DialogManager.h"
 #include "ui/shell/UIManager.h"
+#include "politics/candidate/CandidateManager.h"
 
 namespace landslide
 {
@@ -79,8 +80,7 @@ Task DialogGrid::BuildPages()
 int DialogGrid::TakeStartPage()
 {
     const bool freshRun = GameManager::InEvent() || LocalStorage::Get(JUST_DID_PRESTIGE, false);
-    //+CandidateManager const bool choosing = CandidateManager::instance().candidateState == CandidateState::ElectionNotStarted;
-    const bool choosing = true; //-CandidateManager
+    const bool choosing = CandidateManager::instance().candidateState == CandidateState::ElectionNotStarted;
     if (!freshRun || !choosing || !UIManager::IsMobile())
         return defaultIndex;
     LocalStorage::Set(JUST_DID_PRESTIGE, false);

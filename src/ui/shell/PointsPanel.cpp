@@ -12,6 +12,8 @@
 #include "ui/shell/DialogGrid.h"
 #include "ui/shell/UIManager.h"
 #include "ui/widgets/AnimatorParameterNames.h"
+#include "politics/candidate/CandidateManager.h"
+#include "politics/candidate/views/CandidateDialog.h"
 
 namespace landslide
 {
@@ -44,8 +46,7 @@ bool IsPage(const BaseDialog* page, std::string_view type)
 
 bool IsChoosingPolitician()
 {
-    //+CandidateDialog return CandidateDialog::instance && CandidateDialog::instance->IsSelectPoliticianPanelOpen();
-    return false; //-CandidateDialog
+    return CandidateDialog::instance && CandidateDialog::instance->IsSelectPoliticianPanelOpen();
 }
 }
 
@@ -60,7 +61,7 @@ void PointsPanel::Bind(Binder& binder)
 void PointsPanel::Awake()
 {
     RegisterInstance("Multiple PointsPanel detected.");
-    //+CandidateManager CandidateManager::instance().onCandidateElectedCallbacks.Add(this, &PointsPanel::OnElected);
+    CandidateManager::instance().onCandidateElectedCallbacks.Add(this, &PointsPanel::OnElected);
 }
 
 void PointsPanel::Start()

@@ -3,6 +3,7 @@
 #include "core/lifecycle/GameManager.h"
 #include "engine/scene/Binder.h"
 #include "politics/AlignmentUtil.h"
+#include "politics/candidate/CandidateManager.h"
 
 namespace landslide
 {
@@ -10,8 +11,7 @@ namespace
 {
 bool IsOnSide(const char* alignment)
 {
-    //+CandidateManager return CandidateManager::instance().initialized && CandidateManager::instance().HasAlignment(alignment);
-    return !alignment; //-CandidateManager
+    return CandidateManager::instance().initialized && CandidateManager::instance().HasAlignment(alignment);
 }
 
 template<class Look>
@@ -30,7 +30,7 @@ void ThemedComponent::Bind(Binder& binder)
 
 void ThemedComponent::Awake()
 {
-    //+CandidateManager CandidateManager::instance().onAlignmentUpdatedCallbacks.Add(this, &ThemedComponent::UpdateTheme);
+    CandidateManager::instance().onAlignmentUpdatedCallbacks.Add(this, &ThemedComponent::UpdateTheme);
 }
 
 void ThemedComponent::Start()

@@ -12,6 +12,7 @@
 #include "tutorials/TutorialManager.h"
 #include "ui/UIUtil.h"
 #include "ui/dots/UINotificationDot.h"
+#include "politics/candidate/CandidateManager.h"
 
 namespace landslide
 {
@@ -44,7 +45,7 @@ void InvestmentsDialog::Bind(Binder& binder)
 void InvestmentsDialog::Awake()
 {
     BaseDialog::Awake();
-    //+CandidateManager CandidateManager::instance().onAlignmentUpdatedCallbacks.Add(this, &InvestmentsDialog::NormalizeContentSizeFitterAndSetScrollToBottom);
+    CandidateManager::instance().onAlignmentUpdatedCallbacks.Add(this, &InvestmentsDialog::NormalizeContentSizeFitterAndSetScrollToBottom);
     hasSwiped = UserManager::instance().GetFlag(HAS_SWIPED_FLAG);
     if (instance)
         Log::Warning("Multiple instances of {} detected.", GetTypeName());

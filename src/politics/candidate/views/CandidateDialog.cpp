@@ -1,7 +1,7 @@
 #include "politics/candidate/views/CandidateDialog.h"
 
 #include "SpellGridItem.h"
-#include "UINotificationDot.h"
+#include "ui/dots/UINotificationDot.h"
 #include "bignum/BigIntegerUtil.h"
 #include "core/audio/AudioManager.h"
 #include "core/diagnostics/QualitySettingsHelper.h"

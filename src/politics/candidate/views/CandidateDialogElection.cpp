@@ -1,6 +1,6 @@
 #include "politics/candidate/views/CandidateDialog.h"
 
-#include "UIFlyUp.h"
+#include "ui/widgets/UIFlyUp.h"
 #include "bignum/BigIntegerUtil.h"
 #include "core/assets/SpriteManager.h"
 #include "core/audio/AudioManager.h"

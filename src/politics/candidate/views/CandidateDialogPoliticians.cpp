@@ -1,7 +1,7 @@
 #include "politics/candidate/views/CandidateDialog.h"
 
-#include "PoliticianDialog.h"
-#include "SelectPoliticianGridItem.h"
+#include "politics/politicians/views/PoliticianDialog.h"
+#include "politics/politicians/views/SelectPoliticianGridItem.h"
 #include "core/localization/LocalizationManager.h"
 #include "items/ItemManager.h"
 #include "politics/candidate/CandidateManager.h"

@@ -16,6 +16,7 @@
 #include "ui/dialogs/DialogManager.h"
 #include "ui/help/GameHelpDialog.h"
 #include "ui/shell/ResourcesPanel.h"
+#include "politics/candidate/CandidateManager.h"
 
 namespace landslide
 {
@@ -50,7 +51,7 @@ void UpgradesDialog::Awake()
     BaseDialog::Awake();
     UpgradeManager::instance().upgradePurchasedCallbacks.Add(this, &UpgradesDialog::OnPurchaseUpgradeSuccess);
     ResourceManager::instance().eventResourceModifiedCallbacks.Add(this, [this](const auto&) { RefreshResources(); });
-    //+CandidateManager CandidateManager::instance().onAlignmentUpdatedCallbacks.Add(this, &UpgradesDialog::PopulateEndorsements);
+    CandidateManager::instance().onAlignmentUpdatedCallbacks.Add(this, &UpgradesDialog::PopulateEndorsements);
     EndorsementManager::instance().skillUpdatedCallbacks.Add(this, [this](const auto&) { RefreshEndorsements(); });
     EndorsementManager::instance().pointsReclaimedCallbacks.Add(this, &UpgradesDialog::RefreshEndorsements);
     RetirementManager::instance().bankedPrestigeAppliedCallbacks.Add(this, &UpgradesDialog::ActivateBuyAllAvailable);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UINotificationDot.h"
+#include "ui/dots/UINotificationDot.h"
 #include "ui/widgets/FeatureButtons.h"
 
 namespace landslide
