@@ -9,7 +9,9 @@
 #include "engine/Engine.h"
 #include "items/RegisterItems.h"
 #include "liveops/RegisterLiveOps.h"
+#include "politics/RegisterPolitics.h"
 #include "progression/RegisterProgression.h"
+#include "shop/boxes/RegisterBoxes.h"
 #include "rules/RegisterRules.h"
 #include "services/LocalServices.h"
 #include "session/RegisterSession.h"
@@ -57,6 +59,8 @@ void Game::RegisterEverything()
     RegisterRules();
     RegisterEconomy();
     RegisterItems();
+    RegisterPolitics();
+    RegisterBoxes();
     RegisterProgression();
 }
 

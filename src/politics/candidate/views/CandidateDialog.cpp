@@ -1,6 +1,6 @@
 #include "politics/candidate/views/CandidateDialog.h"
 
-#include "SpellGridItem.h"
+#include "items/spells/views/SpellGridItem.h"
 #include "ui/dots/UINotificationDot.h"
 #include "bignum/BigIntegerUtil.h"
 #include "core/audio/AudioManager.h"
@@ -71,9 +71,9 @@ void CandidateDialog::Bind(Binder& binder)
     BaseDialog::Bind(binder);
     BIND_PARTS(binder, selectPoliticianContainer, selectPoliticianVerticalLayoutGroup, selectPoliticianGridItemTemplate, politicianPanelTitle, politicianPanelCloseButton, politicianPanelInfoButton, verticalPanel, topBlocker);
     BIND_OPTIONAL_PARTS(binder, selectCandidateFooter, selectCandidateGridLayoutGroup, selectCandidateGridItemTemplate);
-    BIND_PARTS(binder, tapArea, candidateBackground, characterParent, milestoneItemsContainer, textFlyUpHolder, pfxHolder, characterRankupContainer, rankupNarrator);
+    BIND_PARTS(binder, candidateBackground, characterParent, milestoneItemsContainer, textFlyUpHolder, pfxHolder, characterRankupContainer, rankupNarrator);
     BIND_PARTS(binder, candidateProgressPanel, electionProgressContainer, electionProgressBar, candidateProgressBarAnimator, progressGoal, rewardText, candidateClickToElectContainer, candidateClickToElectText, electionFooter, electionFooterBackground);
-    BIND_PARTS(binder, featureHUDButtonsPanel, spellContainerBackground, spellsGridLayoutGroup, spellGridItemTemplate);
+    BIND_PARTS(binder, spellContainerBackground, spellsGridLayoutGroup, spellGridItemTemplate);
     //+AdHocAdButton BIND_PARTS(binder, adHocAdsButton);
     BIND_VALUES(binder, autoElect, disableSpells, disableCandidateSelection);
     BIND_HANDLERS(binder, &CandidateDialog::OnCandidatePress, &CandidateDialog::OnInfoClick, &CandidateDialog::ShowPoliticianSummary, &CandidateDialog::OnPoliticianPanelCloseClick, &CandidateDialog::DisablePoliticianPanelVerticalLayout);
@@ -84,8 +84,6 @@ void CandidateDialog::Awake()
     if (instance)
         return Log::Warning("Multiple CandidateDialog detected.");
     instance = this;
-    if (UIManager* ui = UIManager::existing())
-        ui->candidateTapPanel = tapArea;
     if (QualitySettingsHelper::IsLowEndDevice())
         candidateProgressBarAnimator = {};
     Subscribe();
@@ -199,8 +197,8 @@ void CandidateDialog::RefreshCandidate()
     const CandidateManager& candidate = CandidateManager::instance();
     if (candidateProgressPanel)
         candidateProgressPanel->view().SetActive(candidate.HasStarted());
-    if (featureHUDButtonsPanel)
-        featureHUDButtonsPanel->view().SetActive(candidate.HasStarted() && TutorialManager::instance().IsFTUEFinished());
+    if (FeatureHUDButtonsPanel::instance)
+        FeatureHUDButtonsPanel::instance->view().SetActive(candidate.HasStarted() && TutorialManager::instance().IsFTUEFinished());
     RefreshElectionProgress();
 }
 

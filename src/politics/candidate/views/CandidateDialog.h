@@ -9,7 +9,6 @@ namespace landslide
 {
 class CandidateFigure;
 class CandidateProgressPanel;
-class FeatureHUDButtonsPanel;
 class NarratorPanel;
 class ProgressBarBehaviour;
 struct MilestoneItemConfig;
@@ -70,7 +69,6 @@ public:
     ScrollView verticalPanel;
     Widget topBlocker;
 
-    Widget tapArea;
     Image candidateBackground;
     Widget characterParent;
     // Its children are the layers.
@@ -91,7 +89,6 @@ public:
     Label electionFooter;
     Widget electionFooterBackground;
 
-    Ref<FeatureHUDButtonsPanel> featureHUDButtonsPanel;
     Widget spellContainerBackground;
     Layout spellsGridLayoutGroup;
     Template spellGridItemTemplate;

@@ -133,14 +133,14 @@ Task GachaBoxRevealDialog::Reveal()
     {
         boxAnimator.Play("rattle");
         co_await Pause(openDelay);
-        AudioManager::instance().Play("box_open");
+        AudioManager::instance().Play("open_curtain");
     }
     boxAnimator.Play("open");
     for (const Ref<GachaBoxRevealGridItem>& tile : m_gridItems)
     {
         tile->RevealIn();
         if (!m_skipReveal)
-            AudioManager::instance().Play("card_reveal");
+            AudioManager::instance().Play("gain_money");
         co_await Pause(revealDelay);
     }
     m_state = RevealState::RevealDone;
