@@ -1,0 +1,3 @@
+import "../parts"
+
+SceneryProp { footX: 330; footY: 1480; skin: "walker_intern" }
