@@ -1,0 +1,136 @@
+#include "economy/effects/EffectManager.h"
+#include "politics/PoliticsTest.h"
+#include "politics/candidate/views/CandidateProgressPanel.h"
+
+namespace landslide
+{
+using CandidateTest = PoliticsTest;
+
+TEST_F(CandidateTest, AnElectionPaysItsGoalOnceAndDropsTheSurplus)
+{
+    LaunchPastOpening();
+    const BigInteger before = Amount("Points");
+    Earn(99);
+    EXPECT_FLOAT_EQ(candidate().electionProgressPercent, 99);
+    CandidateDialog::instance->OnCandidatePress();
+    EXPECT_EQ(candidate().candidateState, CandidateState::Active);
+
+    Earn(400);
+    CandidateDialog::instance->OnCandidatePress();
+    CandidateDialog::instance->OnCandidatePress();
+    EXPECT_EQ(Amount("Points"), before + 99 + 1 + 400 + 100);
+    Earn(50);
+    PlayUntil([] { return candidate().GetCandidateLevel() == 1; });
+    EXPECT_EQ(candidate().GetElectionProgress(), 0);
+    EXPECT_EQ(candidate().GetElectionGoal(), 300);
+    EXPECT_EQ(candidate().candidateState, CandidateState::Active);
+}
+
+TEST_F(CandidateTest, WithoutTheOverlayTheGoalPaidIsStillThatOfTheLevelWon)
+{
+    LaunchPastOpening();
+    CandidateDialog::instance->characterRankupContainer = {};
+    const BigInteger before = Amount("Points");
+    WinElection();
+    EXPECT_EQ(Amount("Points"), before + 100 + 100);
+    EXPECT_EQ(candidate().GetElectionProgress(), 0);
+}
+
+TEST_F(CandidateTest, ModifiersChangeTheFundsAndTheGoalButNotTheIncome)
+{
+    LaunchPastOpening();
+    const BigInteger before = Amount("Points");
+    EffectManager::instance().ApplyEffect("MultiplyGameplayStat", {{"stat", "election_funds"}, {"percent", 100}}, "funds");
+    EffectManager::instance().ApplyEffect("MultiplyGameplayStat", {{"stat", "election_goal"}, {"percent", -20}}, "goal");
+    Earn(40);
+    EXPECT_FLOAT_EQ(candidate().electionProgressPercent, 100);
+    CandidateDialog::instance->OnCandidatePress();
+    EXPECT_EQ(Amount("Points"), before + 40 + 80);
+}
+
+TEST_F(CandidateTest, ASeatWonBeforePaysNoPrizeAndMayBeWonAutomatically)
+{
+    LaunchPastOpening();
+    EXPECT_EQ(candidate().GetNextEpicResourceAwardLevel(), 20);
+    WinElection();
+    EXPECT_EQ(Amount("Epic"), 4);
+
+    UserManager::instance().GetSavedStat("candidate_elected")->ResetGameStats();
+    candidate().SelectCandidate({"city_male", "city", "male"});
+    EffectManager::instance().ApplyEffect("CandidateAutoElectEffect", {}, "auto");
+    Earn(100);
+    PlayUntil([] { return candidate().GetCandidateLevel() == 1; });
+    EXPECT_EQ(Amount("Epic"), 4);
+    Earn(300);
+    Play(4);
+    EXPECT_EQ(candidate().GetCandidateLevel(), 1);
+}
+
+TEST_F(CandidateTest, GrantedLevelsPayEveryGoalAndTopUpTheMilestoneItem)
+{
+    LaunchPastOpening();
+    ItemManager::instance().AddItem("rhoda_bull", 2);
+    Earn(100);
+    const BigInteger before = Amount("Points");
+    std::vector<int> records;
+    candidate().onFirstTimeProgressLevelCallbacks.Add(this, [&](int level) { records.push_back(level); });
+
+    EffectManager::instance().ApplyEffect("ProgressToLevel", {{"count", 3}}, "jump");
+    EffectManager::instance().ApplyEffect("ProgressToLevel", {{"count", 3}}, "again");
+    Frames(2);
+    EXPECT_EQ(candidate().GetCandidateLevel(), 3);
+    EXPECT_EQ(Amount("Points"), before + 100 + 300 + 900);
+    EXPECT_EQ(Amount("Epic"), 0);
+    EXPECT_EQ(Copies("rhoda_bull"), 3);
+    EXPECT_EQ(records, std::vector{3});
+    EXPECT_FALSE(candidate().IsGoalReached());
+}
+
+TEST_F(CandidateTest, AMilestoneChangesTheSceneryAndReplacesItsProps)
+{
+    LaunchPastOpening();
+    WinElection();
+    EXPECT_TRUE(IsShown("prop_walker_granny"));
+    WinElection();
+    Play(1);
+    EXPECT_EQ(CandidateDialog::instance->candidateBackground.sprite().name, "scenery_capitol");
+    EXPECT_EQ(CandidateDialog::instance->characterParent.FindFirst<Puppet>().Get<std::string>("skin"), "city_male_5");
+    for (int launch = 0; launch < 2; ++launch, Relaunch())
+    {
+        Frames(2);
+        EXPECT_TRUE(IsShown("prop_walker_guard"));
+        EXPECT_FALSE(IsShown("prop_walker_granny"));
+        EXPECT_FALSE(IsShown("prop_object_dog"));
+    }
+}
+
+TEST_F(CandidateTest, TheStripMarksTheCandidateAndComingScenery)
+{
+    using enum CandidateProgressGridItem::NodeType;
+    const auto nodes = [] { return CandidateDialog::instance->object().GetComponentsInChildren<CandidateProgressGridItem>(); };
+    LaunchPastOpening();
+    WinElection();
+    const std::vector expected{start, current, milestone, empty, empty, empty, empty};
+    ASSERT_EQ(nodes().size(), expected.size());
+    for (std::size_t level = 0; level < expected.size(); ++level)
+        EXPECT_EQ(nodes()[level]->nodeType, expected[level]) << level;
+
+    candidate().GrantLevels(9);
+    EXPECT_EQ(nodes().front()->level, 7);
+    EXPECT_EQ(nodes()[3]->nodeType, current);
+    EXPECT_EQ(candidate().GetSeatNameLocalized(500), candidate().GetSeatNameLocalized(100));
+}
+
+TEST_F(CandidateTest, StepsOutOfOrderAreRefused)
+{
+    LaunchPastOpening();
+    ExpectError("candidate state is not valid.");
+    candidate().ReadyNextElection();
+    EXPECT_EQ(candidate().GetCandidateLevel(), 0);
+    candidate().ResetCandidate();
+    EXPECT_FALSE(candidate().DoElectCandidate());
+    Earn(500);
+    EXPECT_EQ(candidate().GetElectionProgress(), 0);
+    EXPECT_TRUE(CandidateDialog::instance->IsPoliticianContainerActive());
+}
+}

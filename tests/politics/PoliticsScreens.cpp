@@ -1,0 +1,91 @@
+#include "economy/resources/ResourceManager.h"
+#include "items/ItemManager.h"
+#include "politics/candidate/CandidateManager.h"
+#include "politics/candidate/CandidatesConfig.h"
+#include "politics/politicians/PoliticianEvents.h"
+#include "support/GameTest.h"
+#include "tutorials/TutorialManager.h"
+
+namespace landslide
+{
+namespace
+{
+void Earn(const BigInteger& points)
+{
+    ResourceManager::instance().ModifyResource(ResourceType::POINTS, points);
+}
+}
+
+IN_BOTH_LAYOUTS(PoliticsScreens);
+
+TEST_P(PoliticsScreens, FirstElection)
+{
+    Launch();
+    TutorialManager::instance().SkipAllTutorials();
+    Tap("candidateNav/button");
+    Play(1);
+    Screenshot("candidate-choice");
+    Tap("country_female_card/buttonUseNormal");
+    Tap("FancyConfirmDialog/acceptButton");
+    Earn(60);
+    Play(2);
+    Tap("candidateButton");
+    Play(0.4);
+    Screenshot("candidate-tap");
+    Earn(60);
+    Play(1.5);
+    Screenshot("candidate-ready");
+    Tap("candidateButton");
+    Play(0.7);
+    Screenshot("candidate-elected");
+}
+
+TEST_P(PoliticsScreens, Team)
+{
+    LaunchPastOpening();
+    ResourceManager::instance().SetResource(ResourceType::PREMIUM, 300);
+    CandidateManager::instance().GrantLevels(11);
+    ItemManager::instance().AddItem("paige_turner", 2);
+    PoliticianEvents::PoliticianSystemActiveTutorialEnd();
+    Tap("candidateNav/button");
+    Tap("PoliticianButton");
+    Play(0.7);
+    Screenshot("box-rattle");
+    Play(6);
+    Screenshot("box-reveal");
+    Tap("GachaBoxRevealDialog/continueButton");
+    Play(1.5);
+    Screenshot("politicians");
+    Tap("paige_turner_card/detailsButton");
+    Play(1);
+    Screenshot("politician");
+    Tap("PoliticianDialog/upgradeButton");
+    Tap("FancyConfirmDialog/acceptButton");
+    Tap("PoliticianDialog/closeButton");
+    Tap("politicianPanelInfoButton");
+    Play(1);
+    Screenshot("politician-summary");
+}
+
+TEST_P(PoliticsScreens, LateCareer)
+{
+    LaunchPastOpening();
+    ResourceManager::instance().SetResource(ResourceType::PREMIUM, 300);
+    CandidateManager::instance().GrantLevels(47);
+    Relaunch();
+    Earn(CandidateManager::GetElectionGoal() / 3);
+    Tap("candidateNav/button");
+    Play(2);
+    Screenshot("candidate-capitol");
+    Tap("GachaBoxButton");
+    Tap("GachaBoxDialog/pullButton");
+    Play(2);
+    Screenshot("box-reveal-one");
+    Tap("GachaBoxRevealDialog/continueButton");
+    Play(1.5);
+    Screenshot("box");
+    Tap("GachaBoxDialog/rhoda_bull");
+    Play(1.5);
+    Screenshot("box-content");
+}
+}
