@@ -1,3 +1,6 @@
+#include "core/lifecycle/GameConfig.h"
+#include "economy/costs/CostHelper.h"
+#include "liveops/ads/AdManager.h"
 #include "economy/effects/EffectManager.h"
 #include "politics/PoliticsTest.h"
 #include "politics/candidate/views/CandidateProgressPanel.h"
@@ -132,5 +135,50 @@ TEST_F(CandidateTest, StepsOutOfOrderAreRefused)
     Earn(500);
     EXPECT_EQ(candidate().GetElectionProgress(), 0);
     EXPECT_TRUE(CandidateDialog::instance->IsPoliticianContainerActive());
+}
+
+// The fifth election pays 8100: half as much again for a video, or as much again for gold.
+class ElectionOfferTest : public PoliticsTest
+{
+public:
+    void WinFifthElection(int adDivisor)
+    {
+        LaunchPastOpening();
+        AdsConfig& ads = *AdManager::instance().config;
+        ads.electionAdDivisor = adDivisor;
+        ads.electionGoldDivisor = 1;
+        SetGold(100);
+        candidate().GrantLevels(4);
+        WinElection();
+        before = Amount("Points");
+    }
+
+    BigInteger before;
+};
+
+TEST_F(ElectionOfferTest, AVideoPaysItsShare)
+{
+    WinFifthElection(2);
+    Tap("FancyConfirmWelcomeBackDialog/acceptButton");
+    PlayUntil([this] { return IsShown("FancyAlertDialog"); });
+    EXPECT_EQ(Amount("Points"), before + 4050);
+    EXPECT_EQ(Amount("Premium"), 100);
+}
+
+TEST_F(ElectionOfferTest, GoldBuysItsShare)
+{
+    WinFifthElection(2);
+    Tap("FancyConfirmWelcomeBackDialog/cancelButton");
+    Tap("FancyConfirmDialog/acceptButton");
+    EXPECT_EQ(Amount("Points"), before + 8100);
+    EXPECT_EQ(Amount("Premium"), 100 - *CostHelper::GetResourceAmount(GameManager::GetConfig()->levelupConfig.goldAmountCost));
+}
+
+TEST_F(ElectionOfferTest, ADivisorBelowOneMakesNoOffer)
+{
+    WinFifthElection(0);
+    Play(1);
+    EXPECT_FALSE(DialogManager::instance().HasActiveDialog());
+    EXPECT_EQ(candidate().GetCandidateLevel(), 5);
 }
 }

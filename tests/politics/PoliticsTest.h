@@ -34,6 +34,7 @@ public:
             "Recipes": [{"name": "common", "maxLevel": 2, "costs": [
             [{"type": "Resource", "parameters": {"resourceType": "Premium", "resourceAmount": "0"}}, {"type": "Item", "parameters": {"itemType": "Politician", "count": 0}}],
             [{"type": "Resource", "parameters": {"resourceType": "Premium", "resourceAmount": "7"}}, {"type": "Item", "parameters": {"itemType": "Politician", "count": 2}}]]}]})");
+        EditContent("data/config/ads.json", [](Json& config) { config.at("electionAdMinimumLevel") = 5; });
         EditContent("data/config/items.json", [](Json& config)
         {
             JsonArray& items = config.at("items").as_array();

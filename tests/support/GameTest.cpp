@@ -1,6 +1,9 @@
 #include "support/GameTest.h"
 
 #include "core/lifecycle/GameManager.h"
+#include "politics/candidate/CandidateManager.h"
+#include "politics/candidate/CandidatesConfig.h"
+#include "politics/politicians/PoliticianManager.h"
 #include "tutorials/TutorialManager.h"
 
 namespace landslide
@@ -34,6 +37,10 @@ void GameTest::LaunchPastOpening()
 {
     Launch();
     TutorialManager::instance().SkipAllTutorials();
+    if (CandidateManager::instance().HasStarted())
+        return;
+    PoliticianManager::instance().UsePolitician(PoliticianManager::instance().GetPoliticianByName("city_male"));
+    CandidateManager::instance().SelectCandidate({"city_male", "city", "male"});
 }
 
 void GameTest::WaitUntilReady()

@@ -1,5 +1,6 @@
 import QtQuick
 import Landslide
+import "../liveops"
 import "parts"
 
 Page {
@@ -39,6 +40,7 @@ Page {
         property Item candidateClickToElectText: promptText
         property Item electionFooter: footerText
         property Item electionFooterBackground: footer
+        property Item adHocAdsButton: offer
         property Item spellContainerBackground: spellPlate
         property Item spellsGridLayoutGroup: spells
         property string spellGridItemTemplate: "SpellGridItem"
@@ -116,6 +118,7 @@ Page {
             y: Theme.landscape ? 14 : election.y - height - 22
             spacing: 14
         }
+        AdHocAdButton { id: offer; anchors.right: parent.right; y: Theme.landscape ? spells.height + 60 : footer.y }
         ElectionBar {
             id: election
 

@@ -5,6 +5,8 @@
 #include "economy/investments/InvestmentManager.h"
 #include "engine/time/Time.h"
 #include "items/spells/SpellManager.h"
+#include "politics/candidate/CandidateManager.h"
+#include "politics/candidate/views/CandidateDialog.h"
 
 namespace landslide
 {
@@ -36,8 +38,8 @@ void AutoClick::Update()
 
 void AutoClick::Click()
 {
-    //+CandidateManager if (!GameManager::IsReady() || CandidateManager::instance().candidateState != CandidateState::Active) return;
-    //+CandidateDialog if (CandidateDialog::instance) CandidateDialog::instance->SimulateCollectClick();
+    if (!GameManager::IsReady() || CandidateManager::instance().candidateState != CandidateState::Active) return;
+    if (CandidateDialog::instance) CandidateDialog::instance->SimulateCollectClick();
 }
 
 // The timer stands on the spell manager, because after a restart the candidate's screen is made later than the spell.

@@ -13,6 +13,7 @@
 #include "session/backend/PlayFabManager.h"
 #include "session/user/UserManager.h"
 #include "ui/dialogs/DialogHelper.h"
+#include "politics/candidate/CandidateManager.h"
 
 namespace landslide
 {
@@ -144,7 +145,7 @@ bool AdManager::IsActiveSuperLobby(std::string_view investmentName) const
 
 bool AdManager::CanDisplayAdHocAds() const
 {
-    //+CandidateManager if (CandidateManager::instance().GetCandidateLevel() < Settings().adHocMinimumLevel) return false;
+    if (CandidateManager::instance().GetCandidateLevel() < Settings().adHocMinimumLevel) return false;
     return Settings().adHocAdsEnabled;
 }
 

@@ -14,6 +14,7 @@
 #include "session/SessionManager.h"
 #include "session/publisher/BrimwellManager.h"
 #include "session/user/UserManager.h"
+#include "politics/endorsements/EndorsementManager.h"
 
 namespace landslide
 {
@@ -63,7 +64,7 @@ void RepopulateInvestments()
 // What the player has collected may depend on the side.
 void ApplySideEffects()
 {
-    //+EndorsementManager if (EndorsementManager& endorsements = EndorsementManager::instance(); endorsements.IsReady()) endorsements.ApplyUserModel();
+    if (EndorsementManager& endorsements = EndorsementManager::instance(); endorsements.IsReady()) endorsements.ApplyEndorsementSkillsFromUserModel();
     PoliticianManager::instance().RefreshPoliticiansEffects();
 }
 }

@@ -7,6 +7,7 @@
 #include "liveops/events/UserEventManager.h"
 #include "rules/prerequisites/PrerequisiteHelper.h"
 #include "session/user/UserManager.h"
+#include "liveops/ads/AdManager.h"
 
 namespace landslide
 {
@@ -163,14 +164,13 @@ int GachaBoxManager::GetFreePullAdsCooldown(std::string_view gachaBoxName)
     if (!model)
         return std::numeric_limits<int>::max();
     std::int64_t readyAt = model->lastFreePullAdViewedTimestamp;
-    //+AdManager readyAt += AdManager::instance().GetGachaBoxFreePullAdsCooldown();
+    readyAt += AdManager::instance().GetGachaBoxFreePullAdsCooldown();
     return Saturate(readyAt - ServerTime());
 }
 
 bool GachaBoxManager::AreFreePullAdsEnabled()
 {
-    //+AdManager return AdManager::instance().CanDisplayGachaBoxFreePullAds();
-    return false; //-AdManager
+    return AdManager::instance().CanDisplayGachaBoxFreePullAds();
 }
 
 bool GachaBoxManager::CanTriggerFreePullAd(const GachaBoxConfig* boxConfig)
@@ -182,7 +182,7 @@ void GachaBoxManager::TriggerFreePullAdFlow(const GachaBoxConfig* boxConfig)
 {
     if (!boxConfig)
         return Log::Warning("GachaBoxManager: Unable to trigger free pull ad flow, gacha box config is null.");
-    //+AdManager AdManager::instance().PlayVideoAd(AdType::GachaBoxFreePull, {this, [this, boxConfig](bool rewarded) { if (rewarded) ProcessFreePullAdBonus(boxConfig); }});
+    AdManager::instance().PlayVideoAd(AdType::GachaBoxFreePull, {this, [this, boxConfig](bool rewarded) { if (rewarded) ProcessFreePullAdBonus(boxConfig); }});
 }
 
 void GachaBoxManager::ProcessFreePullAdBonus(const GachaBoxConfig* boxConfig)

@@ -3,7 +3,9 @@
 #include "items/spells/views/SpellGridItem.h"
 #include "ui/dots/UINotificationDot.h"
 #include "bignum/BigIntegerUtil.h"
-#include "core/audio/AudioManager.h"
+#include "core/time/TimeManager.h"
+#include "liveops/ads/AdManager.h"
+#include "liveops/ads/views/AdButton.h"
 #include "core/diagnostics/QualitySettingsHelper.h"
 #include "core/diagnostics/SystemInfoHelper.h"
 #include "core/localization/LocalizationManager.h"
@@ -30,6 +32,7 @@
 #include "ui/shell/FeatureHUDButtonsPanel.h"
 #include "ui/shell/UIManager.h"
 #include "ui/widgets/ProgressBarBehaviour.h"
+#include "progression/retirement/RetirementManager.h"
 
 namespace landslide
 {
@@ -74,7 +77,7 @@ void CandidateDialog::Bind(Binder& binder)
     BIND_PARTS(binder, candidateBackground, characterParent, milestoneItemsContainer, textFlyUpHolder, pfxHolder, characterRankupContainer, rankupNarrator);
     BIND_PARTS(binder, candidateProgressPanel, electionProgressContainer, electionProgressBar, candidateProgressBarAnimator, progressGoal, rewardText, candidateClickToElectContainer, candidateClickToElectText, electionFooter, electionFooterBackground);
     BIND_PARTS(binder, spellContainerBackground, spellsGridLayoutGroup, spellGridItemTemplate);
-    //+AdHocAdButton BIND_PARTS(binder, adHocAdsButton);
+    BIND_PARTS(binder, adHocAdsButton);
     BIND_VALUES(binder, autoElect, disableSpells, disableCandidateSelection);
     BIND_HANDLERS(binder, &CandidateDialog::OnCandidatePress, &CandidateDialog::OnInfoClick, &CandidateDialog::ShowPoliticianSummary, &CandidateDialog::OnPoliticianPanelCloseClick, &CandidateDialog::DisablePoliticianPanelVerticalLayout);
 }
@@ -104,8 +107,8 @@ void CandidateDialog::Subscribe()
     ToasterManager::instance().onShowToasterCallbacks.Add(this, [this] { QueueAnimation("achievementUnlocked"); });
     ResourceManager::instance().resourceCollectedCallbacks.Add(this, &CandidateDialog::OnResourceCollected);
     IdleManager::instance().onStaffersClickCallbacks.Add(this, &CandidateDialog::OnStaffersClick);
-    //+RetirementManager RetirementManager::instance().OnRetireByClaim.Add(this, &CandidateDialog::PopulateSelectPolitician);
-    //+AdHocAdButton AdManager::instance().OnRewardVideoFailedToShow.Add(this, &CandidateDialog::OnRewardVideoFailedToShow);
+    RetirementManager::instance().OnRetireByClaim.Add(this, &CandidateDialog::PopulateSelectPolitician);
+    AdManager::OnRewardVideoFailedToShow.Add(this, &CandidateDialog::OnRewardVideoFailedToShow);
 }
 
 void CandidateDialog::Start()
@@ -253,12 +256,12 @@ void CandidateDialog::RefreshSpells()
 
 void CandidateDialog::RefreshAdHocButton()
 {
-    //+AdHocAdButton if (AdManager& ads = AdManager::instance(); adHocAdsButton && ads.CanDisplayAdHocAds()) adHocAdsButton->view().SetActive(ads.IsBonusActive(AdType::AdHoc) || ServerTime() - adHocAdsButton->lastButtonClickTime > ads.config->adHocAdsCooldown);
+    if (AdManager& ads = AdManager::instance(); adHocAdsButton && ads.CanDisplayAdHocAds()) adHocAdsButton->view().SetActive(ads.IsBonusActive(AdType::AdHoc) || ServerTime() - adHocAdsButton->lastButtonClickTime > ads.Settings().adHocAdsCooldown);
 }
 
 // The offer comes back at once.
-void CandidateDialog::OnRewardVideoFailedToShow([[maybe_unused]] AdType type)
+void CandidateDialog::OnRewardVideoFailedToShow(AdType type)
 {
-    //+AdHocAdButton if (type == AdType::AdHoc && adHocAdsButton) adHocAdsButton->lastButtonClickTime = 0;
+    if (type == AdType::AdHoc && adHocAdsButton) adHocAdsButton->lastButtonClickTime = 0;
 }
 }

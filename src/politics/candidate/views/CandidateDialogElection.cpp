@@ -17,6 +17,7 @@
 #include "tutorials/narrator/NarratorPanel.h"
 #include "ui/shell/UIManager.h"
 #include "ui/widgets/AnimatorParameterNames.h"
+#include "liveops/ads/AdManager.h"
 
 namespace landslide
 {
@@ -98,7 +99,9 @@ Task CandidateDialog::AnimateCandidateElected()
     CandidateManager& candidate = CandidateManager::instance();
     if (candidate.candidateState != CandidateState::Elected)
         co_return;
-    //+AdManager if (const int won = candidate.GetCandidateLevel() + 1; AdManager::instance().CanDisplayElectionAd(won) && won > candidate.GetLifetimeMaxCandidateLevel()) StartTask(PresentElectionAd(AdManager::instance().config->electionAdDivisor, AdManager::instance().config->electionGoldDivisor));
+    const AdManager& ads = AdManager::instance();
+    if (const int won = candidate.GetCandidateLevel() + 1; ads.CanDisplayElectionAd(won) && won > candidate.GetLifetimeMaxCandidateLevel())
+        StartTask(PresentElectionAd(ads.Settings().electionAdDivisor, ads.Settings().electionGoldDivisor));
     candidate.ReadyNextElection();
     StartTask(AddMilestoneItemsAfterDialogs(false));
 }

@@ -9,6 +9,7 @@
 #include "session/analytics/AnalyticsHelper.h"
 #include "ui/dialogs/DialogHelper.h"
 #include "ui/dialogs/DialogManager.h"
+#include "liveops/ads/AdManager.h"
 
 namespace landslide
 {
@@ -69,9 +70,9 @@ Task CandidateDialog::PresentElectionAd(int adDivisor, int goldDivisor)
     DialogHelper::DisplayFancyWelcomeBack(offer);
 }
 
-void CandidateDialog::WatchElectionAd([[maybe_unused]] int adDivisor)
+void CandidateDialog::WatchElectionAd(int adDivisor)
 {
-    //+AdManager AdManager::instance().PlayVideoAd(AdType::Election, {this, [this, adDivisor](bool rewarded) { if (rewarded) PayElectionAdBonus(adDivisor); }});
+    AdManager::instance().PlayVideoAd(AdType::Election, {this, [this, adDivisor](bool rewarded) { if (rewarded) PayElectionAdBonus(adDivisor); }});
 }
 
 void CandidateDialog::PayElectionAdBonus(int adDivisor)

@@ -15,6 +15,7 @@
 #include "ui/dialogs/DialogHelper.h"
 #include "ui/dialogs/DialogManager.h"
 #include "ui/help/GameHelpDialog.h"
+#include "liveops/ads/AdManager.h"
 
 namespace landslide
 {
@@ -156,7 +157,7 @@ void GachaBoxDialog::OnViewAdClick()
 {
     if (!GachaBoxManager::CanTriggerFreePullAd(m_boxConfig))
         return;
-    //+AdManager if (AdManager::instance().IsVideoAdAvailable()) return GachaBoxManager::instance().TriggerFreePullAdFlow(m_boxConfig);
+    if (AdManager::instance().IsVideoAdAvailable()) return GachaBoxManager::instance().TriggerFreePullAdFlow(m_boxConfig);
     DialogHelper::DisplayFancyAlert(NarratorState::idle, Localize("AlertMessage_AdsUnavailable"));
 }
 }

@@ -1,0 +1,3 @@
+import "../parts"
+
+Figure { skin: "fern_furrow" }

@@ -1,0 +1,3 @@
+import "../parts"
+
+Figure { skin: "country_male" }

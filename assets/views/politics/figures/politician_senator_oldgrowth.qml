@@ -1,0 +1,3 @@
+import "../parts"
+
+Figure { skin: "senator_oldgrowth" }
