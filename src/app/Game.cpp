@@ -11,11 +11,11 @@
 #include "liveops/RegisterLiveOps.h"
 #include "politics/RegisterPolitics.h"
 #include "progression/RegisterProgression.h"
-#include "shop/boxes/RegisterBoxes.h"
 #include "rules/RegisterRules.h"
 #include "services/LocalServices.h"
 #include "session/RegisterSession.h"
 #include "session/settings/UserGameSettingsManager.h"
+#include "shop/boxes/RegisterBoxes.h"
 #include "tutorials/RegisterTutorials.h"
 #include "ui/RegisterUI.h"
 

@@ -52,6 +52,8 @@ TEST_F(CareerJourney, FromChoosingASideToRunningAnUpgradedPolitician)
     Relaunch();
     EXPECT_EQ(income(), base * 3);
     EXPECT_EQ(candidate().GetCandidateLevel(), 2);
+    Tap("candidateNav/button");
+    Play(1);
     EXPECT_TRUE(IsShown("characterParent/paige_turner"));
 }
 }

@@ -1,7 +1,7 @@
 #include "core/lifecycle/GameConfig.h"
 #include "economy/costs/CostHelper.h"
-#include "liveops/ads/AdManager.h"
 #include "economy/effects/EffectManager.h"
+#include "liveops/ads/AdManager.h"
 #include "politics/PoliticsTest.h"
 #include "politics/candidate/views/CandidateProgressPanel.h"
 
@@ -43,8 +43,10 @@ TEST_F(CandidateTest, ModifiersChangeTheFundsAndTheGoalButNotTheIncome)
 {
     LaunchPastOpening();
     const BigInteger before = Amount("Points");
-    EffectManager::instance().ApplyEffect("MultiplyGameplayStat", {{"stat", "election_funds"}, {"percent", 100}}, "funds");
-    EffectManager::instance().ApplyEffect("MultiplyGameplayStat", {{"stat", "election_goal"}, {"percent", -20}}, "goal");
+    EffectManager::instance().ApplyEffect("MultiplyGameplayStat", {{"stat", "election_funds"}, {"percent", 100}},
+                                          "funds");
+    EffectManager::instance().ApplyEffect("MultiplyGameplayStat", {{"stat", "election_goal"}, {"percent", -20}},
+                                          "goal");
     Earn(40);
     EXPECT_FLOAT_EQ(candidate().electionProgressPercent, 100);
     CandidateDialog::instance->OnCandidatePress();
@@ -92,6 +94,7 @@ TEST_F(CandidateTest, GrantedLevelsPayEveryGoalAndTopUpTheMilestoneItem)
 TEST_F(CandidateTest, AMilestoneChangesTheSceneryAndReplacesItsProps)
 {
     LaunchPastOpening();
+    Tap("candidateNav/button");
     WinElection();
     EXPECT_TRUE(IsShown("prop_walker_granny"));
     WinElection();
@@ -100,7 +103,8 @@ TEST_F(CandidateTest, AMilestoneChangesTheSceneryAndReplacesItsProps)
     EXPECT_EQ(CandidateDialog::instance->characterParent.FindFirst<Puppet>().Get<std::string>("skin"), "city_male_5");
     for (int launch = 0; launch < 2; ++launch, Relaunch())
     {
-        Frames(2);
+        Tap("candidateNav/button");
+        Play(1);
         EXPECT_TRUE(IsShown("prop_walker_guard"));
         EXPECT_FALSE(IsShown("prop_walker_granny"));
         EXPECT_FALSE(IsShown("prop_object_dog"));
@@ -110,7 +114,8 @@ TEST_F(CandidateTest, AMilestoneChangesTheSceneryAndReplacesItsProps)
 TEST_F(CandidateTest, TheStripMarksTheCandidateAndComingScenery)
 {
     using enum CandidateProgressGridItem::NodeType;
-    const auto nodes = [] { return CandidateDialog::instance->object().GetComponentsInChildren<CandidateProgressGridItem>(); };
+    const auto nodes = []
+    { return CandidateDialog::instance->object().GetComponentsInChildren<CandidateProgressGridItem>(); };
     LaunchPastOpening();
     WinElection();
     const std::vector expected{start, current, milestone, empty, empty, empty, empty};
@@ -171,7 +176,8 @@ TEST_F(ElectionOfferTest, GoldBuysItsShare)
     Tap("FancyConfirmWelcomeBackDialog/cancelButton");
     Tap("FancyConfirmDialog/acceptButton");
     EXPECT_EQ(Amount("Points"), before + 8100);
-    EXPECT_EQ(Amount("Premium"), 100 - *CostHelper::GetResourceAmount(GameManager::GetConfig()->levelupConfig.goldAmountCost));
+    EXPECT_EQ(Amount("Premium"),
+              100 - *CostHelper::GetResourceAmount(GameManager::GetConfig()->levelupConfig.goldAmountCost));
 }
 
 TEST_F(ElectionOfferTest, ADivisorBelowOneMakesNoOffer)

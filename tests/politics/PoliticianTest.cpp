@@ -17,7 +17,8 @@ public:
 
     static int StrengthOf(std::string_view card)
     {
-        const EffectPtr effect = EffectManager::instance().GetEffectById(fmt::format("Item-{}-MultiplyAlignmentInvestmentBonus", card));
+        const EffectPtr effect =
+            EffectManager::instance().GetEffectById(fmt::format("Item-{}-MultiplyAlignmentInvestmentBonus", card));
         return effect ? effect->count : 0;
     }
 };

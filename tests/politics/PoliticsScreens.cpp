@@ -49,7 +49,6 @@ TEST_P(PoliticsScreens, Team)
     PoliticianEvents::PoliticianSystemActiveTutorialEnd();
     Tap("candidateNav/button");
     Tap("PoliticianButton");
-    Play(0.7);
     Screenshot("box-rattle");
     Play(6);
     Screenshot("box-reveal");

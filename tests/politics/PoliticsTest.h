@@ -35,21 +35,37 @@ public:
             [{"type": "Resource", "parameters": {"resourceType": "Premium", "resourceAmount": "0"}}, {"type": "Item", "parameters": {"itemType": "Politician", "count": 0}}],
             [{"type": "Resource", "parameters": {"resourceType": "Premium", "resourceAmount": "7"}}, {"type": "Item", "parameters": {"itemType": "Politician", "count": 2}}]]}]})");
         EditContent("data/config/ads.json", [](Json& config) { config.at("electionAdMinimumLevel") = 5; });
-        EditContent("data/config/items.json", [](Json& config)
-        {
-            JsonArray& items = config.at("items").as_array();
-            items.erase(std::remove_if(items.begin(), items.end(), [](const Json& item) { return item.as_object().contains("rarity"); }), items.end());
-            items.push_back(ParseJson(R"({"name": "city_male", "type": "Candidate", "rarity": "common", "alignment": "city", "gender": "male", "isNonStar": true})"));
-            items.push_back(Card("paige_turner", "city", 50));
-            items.push_back(Card("otto_complete", "city", 10));
-            items.push_back(Card("rhoda_bull", "country", 100));
-        });
-        const JsonArray stock{Stock("paige_turner", "Common", 6), Stock("otto_complete", "Rare", 3), Stock("rhoda_bull", "Legendary", 1)};
-        const Json price = ParseJson(R"([{"type": "Resource", "parameters": {"resourceType": "Premium", "resourceAmount": "10"}}])");
-        SetContent("data/config/gacha_boxes.json", FormatJson(Dictionary{{"gachaBoxes", JsonArray{
-            Dictionary{{"name", "founders_box"}, {"costs", price}, {"forceNonCommonPull", 3}, {"boxItems", stock}, {"completionItem", Dictionary{{"name", "prize"}, {"count", 1}, {"rewards", price}}}},
-            Dictionary{{"name", "politician_box_common"}, {"type", "Unlimited"}, {"boxItems", stock}},
-            Dictionary{{"name", "politician_box_rare"}, {"targetBox", "founders_box"}, {"boxItems", stock}}}}}));
+        EditContent(
+            "data/config/items.json",
+            [](Json& config)
+            {
+                JsonArray& items = config.at("items").as_array();
+                items.erase(std::remove_if(items.begin(), items.end(),
+                                           [](const Json& item) { return item.as_object().contains("rarity"); }),
+                            items.end());
+                items.push_back(ParseJson(
+                    R"({"name": "city_male", "type": "Candidate", "rarity": "common", "alignment": "city", "gender": "male", "isNonStar": true})"));
+                items.push_back(Card("paige_turner", "city", 50));
+                items.push_back(Card("otto_complete", "city", 10));
+                items.push_back(Card("rhoda_bull", "country", 100));
+            });
+        const JsonArray stock{Stock("paige_turner", "Common", 6), Stock("otto_complete", "Rare", 3),
+                              Stock("rhoda_bull", "Legendary", 1)};
+        const Json price =
+            ParseJson(R"([{"type": "Resource", "parameters": {"resourceType": "Premium", "resourceAmount": "10"}}])");
+        SetContent(
+            "data/config/gacha_boxes.json",
+            FormatJson(Dictionary{
+                {"gachaBoxes",
+                 JsonArray{
+                     Dictionary{{"name", "founders_box"},
+                                {"costs", price},
+                                {"forceNonCommonPull", 3},
+                                {"boxItems", stock},
+                                {"completionItem", Dictionary{{"name", "prize"}, {"count", 1}, {"rewards", price}}}},
+                     Dictionary{{"name", "politician_box_common"}, {"type", "Unlimited"}, {"boxItems", stock}},
+                     Dictionary{
+                         {"name", "politician_box_rare"}, {"targetBox", "founders_box"}, {"boxItems", stock}}}}}));
     }
 
     static CandidateManager& candidate() { return CandidateManager::instance(); }
@@ -75,13 +91,17 @@ public:
 private:
     static Json Card(std::string_view name, std::string_view side, int percent)
     {
-        return ParseJson(fmt::format(R"({{"name": "{}", "type": "Politician", "rarity": "common", "alignment": "{}", "gender": "female", "effects": [
-            {{"effectType": "MultiplyAlignmentInvestmentBonus", "effectOptions": {{"alignment": "all", "percent": {}}}}}]}})", name, side, percent));
+        return ParseJson(fmt::format(
+            R"({{"name": "{}", "type": "Politician", "rarity": "common", "alignment": "{}", "gender": "female", "effects": [
+            {{"effectType": "MultiplyAlignmentInvestmentBonus", "effectOptions": {{"alignment": "all", "percent": {}}}}}]}})",
+            name, side, percent));
     }
 
     static Json Stock(std::string_view name, std::string_view rarity, int count)
     {
-        return ParseJson(fmt::format(R"({{"name": "{0}", "rarity": "{1}", "count": {2}, "rewards": [{{"type": "Item", "parameters": {{"name": "{0}", "count": 1}}}}]}})", name, rarity, count));
+        return ParseJson(fmt::format(
+            R"({{"name": "{0}", "rarity": "{1}", "count": {2}, "rewards": [{{"type": "Item", "parameters": {{"name": "{0}", "count": 1}}}}]}})",
+            name, rarity, count));
     }
 };
 }

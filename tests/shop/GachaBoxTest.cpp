@@ -81,7 +81,9 @@ TEST_F(GachaBoxTest, ABoxEmptiedThroughAnotherStillOwesItsPrize)
 TEST_F(GachaBoxTest, WhatARarityLacksIsAskedOfTheNextAndFinallyPaid)
 {
     SetGold(0);
-    RewardHelper::ApplyReward({RewardType::ItemFromGachaBoxByRarity, {{"string", BOX}, {"Legendary", 5}, {"Common", 7}, {"resourceType", "Epic"}, {"int", 3}}});
+    RewardHelper::ApplyReward(
+        {RewardType::ItemFromGachaBoxByRarity,
+         {{"string", BOX}, {"Legendary", 5}, {"Common", 7}, {"resourceType", "Epic"}, {"int", 3}}});
     EXPECT_EQ(Cards(), (std::vector{6, 3, 1}));
     EXPECT_EQ(Amount("Epic"), 2 * 3);
     EXPECT_EQ(Amount("Premium"), 10);

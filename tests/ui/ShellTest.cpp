@@ -1,3 +1,4 @@
+#include "politics/candidate/CandidateManager.h"
 #include "support/GameTest.h"
 
 #include "core/lifecycle/GameManager.h"
@@ -88,6 +89,7 @@ TEST_P(ShellTest, ARestartRebuildsThePagesAndAPhoneOpensANewRunOnTheCandidate)
     EXPECT_EQ(PageInView(), MainPage::LOBBIES);
     EXPECT_TRUE(IsShown("InvestmentsDialog"));
 
+    CandidateManager::instance().ResetCandidate();
     LocalStorage::Set(DialogGrid::JUST_DID_PRESTIGE, true);
     restart();
     EXPECT_EQ(PageInView(), UIManager::IsMobile() ? MainPage::CANDIDATE : MainPage::LOBBIES);

@@ -72,7 +72,8 @@ Panel {
             greyed: !card.owned
             opacity: card.owned ? 1 : 0.55
         }
-        Picture { id: side; anchors.right: parent.right; anchors.margins: 8; y: 8; width: card.small ? 0 : Theme.landscape ? 62 : 80; height: width }
+        Rectangle { anchors.fill: side; anchors.margins: -4; radius: width / 2; color: Theme.cream; visible: side.visible && !card.small }
+        Picture { id: side; anchors.right: parent.right; anchors.margins: 14; y: 14; width: card.small ? 0 : Theme.landscape ? 62 : 80; height: width }
         Panel {
             x: -4
             y: -4
@@ -87,7 +88,7 @@ Panel {
         Chip { id: level; x: 4; anchors.bottom: parent.bottom; anchors.bottomMargin: 4; width: height * 2.1; height: Theme.landscape ? 52 : 62; opacity: card.owned ? 1 : 0 }
         Picture { id: running; anchors.right: parent.right; anchors.bottom: parent.bottom; anchors.margins: 6; width: 64; height: 64; sprite: "icon_check" }
         Picture { anchors.centerIn: parent; width: 96; height: 96; sprite: card.owned ? "" : "icon_lock" }
-        TouchArea { objectName: "detailsButton"; anchors.fill: parent; handler: card.rarity ? "OnClickDetails" : "OnClickUse" }
+        TouchArea { objectName: "detailsButton"; anchors.fill: parent; handler: "OnClickDetails" }
     }
     Label {
         id: name

@@ -30,17 +30,17 @@ PanelWindow {
         id: completion
 
         width: Theme.landscape ? 620 : parent.width
-        height: 250
+        height: Theme.landscape ? actions.y - Theme.gap : 250
         look: "dark"
 
         Picture { id: banner; anchors.fill: parent; anchors.margins: 12; mode: "crop"; opacity: 0.3 }
-        Strip { id: prize; x: 26; anchors.verticalCenter: parent.verticalCenter }
-        Label { id: info; x: 220; y: 20; width: completion.width - x - 24; height: 130; light: true; wrap: true }
+        Strip { id: prize; x: Theme.landscape ? (completion.width - width) / 2 : 26; y: Theme.landscape ? (info.y - height) / 2 + 10 : 40; scale: Theme.landscape ? 1.35 : 1 }
+        Label { id: info; x: Theme.landscape ? 24 : 220; y: progress.y - height; width: completion.width - x - 24; height: Theme.landscape ? 90 : 140; light: true; wrap: true; centered: Theme.landscape }
         Bar {
             id: progress
 
             x: info.x
-            y: 160
+            y: completion.height - height - 30
             width: info.width
             height: 56
             color: Theme.ink

@@ -4,10 +4,10 @@
 #include "core/lifecycle/LifecycleSteps.h"
 #include "liveops/ads/AdManager.h"
 #include "liveops/events/UserEventManager.h"
+#include "politics/candidate/CandidateManager.h"
 #include "session/SessionManager.h"
 #include "session/user/UserManager.h"
 #include "ui/shell/UIManager.h"
-#include "politics/candidate/CandidateManager.h"
 
 namespace landslide
 {
@@ -105,7 +105,11 @@ Task GameManager::PrepareToLeaveMode()
 {
     co_await PreSwitchModeUIOnlyInternal();
     UIManager::ShowLoadingText("SaveData_Default");
-    if (CandidateManager& candidate = CandidateManager::instance(); candidate.candidateState == CandidateState::Elected) { candidate.ReadyNextElection(); candidate.StartNextElection(); }
+    if (CandidateManager& candidate = CandidateManager::instance(); candidate.candidateState == CandidateState::Elected)
+    {
+        candidate.ReadyNextElection();
+        candidate.StartNextElection();
+    }
     co_await Until([] { return !SessionManager::instance().savingUser(); });
 }
 

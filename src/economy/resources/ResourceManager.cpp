@@ -4,10 +4,10 @@
 #include "core/diagnostics/LogManager.h"
 #include "economy/stats/GameplayStatManager.h"
 #include "liveops/events/ModeConfig.h"
+#include "politics/candidate/CandidateManager.h"
 #include "rules/prerequisites/PrerequisiteHelper.h"
 #include "session/user/UserManager.h"
 #include "ui/shell/PointsPanel.h"
-#include "politics/candidate/CandidateManager.h"
 
 namespace landslide
 {
@@ -236,7 +236,8 @@ void ResourceManager::RecordGain(std::string_view type, const BigInteger& delta,
         if (!suffix.empty())
             user.ModifySavedStat(StatName(type, suffix), delta, gameMode);
 
-    if (type == ResourceType::POINTS) CandidateManager::instance().ModifyElectionProgress(delta);
+    if (type == ResourceType::POINTS)
+        CandidateManager::instance().ModifyElectionProgress(delta);
     if (type == ResourceType::PREMIUM && PointsPanel::instance)
         PointsPanel::instance->AnimatePremiumCurrency();
     //+ContractsDialog if (type == ResourceType::CONTRACT && ContractsDialog::instance) ContractsDialog::instance->AnimateContractCurrency();

@@ -38,8 +38,10 @@ void AutoClick::Update()
 
 void AutoClick::Click()
 {
-    if (!GameManager::IsReady() || CandidateManager::instance().candidateState != CandidateState::Active) return;
-    if (CandidateDialog::instance) CandidateDialog::instance->SimulateCollectClick();
+    if (!GameManager::IsReady() || CandidateManager::instance().candidateState != CandidateState::Active)
+        return;
+    if (CandidateDialog::instance)
+        CandidateDialog::instance->SimulateCollectClick();
 }
 
 // The timer stands on the spell manager, because after a restart the candidate's screen is made later than the spell.

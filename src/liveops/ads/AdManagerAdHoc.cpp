@@ -7,13 +7,13 @@
 #include "economy/resources/ResourcesConfig.h"
 #include "engine/time/Random.h"
 #include "liveops/events/UserEventManager.h"
+#include "politics/candidate/CandidateManager.h"
 #include "rules/rewards/RewardHelper.h"
 #include "session/SessionManager.h"
 #include "session/analytics/AnalyticsHelper.h"
 #include "session/backend/PlayFabManager.h"
 #include "session/user/UserManager.h"
 #include "ui/dialogs/DialogHelper.h"
-#include "politics/candidate/CandidateManager.h"
 
 namespace landslide
 {
@@ -145,7 +145,8 @@ bool AdManager::IsActiveSuperLobby(std::string_view investmentName) const
 
 bool AdManager::CanDisplayAdHocAds() const
 {
-    if (CandidateManager::instance().GetCandidateLevel() < Settings().adHocMinimumLevel) return false;
+    if (CandidateManager::instance().GetCandidateLevel() < Settings().adHocMinimumLevel)
+        return false;
     return Settings().adHocAdsEnabled;
 }
 

@@ -10,11 +10,11 @@
 #include "politics/candidate/CandidatesConfig.h"
 #include "politics/candidate/ElectionStats.h"
 #include "politics/candidate/views/CandidateDialog.h"
+#include "politics/endorsements/EndorsementManager.h"
 #include "politics/politicians/PoliticianManager.h"
 #include "session/SessionManager.h"
 #include "session/publisher/BrimwellManager.h"
 #include "session/user/UserManager.h"
-#include "politics/endorsements/EndorsementManager.h"
 
 namespace landslide
 {
@@ -64,7 +64,8 @@ void RepopulateInvestments()
 // What the player has collected may depend on the side.
 void ApplySideEffects()
 {
-    if (EndorsementManager& endorsements = EndorsementManager::instance(); endorsements.IsReady()) endorsements.ApplyEndorsementSkillsFromUserModel();
+    if (EndorsementManager& endorsements = EndorsementManager::instance(); endorsements.IsReady())
+        endorsements.ApplyEndorsementSkillsFromUserModel();
     PoliticianManager::instance().RefreshPoliticiansEffects();
 }
 }
@@ -217,7 +218,8 @@ void CandidateManager::ResetCandidate()
     if (CandidateDialog::instance)
         CandidateDialog::instance->RePopulate();
     InvestmentManager& investments = InvestmentManager::instance();
-    for (const auto* investment : investments.GetInvestmentConfigsByAlignment(AlignmentUtil::GetIdeologySpecificAlignmentNames()))
+    for (const auto* investment :
+         investments.GetInvestmentConfigsByAlignment(AlignmentUtil::GetIdeologySpecificAlignmentNames()))
         investments.SetInvestmentAmount(investment->name, 0);
     RepopulateInvestments();
     SessionManager::instance().SaveUserImmediately();
@@ -252,7 +254,8 @@ BigInteger CandidateManager::GetGoalGrowth() const
 
 bool CandidateManager::ModifyElectionProgress(const BigInteger& delta)
 {
-    ElectionFundsStat* funds = initialized && candidateState == CandidateState::Active && !delta.IsZero() ? FundsStat() : nullptr;
+    ElectionFundsStat* funds =
+        initialized && candidateState == CandidateState::Active && !delta.IsZero() ? FundsStat() : nullptr;
     if (!funds)
         return false;
     funds->ModifyBase(delta);
@@ -271,7 +274,8 @@ void CandidateManager::UpdateElectionProgress(bool forceUpdate)
     }
     if (ElectionGoalStat* goal = GoalStat())
     {
-        electionProgressPercent = BigIntegerUtil::CalculatePercent(GetCandidate()->progress, goal->statValue(), PERCENT_DECIMALS);
+        electionProgressPercent =
+            BigIntegerUtil::CalculatePercent(GetCandidate()->progress, goal->statValue(), PERCENT_DECIMALS);
         m_electionProgressIsDirty = false;
     }
 }

@@ -180,7 +180,8 @@ std::optional<EconomyAnalyticsEvent> CandidateManager::PayFirstTimeRewards(int l
     const BigInteger epicAmount = GetElectionEpicResource(level);
     if (eventAmount <= 0 && epicAmount <= 0)
         return std::nullopt;
-    EconomyAnalyticsEvent report("EventElection", fmt::format("elected_{}", level), UserEventManager::instance().GetActivatedScheduleName());
+    EconomyAnalyticsEvent report("EventElection", fmt::format("elected_{}", level),
+                                 UserEventManager::instance().GetActivatedScheduleName());
     if (eventAmount > 0)
         ResourceManager::instance().ModifyResource(ResourceType::EVENT, eventAmount);
     if (epicAmount > 0)
@@ -202,7 +203,8 @@ bool CandidateManager::TopUpMilestoneItem(int level) const
 void CandidateManager::TriggerElectionTutorial(int level)
 {
     const CandidateMilestoneConfig* milestone = GetCurrentMilestone(level);
-    if (milestone && (milestone->ftue == TutorialName::PRESIDENT || milestone->ftue == TutorialName::USER_EVENT_COMPLETE))
+    if (milestone &&
+        (milestone->ftue == TutorialName::PRESIDENT || milestone->ftue == TutorialName::USER_EVENT_COMPLETE))
         StartTask(TriggerTutorialAfterDialogs(milestone->ftue));
     else
         TutorialManager::instance().TryTriggerTutorial(TutorialName::ELECTIONS);
@@ -223,7 +225,8 @@ Task CandidateManager::RequestRatingAfterPopups()
 
 int CandidateManager::GetLifetimeMaxCandidateLevel(GameMode gameMode)
 {
-    return SaturatedInt(UserManager::instance().GetSavedStatLifeMaxValue(StatConstants::STAT_CANDIDATE_ELECTED, gameMode));
+    return SaturatedInt(
+        UserManager::instance().GetSavedStatLifeMaxValue(StatConstants::STAT_CANDIDATE_ELECTED, gameMode));
 }
 
 int CandidateManager::GetAlltimeMaxCandidateLevel(GameMode gameMode)

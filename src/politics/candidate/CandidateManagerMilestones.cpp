@@ -18,7 +18,9 @@ void AppendAvailableItems(const CandidateMilestoneConfig& milestone, CandidateMa
 
 BigInteger CandidateManager::GetElectionEventResource(int level) const
 {
-    return config && level >= 0 && level < std::ssize(config->electionEventResources) ? config->electionEventResources[level] : 0;
+    return config && level >= 0 && level < std::ssize(config->electionEventResources)
+               ? config->electionEventResources[level]
+               : 0;
 }
 
 BigInteger CandidateManager::GetElectionEpicResource(int level) const
@@ -105,7 +107,8 @@ std::vector<std::string> CandidateManager::GetMilestoneItemTemplateNames() const
 // A level without a title of its own keeps the last one below it.
 std::string CandidateManager::GetSeatNameLocalized(int level) const
 {
-    const std::string prefix = config && !config->electionSeatPrefix.empty() ? config->electionSeatPrefix : "candidate_seat_";
+    const std::string prefix =
+        config && !config->electionSeatPrefix.empty() ? config->electionSeatPrefix : "candidate_seat_";
     while (level > 0 && !LocalizationManager::instance().HasText(prefix + std::to_string(level)))
         --level;
     return Localize(prefix + std::to_string(level));

@@ -116,13 +116,19 @@ bool Politician::CheckIfCanEnableUpgrade()
 
 bool Politician::CheckIfCanBuyUpgrade() const
 {
-    return CheckIfHaveEnoughPulls() && std::ranges::all_of(GetCurrentUpgradeCost(), [](const CostConfig& cost) { return cost.type != CostType::Resource || CostHelper::CanCoverPoliticianCost(cost, 1); });
+    return CheckIfHaveEnoughPulls() &&
+           std::ranges::all_of(
+               GetCurrentUpgradeCost(), [](const CostConfig& cost)
+               { return cost.type != CostType::Resource || CostHelper::CanCoverPoliticianCost(cost, 1); });
 }
 
 bool Politician::CheckIfHaveEnoughPulls() const
 {
     const Costs& costs = GetCurrentUpgradeCost();
-    return !costs.empty() && std::ranges::all_of(costs, [this](const CostConfig& cost) { return cost.type != CostType::Item || CostHelper::CanCoverPoliticianCost(cost, GetAmount()); });
+    return !costs.empty() &&
+           std::ranges::all_of(
+               costs, [this](const CostConfig& cost)
+               { return cost.type != CostType::Item || CostHelper::CanCoverPoliticianCost(cost, GetAmount()); });
 }
 
 bool Politician::CheckAlignment(std::string_view alignment) const
@@ -147,17 +153,21 @@ void Politician::LevelUp()
 
 void Politician::ConsumeAmount(int newLevel)
 {
-    EconomyAnalyticsEvent report("Politician Upgrade", fmt::format("Politician {}, Level {}", name(), newLevel), "UpgradePanel");
+    EconomyAnalyticsEvent report("Politician Upgrade", fmt::format("Politician {}, Level {}", name(), newLevel),
+                                 "UpgradePanel");
     if (const CostConfig* price = GetResourcesToUpgrade())
-        ResourceManager::instance().ModifyResource(CostHelper::GetResourceType(*price), -CostHelper::GetResourceAmount(*price).value_or(0));
+        ResourceManager::instance().ModifyResource(CostHelper::GetResourceType(*price),
+                                                   -CostHelper::GetResourceAmount(*price).value_or(0));
     AnalyticsHelper::TrackEvent(report);
     ItemManager::instance().SetItemCount(itemConfig, GetAmount() - GetCurrentAmountCost(), false);
 }
 
 void Politician::LevelUpEventTrack(int newLevel) const
 {
-    AnalyticsHelper::TrackEvent(PoliticianAnalyticsEvent("Upgrade", "+1 level to " + name(), "Politician Upgrade Panel"));
-    PlayFabManager::instance().WritePlayerEvent("Upgrade Politician", {{"PoliticianName", name()}, {"Level", newLevel}});
+    AnalyticsHelper::TrackEvent(
+        PoliticianAnalyticsEvent("Upgrade", "+1 level to " + name(), "Politician Upgrade Panel"));
+    PlayFabManager::instance().WritePlayerEvent("Upgrade Politician",
+                                                {{"PoliticianName", name()}, {"Level", newLevel}});
 }
 
 void Politician::IncAmount()

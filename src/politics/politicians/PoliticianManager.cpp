@@ -91,7 +91,8 @@ std::shared_ptr<PoliticianSystemConfig> PoliticianManager::GetPoliticianConfig()
 void PoliticianManager::PopulatePoliticians()
 {
     politicians.clear();
-    for (const ItemConfig* item : ItemManager::instance().GetAvailableItemConfigs({ItemType::Politician, ItemType::Candidate}))
+    for (const ItemConfig* item :
+         ItemManager::instance().GetAvailableItemConfigs({ItemType::Politician, ItemType::Candidate}))
         politicians.push_back(std::make_shared<Politician>(*item, config));
 }
 
@@ -134,7 +135,8 @@ void PoliticianManager::UsePolitician(const PoliticianPtr& politician)
 Template PoliticianManager::GetPoliticianAnimationTemplate(const Politician& politician)
 {
     std::string key = Strings::ToLower(politician.name());
-    if (const auto parts = Strings::Split(key, '_'); GameManager::InEvent() && !politician.IsStarter() && parts.size() > 1)
+    if (const auto parts = Strings::Split(key, '_');
+        GameManager::InEvent() && !politician.IsStarter() && parts.size() > 1)
         key = parts[1];
     return ArchetypeManager::instance().GetArchetype("politician_" + key, true);
 }
@@ -147,7 +149,8 @@ void PoliticianManager::RefreshPoliticiansEffects()
     const PoliticianPtr selected = GetSelectedPolitician();
     for (const PoliticianPtr& politician : politicians)
         if (const int strength = StrengthOf(*politician, politician == selected); strength > 0)
-            if (Effects effects = ItemManager::ApplyPoliticianItemEffects(politician->itemConfig, strength); !effects.empty())
+            if (Effects effects = ItemManager::ApplyPoliticianItemEffects(politician->itemConfig, strength);
+                !effects.empty())
                 m_appliedEffects.push_back(std::move(effects));
 }
 
@@ -158,7 +161,8 @@ int PoliticianManager::StrengthOf(const Politician& politician, bool selected)
         return 0;
     if (selected)
         return 2 * politician.GetLevel();
-    const bool helps = GameManager::GetConfig()->applyEffectsFromAllAlignments || politician.CheckAlignment(CandidateManager::instance().GetAlignment());
+    const bool helps = GameManager::GetConfig()->applyEffectsFromAllAlignments ||
+                       politician.CheckAlignment(CandidateManager::instance().GetAlignment());
     return helps ? politician.GetLevel() : 0;
 }
 
@@ -227,16 +231,21 @@ void PoliticianManager::CalculatePulls()
 Task PoliticianManager::ShowDialogForPendingPulls()
 {
     co_await Seconds(PENDING_PULL_ALERT_DELAY);
-    DialogManager::Open<AnnouncementDialog>(NarratorState::idle, Localize("politician_pending_pulls_alert"), false, true, nullptr, true, false);
+    DialogManager::Open<AnnouncementDialog>(NarratorState::idle, Localize("politician_pending_pulls_alert"), false,
+                                            true, nullptr, true, false);
 }
 
-void PoliticianManager::OnGachaBoxItemAwarded(const std::string& gachaBoxName, const std::vector<RewardConfig>& rewardConfigs, int amount) const
+void PoliticianManager::OnGachaBoxItemAwarded(const std::string& gachaBoxName,
+                                              const std::vector<RewardConfig>& rewardConfigs, int amount) const
 {
     for (const RewardConfig& reward : rewardConfigs)
         if (const std::string name = reward.Text("name"); reward.type == RewardType::Item && GetPoliticianByName(name))
         {
-            AnalyticsHelper::TrackEvent(PoliticianAnalyticsEvent("Pulled Politician", fmt::format("+{} pulled {}", amount, name), fmt::format("Pulled from '{}' Gacha Box", gachaBoxName)));
-            PlayFabManager::instance().WritePlayerEvent("PulledPolitician", {{"PoliticianName", name}, {"Amount", amount}});
+            AnalyticsHelper::TrackEvent(
+                PoliticianAnalyticsEvent("Pulled Politician", fmt::format("+{} pulled {}", amount, name),
+                                         fmt::format("Pulled from '{}' Gacha Box", gachaBoxName)));
+            PlayFabManager::instance().WritePlayerEvent("PulledPolitician",
+                                                        {{"PoliticianName", name}, {"Amount", amount}});
         }
 }
 }

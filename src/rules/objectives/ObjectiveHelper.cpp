@@ -6,8 +6,8 @@
 #include "economy/stats/GameplayStatManager.h"
 #include "liveops/events/UserEventManager.h"
 #include "politics/AlignmentUtil.h"
-#include "rules/prerequisites/PrerequisiteHelper.h"
 #include "politics/candidate/CandidateManager.h"
+#include "rules/prerequisites/PrerequisiteHelper.h"
 
 namespace landslide
 {
@@ -52,11 +52,25 @@ ObjectiveResult EvaluateStatValue(const Dictionary& objective)
             ParseComparisonType(objective, ComparisonType::GE)};
 }
 
-ObjectiveResult EvaluateAllInvestmentAmount(const Dictionary& objective) { const InvestmentManager& investments = InvestmentManager::instance(); const std::string side = CandidateManager::instance().GetAlignment(); std::vector<int> owned; for (const auto* investment : investments.GetInvestmentConfigsByAlignment({AlignmentUtil::NEUTRAL_ALIGNMENT, side})) owned.push_back(investments.GetInvestmentAmount(investment->name)); return {side.empty() || owned.empty() ? 0 : std::ranges::min(owned), ParseInt(objective)}; }
+ObjectiveResult EvaluateAllInvestmentAmount(const Dictionary& objective)
+{
+    const InvestmentManager& investments = InvestmentManager::instance();
+    const std::string side = CandidateManager::instance().GetAlignment();
+    std::vector<int> owned;
+    for (const auto* investment : investments.GetInvestmentConfigsByAlignment({AlignmentUtil::NEUTRAL_ALIGNMENT, side}))
+        owned.push_back(investments.GetInvestmentAmount(investment->name));
+    return {side.empty() || owned.empty() ? 0 : std::ranges::min(owned), ParseInt(objective)};
+}
 
 //+TrophyManager ObjectiveResult EvaluateTrophiesClaimed(const Dictionary& objective) { return {TrophyManager::instance().GetClaimedTrophyCount(ParseText(objective, "trophyType")), ParseBigInt(objective)}; }
 
-ObjectiveResult EvaluateEventMaxLevel(const Dictionary& objective) { UserEventManager& events = UserEventManager::instance(); const UserModel* world = events.GetEligibleEventUserModel(); return {CandidateManager::GetAlltimeMaxCandidateLevel(world ? world : events.GetLastEligibleEventUserModel()), ParseInt(objective)}; }
+ObjectiveResult EvaluateEventMaxLevel(const Dictionary& objective)
+{
+    UserEventManager& events = UserEventManager::instance();
+    const UserModel* world = events.GetEligibleEventUserModel();
+    return {CandidateManager::GetAlltimeMaxCandidateLevel(world ? world : events.GetLastEligibleEventUserModel()),
+            ParseInt(objective)};
+}
 }
 
 bool ObjectiveResult::IsMet() const

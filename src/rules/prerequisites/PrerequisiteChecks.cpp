@@ -10,11 +10,11 @@
 #include "items/ItemManager.h"
 #include "liveops/events/UserEventManager.h"
 #include "politics/AlignmentUtil.h"
+#include "politics/candidate/CandidateManager.h"
 #include "politics/endorsements/EndorsementManager.h"
 #include "progression/upgrades/UpgradeManager.h"
 #include "rules/prerequisites/PrerequisiteHelper.h"
 #include "session/user/UserManager.h"
-#include "politics/candidate/CandidateManager.h"
 #include "shop/boxes/GachaBoxManager.h"
 
 namespace landslide
@@ -177,20 +177,39 @@ bool CheckBoughtAllUpgrades(const Dictionary& prereq)
     return UpgradeManager::instance().BoughtAllUpgrades() == ParseBool(prereq);
 }
 
-bool CheckHasAlignment(const Dictionary& prereq) { const std::string alignment = ParseString(prereq); const CandidateManager& candidate = CandidateManager::instance(); return alignment == AlignmentUtil::ANY_ALIGNMENT ? candidate.HasAnyAlignment() : candidate.HasAlignment(alignment); }
+bool CheckHasAlignment(const Dictionary& prereq)
+{
+    const std::string alignment = ParseString(prereq);
+    const CandidateManager& candidate = CandidateManager::instance();
+    return alignment == AlignmentUtil::ANY_ALIGNMENT ? candidate.HasAnyAlignment() : candidate.HasAlignment(alignment);
+}
 
-bool CheckCandidateLevel(const Dictionary& prereq) { return CandidateManager::instance().GetCandidateLevel() >= ParseInt(prereq); }
+bool CheckCandidateLevel(const Dictionary& prereq)
+{
+    return CandidateManager::instance().GetCandidateLevel() >= ParseInt(prereq);
+}
 
-bool CheckCandidateGender(const Dictionary& prereq) { return CandidateManager::instance().GetGender() == ParseString(prereq); }
+bool CheckCandidateGender(const Dictionary& prereq)
+{
+    return CandidateManager::instance().GetGender() == ParseString(prereq);
+}
 
 bool CheckEndorsementAmount(const Dictionary& prereq)
 {
     return EndorsementManager::instance().GetEndorsementAmount(ParseString(prereq)) >= ParseInt(prereq);
 }
 
-bool CheckPull(const Dictionary& prereq) { const GachaBoxModel* box = GachaBoxManager::instance().GetGachaBox(ParseString(prereq)); return Compares(box ? SaturatedSum(box->pulledItemsRewardCount, box->pulledResourcesRewardCount) : 0, prereq); }
+bool CheckPull(const Dictionary& prereq)
+{
+    const GachaBoxModel* box = GachaBoxManager::instance().GetGachaBox(ParseString(prereq));
+    return Compares(box ? SaturatedSum(box->pulledItemsRewardCount, box->pulledResourcesRewardCount) : 0, prereq);
+}
 
-bool CheckElegibleEventMainGachaComplete(const Dictionary& prereq) { const GachaBoxModel* box = GachaBoxManager::instance().TryGetElegibleEventMainGachaBox(); return box && box->completed == ParseBool(prereq); }
+bool CheckElegibleEventMainGachaComplete(const Dictionary& prereq)
+{
+    const GachaBoxModel* box = GachaBoxManager::instance().TryGetElegibleEventMainGachaBox();
+    return box && box->completed == ParseBool(prereq);
+}
 
 //+TrophyManager bool CheckTrophyAmount(const Dictionary& prereq) { return TrophyManager::instance().GetCurrentTrophyCount(ParseString(prereq)) >= ParseInt(prereq); }
 
@@ -304,9 +323,17 @@ Replacements DescribeItem(const Dictionary& prereq, std::string&)
     return {{"item", LocalizationManager::instance().GetItemName(ParseString(prereq))}, {"count", Grouped(prereq)}};
 }
 
-Replacements DescribeSeat(const Dictionary& prereq, std::string&) { const int level = ParseInt(prereq); return {{"seatName", CandidateManager::instance().GetSeatNameLocalized(level)}, {"seatNumber", std::to_string(level)}}; }
+Replacements DescribeSeat(const Dictionary& prereq, std::string&)
+{
+    const int level = ParseInt(prereq);
+    return {{"seatName", CandidateManager::instance().GetSeatNameLocalized(level)},
+            {"seatNumber", std::to_string(level)}};
+}
 
-Replacements DescribeGender(const Dictionary& prereq, std::string&) { return {{"gender", Localize("gender_name_" + ParseString(prereq))}}; }
+Replacements DescribeGender(const Dictionary& prereq, std::string&)
+{
+    return {{"gender", Localize("gender_name_" + ParseString(prereq))}};
+}
 
 Replacements DescribeEndorsement(const Dictionary& prereq, std::string& key)
 {

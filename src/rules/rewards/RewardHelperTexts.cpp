@@ -87,7 +87,8 @@ std::string LocalizeRewardAmount(const RewardConfig& reward, int count)
 
 std::string LocalizeRewardDescription(const RewardConfig& reward)
 {
-    if (reward.type == RewardType::PoliticianGachaBoxPull) return GachaBoxManager::instance().LocalizeGachaBoxPullDescription(GetPoliticianPullRewardName(reward));
+    if (reward.type == RewardType::PoliticianGachaBoxPull)
+        return GachaBoxManager::instance().LocalizeGachaBoxPullDescription(GetPoliticianPullRewardName(reward));
     if (reward.type == RewardType::Spell)
         return SpellManager::instance().LocalizeSpellEffects(GetSpellRewardName(reward), GetSpellRewardCount(reward));
     return Unhandled(reward);

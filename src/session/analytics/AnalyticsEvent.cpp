@@ -1,9 +1,9 @@
 #include "session/analytics/AnalyticsEvent.h"
 
 #include "economy/resources/ResourceManager.h"
+#include "politics/candidate/CandidateManager.h"
 #include "politics/endorsements/EndorsementManager.h"
 #include "session/analytics/AnalyticsHelper.h"
-#include "politics/candidate/CandidateManager.h"
 
 namespace landslide
 {

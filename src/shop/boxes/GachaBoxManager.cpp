@@ -3,11 +3,11 @@
 #include "core/localization/LocalizationManager.h"
 #include "core/time/TimeManager.h"
 #include "economy/costs/CostHelper.h"
+#include "liveops/ads/AdManager.h"
 #include "liveops/events/ModeConfig.h"
 #include "liveops/events/UserEventManager.h"
 #include "rules/prerequisites/PrerequisiteHelper.h"
 #include "session/user/UserManager.h"
-#include "liveops/ads/AdManager.h"
 
 namespace landslide
 {
@@ -133,7 +133,8 @@ bool GachaBoxManager::ShouldRedDot(const GachaBoxConfig* boxConfig) const
 {
     if (!boxConfig || IsGachaBoxCompleted(boxConfig->name))
         return false;
-    return CostHelper::CanCoverCosts(boxConfig->costs) || (GetPullsLeft(boxConfig->name) < 1 && boxConfig->completionItem);
+    return CostHelper::CanCoverCosts(boxConfig->costs) ||
+           (GetPullsLeft(boxConfig->name) < 1 && boxConfig->completionItem);
 }
 
 std::string GachaBoxManager::LocalizeGachaBoxName(std::string_view gachaBoxRawName)
@@ -175,21 +176,27 @@ bool GachaBoxManager::AreFreePullAdsEnabled()
 
 bool GachaBoxManager::CanTriggerFreePullAd(const GachaBoxConfig* boxConfig)
 {
-    return boxConfig && AreFreePullAdsEnabled() && GetFreePullAdsCooldown(boxConfig->name) < 1 && CostHelper::CanCoverCosts(boxConfig->costs, FREE_PULL_AMOUNT);
+    return boxConfig && AreFreePullAdsEnabled() && GetFreePullAdsCooldown(boxConfig->name) < 1 &&
+           CostHelper::CanCoverCosts(boxConfig->costs, FREE_PULL_AMOUNT);
 }
 
 void GachaBoxManager::TriggerFreePullAdFlow(const GachaBoxConfig* boxConfig)
 {
     if (!boxConfig)
         return Log::Warning("GachaBoxManager: Unable to trigger free pull ad flow, gacha box config is null.");
-    AdManager::instance().PlayVideoAd(AdType::GachaBoxFreePull, {this, [this, boxConfig](bool rewarded) { if (rewarded) ProcessFreePullAdBonus(boxConfig); }});
+    AdManager::instance().PlayVideoAd(AdType::GachaBoxFreePull, {this, [this, boxConfig](bool rewarded)
+                                                                 {
+                                                                     if (rewarded)
+                                                                         ProcessFreePullAdBonus(boxConfig);
+                                                                 }});
 }
 
 void GachaBoxManager::ProcessFreePullAdBonus(const GachaBoxConfig* boxConfig)
 {
     GachaBoxModel* model = boxConfig ? GetGachaBox(boxConfig->name) : nullptr;
     if (!model)
-        return Log::Warning("GachaBoxManager: Unable to process free pull ad bonus, {} is null.", boxConfig ? "box model" : "gacha box config");
+        return Log::Warning("GachaBoxManager: Unable to process free pull ad bonus, {} is null.",
+                            boxConfig ? "box model" : "gacha box config");
     model->lastFreePullAdViewedTimestamp = ServerTime();
     PullGachaBox(boxConfig, FREE_PULL_AMOUNT, false, true);
 }

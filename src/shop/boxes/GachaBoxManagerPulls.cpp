@@ -85,7 +85,8 @@ Urn FillUrn(const GachaBoxConfig& box, int pulls)
 {
     Urn urn;
     for (const GachaBoxItemConfig& item : box.boxItems)
-        urn.Put(item, box.type == GachaBoxType::Common ? GachaBoxManager::GetPullsLeftForBoxItem(item, box.name) : SaturatedProduct(item.count, pulls));
+        urn.Put(item, box.type == GachaBoxType::Common ? GachaBoxManager::GetPullsLeftForBoxItem(item, box.name)
+                                                       : SaturatedProduct(item.count, pulls));
     return urn;
 }
 
@@ -107,7 +108,8 @@ std::optional<EconomyAnalyticsEvent> BeginEventReport(const GachaBoxConfig& box,
 {
     if (!ActiveEventTemplate())
         return std::nullopt;
-    return EconomyAnalyticsEvent("EventLootBox", fmt::format("{};{};{};{}", box.name, pulls, total - left, total), UserEventManager::instance().GetActivatedScheduleName());
+    return EconomyAnalyticsEvent("EventLootBox", fmt::format("{};{};{};{}", box.name, pulls, total - left, total),
+                                 UserEventManager::instance().GetActivatedScheduleName());
 }
 
 void CountEventPulls(int pulls)
@@ -184,7 +186,8 @@ bool GachaBoxManager::PayCompletionItem(const GachaBoxConfig& box)
 {
     if (!box.completionItem || !GetGachaBox(box.name) || IsGachaBoxCompleted(box.name))
     {
-        Log::Warning("GachaBoxManager: Unable to reward completion item for {}, {}", box.name, box.completionItem ? "box is already completed." : "completion item is null.");
+        Log::Warning("GachaBoxManager: Unable to reward completion item for {}, {}", box.name,
+                     box.completionItem ? "box is already completed." : "completion item is null.");
         return false;
     }
     RewardHelper::ApplyRewards(box.completionItem->rewards);
@@ -192,7 +195,9 @@ bool GachaBoxManager::PayCompletionItem(const GachaBoxConfig& box)
     return true;
 }
 
-bool GachaBoxManager::TryPullItemByRarity(std::string_view gachaBoxName, int amount, GachaBoxItemRarity rarity, int& amountOfItemsNotPulled, PulledItems& itemsPulledReference, bool& completed)
+bool GachaBoxManager::TryPullItemByRarity(std::string_view gachaBoxName, int amount, GachaBoxItemRarity rarity,
+                                          int& amountOfItemsNotPulled, PulledItems& itemsPulledReference,
+                                          bool& completed)
 {
     amountOfItemsNotPulled = amount;
     if (amount < 1 || rarity == GachaBoxItemRarity::None)

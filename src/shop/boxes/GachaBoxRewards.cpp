@@ -30,7 +30,8 @@ void PayForMissingItems(const RewardConfig& reward, int missing)
     if (const std::string resource = reward.Text("resourceType"); resource.empty())
         Log::Warning("Unable to grant resources. Null or empty resource name");
     else
-        RewardHelper::ApplyReward(RewardConfig::OfResource(resource, SaturatedProduct(reward.Number("int", 0), missing)));
+        RewardHelper::ApplyReward(
+            RewardConfig::OfResource(resource, SaturatedProduct(reward.Number("int", 0), missing)));
 }
 }
 
@@ -49,7 +50,8 @@ bool RewardHelper::TryApplyItemFromGachaBoxByRarity(const RewardConfig& reward)
     bool completed = false;
     int missing = 0;
     for (const GachaBoxItemRarity rarity : {Legendary, Epic, Rare, Common})
-        boxes.TryPullItemByRarity(*box, SaturatedSum(missing, GetAmountOfItemRequestedByRarity(rarity, reward)), rarity, missing, pulled, completed);
+        boxes.TryPullItemByRarity(*box, SaturatedSum(missing, GetAmountOfItemRequestedByRarity(rarity, reward)), rarity,
+                                  missing, pulled, completed);
     DialogManager::Open<GachaBoxRevealDialog>(boxes.GetGachaBoxConfig(*box), pulled, completed);
     if (missing > 0)
         PayForMissingItems(reward, missing);

@@ -6,8 +6,8 @@
 #include "engine/animation/Tween.h"
 #include "liveops/events/ModeConfig.h"
 #include "politics/AlignmentUtil.h"
-#include "ui/UIUtil.h"
 #include "politics/candidate/CandidateManager.h"
+#include "ui/UIUtil.h"
 
 namespace landslide
 {
@@ -17,7 +17,8 @@ constexpr float POP_TIME = 0.3f;
 
 std::string OwnSide()
 {
-    if (std::string side = CandidateManager::instance().GetAlignment(); !side.empty()) return side;
+    if (std::string side = CandidateManager::instance().GetAlignment(); !side.empty())
+        return side;
     return AlignmentUtil::CITY_ALIGNMENT;
 }
 

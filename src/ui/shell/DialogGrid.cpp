@@ -3,10 +3,10 @@
 #include "core/audio/AudioManager.h"
 #include "core/storage/LocalStorage.h"
 #include "engine/scene/Binder.h"
+#include "politics/candidate/CandidateManager.h"
 #include "ui/UIUtil.h"
 #include "ui/dialogs/DialogManager.h"
 #include "ui/shell/UIManager.h"
-#include "politics/candidate/CandidateManager.h"
 
 namespace landslide
 {

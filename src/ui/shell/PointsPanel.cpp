@@ -6,14 +6,14 @@
 #include "economy/stats/GameplayStatManager.h"
 #include "engine/scene/Binder.h"
 #include "liveops/ads/views/AdButton.h"
+#include "politics/candidate/CandidateManager.h"
+#include "politics/candidate/views/CandidateDialog.h"
 #include "session/analytics/AnalyticsHelper.h"
 #include "ui/dialogs/BaseDialog.h"
 #include "ui/overlays/ToolTipManager.h"
 #include "ui/shell/DialogGrid.h"
 #include "ui/shell/UIManager.h"
 #include "ui/widgets/AnimatorParameterNames.h"
-#include "politics/candidate/CandidateManager.h"
-#include "politics/candidate/views/CandidateDialog.h"
 
 namespace landslide
 {

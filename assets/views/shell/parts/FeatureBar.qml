@@ -6,7 +6,7 @@ Rectangle {
     id: bar
 
     property real length
-    readonly property bool filled: (Theme.landscape ? buttons.height : buttons.width) > 0
+    readonly property bool filled: visible && (Theme.landscape ? buttons.height : buttons.width) > 0
     readonly property real thickness: filled ? (Theme.landscape ? 156 : 164) : 0
 
     width: Theme.landscape ? thickness : length

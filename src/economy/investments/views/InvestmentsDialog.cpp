@@ -8,11 +8,11 @@
 #include "economy/speedboost/views/InvestmentSpeedBoostPanel.h"
 #include "engine/scene/Binder.h"
 #include "engine/time/Time.h"
+#include "politics/candidate/CandidateManager.h"
 #include "session/user/UserManager.h"
 #include "tutorials/TutorialManager.h"
 #include "ui/UIUtil.h"
 #include "ui/dots/UINotificationDot.h"
-#include "politics/candidate/CandidateManager.h"
 
 namespace landslide
 {
@@ -45,7 +45,8 @@ void InvestmentsDialog::Bind(Binder& binder)
 void InvestmentsDialog::Awake()
 {
     BaseDialog::Awake();
-    CandidateManager::instance().onAlignmentUpdatedCallbacks.Add(this, &InvestmentsDialog::NormalizeContentSizeFitterAndSetScrollToBottom);
+    CandidateManager::instance().onAlignmentUpdatedCallbacks.Add(
+        this, &InvestmentsDialog::NormalizeContentSizeFitterAndSetScrollToBottom);
     hasSwiped = UserManager::instance().GetFlag(HAS_SWIPED_FLAG);
     if (instance)
         Log::Warning("Multiple instances of {} detected.", GetTypeName());

@@ -1,38 +1,38 @@
 #include "politics/candidate/views/CandidateDialog.h"
 
-#include "items/spells/views/SpellGridItem.h"
-#include "ui/dots/UINotificationDot.h"
 #include "bignum/BigIntegerUtil.h"
-#include "core/time/TimeManager.h"
-#include "liveops/ads/AdManager.h"
-#include "liveops/ads/views/AdButton.h"
 #include "core/diagnostics/QualitySettingsHelper.h"
 #include "core/diagnostics/SystemInfoHelper.h"
 #include "core/localization/LocalizationManager.h"
 #include "core/text/StringUtil.h"
+#include "core/time/TimeManager.h"
 #include "economy/idle/IdleManager.h"
 #include "economy/resources/ResourceManager.h"
 #include "engine/scene/Binder.h"
 #include "items/spells/SpellManager.h"
+#include "items/spells/views/SpellGridItem.h"
+#include "liveops/ads/AdManager.h"
+#include "liveops/ads/views/AdButton.h"
 #include "liveops/events/ModeConfig.h"
 #include "politics/candidate/CandidateManager.h"
 #include "politics/candidate/CandidatesConfig.h"
 #include "politics/candidate/views/CandidateProgressPanel.h"
 #include "politics/politicians/PoliticianEvents.h"
 #include "politics/politicians/PoliticianManager.h"
+#include "progression/retirement/RetirementManager.h"
 #include "rules/rewards/RewardHelper.h"
 #include "session/user/UserManager.h"
 #include "tutorials/TutorialManager.h"
 #include "tutorials/narrator/NarratorPanel.h"
 #include "ui/UIUtil.h"
 #include "ui/dialogs/DialogManager.h"
+#include "ui/dots/UINotificationDot.h"
 #include "ui/help/GameHelpDialog.h"
 #include "ui/overlays/ToasterManager.h"
 #include "ui/shell/DialogGrid.h"
 #include "ui/shell/FeatureHUDButtonsPanel.h"
 #include "ui/shell/UIManager.h"
 #include "ui/widgets/ProgressBarBehaviour.h"
-#include "progression/retirement/RetirementManager.h"
 
 namespace landslide
 {
@@ -47,9 +47,10 @@ std::string DescribeComingPull(int level)
     if (!milestone || milestone->rewards.empty())
         return "";
     const RewardConfig& reward = milestone->rewards.front();
-    const bool coming = reward.type == RewardType::PoliticianGachaBoxPull && RewardHelper::GetPullRewardCount(reward) > 0 &&
-                        !UserManager::instance().GetMilestoneRewardApplied(level, RewardHelper::GetPoliticianPullRewardName(reward)) &&
-                        PoliticianManager::instance().IsSystemActive();
+    const bool coming =
+        reward.type == RewardType::PoliticianGachaBoxPull && RewardHelper::GetPullRewardCount(reward) > 0 &&
+        !UserManager::instance().GetMilestoneRewardApplied(level, RewardHelper::GetPoliticianPullRewardName(reward)) &&
+        PoliticianManager::instance().IsSystemActive();
     return coming ? RewardHelper::LocalizeRewardDescription(reward) : "";
 }
 
@@ -64,7 +65,8 @@ std::string DescribeElectionPrize()
     const BigInteger amount = candidate.GetElectionEventResource(level);
     if (level < candidate.GetLifetimeMaxCandidateLevel() || amount.IsZero())
         return "";
-    const Replacements prize{{"amount", BigIntegerUtil::Abbreviate(amount)}, {"currency", LocalizationManager::instance().GetResourceName(ResourceType::EVENT)}};
+    const Replacements prize{{"amount", BigIntegerUtil::Abbreviate(amount)},
+                             {"currency", LocalizationManager::instance().GetResourceName(ResourceType::EVENT)}};
     return StringUtil::AppendWithNewLines(Localize("candidate_election_footer_" + world->name, prize), pull);
 }
 }
@@ -72,14 +74,20 @@ std::string DescribeElectionPrize()
 void CandidateDialog::Bind(Binder& binder)
 {
     BaseDialog::Bind(binder);
-    BIND_PARTS(binder, selectPoliticianContainer, selectPoliticianVerticalLayoutGroup, selectPoliticianGridItemTemplate, politicianPanelTitle, politicianPanelCloseButton, politicianPanelInfoButton, verticalPanel, topBlocker);
+    BIND_PARTS(binder, selectPoliticianContainer, selectPoliticianVerticalLayoutGroup, selectPoliticianGridItemTemplate,
+               politicianPanelTitle, politicianPanelCloseButton, politicianPanelInfoButton, verticalPanel, topBlocker);
     BIND_OPTIONAL_PARTS(binder, selectCandidateFooter, selectCandidateGridLayoutGroup, selectCandidateGridItemTemplate);
-    BIND_PARTS(binder, candidateBackground, characterParent, milestoneItemsContainer, textFlyUpHolder, pfxHolder, characterRankupContainer, rankupNarrator);
-    BIND_PARTS(binder, candidateProgressPanel, electionProgressContainer, electionProgressBar, candidateProgressBarAnimator, progressGoal, rewardText, candidateClickToElectContainer, candidateClickToElectText, electionFooter, electionFooterBackground);
+    BIND_PARTS(binder, candidateBackground, characterParent, milestoneItemsContainer, textFlyUpHolder, pfxHolder,
+               characterRankupContainer, rankupNarrator);
+    BIND_PARTS(binder, candidateProgressPanel, electionProgressContainer, electionProgressBar,
+               candidateProgressBarAnimator, progressGoal, rewardText, candidateClickToElectContainer,
+               candidateClickToElectText, electionFooter, electionFooterBackground);
     BIND_PARTS(binder, spellContainerBackground, spellsGridLayoutGroup, spellGridItemTemplate);
     BIND_PARTS(binder, adHocAdsButton);
     BIND_VALUES(binder, autoElect, disableSpells, disableCandidateSelection);
-    BIND_HANDLERS(binder, &CandidateDialog::OnCandidatePress, &CandidateDialog::OnInfoClick, &CandidateDialog::ShowPoliticianSummary, &CandidateDialog::OnPoliticianPanelCloseClick, &CandidateDialog::DisablePoliticianPanelVerticalLayout);
+    BIND_HANDLERS(binder, &CandidateDialog::OnCandidatePress, &CandidateDialog::OnInfoClick,
+                  &CandidateDialog::ShowPoliticianSummary, &CandidateDialog::OnPoliticianPanelCloseClick,
+                  &CandidateDialog::DisablePoliticianPanelVerticalLayout);
 }
 
 void CandidateDialog::Awake()
@@ -134,7 +142,12 @@ Task CandidateDialog::Populate()
         Log::Error("cannot populate candidate dialog twice.");
         co_return;
     }
-    co_await Until([] { return UserManager::instance().initialized && CandidateManager::instance().initialized && SpellManager::instance().initialized; });
+    co_await Until(
+        []
+        {
+            return UserManager::instance().initialized && CandidateManager::instance().initialized &&
+                   SpellManager::instance().initialized;
+        });
     PopulateCandidateBackground();
     PopulateSelectPolitician();
     if (CandidateManager::instance().HasStarted())
@@ -201,7 +214,8 @@ void CandidateDialog::RefreshCandidate()
     if (candidateProgressPanel)
         candidateProgressPanel->view().SetActive(candidate.HasStarted());
     if (FeatureHUDButtonsPanel::instance)
-        FeatureHUDButtonsPanel::instance->view().SetActive(candidate.HasStarted() && TutorialManager::instance().IsFTUEFinished());
+        FeatureHUDButtonsPanel::instance->view().SetActive(candidate.HasStarted() &&
+                                                           TutorialManager::instance().IsFTUEFinished());
     RefreshElectionProgress();
 }
 
@@ -214,14 +228,18 @@ void CandidateDialog::RefreshElectionProgress()
         progressGoal.SetText("$" + goal);
     else
     {
-        progressGoal.SetText(candidate.IsGoalReached() ? Localize("candidate_ready_to_elect") : fmt::format("${} / ${}", BigIntegerUtil::Abbreviate(candidate.GetElectionProgress()), goal));
+        progressGoal.SetText(
+            candidate.IsGoalReached()
+                ? Localize("candidate_ready_to_elect")
+                : fmt::format("${} / ${}", BigIntegerUtil::Abbreviate(candidate.GetElectionProgress()), goal));
         electionProgressBar->SetMaxValue(100);
         if (candidate.electionProgressPercent > electionProgressBar->currentValue())
             electionProgressBar->SetTweenValue(candidate.electionProgressPercent);
         else
             electionProgressBar->SetCurrentValue(candidate.electionProgressPercent);
     }
-    candidateClickToElectContainer.SetActive(candidate.candidateState == CandidateState::Active && candidate.IsGoalReached());
+    candidateClickToElectContainer.SetActive(candidate.candidateState == CandidateState::Active &&
+                                             candidate.IsGoalReached());
     if (candidateClickToElectContainer.IsActive())
         candidateClickToElectText.SetText(Localize("candidate_click_to_elect", {{"funds", goal}}));
 }
@@ -251,17 +269,21 @@ void CandidateDialog::RefreshSpells()
 {
     const bool shown = !disableSpells && CandidateManager::instance().HasStarted();
     spellsGridLayoutGroup.SetActive(shown);
-    spellContainerBackground.SetActive(shown && !UIManager::IsMobile());
+    spellContainerBackground.SetActive(shown && !UIManager::IsMobile() && spellsGridLayoutGroup.size().x > 0);
 }
 
 void CandidateDialog::RefreshAdHocButton()
 {
-    if (AdManager& ads = AdManager::instance(); adHocAdsButton && ads.CanDisplayAdHocAds()) adHocAdsButton->view().SetActive(ads.IsBonusActive(AdType::AdHoc) || ServerTime() - adHocAdsButton->lastButtonClickTime > ads.Settings().adHocAdsCooldown);
+    if (AdManager& ads = AdManager::instance(); adHocAdsButton && ads.CanDisplayAdHocAds())
+        adHocAdsButton->view().SetActive(ads.IsBonusActive(AdType::AdHoc) ||
+                                         ServerTime() - adHocAdsButton->lastButtonClickTime >
+                                             ads.Settings().adHocAdsCooldown);
 }
 
 // The offer comes back at once.
 void CandidateDialog::OnRewardVideoFailedToShow(AdType type)
 {
-    if (type == AdType::AdHoc && adHocAdsButton) adHocAdsButton->lastButtonClickTime = 0;
+    if (type == AdType::AdHoc && adHocAdsButton)
+        adHocAdsButton->lastButtonClickTime = 0;
 }
 }

@@ -1,6 +1,5 @@
 #include "politics/candidate/views/CandidateDialog.h"
 
-#include "ui/widgets/UIFlyUp.h"
 #include "bignum/BigIntegerUtil.h"
 #include "core/assets/SpriteManager.h"
 #include "core/audio/AudioManager.h"
@@ -8,6 +7,7 @@
 #include "economy/effects/EffectManager.h"
 #include "economy/resources/ResourceManager.h"
 #include "economy/stats/GameplayStatManager.h"
+#include "liveops/ads/AdManager.h"
 #include "politics/candidate/CandidateManager.h"
 #include "politics/candidate/CandidatesConfig.h"
 #include "politics/candidate/views/CandidateFigure.h"
@@ -17,7 +17,7 @@
 #include "tutorials/narrator/NarratorPanel.h"
 #include "ui/shell/UIManager.h"
 #include "ui/widgets/AnimatorParameterNames.h"
-#include "liveops/ads/AdManager.h"
+#include "ui/widgets/UIFlyUp.h"
 
 namespace landslide
 {
@@ -71,7 +71,8 @@ bool CandidateDialog::ShouldAutoElect() const
     const CandidateManager& candidate = CandidateManager::instance();
     if (candidate.candidateState != CandidateState::Active || !candidate.IsGoalReached())
         return false;
-    return autoElect || (EffectManager::instance().HasEffectByType("CandidateAutoElectEffect") && candidate.GetLifetimeMaxCandidateLevel() > candidate.GetCandidateLevel());
+    return autoElect || (EffectManager::instance().HasEffectByType("CandidateAutoElectEffect") &&
+                         candidate.GetLifetimeMaxCandidateLevel() > candidate.GetCandidateLevel());
 }
 
 void CandidateDialog::StartCandidateElectedSequence()
@@ -100,7 +101,8 @@ Task CandidateDialog::AnimateCandidateElected()
     if (candidate.candidateState != CandidateState::Elected)
         co_return;
     const AdManager& ads = AdManager::instance();
-    if (const int won = candidate.GetCandidateLevel() + 1; ads.CanDisplayElectionAd(won) && won > candidate.GetLifetimeMaxCandidateLevel())
+    if (const int won = candidate.GetCandidateLevel() + 1;
+        ads.CanDisplayElectionAd(won) && won > candidate.GetLifetimeMaxCandidateLevel())
         StartTask(PresentElectionAd(ads.Settings().electionAdDivisor, ads.Settings().electionGoldDivisor));
     candidate.ReadyNextElection();
     StartTask(AddMilestoneItemsAfterDialogs(false));
@@ -113,7 +115,8 @@ void CandidateDialog::Celebrate()
     const CandidateMilestoneConfig* now = candidate.GetCurrentMilestone(candidate.GetCandidateLevel());
     if (!m_candidateSkeleton || !now)
         return;
-    if (m_displayedBackgroundName.empty() || now->background == candidate.GetCurrentMilestone(candidate.GetCandidateLevel() + 1)->background)
+    if (m_displayedBackgroundName.empty() ||
+        now->background == candidate.GetCurrentMilestone(candidate.GetCandidateLevel() + 1)->background)
         QueueAnimation("rankup");
     if (IsOnShow() && rankupNarrator)
         rankupNarrator->ShowNarrator(NarratorState::thumbup);
@@ -123,6 +126,7 @@ void CandidateDialog::StartCandidateGettingReadySequence()
 {
     PopulateCandidate();
     PopulateCandidateBackground();
+    PopulateSpells();
     CheckMilestoneForReward();
     CandidateManager::instance().StartNextElection();
 }
@@ -141,7 +145,8 @@ void CandidateDialog::CheckMilestoneForReward()
 void CandidateDialog::FlyUpPoints(const BigInteger& points, const Sprite& icon, Vector2 offset) const
 {
     if (textFlyUpHolder)
-        UIFlyUp::CreateAndAttachBonus("+$" + BigIntegerUtil::Abbreviate(points), textFlyUpHolder, Color(), POINTS_FLYUP_DELAY, offset, icon);
+        UIFlyUp::CreateAndAttachBonus("+$" + BigIntegerUtil::Abbreviate(points), textFlyUpHolder, Color(),
+                                      POINTS_FLYUP_DELAY, offset, icon);
 }
 
 void CandidateDialog::OnStaffersClick(const BigInteger& delta) const
@@ -153,6 +158,8 @@ void CandidateDialog::OnStaffersClick(const BigInteger& delta) const
 void CandidateDialog::OnResourceCollected(const std::string& type, int amount) const
 {
     if (amount >= 1 && textFlyUpHolder)
-        UIFlyUp::CreateAndAttachBonus("+" + StringUtil::AddCommasAtThousands(amount), textFlyUpHolder, Color(), RESOURCE_FLYUP_DELAY, RESOURCE_COLLECTED_FLYUP_OFFSET, SpriteManager::instance().GetResourceIcon(type));
+        UIFlyUp::CreateAndAttachBonus("+" + StringUtil::AddCommasAtThousands(amount), textFlyUpHolder, Color(),
+                                      RESOURCE_FLYUP_DELAY, RESOURCE_COLLECTED_FLYUP_OFFSET,
+                                      SpriteManager::instance().GetResourceIcon(type));
 }
 }

@@ -6,10 +6,10 @@
 #include "core/localization/LocalizationManager.h"
 #include "economy/costs/CostHelper.h"
 #include "economy/resources/ResourceManager.h"
+#include "liveops/ads/AdManager.h"
 #include "session/analytics/AnalyticsHelper.h"
 #include "ui/dialogs/DialogHelper.h"
 #include "ui/dialogs/DialogManager.h"
-#include "liveops/ads/AdManager.h"
 
 namespace landslide
 {
@@ -54,7 +54,9 @@ Task CandidateDialog::PresentElectionAd(int adDivisor, int goldDivisor)
         co_return;
     const BigInteger payout = m_electionAdsBoostDelta;
     FancyConfirmWelcomeBackDialog::OptionsWithButtonDescription offer;
-    offer.messageText = Localize("ElectionAds_Present_With_Gold", {{"points", BigIntegerUtil::Abbreviate(payout)}, {"adPercent", std::to_string(100 / adDivisor)}, {"goldPercent", std::to_string(100 / goldDivisor)}});
+    offer.messageText = Localize("ElectionAds_Present_With_Gold", {{"points", BigIntegerUtil::Abbreviate(payout)},
+                                                                   {"adPercent", std::to_string(100 / adDivisor)},
+                                                                   {"goldPercent", std::to_string(100 / goldDivisor)}});
     offer.acceptButtonIconSprite = SpriteManager::instance().GetSprite("ad_icon");
     offer.acceptButtonText = Localize("watchAdConfirmationButton");
     offer.acceptButtonCallback = {this, [this, adDivisor] { WatchElectionAd(adDivisor); }};
@@ -72,7 +74,11 @@ Task CandidateDialog::PresentElectionAd(int adDivisor, int goldDivisor)
 
 void CandidateDialog::WatchElectionAd(int adDivisor)
 {
-    AdManager::instance().PlayVideoAd(AdType::Election, {this, [this, adDivisor](bool rewarded) { if (rewarded) PayElectionAdBonus(adDivisor); }});
+    AdManager::instance().PlayVideoAd(AdType::Election, {this, [this, adDivisor](bool rewarded)
+                                                         {
+                                                             if (rewarded)
+                                                                 PayElectionAdBonus(adDivisor);
+                                                         }});
 }
 
 void CandidateDialog::PayElectionAdBonus(int adDivisor)
@@ -83,14 +89,16 @@ void CandidateDialog::PayElectionAdBonus(int adDivisor)
     const BigInteger bonus = std::exchange(m_electionAdsBoostDelta, 0) / adDivisor;
     ResourceManager::instance().ModifyResource(ResourceType::POINTS, bonus);
     FlyUpPoints(bonus);
-    DialogHelper::DisplayFancyAlert(NarratorState::idle, Localize("ElectionAds_Confirm", {{"funds", BigIntegerUtil::Abbreviate(bonus)}}));
+    DialogHelper::DisplayFancyAlert(NarratorState::idle,
+                                    Localize("ElectionAds_Confirm", {{"funds", BigIntegerUtil::Abbreviate(bonus)}}));
 }
 
 void CandidateDialog::OfferElectionBonusForGold(int goldDivisor)
 {
     const BigInteger points = ShareOf(m_electionAdsBoostDelta, goldDivisor);
     DialogHelper::DisplayFancyConfirm({
-        .messageText = Localize("ConfirmMessage_SpendGoldInMultiplyPoints", {{"points", BigIntegerUtil::Abbreviate(points)}}),
+        .messageText =
+            Localize("ConfirmMessage_SpendGoldInMultiplyPoints", {{"points", BigIntegerUtil::Abbreviate(points)}}),
         .acceptButtonIconSprite = SpriteManager::instance().GetSprite("Premium_icon"),
         .acceptButtonText = GoldPrice().ToString(),
         .acceptButtonCallback = {this, [points] { BuyPointsWithGold(points); }},

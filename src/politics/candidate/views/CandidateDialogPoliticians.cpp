@@ -1,7 +1,5 @@
 #include "politics/candidate/views/CandidateDialog.h"
 
-#include "politics/politicians/views/PoliticianDialog.h"
-#include "politics/politicians/views/SelectPoliticianGridItem.h"
 #include "core/localization/LocalizationManager.h"
 #include "items/ItemManager.h"
 #include "politics/candidate/CandidateManager.h"
@@ -9,6 +7,8 @@
 #include "politics/candidate/views/SelectCandidateGridItem.h"
 #include "politics/politicians/PoliticianEvents.h"
 #include "politics/politicians/PoliticianManager.h"
+#include "politics/politicians/views/PoliticianDialog.h"
+#include "politics/politicians/views/SelectPoliticianGridItem.h"
 #include "ui/UIUtil.h"
 #include "ui/dialogs/DialogManager.h"
 
@@ -62,11 +62,14 @@ void CandidateDialog::PopulateSelectPolitician()
     politicianPanelTitle.SetText(Strings::ToUpper(Localize(POLITICIAN_PANEL_TITLE)));
     UIUtil::DestroyChildren(selectPoliticianVerticalLayoutGroup);
     m_panelListsPoliticians = PoliticianManager::instance().IsSystemActive();
-    const ItemManager::Configs cards = ItemManager::instance().GetAvailableItemConfigs(m_panelListsPoliticians ? ItemManager::Types{ItemType::Politician, ItemType::Candidate} : ItemManager::Types{ItemType::Candidate});
+    const ItemManager::Configs cards = ItemManager::instance().GetAvailableItemConfigs(
+        m_panelListsPoliticians ? ItemManager::Types{ItemType::Politician, ItemType::Candidate}
+                                : ItemManager::Types{ItemType::Candidate});
     if (cards.empty())
         Log::Info("Politician Items Config are null");
     for (const ItemConfig* card : cards)
-        if (auto* row = UIUtil::AddChildComponent<SelectPoliticianGridItem>(selectPoliticianVerticalLayoutGroup, selectPoliticianGridItemTemplate))
+        if (auto* row = UIUtil::AddChildComponent<SelectPoliticianGridItem>(selectPoliticianVerticalLayoutGroup,
+                                                                            selectPoliticianGridItemTemplate))
             row->Populate(*card);
 }
 
@@ -77,7 +80,8 @@ void CandidateDialog::PopulateSelectCandidate()
         return;
     UIUtil::DestroyChildren(selectCandidateGridLayoutGroup);
     for (const CandidateItemConfig& candidate : manager.config->candidates)
-        if (auto* row = UIUtil::AddChildComponent<SelectCandidateGridItem>(selectCandidateGridLayoutGroup, selectCandidateGridItemTemplate))
+        if (auto* row = UIUtil::AddChildComponent<SelectCandidateGridItem>(selectCandidateGridLayoutGroup,
+                                                                           selectCandidateGridItemTemplate))
             row->Populate(candidate);
     selectCandidateFooter.SetActive(!GameManager::InEvent());
 }

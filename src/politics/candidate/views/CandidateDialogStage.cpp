@@ -33,7 +33,8 @@ const CandidateMilestoneConfig* MilestoneInForce()
 std::string CharacterName(const CandidateMilestoneConfig& milestone)
 {
     const PoliticianManager& politicians = PoliticianManager::instance();
-    if (const PoliticianPtr card = politicians.GetSelectedPolitician(); card && (GameManager::InEvent() || politicians.IsSystemActive()))
+    if (const PoliticianPtr card = politicians.GetSelectedPolitician();
+        card && (GameManager::InEvent() || politicians.IsSystemActive()))
     {
         const std::string name = Strings::ToLower(card->name());
         return std::ranges::count(STARTERS, name) ? name + "_01" : name;
@@ -89,7 +90,8 @@ void CandidateDialog::PopulateCandidateBackground()
         return;
     m_displayedBackgroundName = BackgroundName(*milestone);
     SpriteManager& sprites = SpriteManager::instance();
-    candidateBackground.SetSprite(sprites.GetSprite(sprites.GetSpriteName(m_displayedBackgroundName, true), m_displayedBackgroundName));
+    candidateBackground.SetSprite(
+        sprites.GetSprite(sprites.GetSpriteName(m_displayedBackgroundName, true), m_displayedBackgroundName));
 }
 
 void CandidateDialog::QueueAnimation(std::string_view name)
@@ -127,13 +129,16 @@ void CandidateDialog::AnimationOnPoliticianChange() const
     const PoliticianPtr card = PoliticianManager::instance().GetSelectedPolitician();
     if (!card || !pfxHolder || !CandidateManager::instance().HasStarted())
         return;
-    if (const std::string effect = PFXManager::instance().GetSelectedPoliticianPfxByAlignment(card->itemConfig.alignment); !effect.empty())
+    if (const std::string effect =
+            PFXManager::instance().GetSelectedPoliticianPfxByAlignment(card->itemConfig.alignment);
+        !effect.empty())
         PFXManager::instance().Play(effect, pfxHolder);
 }
 
 void CandidateDialog::OnAlignmentUpdated()
 {
     PopulateCandidateBackground();
+    UpdateElectionFooter();
     AddReachedMilestoneItems();
 }
 
@@ -180,6 +185,8 @@ void CandidateDialog::AddMilestoneItemsForGrantLevels()
 {
     PopulateCandidate();
     PopulateCandidateBackground();
+    PopulateSpells();
+    UpdateElectionFooter();
     StartTask(AddMilestoneItemsAfterDialogs(true));
 }
 }

@@ -122,7 +122,8 @@ Task CandidateProgressPanel::AnimateGrid()
     {
         AddGridItem(++m_lastGridItemLevel);
         co_await NextFrame();
-        Tween::Offset(gridLayout, gridLayout.offset() - Vector2{gridLayout.cellSize().x, 0}, SLIDE_TIME, {.ease = Ease::InExpo, .realTime = true});
+        Tween::Offset(gridLayout, gridLayout.offset() - Vector2{gridLayout.cellSize().x, 0}, SLIDE_TIME,
+                      {.ease = Ease::InExpo, .realTime = true});
         co_await Seconds(PAUSE);
     }
     co_await Seconds(PAUSE);

@@ -15,16 +15,20 @@ namespace landslide
 {
 bool IsFirstAlignmentChoice()
 {
-    return !GameManager::InEvent() && UserManager::instance().GetSavedStatAllValue(StatConstants::STAT_ALIGNMENT_SELECT_ANY) <= 0;
+    return !GameManager::InEvent() &&
+           UserManager::instance().GetSavedStatAllValue(StatConstants::STAT_ALIGNMENT_SELECT_ANY) <= 0;
 }
 
 void ConfirmFirstAlignment(std::string_view alignment, const Callback<>& choose)
 {
     if (!IsFirstAlignmentChoice())
         return choose();
-    DialogHelper::DisplayFancyConfirm({.titleText = Localize("ConfirmAlignment_Title"),
-        .messageText = Localize("ConfirmAlignment_Body", {{"name", AlignmentUtil::GetLocalizedAlignmentName(alignment)}}),
-        .acceptButtonCallback = choose}, NarratorState::idle, alignment);
+    DialogHelper::DisplayFancyConfirm(
+        {.titleText = Localize("ConfirmAlignment_Title"),
+         .messageText =
+             Localize("ConfirmAlignment_Body", {{"name", AlignmentUtil::GetLocalizedAlignmentName(alignment)}}),
+         .acceptButtonCallback = choose},
+        NarratorState::idle, alignment);
 }
 
 void StartCandidate(const CandidateItemConfig& candidate)

@@ -19,8 +19,10 @@ using namespace PoliticianViewUtil;
 void PoliticianDialog::Bind(Binder& binder)
 {
     BaseDialog::Bind(binder);
-    BIND_PARTS(binder, m_rarityImgBackground, m_politicianTemplateHolder, m_alignmentIcon, m_textCurrentLvl, m_textDescription, m_animationLvlUp, m_progressBar, m_textProgress);
-    BIND_PARTS(binder, m_textBonusDescription, m_currentBonusInfo, m_textCurrentBonus, m_upgradeBonusInfo, m_textBeforeUpgradeBonus, m_textAfterUpgradeBonus);
+    BIND_PARTS(binder, m_rarityImgBackground, m_politicianTemplateHolder, m_alignmentIcon, m_textCurrentLvl,
+               m_textDescription, m_animationLvlUp, m_progressBar, m_textProgress);
+    BIND_PARTS(binder, m_textBonusDescription, m_currentBonusInfo, m_textCurrentBonus, m_upgradeBonusInfo,
+               m_textBeforeUpgradeBonus, m_textAfterUpgradeBonus);
     BIND_PARTS(binder, m_upgradeButton, m_textGoldForUpgrade, m_imageCurrencyForUpgrade);
     BIND_VALUES(binder, m_rarityColors, m_collectingColor, m_readyColor);
     BIND_HANDLERS(binder, &PoliticianDialog::OnClickUpgrade);
@@ -42,13 +44,15 @@ void PoliticianDialog::Populate(PoliticianPtr politician, PoliticianDialogType t
 
 void PoliticianDialog::RefreshDialog()
 {
-    Populate(m_politicianSelected, m_politicianSelected->CanUpgrade ? PoliticianDialogType::UPGRADE : PoliticianDialogType::INFO);
+    Populate(m_politicianSelected,
+             m_politicianSelected->CanUpgrade ? PoliticianDialogType::UPGRADE : PoliticianDialogType::INFO);
 }
 
 // The side matters only while it can still be chosen.
 void PoliticianDialog::ShowFigure()
 {
-    if (const Template figure = PoliticianManager::GetPoliticianAnimationTemplate(*m_politicianSelected); figure && !m_animationTemplate)
+    if (const Template figure = PoliticianManager::GetPoliticianAnimationTemplate(*m_politicianSelected);
+        figure && !m_animationTemplate)
         m_animationTemplate = UIUtil::AddChildAndDontMove(m_politicianTemplateHolder, figure);
     if (CandidateManager::instance().HasStarted())
         m_alignmentIcon.SetActive(false);
@@ -61,7 +65,8 @@ void PoliticianDialog::ShowBonus() const
     const ItemConfig& card = m_politicianSelected->itemConfig;
     const int level = m_politicianSelected->GetLevel();
     const std::string bonus = GetPoliticianEffectValueAtLevel(card, level, " %");
-    m_textBonusDescription.SetText(Localize("politician_bonus", {{"effect", ItemManager::LocalizePoliticianItemEffectDescription(card)}}));
+    m_textBonusDescription.SetText(
+        Localize("politician_bonus", {{"effect", ItemManager::LocalizePoliticianItemEffectDescription(card)}}));
     m_textCurrentBonus.SetText(bonus);
     m_textBeforeUpgradeBonus.SetText(bonus);
     m_textAfterUpgradeBonus.SetText(GetPoliticianEffectValueAtLevel(card, level + 1, " %"));
@@ -91,14 +96,16 @@ void PoliticianDialog::UpdateProgressBar(PoliticianDialogType type) const
     const Politician& card = *m_politicianSelected;
     m_progressBar.SetMaximum(card.IsMaxLevel() ? 1 : static_cast<float>(card.GetCurrentAmountCost()));
     m_progressBar.SetValue(card.IsMaxLevel() ? 1 : static_cast<float>(card.GetAmount()));
-    m_progressBar.Set("fillColor", card.IsMaxLevel() || type == PoliticianDialogType::UPGRADE ? m_readyColor : m_collectingColor);
+    m_progressBar.Set("fillColor",
+                      card.IsMaxLevel() || type == PoliticianDialogType::UPGRADE ? m_readyColor : m_collectingColor);
     m_textProgress.SetText(DescribeCopies(card));
 }
 
 void PoliticianDialog::OnClickUpgrade()
 {
     m_upgradeButton.SetInteractable(false);
-    m_confirmUpgradeDialog = ConfirmUpgrade({this, &PoliticianDialog::BuyUpgrade}, {this, &PoliticianDialog::EnableUpgradeButton});
+    m_confirmUpgradeDialog =
+        ConfirmUpgrade({this, &PoliticianDialog::BuyUpgrade}, {this, &PoliticianDialog::EnableUpgradeButton});
 }
 
 void PoliticianDialog::BuyUpgrade()

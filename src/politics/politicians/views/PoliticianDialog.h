@@ -64,8 +64,10 @@ class PoliticianSummaryDialog : public BaseDialog
 {
 public:
     static constexpr const char* POLITICIAN_SUMMARY_TITLE = "politician_summary_dialog_title";
-    static constexpr const char* POLITICIAN_SUMMARY_DESCRIPTION_PANEL_TITLE = "politician_summary_dialog_description_panel_title";
-    static constexpr const char* POLITICIAN_SUMMARY_DESCRIPTION_PANEL_DESCRIPTION = "politician_summary_dialog_description_panel_desc";
+    static constexpr const char* POLITICIAN_SUMMARY_DESCRIPTION_PANEL_TITLE =
+        "politician_summary_dialog_description_panel_title";
+    static constexpr const char* POLITICIAN_SUMMARY_DESCRIPTION_PANEL_DESCRIPTION =
+        "politician_summary_dialog_description_panel_desc";
 
     void Populate();
 

@@ -13,7 +13,8 @@
 
 namespace landslide
 {
-std::string PoliticianViewUtil::GetPoliticianEffectValueAtLevel(const ItemConfig& card, int level, std::string_view percentSign)
+std::string PoliticianViewUtil::GetPoliticianEffectValueAtLevel(const ItemConfig& card, int level,
+                                                                std::string_view percentSign)
 {
     std::string text;
     for (const EffectConfig& effect : card.effects)
@@ -22,7 +23,9 @@ std::string PoliticianViewUtil::GetPoliticianEffectValueAtLevel(const ItemConfig
             const std::string_view key = option.key();
             const auto size = [&] { return std::abs(static_cast<float>(level) * FromJson<float>(option.value())); };
             if (key == "percent" || key == "bonus")
-                text = fmt::format("{:.7g}{}", size() / (key == "bonus" && effect.effectType == "AddPrestigeBonus" ? 100 : 1), percentSign);
+                text = fmt::format("{:.7g}{}",
+                                   size() / (key == "bonus" && effect.effectType == "AddPrestigeBonus" ? 100 : 1),
+                                   percentSign);
             else if (key == "amount" || key == "multiplier")
                 text = fmt::format("{}{:.7g}", key == "multiplier" ? "x" : "", size());
         }
@@ -31,7 +34,8 @@ std::string PoliticianViewUtil::GetPoliticianEffectValueAtLevel(const ItemConfig
 
 std::string PoliticianViewUtil::DescribeCopies(const Politician& politician)
 {
-    return politician.IsMaxLevel() ? Localize("politician_max") : fmt::format("{}/{}", politician.GetAmount(), politician.GetCurrentAmountCost());
+    return politician.IsMaxLevel() ? Localize("politician_max")
+                                   : fmt::format("{}/{}", politician.GetAmount(), politician.GetCurrentAmountCost());
 }
 
 void PoliticianViewUtil::ShowUpgradePrice(const Politician& politician, const Label& amount, const Image& icon)
@@ -82,6 +86,9 @@ bool PoliticianViewUtil::BuyUpgrade(Politician& politician)
 void PoliticianViewUtil::ShowUnableToBuyThisUpgradeDialog(const Politician& politician)
 {
     if (const CostConfig* price = politician.GetResourcesToUpgrade())
-        DialogHelper::DisplayFancyAlert(NarratorState::idle, Localize(CONFIRMATIONDIALOG_ERROR, {{"resourceType", LocalizationManager::instance().GetResourceName(CostHelper::GetResourceType(*price))}}));
+        DialogHelper::DisplayFancyAlert(
+            NarratorState::idle,
+            Localize(CONFIRMATIONDIALOG_ERROR, {{"resourceType", LocalizationManager::instance().GetResourceName(
+                                                                     CostHelper::GetResourceType(*price))}}));
 }
 }

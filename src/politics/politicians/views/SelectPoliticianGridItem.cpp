@@ -23,11 +23,16 @@ using namespace PoliticianViewUtil;
 
 void SelectPoliticianGridItem::Bind(Binder& binder)
 {
-    BIND_PARTS(binder, m_candidateName, m_candidateDescription, m_rarityLabel, m_politicianIcon, m_alignmentIcon, m_characterImageBox, m_inUseMark, m_textLevel, m_levelObj, m_progressBar, m_textProgress, m_animator);
+    BIND_PARTS(binder, m_candidateName, m_candidateDescription, m_rarityLabel, m_politicianIcon, m_alignmentIcon,
+               m_characterImageBox, m_inUseMark, m_textLevel, m_levelObj, m_progressBar, m_textProgress, m_animator);
     BIND_PARTS(binder, m_bonusContainer, m_textBonusBefore, m_bonusArrow, m_textBonusAfter);
-    BIND_PARTS(binder, m_buttonsContainer, m_buttonUse, m_buttonUseNormal, m_buttonUpgrade, m_textUpgrade, m_textUpgradeCost, m_upgradeCostIcon);
+    BIND_PARTS(binder, m_buttonsContainer, m_buttonUse, m_buttonUseNormal, m_buttonUpgrade, m_textUpgrade,
+               m_textUpgradeCost, m_upgradeCostIcon);
     BIND_VALUES(binder, m_cityImageBox, m_countryImageBox);
-    BIND_HANDLERS(binder, &SelectPoliticianGridItem::OnClickUse, &SelectPoliticianGridItem::DirectSelectionForDefaultGame, &SelectPoliticianGridItem::OnClickUpgrade, &SelectPoliticianGridItem::OnClickDetails, &SelectPoliticianGridItem::MoveTolastPositionInHierarchy, &SelectPoliticianGridItem::ActiveAlignmentIcon);
+    BIND_HANDLERS(binder, &SelectPoliticianGridItem::OnClickUse,
+                  &SelectPoliticianGridItem::DirectSelectionForDefaultGame, &SelectPoliticianGridItem::OnClickUpgrade,
+                  &SelectPoliticianGridItem::OnClickDetails, &SelectPoliticianGridItem::MoveTolastPositionInHierarchy,
+                  &SelectPoliticianGridItem::ActiveAlignmentIcon);
 }
 
 void SelectPoliticianGridItem::Populate(const ItemConfig& itemConfig)
@@ -59,8 +64,12 @@ void SelectPoliticianGridItem::ShowIdentity() const
     const std::string& name = politician->name();
     SpriteManager& sprites = SpriteManager::instance();
     m_candidateName.SetText(politician->LocalizedName);
-    m_candidateDescription.SetText(GameManager::InEvent() ? Localize("politician_star_description_" + Strings::ToLower(name)) : politician->LocalizedDescription);
-    m_politicianIcon.SetSprite(GameManager::InEvent() && !politician->IsStarter() ? sprites.GetEndorsementIcon(Strings::Replace(name, "_star", "")) : sprites.GetItemIcon(name));
+    m_candidateDescription.SetText(GameManager::InEvent()
+                                       ? Localize("politician_star_description_" + Strings::ToLower(name))
+                                       : politician->LocalizedDescription);
+    m_politicianIcon.SetSprite(GameManager::InEvent() && !politician->IsStarter()
+                                   ? sprites.GetEndorsementIcon(Strings::Replace(name, "_star", ""))
+                                   : sprites.GetItemIcon(name));
 }
 
 // A card that cannot be upgraded is plain: it shows its side and one button.
@@ -68,10 +77,12 @@ void SelectPoliticianGridItem::SetTypeOfLoadingItem() const
 {
     const ItemConfig& item = politician->itemConfig;
     const bool full = PoliticianManager::instance().IsSystemActive() && !item.isNonStar;
-    for (const Widget& part : {m_levelObj, m_buttonsContainer, m_bonusContainer, m_progressBar ? m_progressBar->view() : Widget()})
+    for (const Widget& part :
+         {m_levelObj, m_buttonsContainer, m_bonusContainer, m_progressBar ? m_progressBar->view() : Widget()})
         part.SetActive(full);
     m_buttonUseNormal.SetActive(!full);
-    m_rarityLabel.SetText(full ? Localize("rarity_name_" + Strings::ToLower(item.rarity)) : AlignmentUtil::GetLocalizedAlignmentName(Strings::ToLower(item.alignment)));
+    m_rarityLabel.SetText(full ? Localize("rarity_name_" + Strings::ToLower(item.rarity))
+                               : AlignmentUtil::GetLocalizedAlignmentName(Strings::ToLower(item.alignment)));
     view().Set("rarity", full ? Strings::ToLower(item.rarity) : "");
 }
 
@@ -94,7 +105,8 @@ void SelectPoliticianGridItem::UpdateStarInfo()
     m_textBonusBefore.SetText(GetPoliticianEffectValueAtLevel(politician->itemConfig, level, "%"));
     m_textBonusAfter.SetText(GetPoliticianEffectValueAtLevel(politician->itemConfig, level + 1, "%"));
     m_textLevel.SetText(Localize("politician_level", {{"level", std::to_string(level)}}));
-    m_inUseMark.SetActive(CandidateManager::instance().HasStarted() && manager.GetSelectedPolitician() && manager.GetSelectedPolitician()->EqualName(politician->name()));
+    m_inUseMark.SetActive(CandidateManager::instance().HasStarted() && manager.GetSelectedPolitician() &&
+                          manager.GetSelectedPolitician()->EqualName(politician->name()));
     view().SetActive(manager.IsSystemActive() || politician->IsStarter());
     UpdateProgressBar();
     ShouldBeEnable();
@@ -121,7 +133,8 @@ void SelectPoliticianGridItem::UpdateProgressBar() const
         m_progressBar->SetCurrentValue(maxed ? 1 : static_cast<float>(politician->GetAmount()));
     }
     m_textProgress.SetText(DescribeCopies(*politician));
-    for (const Widget& part : std::initializer_list<Widget>{m_upgradeCostIcon, m_textUpgrade, m_bonusArrow, m_textBonusAfter})
+    for (const Widget& part :
+         std::initializer_list<Widget>{m_upgradeCostIcon, m_textUpgrade, m_bonusArrow, m_textBonusAfter})
         part.SetActive(!maxed);
     if (maxed)
         m_textUpgradeCost.SetText(Localize("MaxedOutStar"));
@@ -153,7 +166,10 @@ void SelectPoliticianGridItem::OnClickUse()
     if (!candidate.HasStarted() || politician->CheckAlignment(candidate.GetAlignment()))
         Choose({this, &SelectPoliticianGridItem::SelectThisItem});
     else
-        DialogHelper::DisplayAlert(Localize("Cant_Use_Politician_Title"), Localize("Cant_Use_Politician_Description", {{"side", AlignmentUtil::GetLocalizedAlignmentName(candidate.GetAlignment())}}));
+        DialogHelper::DisplayAlert(
+            Localize("Cant_Use_Politician_Title"),
+            Localize("Cant_Use_Politician_Description",
+                     {{"side", AlignmentUtil::GetLocalizedAlignmentName(candidate.GetAlignment())}}));
 }
 
 void SelectPoliticianGridItem::DirectSelectionForDefaultGame()
@@ -168,10 +184,10 @@ void SelectPoliticianGridItem::Choose(const Callback<>& select)
         return select();
     Log::Info("OnClickUse first time user");
     ConfirmFirstAlignment(politician->itemConfig.alignment, {this, [this, select]
-    {
-        PoliticianEvents::PoliticianGridItemSelected(*this);
-        select();
-    }});
+                                                             {
+                                                                 PoliticianEvents::PoliticianGridItemSelected(*this);
+                                                                 select();
+                                                             }});
 }
 
 void SelectPoliticianGridItem::SelectThisItem()
@@ -204,9 +220,17 @@ void SelectPoliticianGridItem::BuyUpgrade()
         AudioManager::instance().Play("purchase_upgrade");
 }
 
-void SelectPoliticianGridItem::OnClickDetails() const
+// A plain card has nothing more to show, so a tap on its picture uses it.
+void SelectPoliticianGridItem::OnClickDetails()
 {
-    if (m_levelObj.IsActive() && politician)
-        DialogManager::Open<PoliticianDialog>(politician, politician->CheckIfCanEnableUpgrade() ? PoliticianDialogType::UPGRADE : PoliticianDialogType::INFO);
+    if (m_buttonUseNormal.IsActive())
+    {
+        if (m_buttonUseNormal.IsInteractable())
+            OnClickUse();
+    }
+    else if (politician)
+        DialogManager::Open<PoliticianDialog>(politician, politician->CheckIfCanEnableUpgrade()
+                                                              ? PoliticianDialogType::UPGRADE
+                                                              : PoliticianDialogType::INFO);
 }
 }

@@ -21,7 +21,7 @@ public:
     // Asks neither whether the card is owned nor whose side it is on.
     void DirectSelectionForDefaultGame();
     void OnClickUpgrade();
-    void OnClickDetails() const;
+    void OnClickDetails();
     void MoveTolastPositionInHierarchy() { object().SetAsLastSibling(); }
     void ActiveAlignmentIcon(bool active) { m_alignmentIcon.SetActive(active); }
 

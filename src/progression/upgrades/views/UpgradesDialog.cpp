@@ -6,6 +6,7 @@
 #include "economy/resources/ResourceManager.h"
 #include "engine/scene/Binder.h"
 #include "engine/time/Time.h"
+#include "politics/candidate/CandidateManager.h"
 #include "politics/endorsements/EndorsementManager.h"
 #include "politics/endorsements/views/EndorsementDialog.h"
 #include "progression/retirement/RetirementManager.h"
@@ -16,7 +17,6 @@
 #include "ui/dialogs/DialogManager.h"
 #include "ui/help/GameHelpDialog.h"
 #include "ui/shell/ResourcesPanel.h"
-#include "politics/candidate/CandidateManager.h"
 
 namespace landslide
 {

@@ -28,7 +28,9 @@ void GachaBoxButton::Refresh()
         notifDot->gachaBoxConfig = m_gachaBoxConfig;
     view().SetActive(m_gachaBoxConfig != nullptr);
     SpriteManager& sprites = SpriteManager::instance();
-    if (const std::string picture = m_gachaBoxConfig ? sprites.GetSpriteName("gacha_box_icon_" + m_gachaBoxConfig->name, true) : ""; !picture.empty())
+    if (const std::string picture =
+            m_gachaBoxConfig ? sprites.GetSpriteName("gacha_box_icon_" + m_gachaBoxConfig->name, true) : "";
+        !picture.empty())
         SetIconSprite(sprites.GetSprite(picture));
 }
 

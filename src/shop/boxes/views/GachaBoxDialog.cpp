@@ -7,6 +7,7 @@
 #include "economy/costs/CostHelper.h"
 #include "engine/scene/Binder.h"
 #include "engine/time/Time.h"
+#include "liveops/ads/AdManager.h"
 #include "liveops/events/ModeConfig.h"
 #include "shop/boxes/GachaBoxManager.h"
 #include "shop/boxes/views/GachaBoxInfoDialog.h"
@@ -15,16 +16,19 @@
 #include "ui/dialogs/DialogHelper.h"
 #include "ui/dialogs/DialogManager.h"
 #include "ui/help/GameHelpDialog.h"
-#include "liveops/ads/AdManager.h"
 
 namespace landslide
 {
 void GachaBoxDialog::Bind(Binder& binder)
 {
     BaseDialog::Bind(binder);
-    BIND_PARTS(binder, completionBackground, completionInfo, completionProgressLabel, completionProgressBar, completionGridItemLayout, gridItemTemplate, gachaBoxGridItemLayout);
-    BIND_PARTS(binder, pullAmountButton, pullAmountLabel, pullButton, pullCostIcon, pullCostLabel, viewLootBoxButton, adsPanel, adInfoLabel, watchAndPullButton);
-    BIND_HANDLERS(binder, &GachaBoxDialog::OnInfoClick, &GachaBoxDialog::OnViewLootBoxClick, &GachaBoxDialog::OnChangePullAmountClick, &GachaBoxDialog::OnPullClick, &GachaBoxDialog::OnViewAdClick);
+    BIND_PARTS(binder, completionBackground, completionInfo, completionProgressLabel, completionProgressBar,
+               completionGridItemLayout, gridItemTemplate, gachaBoxGridItemLayout);
+    BIND_PARTS(binder, pullAmountButton, pullAmountLabel, pullButton, pullCostIcon, pullCostLabel, viewLootBoxButton,
+               adsPanel, adInfoLabel, watchAndPullButton);
+    BIND_HANDLERS(binder, &GachaBoxDialog::OnInfoClick, &GachaBoxDialog::OnViewLootBoxClick,
+                  &GachaBoxDialog::OnChangePullAmountClick, &GachaBoxDialog::OnPullClick,
+                  &GachaBoxDialog::OnViewAdClick);
 }
 
 void GachaBoxDialog::Populate(const GachaBoxConfig* boxConfig)
@@ -90,7 +94,9 @@ void GachaBoxDialog::Refresh()
 void GachaBoxDialog::RefreshPullCount()
 {
     const GachaBoxManager& boxes = GachaBoxManager::instance();
-    const int wanted = boxes.pullAmount == GachaBoxManager::PULL_MAX ? std::max(CostHelper::MaxPurchasableFromCosts(m_boxConfig->costs), 1) : boxes.pullAmount;
+    const int wanted = boxes.pullAmount == GachaBoxManager::PULL_MAX
+                           ? std::max(CostHelper::MaxPurchasableFromCosts(m_boxConfig->costs), 1)
+                           : boxes.pullAmount;
     m_pullCount = std::min(wanted, boxes.GetPullsLeft(m_boxConfig->name));
 }
 
@@ -110,10 +116,14 @@ void GachaBoxDialog::RefreshButtonPanel(bool completed) const
     pullAmountButton.SetActive(!completed);
     pullButton.SetActive(!completed);
     viewLootBoxButton.SetActive(completed);
-    pullAmountLabel.SetText(amount == GachaBoxManager::PULL_MAX ? Localize("PullMaxLabel") : Localize("PullAmountLabel", {{"amount", StringUtil::AddCommasAtThousands(amount)}}));
+    pullAmountLabel.SetText(amount == GachaBoxManager::PULL_MAX
+                                ? Localize("PullMaxLabel")
+                                : Localize("PullAmountLabel", {{"amount", StringUtil::AddCommasAtThousands(amount)}}));
     pullButton.SetInteractable(m_pullCount >= 1 && CostHelper::CanCoverCosts(m_boxConfig->costs, m_pullCount));
     if (m_costToDisplay)
-        pullCostLabel.SetText(Localize("PullCostLabel", {{"count", StringUtil::AddCommasAtThousands(m_pullCount)}, {"cost", CostHelper::LocalizeCostAmount(*m_costToDisplay, m_pullCount)}}));
+        pullCostLabel.SetText(
+            Localize("PullCostLabel", {{"count", StringUtil::AddCommasAtThousands(m_pullCount)},
+                                       {"cost", CostHelper::LocalizeCostAmount(*m_costToDisplay, m_pullCount)}}));
 }
 
 void GachaBoxDialog::RefreshAdsPanel(bool completed) const
@@ -129,7 +139,9 @@ std::string GachaBoxDialog::DescribeVideoPull() const
 {
     if (const int seconds = GachaBoxManager::GetFreePullAdsCooldown(m_boxConfig->name); seconds >= 1)
         return Localize("gacha_box_watch_and_pull_wait", {{"duration", TimeUtil::FormatTime(seconds, 2, false)}});
-    return Localize("gacha_box_watch_and_pull_ready", {{"amount", m_costToDisplay ? CostHelper::LocalizeCostAmount(*m_costToDisplay) : ""}, {"resource", m_costToDisplay ? CostHelper::LocalizeCostName(*m_costToDisplay) : ""}});
+    return Localize("gacha_box_watch_and_pull_ready",
+                    {{"amount", m_costToDisplay ? CostHelper::LocalizeCostAmount(*m_costToDisplay) : ""},
+                     {"resource", m_costToDisplay ? CostHelper::LocalizeCostName(*m_costToDisplay) : ""}});
 }
 
 void GachaBoxDialog::OnInfoClick()
@@ -157,7 +169,8 @@ void GachaBoxDialog::OnViewAdClick()
 {
     if (!GachaBoxManager::CanTriggerFreePullAd(m_boxConfig))
         return;
-    if (AdManager::instance().IsVideoAdAvailable()) return GachaBoxManager::instance().TriggerFreePullAdFlow(m_boxConfig);
+    if (AdManager::instance().IsVideoAdAvailable())
+        return GachaBoxManager::instance().TriggerFreePullAdFlow(m_boxConfig);
     DialogHelper::DisplayFancyAlert(NarratorState::idle, Localize("AlertMessage_AdsUnavailable"));
 }
 }

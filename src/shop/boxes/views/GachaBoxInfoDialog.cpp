@@ -70,7 +70,8 @@ void GachaBoxInfoGridItem::DescribeItem(const std::string& itemName) const
         return;
     const std::string effects = ItemManager::instance().LocalizeAppliedItemEffects(itemName);
     bonusLabel.SetActive(true);
-    bonusLabel.SetText(effects.empty() ? Localize("gacha_box_item_effects_empty") : Localize("gacha_box_item_effects", {{"effects", effects}}));
+    bonusLabel.SetText(effects.empty() ? Localize("gacha_box_item_effects_empty")
+                                       : Localize("gacha_box_item_effects", {{"effects", effects}}));
 }
 
 void GachaBoxInfoDialog::Bind(Binder& binder)
@@ -92,7 +93,8 @@ void GachaBoxInfoDialog::Populate(std::string_view gachaBoxName, std::string_vie
         AddRow(gachaBoxName, item, itemToHighlight);
 }
 
-void GachaBoxInfoDialog::AddRow(std::string_view gachaBoxName, const GachaBoxItemConfig& item, std::string_view itemToHighlight)
+void GachaBoxInfoDialog::AddRow(std::string_view gachaBoxName, const GachaBoxItemConfig& item,
+                                std::string_view itemToHighlight)
 {
     auto* row = UIUtil::AddChildComponent<GachaBoxInfoGridItem>(gridItemLayout, gridItemTemplate);
     if (!row)
@@ -113,6 +115,8 @@ void GachaBoxInfoDialog::Start()
 Task GachaBoxInfoDialog::ScrollToHighlight()
 {
     co_await NextFrame();
-    co_await UIUtil::ScrollToPosition(UIUtil::GetTargetHighlightedGridItemPosition(m_gridItemToHighlight, gridItemLayout, gridItemScrollRect), gridItemScrollRect);
+    co_await UIUtil::ScrollToPosition(
+        UIUtil::GetTargetHighlightedGridItemPosition(m_gridItemToHighlight, gridItemLayout, gridItemScrollRect),
+        gridItemScrollRect);
 }
 }

@@ -45,7 +45,8 @@ void GachaBoxItemIconAndLabel::ShowBackground(bool pressed) const
         return;
     SpriteManager& sprites = SpriteManager::instance();
     const std::string rarity = EnumName(m_boxItemConfig->rarity);
-    background.SetSprite(pressed ? sprites.GetGachaBoxGridItemBackgroundPressed(rarity) : sprites.GetGachaBoxGridItemBackground(rarity));
+    background.SetSprite(pressed ? sprites.GetGachaBoxGridItemBackgroundPressed(rarity)
+                                 : sprites.GetGachaBoxGridItemBackground(rarity));
 }
 
 void GachaBoxItemIconAndLabel::RefreshPullCount(bool showCheckmarkIfCompleted)

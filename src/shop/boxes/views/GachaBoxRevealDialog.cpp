@@ -58,18 +58,21 @@ void GachaBoxRevealGridItem::Animate(float from, float to, Ease ease)
 void GachaBoxRevealDialog::Bind(Binder& binder)
 {
     BaseDialog::Bind(binder);
-    BIND_PARTS(binder, paddingLayout, gridItemTemplate, gridItemLayout, buttonPanel, pfxHolder, boxIcon, openBoxIcon, boxAnimator);
+    BIND_PARTS(binder, paddingLayout, gridItemTemplate, gridItemLayout, buttonPanel, pfxHolder, boxIcon, openBoxIcon,
+               boxAnimator);
     BIND_VALUES(binder, paddingFactor, maxRows, openDelay, revealDelay, closeDelay);
     BIND_HANDLERS(binder, &GachaBoxRevealDialog::OnAnywhereClick, &GachaBoxRevealDialog::OnContinueClick);
 }
 
-void GachaBoxRevealDialog::Populate(const GachaBoxConfig* boxConfig, StringMap<int> newPulledItems, bool newBoxCompleted)
+void GachaBoxRevealDialog::Populate(const GachaBoxConfig* boxConfig, StringMap<int> newPulledItems,
+                                    bool newBoxCompleted)
 {
     m_boxConfig = boxConfig;
     pulledItems = std::move(newPulledItems);
     boxCompleted = newBoxCompleted;
     SpriteManager& sprites = SpriteManager::instance();
-    if (const std::string picture = boxConfig ? sprites.GetSpriteName("gacha_box_icon_" + boxConfig->name, true) : ""; !picture.empty())
+    if (const std::string picture = boxConfig ? sprites.GetSpriteName("gacha_box_icon_" + boxConfig->name, true) : "";
+        !picture.empty())
     {
         boxIcon.SetSprite(sprites.GetSprite(picture));
         openBoxIcon.SetSprite(sprites.GetSprite(picture + "_open", picture));
