@@ -1,0 +1,98 @@
+#include "app/CommandLine.h"
+#include "app/Game.h"
+#include "bignum/BigIntegerUtil.h"
+#include "bot/BotActions.h"
+#include "bot/BotRun.h"
+#include "engine/Engine.h"
+#include "engine/storage/TemporaryFolder.h"
+#include "politics/candidate/CandidateManager.h"
+
+#include <iostream>
+
+namespace landslide
+{
+namespace
+{
+constexpr std::string_view USAGE =
+    R"(Usage: landslide-bot --profile NAME --days N --seed N [--retire] [--ascend] [--alignment city|country]
+                     [--data-dir DIR]
+
+Plays the game with no display, in simulated time. Progress goes to the standard error stream; the output is one
+line of JSON, the same for the same seed. Without --data-dir it plays a new game in a temporary folder.
+)";
+
+// Monday 5 January 2026.
+constexpr double START_DATE = 1767571200;
+
+using Options = StringMap<std::string>;
+
+int RequiredNumber(const Options& options, std::string_view name, int least)
+{
+    const auto number = Strings::Parse<int>(options.ValueOr(name));
+    if (!number || *number < least)
+        throw StartupError(fmt::format("{} needs a whole number of {} or more", name, least));
+    return *number;
+}
+
+MrBotSettings SettingsFrom(const Options& options)
+{
+    using enum MrBotSettings::CandidateAlignment;
+    const std::string side = options.ValueOr("--alignment");
+    if (!side.empty() && side != "city" && side != "country")
+        throw StartupError("--alignment is city or country, not " + side);
+    if (!options.contains("--profile"))
+        throw StartupError("--profile is needed; try --help");
+    return {.profileName = options.at("--profile"),
+            .daysToRun = RequiredNumber(options, "--days", 1),
+            .autoRetire = options.contains("--retire"),
+            .autoAscend = options.contains("--ascend"),
+            .candidateAlignment = side.empty() ? Random : side == "city" ? City : Country};
+}
+
+void ShowProgress(const BotReport& report)
+{
+    std::cerr << fmt::format("hour {:4}  level {:3}  income {:9.3e}  followers {:9.3e}  retirements {}  ascensions {}\n",
+                             BotTimeTracker::time / 3600, CandidateManager::instance().GetCandidateLevel(),
+                             GetBotPurchaseOptions::GetCurrentDPS(), BigIntegerUtil::SlowConvertToDouble(report.prestige),
+                             report.retirements, report.ascensions);
+}
+
+void Play(const Options& options)
+{
+    const MrBotSettings settings = SettingsFrom(options);
+    const int seed = RequiredNumber(options, "--seed", 0);
+    const TemporaryFolder scratch;
+    const std::filesystem::path folder = options.ValueOr("--data-dir", scratch.path());
+    const DataFolderLock lock(folder);
+
+    BotRun run;
+    run.progressed.Add(ShowProgress);
+    Engine engine({.dataFolder = folder, .manualClockStart = START_DATE, .seed = seed});
+    Game game;
+    game.Start();
+    std::cout << Serialize(run.Play(settings)) << '\n';
+    Engine::Quit();
+    while (!engine.HasQuit())
+        engine.Step(BotRun::FRAME_SECONDS / 10);
+}
+}
+}
+
+int main(int argumentCount, char* arguments[])
+try
+{
+    using namespace landslide;
+    const auto options = ParseOptions({arguments + 1, arguments + argumentCount},
+                                      {"--profile", "--days", "--seed", "--alignment", "--data-dir"},
+                                      {"--help", "--retire", "--ascend"});
+    if (options.contains("--help"))
+        std::cout << USAGE;
+    else
+        Play(options);
+    return EXIT_SUCCESS;
+}
+catch (const std::exception& error)
+{
+    std::cerr << "landslide-bot: " << error.what() << '\n';
+    return EXIT_FAILURE;
+}

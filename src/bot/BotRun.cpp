@@ -1,0 +1,80 @@
+#include "bot/BotRun.h"
+
+#include "bot/BotActions.h"
+#include "bot/MrBotController.h"
+#include "core/events/EventBus.h"
+#include "core/time/TimeUtil.h"
+#include "economy/idle/IdleManager.h"
+#include "economy/resources/ResourceManager.h"
+#include "engine/Engine.h"
+#include "engine/time/Time.h"
+#include "politics/candidate/CandidateManager.h"
+#include "session/platform/SecurityUtil.h"
+#include "session/user/UserManager.h"
+
+namespace landslide
+{
+namespace
+{
+// A time warp pays for its seconds and leaves the calendar alone. Moving that on lets bonuses expire and new days
+// begin; moving the idle timer with it keeps the same seconds from being paid again.
+void MoveCalendar(int seconds)
+{
+    Time::ShiftCalendar(seconds);
+    IdleManager& idle = IdleManager::instance();
+    idle.SetLastIdleTime(SaturatedSum(idle.GetLastIdleTime(), seconds));
+}
+
+void CountMoment(int& count, std::optional<int>& first)
+{
+    ++count;
+    first = first.value_or(BotTimeTracker::time);
+}
+}
+
+BotRun::BotRun()
+{
+    Log::MessageLogged().Add(this, [this](const LogEntry& entry) { m_report.errors += entry.type != LogType::Log && entry.type != LogType::Warning; });
+    MrBotController::instance().timeWarped.Add(this, MoveCalendar);
+    EventBus::instance().AddListener("PostRetire", {this, [this] { CountMoment(m_report.retirements, m_report.firstRetirementSeconds); }});
+    EventBus::instance().AddListener("PostAscend", {this, [this] { CountMoment(m_report.ascensions, m_report.firstAscensionSeconds); }});
+}
+
+BotReport BotRun::Play(const MrBotSettings& settings)
+{
+    MrBotController& controller = MrBotController::instance();
+    StepUntil(&GameManager::IsReady);
+    controller.StartMrBot(settings);
+    for (int hour = -1; controller.IsRunning();)
+    {
+        Engine::Current().Step(FRAME_SECONDS);
+        StepUntil(&GameManager::IsReady);
+        Observe();
+        if (std::exchange(hour, BotTimeTracker::time / TimeUtil::SECONDS_PER_HOUR) != BotTimeTracker::time / TimeUtil::SECONDS_PER_HOUR)
+            progressed(m_report);
+    }
+    m_report.digest = SecurityUtil::Md5Sum(UserModel::Serialize(*UserManager::instance().GetDefaultGameModeUser()));
+    return m_report;
+}
+
+// In short frames, as loading has them: long ones would run into the services' time-outs.
+void BotRun::StepUntil(const std::function<bool()>& done)
+{
+    constexpr int PATIENCE_FRAMES = 10'000;
+    for (int frame = 0; !done(); ++frame)
+    {
+        if (frame == PATIENCE_FRAMES)
+            throw std::runtime_error("the game is stuck on its loading panel");
+        Engine::Current().Step(1.0 / 60);
+    }
+}
+
+void BotRun::Observe()
+{
+    m_report.days = BotTimeTracker::time / TimeUtil::SECONDS_PER_DAY;
+    m_report.level = std::max(m_report.level, CandidateManager::instance().GetCandidateLevel());
+    m_report.prestige = ResourceManager::instance().GetResource(ResourceType::PRESTIGE);
+    if (m_report.level >= 50 && !m_report.level50Seconds)
+        m_report.level50Seconds = BotTimeTracker::time;
+}
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "bot/MrBot.h"
+
+namespace landslide
+{
+// What a run came to. The moments are in simulated seconds, and absent when they never came.
+struct BotReport
+{
+    int days = 0;
+    // The highest that was reached.
+    int level = 0;
+    int retirements = 0;
+    int ascensions = 0;
+    BigInteger prestige;
+    std::optional<int> firstRetirementSeconds;
+    std::optional<int> level50Seconds;
+    std::optional<int> firstAscensionSeconds;
+    int errors = 0;
+    // Of the saved model at the end.
+    std::string digest;
+};
+BOOST_DESCRIBE_STRUCT(BotReport, (), (days, level, retirements, ascensions, prestige, firstRetirementSeconds, level50Seconds, firstAscensionSeconds, errors, digest))
+
+// Lets the bot play a game that runs on the manual clock, and takes notes.
+class BotRun : public Trackable
+{
+public:
+    // Long, so that the animations of an election are soon over.
+    static constexpr double FRAME_SECONDS = 1;
+
+    // After every simulated hour in which something happened.
+    Signal<const BotReport&> progressed;
+
+    BotRun();
+
+    // Throws when the game does not start, or stops answering.
+    BotReport Play(const MrBotSettings& settings);
+
+private:
+    void StepUntil(const std::function<bool()>& done);
+    void Observe();
+
+    BotReport m_report;
+};
+}
