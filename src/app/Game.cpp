@@ -18,6 +18,7 @@
 #include "shop/boxes/RegisterBoxes.h"
 #include "tutorials/RegisterTutorials.h"
 #include "ui/RegisterUI.h"
+#include "bot/BotController.h"
 
 namespace landslide
 {
@@ -50,6 +51,7 @@ Game::~Game()
 
 void Game::RegisterEverything()
 {
+    ConfigureBindings::Initialize();
     RegisterCore();
     LocalServices::RegisterViews();
     RegisterSession();

@@ -1,5 +1,6 @@
 #include "bot/BotProfile.h"
 
+#include "engine/base/Log.h"
 #include "engine/resources/Assets.h"
 
 namespace landslide

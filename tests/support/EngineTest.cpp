@@ -12,13 +12,6 @@ namespace
 {
 namespace fs = std::filesystem;
 
-fs::path MakeTemporaryFolder()
-{
-    // Memory is quicker than a disk for the hundreds of saves that a test writes.
-    std::string path = (fs::exists("/dev/shm") ? "/dev/shm" : fs::temp_directory_path()) / "landslide-XXXXXX";
-    return mkdtemp(path.data());
-}
-
 bool AnswersTo(const SceneObject& object, std::string_view name)
 {
     return object.name() == name || std::ranges::any_of(object.components(), [&](const Component* component)
@@ -66,7 +59,7 @@ std::string PathOf(const SceneObject* object)
 }
 }
 
-EngineTest::EngineTest() : m_folder(MakeTemporaryFolder())
+EngineTest::EngineTest()
 {
     fs::create_directories(DataFolder());
     Log::SetEcho(std::getenv("LANDSLIDE_VERBOSE") ? Log::Echo::Everything : Log::Echo::Nothing);
@@ -76,7 +69,6 @@ EngineTest::EngineTest() : m_folder(MakeTemporaryFolder())
 EngineTest::~EngineTest()
 {
     StopEngine();
-    fs::remove_all(m_folder);
     for (const std::string& error : m_expectedErrors)
         EXPECT_GT(CountLogged(error), 0) << "Never logged: " << error;
 }
@@ -85,7 +77,7 @@ void EngineTest::StartEngine()
 {
     m_engine = std::make_unique<Engine>(EngineOptions{.layout = layout,
                                                       .dataFolder = DataFolder(),
-                                                      .contentOverlays = {m_folder / "content"},
+                                                      .contentOverlays = {m_folder.path() / "content"},
                                                       .manualClockStart = date,
                                                       .seed = ++m_starts});
     if (const char* scale = std::getenv("LANDSLIDE_WINDOW_SCALE"))
@@ -104,16 +96,16 @@ void EngineTest::StopEngine()
 
 void EngineTest::SetContent(const std::string& path, std::string_view text)
 {
-    const fs::path file = m_folder / "content" / path;
+    const fs::path file = m_folder.path() / "content" / path;
     fs::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary) << text;
     if (m_engine)
-        Assets::SetRoots({Assets::ShippedRoot(), m_folder / "content"});
+        Assets::SetRoots({Assets::ShippedRoot(), m_folder.path() / "content"});
 }
 
 void EngineTest::EditContent(const std::string& path, const std::function<void(Json&)>& edit)
 {
-    const fs::path edited = m_folder / "content" / path;
+    const fs::path edited = m_folder.path() / "content" / path;
     Json json = ParseJson(Asset::FromFile(fs::exists(edited) ? edited : Assets::ShippedRoot() / path).Read());
     edit(json);
     SetContent(path, FormatJson(json));
@@ -121,7 +113,7 @@ void EngineTest::EditContent(const std::string& path, const std::function<void(J
 
 Widget EngineTest::MakeView(std::string_view qml, SceneObject* parent)
 {
-    const fs::path file = m_folder / fmt::format("TestView{}.qml", ++m_viewsMade);
+    const fs::path file = m_folder.path() / fmt::format("TestView{}.qml", ++m_viewsMade);
     std::ofstream(file) << "import QtQuick; import Landslide; " << qml;
     return Scene::Instantiate(Template{Asset::FromFile(file)}, parent);
 }

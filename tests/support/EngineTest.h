@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Widgets.h"
+#include "engine/storage/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -66,7 +67,7 @@ public:
     // Fails on a missing text or picture. Saves <name>-<layout>.png when LANDSLIDE_SCREENSHOTS names a folder.
     void Screenshot(std::string_view name);
 
-    std::filesystem::path DataFolder() const { return m_folder / "data"; }
+    std::filesystem::path DataFolder() const { return m_folder.path() / "data"; }
 
     // Both take effect at the next start. The date runs on from one start to the next.
     ScreenLayout layout = ScreenLayout::Mobile;
@@ -75,7 +76,7 @@ public:
 private:
     void Record(const LogEntry& entry);
 
-    std::filesystem::path m_folder;
+    TemporaryFolder m_folder;
     std::unique_ptr<Engine> m_engine;
     std::vector<LogEntry> m_log;
     std::vector<std::string> m_allowedErrors;

@@ -7,6 +7,7 @@
 #include "rules/prerequisites/PrerequisiteHelper.h"
 #include "session/analytics/AnalyticsHelper.h"
 #include "session/user/UserManager.h"
+#include "progression/upgrades/views/UpgradesDialog.h"
 
 namespace landslide
 {
@@ -87,7 +88,7 @@ void EndorsementManager::OnPrestigeCurrencyChanged()
     AnnounceNewPoints();
     ComputeTotalPoints();
     ComputePotentialPoints();
-    //+UpgradesDialog if (UpgradesDialog::instance) UpgradesDialog::instance->OnPrestigeCurrencyChanged();
+    if (UpgradesDialog::instance) UpgradesDialog::instance->OnPrestigeCurrencyChanged();
 }
 
 // The report counts the points to come as earned; the reset that follows really earns them.
