@@ -1,0 +1,16 @@
+#include "progression/retirement/RegisterRetirement.h"
+
+#include "progression/retirement/PrestigeEffects.h"
+#include "progression/retirement/RetirementManager.h"
+#include "progression/retirement/views/RetireButtonNotificationDot.h"
+#include "progression/retirement/views/RetirementDialog.h"
+
+namespace landslide
+{
+void RegisterRetirement()
+{
+    RegisterManager<RetirementManager>();
+    RegisterPrestigeRules();
+    RegisterComponents<RetirementDialog, RetireButtonNotificationDot>();
+}
+}
