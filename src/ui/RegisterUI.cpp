@@ -26,6 +26,7 @@
 #include "ui/widgets/ProgressBarBehaviour.h"
 #include "ui/widgets/UIFlyUp.h"
 #include "ui/widgets/UITheme.h"
+#include "ui/more/MoreDialog.h"
 
 namespace landslide
 {
@@ -36,7 +37,7 @@ void RegisterUI()
     RegisterComponents<NavigationPanel, NavigationGridItem, GameNavigationHandler>();
     RegisterComponents<PointsPanel, FeatureHUDButtonsPanel>();
     RegisterComponents<ResourcesPanel>();
-    RegisterComponents<MoreNotificationDot, BrimwellButtonNotificationDot>();
+    RegisterComponents<MoreDialog, MoreNotificationDot, BrimwellButtonNotificationDot>();
     RegisterComponents<DialogManager, BaseDialog, BaseDialogFrame, AlertDialog, ConfirmDialog>();
     RegisterComponents<FancyAlertDialog, FancyConfirmDialog, FancyConfirmAdDialog, FancyConfirmWelcomeBackDialog>();
     RegisterComponents<GameHelpDialog, StatsDialog, GameSettingsDialog>();

@@ -55,7 +55,7 @@ Page {
                 Label { x: rosette.width + 40; height: parent.height / 2 + 6; verticalAlignment: Text.AlignBottom; key: "upgrades_endorsements"; look: "heading"; color: Theme.white }
                 Label { id: points; x: rosette.width + 40; y: parent.height / 2 + 6; width: help.x - x; look: "small"; light: true }
                 Help { id: help; objectName: "endorsementsInfo"; anchors.right: open.left; y: 22; handler: "OnEndorsementsInfo" }
-                Button { id: open; objectName: "endorsementsButton"; x: parent.width - width - 20; y: 22; width: Theme.landscape ? 220 : 250; look: "gold"; key: "upgrades_endorsements_open"; handler: "OnEndorsementsClick" }
+                Button { id: open; objectName: "endorsementsButton"; x: parent.width - width - 20; y: 22; width: Theme.landscape ? 220 : 250; look: "gold"; key: "upgrades_endorsements_open"; handler: "OnEndorsementsClick"; Driver { type: "EndorsementButtonNotificationDot" } }
             }
 
             Strip {

@@ -6,6 +6,7 @@
 #include "politics/endorsements/views/EndorsementDots.h"
 #include "politics/endorsements/views/EndorsementGridItem.h"
 #include "politics/endorsements/views/EndorsementSkillGridItem.h"
+#include "engine/scene/Binder.h"
 
 namespace landslide
 {

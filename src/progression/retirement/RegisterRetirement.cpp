@@ -4,6 +4,7 @@
 #include "progression/retirement/RetirementManager.h"
 #include "progression/retirement/views/RetireButtonNotificationDot.h"
 #include "progression/retirement/views/RetirementDialog.h"
+#include "engine/scene/Binder.h"
 
 namespace landslide
 {

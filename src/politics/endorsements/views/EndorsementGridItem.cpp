@@ -7,12 +7,14 @@
 #include "politics/endorsements/EndorsementManager.h"
 #include "politics/endorsements/views/EndorsementSkillGridItem.h"
 #include "ui/UIUtil.h"
+#include "politics/endorsements/views/EndorsementDots.h"
 
 namespace landslide
 {
 void EndorsementGridItem::Populate(const EndorsementConfig& endorsement)
 {
     config = &endorsement;
+    skillsButtonRedDot->config = config;
     endorsementIcon.SetSprite(SpriteManager::instance().GetEndorsementIcon(endorsement.name));
     endorsementName.SetText(Strings::ToUpper(Localize("endorsement_name_" + endorsement.name)));
     endorsementDesc.SetText(Localize(fmt::format("endorsement_desc_{}_influencer", endorsement.name)));
@@ -49,7 +51,7 @@ void EndorsementGridItem::ToggleSkillsContainer(bool enabled)
 void EndorsementGridItem::Bind(Binder& binder)
 {
     BIND_PARTS(binder, endorsementIcon, endorsementName, endorsementDesc, endorsementAmount, skillsLabel,
-               skillsContainer, skillTemplate);
+               skillsButtonRedDot, skillsContainer, skillTemplate);
     BIND_HANDLERS(binder, &EndorsementGridItem::OnSkillsButtonClick);
 }
 

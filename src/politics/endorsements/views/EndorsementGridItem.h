@@ -5,6 +5,7 @@
 namespace landslide
 {
 class EndorsementSkillGridItem;
+class EndorsementShowHideButtonNotificationDot;
 struct EndorsementConfig;
 
 // One endorsement, which folds out into its skills.
@@ -34,6 +35,7 @@ private:
     Label endorsementDesc;
     Label endorsementAmount;
     Label skillsLabel;
+    Ref<EndorsementShowHideButtonNotificationDot> skillsButtonRedDot;
     Widget skillsContainer;
     Template skillTemplate;
     std::vector<Ref<EndorsementSkillGridItem>> m_skills;
