@@ -1,0 +1,30 @@
+#include "bot/BotRun.h"
+#include "support/GameTest.h"
+
+namespace landslide
+{
+namespace
+{
+class BotTest : public GameTest
+{
+public:
+    BotReport PlayADay()
+    {
+        BotRun run;
+        BeginLaunch();
+        return run.Play({.profileName = "casual",
+                         .daysToRun = 1,
+                         .autoRetire = true,
+                         .candidateAlignment = MrBotSettings::CandidateAlignment::City});
+    }
+};
+
+TEST_F(BotTest, ItsFirstDayBringsElectionsAndARetirement)
+{
+    const BotReport report = PlayADay();
+    EXPECT_GE(report.level, 10);
+    EXPECT_GE(report.retirements, 1);
+    EXPECT_EQ(report.errors, 0);
+}
+}
+}

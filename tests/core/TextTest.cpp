@@ -1,0 +1,67 @@
+#include "app/CommandLine.h"
+#include "core/localization/LocalizationManager.h"
+#include "core/text/Csv.h"
+#include "core/text/StringUtil.h"
+#include "core/time/TimeUtil.h"
+#include "engine/storage/TemporaryFolder.h"
+#include "support/GameTest.h"
+
+namespace landslide
+{
+namespace
+{
+TEST(CsvTest, QuotedCellsHoldAnything)
+{
+    const std::vector<CsvRow> expected = {{"a", "one, \"two\"\nthree"}, {"b", "line\nbreak"}, {"c", ""}};
+    EXPECT_EQ(ReadCsv("a,\"one, \"\"two\"\"\nthree\"\r\n\nb,line\\nbreak\nc,"), expected);
+}
+
+TEST(CommandLineTest, ReadsBothFormsAndRefusesTheUnknown)
+{
+    const auto parse = [](std::vector<std::string> words) {
+        std::vector<char*> arguments;
+        for (std::string& word : words)
+            arguments.push_back(word.data());
+        return ParseOptions(arguments, {"--seed", "--days"}, {"--help"});
+    };
+    const auto options = parse({"--seed", "4", "--days=2", "--help"});
+    EXPECT_EQ(options.at("--seed"), "4");
+    EXPECT_EQ(options.at("--days"), "2");
+    EXPECT_TRUE(options.contains("--help"));
+    EXPECT_THROW(parse({"--sed", "4"}), StartupError);
+    EXPECT_THROW(parse({"--seed"}), StartupError);
+}
+
+TEST(CommandLineTest, ADataFolderHasOneOwnerAtATime)
+{
+    const TemporaryFolder folder;
+    {
+        const DataFolderLock first(folder.path());
+        EXPECT_THROW(DataFolderLock{folder.path()}, StartupError);
+    }
+    EXPECT_NO_THROW(DataFolderLock{folder.path()});
+}
+
+using TextTest = GameTest;
+
+TEST_F(TextTest, DurationsAndCountsAreShortened)
+{
+    Launch();
+    EXPECT_EQ(TimeUtil::FormatTime(93605), "1d 2h 5s");
+    EXPECT_EQ(TimeUtil::FormatTime(93665, 2), "1d 2h");
+    EXPECT_EQ(TimeUtil::FormatTime(93600, 0, false), "26h");
+    EXPECT_EQ(TimeUtil::FormatClockRemaining(125), "2:05");
+    EXPECT_EQ(StringUtil::AbbreviateNumber(1239, 2, true), "1.23K");
+    EXPECT_EQ(StringUtil::AddCommasAtThousands(-1234567), "-1,234,567");
+}
+
+TEST_F(TextTest, PlaceholdersAreFilledWhereverTheyStand)
+{
+    Launch();
+    EXPECT_EQ(Localize("PrestigeFirstRetirement", {{"progress", "7"}}),
+              "<b>7</b> followers are waiting. Win <b>{{required}}</b> more and you can retire.");
+    AllowError("no_such_text");
+    EXPECT_EQ(Localize("no_such_text"), "<no_such_text>");
+}
+}
+}

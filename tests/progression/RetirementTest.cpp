@@ -1,0 +1,79 @@
+#include "core/lifecycle/GameManager.h"
+#include "economy/investments/InvestmentManager.h"
+#include "economy/resources/ResourceManager.h"
+#include "progression/retirement/RetirementManager.h"
+#include "session/user/UserManager.h"
+#include "support/GameTest.h"
+
+namespace landslide
+{
+namespace
+{
+class RetirementTest : public LayoutTest
+{
+public:
+    RetirementTest()
+    {
+        SetContent("data/config/retirement.json",
+                   R"({"prestigeGainRate": "100", "prestigeRedDotMinimum": "50", "prestigeRedDotMultiplier": "2"})");
+        LaunchPastOpening();
+    }
+
+    static RetirementManager& retirement() { return RetirementManager::instance(); }
+    static BigInteger Followers() { return ResourceManager::instance().GetResource(ResourceType::PRESTIGE); }
+
+    static BigInteger BankAfterEarning(int points)
+    {
+        UserManager::instance().ModifySavedStat(RetirementManager::STAT_POINTS_GAINED, points);
+        retirement().ComputeBankedPrestige();
+        return retirement().prestigeInBank;
+    }
+};
+INSTANTIATE_TEST_SUITE_P(, RetirementTest, testing::Values(ScreenLayout::Mobile));
+
+TEST_P(RetirementTest, EachFollowerCostsMoreThanTheLast)
+{
+    EXPECT_EQ(BankAfterEarning(99), 0);
+    EXPECT_EQ(BankAfterEarning(1), 1);
+    EXPECT_EQ(BankAfterEarning(199), 1);
+    EXPECT_EQ(BankAfterEarning(1), 2);
+
+    retirement().ApplyBankedPrestige();
+    EXPECT_EQ(Followers(), 2);
+    EXPECT_EQ(BankAfterEarning(0), 0);
+}
+
+TEST_P(RetirementTest, ASecondRequestDoesNotRetireTwice)
+{
+    BankAfterEarning(300);
+    retirement().Retire();
+    retirement().Retire();
+    WaitUntilReady();
+    EXPECT_EQ(CountLogged("Retirement already in progress"), 1);
+    EXPECT_EQ(Followers(), 2);
+}
+
+using RetirementScreens = RetirementTest;
+INSTANTIATE_IN_BOTH_LAYOUTS(RetirementScreens);
+
+TEST_P(RetirementScreens, RetiringTradesTheRunForFollowers)
+{
+    InvestmentManager::instance().SetInvestmentAmount("investment_default_1", 30);
+    BankAfterEarning(100 * 5050);
+    Tap("moreNav");
+    Play(2);
+    Screenshot("more");
+    Tap("MoreDialog/retireButton");
+    Play(1);
+    Screenshot("retirement");
+    Tap("RetirementDialog/retireButton");
+    WaitUntilReady();
+
+    Kill();
+    Launch();
+    EXPECT_EQ(Followers(), 100);
+    EXPECT_EQ(InvestmentManager::instance().GetInvestmentAmount("investment_default_1"), 0);
+    EXPECT_EQ(retirement().prestigeInBank, 0);
+}
+}
+}

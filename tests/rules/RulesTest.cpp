@@ -1,0 +1,144 @@
+#include "core/time/TimeManager.h"
+#include "economy/costs/CostHelper.h"
+#include "economy/resources/ResourceManager.h"
+#include "economy/stats/GameplayStat.h"
+#include "rules/grants/GrantHelper.h"
+#include "rules/objectives/ObjectiveHelper.h"
+#include "rules/prerequisites/PrerequisiteHelper.h"
+#include "rules/rewards/LootHelper.h"
+#include "rules/rewards/RewardHelper.h"
+#include "session/user/UserManager.h"
+#include "support/GameTest.h"
+
+namespace landslide
+{
+namespace
+{
+class RulesTest : public GameTest
+{
+public:
+    static BigInteger Gold() { return ResourceManager::instance().GetResource(ResourceType::PREMIUM); }
+    static void SetGold(int amount) { ResourceManager::instance().SetResource(ResourceType::PREMIUM, amount); }
+
+    void LaunchWithHistory()
+    {
+        LaunchPastOpening();
+        UserManager& user = UserManager::instance();
+        user.SetFlag("raised", true);
+        user.SetCounter("visits", 3);
+        user.SetTimer("lunch", ServerTime() - 100);
+        user.ModifySavedStat("clicks", 9);
+    }
+};
+
+TEST_F(RulesTest, PrerequisitesReadThePlayersHistory)
+{
+    LaunchWithHistory();
+    const std::pair<const char*, bool> cases[] = {
+        {R"([])", true},
+        {R"([{"type": "flag", "string": "raised", "bool": true}])", true},
+        {R"([{"type": "flag", "string": "raised", "bool": true}, {"type": "flag", "string": "x", "bool": true}])", false},
+        {R"([{"type": "counter", "string": "visits", "int": 3, "bool": true}])", true},
+        {R"([{"type": "counter", "string": "visits", "int": 3, "bool": false}])", false},
+        {R"([{"type": "timer", "string": "lunch", "int": 50, "bool": true}])", true},
+        {R"([{"type": "timer", "string": "lunch", "int": 500, "bool": true}])", false},
+        {R"([{"type": "timer", "string": "never", "int": 0, "bool": true}])", false},
+        {R"([{"type": "timer", "string": "never", "int": 0, "bool": false}])", true},
+        {R"([{"type": "gameMode", "string": "Default"}])", true},
+        {R"([{"type": "gameMode", "string": "UserEvent"}])", false},
+    };
+    for (const auto& [text, passes] : cases)
+        EXPECT_EQ(PrerequisiteHelper::CheckPrerequisites(Deserialize<Prerequisites>(text)), passes) << text;
+
+    ExpectError("Unhandled prerequisite type horoscope");
+    EXPECT_FALSE(PrerequisiteHelper::CheckPrerequisites(Deserialize<Prerequisites>(R"([{"type": "horoscope"}])")));
+}
+
+TEST_F(RulesTest, AnObjectiveComparesWithItsOwnCode)
+{
+    LaunchWithHistory();
+    const auto objective = Deserialize<Dictionary>(
+        R"({"type": "statValue", "string": "clicks", "statType": "saved_all", "comparisonType": "lt", "bigInt": "10"})");
+    EXPECT_TRUE(ObjectiveHelper::EvaluateObjective(objective)->IsMet());
+    UserManager::instance().ModifySavedStat("clicks", 1);
+    EXPECT_FALSE(ObjectiveHelper::EvaluateObjective(objective)->IsMet());
+}
+
+TEST_F(RulesTest, RewardsAreMultipliedAndBadAmountsRefused)
+{
+    LaunchPastOpening();
+    SetGold(0);
+    const RewardConfig gold = RewardConfig::OfResource(ResourceType::PREMIUM, 250);
+    RewardHelper::ApplyRewards({gold}, 2);
+    EXPECT_EQ(Gold(), 500);
+    EXPECT_EQ(RewardHelper::SummarizeRewards({gold}), "+250 Premium");
+    EXPECT_EQ(RewardHelper::GetAllResourceRewardAmounts({gold, gold}).at("Premium"), 500);
+
+    ExpectError("Invalid Resource amount");
+    RewardHelper::ApplyReward(Deserialize<RewardConfig>(
+        R"({"type": "Resource", "parameters": {"resourceType": "Premium", "resourceAmount": 5}})"));
+    EXPECT_EQ(Gold(), 500);
+}
+
+TEST_F(RulesTest, CostsArePaidWholeOrNotAtAll)
+{
+    LaunchPastOpening();
+    const auto costs = Deserialize<Costs>(R"([
+        {"type": "Resource", "parameters": {"resourceType": "Points", "resourceAmount": "100"}},
+        {"type": "Resource", "parameters": {"resourceType": "Premium", "resourceAmount": "2"}}])");
+    ResourceManager::instance().SetResource(ResourceType::POINTS, 1050);
+    SetGold(7);
+    EXPECT_EQ(CostHelper::MaxPurchasableFromCosts(costs), 3);
+
+    AllowError("cost");
+    CostHelper::DeductCosts(costs, 4);
+    EXPECT_EQ(ResourceManager::instance().GetResource(ResourceType::POINTS), 1050);
+    CostHelper::DeductCosts(costs, 3);
+    EXPECT_EQ(ResourceManager::instance().GetResource(ResourceType::POINTS), 750);
+    EXPECT_EQ(Gold(), 1);
+}
+
+TEST_F(RulesTest, LootFollowsItsOdds)
+{
+    LaunchPastOpening();
+    const auto table = Deserialize<LootTableConfig>(R"({"name": "hat", "loots": [
+        {"odds": 1, "type": "Resource", "parameters": {"resourceType": "Premium", "resourceAmount": "1"}},
+        {"odds": 0, "type": "Resource", "parameters": {"resourceType": "Premium", "resourceAmount": "2"}},
+        {"odds": 3, "type": "Resource", "parameters": {"resourceType": "Premium", "resourceAmount": "3"}}]})");
+    StringMap<int> wins;
+    for (int roll = 0; roll < 2000; ++roll)
+        ++wins[LootHelper::RollForReward(table)->Text("resourceAmount")];
+    EXPECT_NEAR(wins["1"], 500, 80);
+    EXPECT_EQ(wins["2"], 0);
+}
+
+TEST_F(RulesTest, AGrantIsPaidOnceWhenItsTimeHasCome)
+{
+    SetContent("data/config/grants.json", R"({"grants": [{"name": "grant_second_day", "prereqs": [
+        {"type": "flag", "string": "due", "bool": true},
+        {"type": "timer", "string": "grant_second_day", "int": 0, "bool": false}],
+        "rewards": [{"type": "Resource", "parameters": {"resourceType": "Premium", "resourceAmount": "25"}}]}]})");
+    LaunchPastOpening();
+    SetGold(0);
+    EXPECT_FALSE(GrantHelper::TryGrantUser());
+    UserManager::instance().SetFlag("due", true);
+    EXPECT_TRUE(GrantHelper::TryGrantUser());
+    Relaunch();
+    EXPECT_FALSE(GrantHelper::TryGrantUser());
+    EXPECT_EQ(Gold(), 25);
+}
+
+TEST_F(RulesTest, StatsCompoundTheirMultipliersBeforeAdding)
+{
+    Launch();
+    GameplayStat stat("charm", 1000);
+    for (const char* id : {"tie", "smile"})
+        stat.AddMultiplier(std::make_shared<GameplayStatModifier>(id, GameplayStat::EncodePercent(10)));
+    EXPECT_EQ(stat.statValue(), 1210);
+    stat.AddAdditive(std::make_shared<GameplayStatModifier>("tie", 5));
+    EXPECT_EQ(stat.statValue(), 1215);
+    stat.RemoveMultipliersWithId("tie");
+    EXPECT_EQ(stat.statValue(), 1105);
+}
+}
+}
