@@ -46,15 +46,18 @@ MrBotSettings SettingsFrom(const Options& options)
             .daysToRun = RequiredNumber(options, "--days", 1),
             .autoRetire = options.contains("--retire"),
             .autoAscend = options.contains("--ascend"),
-            .candidateAlignment = side.empty() ? Random : side == "city" ? City : Country};
+            .candidateAlignment = side.empty()     ? Random
+                                  : side == "city" ? City
+                                                   : Country};
 }
 
 void ShowProgress(const BotReport& report)
 {
-    std::cerr << fmt::format("hour {:4}  level {:3}  income {:9.3e}  followers {:9.3e}  retirements {}  ascensions {}\n",
-                             BotTimeTracker::time / 3600, CandidateManager::instance().GetCandidateLevel(),
-                             GetBotPurchaseOptions::GetCurrentDPS(), BigIntegerUtil::SlowConvertToDouble(report.prestige),
-                             report.retirements, report.ascensions);
+    std::cerr << fmt::format(
+        "hour {:4}  level {:3}  income {:9.3e}  followers {:9.3e}  retirements {}  ascensions {}\n",
+        BotTimeTracker::time / 3600, CandidateManager::instance().GetCandidateLevel(),
+        GetBotPurchaseOptions::GetCurrentDPS(), BigIntegerUtil::SlowConvertToDouble(report.prestige),
+        report.retirements, report.ascensions);
 }
 
 void Play(const Options& options)

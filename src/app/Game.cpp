@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "bignum/BigIntegerUtil.h"
+#include "bot/BotController.h"
 #include "core/RegisterCore.h"
 #include "core/assets/AssetBundleManager.h"
 #include "core/lifecycle/GameManager.h"
@@ -18,7 +19,6 @@
 #include "shop/boxes/RegisterBoxes.h"
 #include "tutorials/RegisterTutorials.h"
 #include "ui/RegisterUI.h"
-#include "bot/BotController.h"
 
 namespace landslide
 {

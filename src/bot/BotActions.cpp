@@ -8,6 +8,7 @@
 #include "economy/investments/views/InvestmentGridItem.h"
 #include "economy/resources/ResourceManager.h"
 #include "engine/time/Random.h"
+#include "liveops/ads/AdManager.h"
 #include "politics/candidate/CandidateManager.h"
 #include "politics/candidate/CandidatesConfig.h"
 #include "politics/endorsements/EndorsementManager.h"
@@ -54,7 +55,9 @@ void BotActionSelectCandidate(const BotStateAction&)
         return;
     const std::vector<CandidateItemConfig>& candidates = manager.config->candidates;
     const auto side = MrBotController::instance().GetSettings().candidateAlignment;
-    const auto chosen = side == Random ? candidates.begin() + Random::Range(0, static_cast<int>(candidates.size())) : std::ranges::find(candidates, side == City ? "city" : "country", &CandidateItemConfig::alignment);
+    const auto chosen = side == Random ? candidates.begin() + Random::Range(0, static_cast<int>(candidates.size()))
+                                       : std::ranges::find(candidates, side == City ? "city" : "country",
+                                                           &CandidateItemConfig::alignment);
     if (chosen != candidates.end())
         manager.SelectCandidate(*chosen);
 }
@@ -73,11 +76,30 @@ void BotActionSelectEndorsements(const BotStateAction&)
 
 //+ShopManager void BotActionPurchaseShopItem(const BotStateAction& script) { if (const auto* item = ShopManager::instance().GetShopItemConfig(script.shopItemName)) ShopManager::instance().PurchaseNoConfirmation(*item, "BotAction"); else Log::Error("Missing shop config: {}", script.shopItemName); }
 
-//+AdManager void BotActionWatchAd(const BotStateAction&) { AdManager::instance().ProcessAdReward(AdType::Stackable); }
+void BotActionWatchAd(const BotStateAction&)
+{
+    AdManager::instance().ProcessAdReward(AdType::Stackable);
+}
 
-//+AdManager void BotActionElectionAd(const BotStateAction&) { const AdManager& ads = AdManager::instance(); const int level = CandidateManager::instance().GetCandidateLevel(); if (level >= CandidateManager::GetLifetimeMaxCandidateLevel() && ads.CanDisplayElectionAd(level) && ads.config->electionAdDivisor >= 1) ResourceManager::instance().ModifyResource(ResourceType::POINTS, CandidateManager::GetElectionGoal() / ads.config->electionAdDivisor); }
+void BotActionElectionAd(const BotStateAction&)
+{
+    const AdManager& ads = AdManager::instance();
+    const int level = CandidateManager::instance().GetCandidateLevel();
+    if (level >= CandidateManager::GetLifetimeMaxCandidateLevel() && ads.CanDisplayElectionAd(level) &&
+        ads.config->electionAdDivisor >= 1)
+        ResourceManager::instance().ModifyResource(ResourceType::POINTS,
+                                                   CandidateManager::GetElectionGoal() / ads.config->electionAdDivisor);
+}
 
-//+AdManager void BotActionWelcomeBackAd(const BotStateAction& script) { const int away = std::min(script.time, IdleManager::MAX_OFFLINE_BONUS_DURATION); const BigInteger earned = away > 0 ? IdleManager::instance().ProcessOfflineChunk(away) : 0; const AdManager& ads = AdManager::instance(); if (script.time >= GameManager::GetConfig()->offlineDialogCooldown && ads.CanDisplayWelcomeBackAd(script.time)) ResourceManager::instance().ModifyResource(ResourceType::POINTS, earned * ads.GetWelcomeBackAddBonusPercent() / 100); }
+void BotActionWelcomeBackAd(const BotStateAction& script)
+{
+    const int away = std::min(script.time, IdleManager::MAX_OFFLINE_BONUS_DURATION);
+    const BigInteger earned = away > 0 ? IdleManager::instance().ProcessOfflineChunk(away) : 0;
+    const AdManager& ads = AdManager::instance();
+    if (script.time >= GameManager::GetConfig()->offlineDialogCooldown && ads.CanDisplayWelcomeBackAd(script.time))
+        ResourceManager::instance().ModifyResource(ResourceType::POINTS,
+                                                   earned * ads.GetWelcomeBackAddBonusPercent() / 100);
+}
 
 void GrantItem(const char* name)
 {
@@ -99,7 +121,10 @@ void BotActionAddEventBadge(const BotStateAction&)
 BotActionMap::BotActionMap()
 {
     const auto single = [this](std::string_view key, void (*action)(const BotStateAction&))
-    { m_map[key] = [action](const BotStateAction& script) { return std::vector<BotAction>{std::bind(action, script)}; }; };
+    {
+        m_map[key] = [action](const BotStateAction& script)
+        { return std::vector<BotAction>{std::bind(action, script)}; };
+    };
     single("timewarp", BotActionAdvanceTime);
     single("do_retire", [](const BotStateAction&) { BotActionRetire(); });
     single("select_candidate", BotActionSelectCandidate);
@@ -108,11 +133,12 @@ BotActionMap::BotActionMap()
     single("campaign_manager", BotActionAddCampaignManager);
     single("event_badge", BotActionAddEventBadge);
     //+ShopManager single("purchase_shop_item", BotActionPurchaseShopItem);
-    //+AdManager single("watch_ad", BotActionWatchAd);
-    //+AdManager single("election_ad", BotActionElectionAd);
-    //+AdManager single("offline_ad", BotActionWelcomeBackAd);
+    single("watch_ad", BotActionWatchAd);
+    single("election_ad", BotActionElectionAd);
+    single("offline_ad", BotActionWelcomeBackAd);
 
-    m_map["buy_lobbies"] = [](const BotStateAction&) { return std::vector{ConvertOptionToAction(GetBotPurchaseOptions::GetBestPurchase())}; };
+    m_map["buy_lobbies"] = [](const BotStateAction&)
+    { return std::vector{ConvertOptionToAction(GetBotPurchaseOptions::GetBestPurchase())}; };
     m_map["buy_max"] = [](const BotStateAction&)
     {
         std::vector<BotAction> actions;
@@ -131,7 +157,8 @@ std::vector<BotAction> BotActionMap::CreateFromProfileData(const BotStateAction&
 
 void ExecuteStateAction::Execute(const BotStateAction& botStateAction)
 {
-    for (const BotAction& action : InterfaceMapper::instance().GetInstance<IBotActionMap>().CreateFromProfileData(botStateAction))
+    for (const BotAction& action :
+         InterfaceMapper::instance().GetInstance<IBotActionMap>().CreateFromProfileData(botStateAction))
         action();
 }
 

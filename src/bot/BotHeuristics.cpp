@@ -6,6 +6,7 @@
 #include "economy/investments/InvestmentManager.h"
 #include "economy/investments/InvestmentStats.h"
 #include "economy/resources/ResourceManager.h"
+#include "items/crafting/CraftingManager.h"
 #include "politics/endorsements/EndorsementManager.h"
 #include "progression/retirement/RetirementManager.h"
 #include "progression/upgrades/UpgradeManager.h"
@@ -32,9 +33,28 @@ double PriceOfOne(const InvestmentItemConfig& investment)
     return Roughly(InvestmentManager::instance().GetInvestmentPurchaseCost(investment.name, 1));
 }
 
-//+CraftingManager const CraftingRecipeConfig* GetResourceCraftingRecipe(std::string_view source, std::string_view target) { for (const auto& [name, recipe] : CraftingManager::instance().recipeConfigsByName) if (recipe->IsActive() && recipe->costs.size() == 1 && recipe->rewards.size() == 1 && CostHelper::ContainsResourceCostType(recipe->costs, source) && RewardHelper::ContainsResourceRewardType(recipe->rewards, target)) return recipe; return nullptr; }
+const CraftingRecipeConfig* GetResourceCraftingRecipe(std::string_view source, std::string_view target)
+{
+    for (const auto& [name, recipe] : CraftingManager::instance().craftingRecipeConfigsByName)
+        if (recipe->IsActive() && recipe->costs.size() == 1 && recipe->rewards.size() == 1 &&
+            CostHelper::ContainsResourceCostType(recipe->costs, source) &&
+            RewardHelper::ContainsResourceRewardType(recipe->rewards, target))
+            return recipe;
+    return nullptr;
+}
 
-//+CraftingManager void CraftResources() { using namespace ResourceType; for (const auto& [source, target] : {std::pair(EVENT, EVENT_UNCOMMON), {EVENT_UNCOMMON, EVENT_RARE}, {ASCENSION_TIER_1, ASCENSION_TIER_2}}) { const CraftingRecipeConfig* recipe = GetResourceCraftingRecipe(source, target); const int times = recipe ? CostHelper::MaxPurchasableFromCosts(recipe->costs) : 0; if (times > 0 && !UpgradeManager::instance().HasUnpurchasedUpgradeWithCostType(source)) CraftingManager::instance().CraftRecipe(*recipe, times); } }
+void CraftResources()
+{
+    using namespace ResourceType;
+    for (const auto& [source, target] :
+         {std::pair(EVENT, EVENT_UNCOMMON), {EVENT_UNCOMMON, EVENT_RARE}, {ASCENSION_TIER_1, ASCENSION_TIER_2}})
+    {
+        const CraftingRecipeConfig* recipe = GetResourceCraftingRecipe(source, target);
+        const int times = recipe ? CostHelper::MaxPurchasableFromCosts(recipe->costs) : 0;
+        if (times > 0 && !UpgradeManager::instance().HasUnpurchasedUpgradeWithCostType(source))
+            CraftingManager::instance().CraftRecipe(recipe, times);
+    }
+}
 
 // Only the first resource that covers its part of the price is asked, and charged.
 bool TakeFromBudget(StringMap<double>& budgets, const UpgradeItemConfig& upgrade)
@@ -73,7 +93,8 @@ double GetBotPurchaseOptions::GetCurrentDPS()
     return Roughly(IdleManager::instance().CalculateTimeWarpPoints(1));
 }
 
-bool GetBotPurchaseOptions::CanAffordInvestment(double currentDPS, double currentMoney, const InvestmentItemConfig& investment)
+bool GetBotPurchaseOptions::CanAffordInvestment(double currentDPS, double currentMoney,
+                                                const InvestmentItemConfig& investment)
 {
     constexpr double PATIENCE_SECONDS = 20;
     const double missing = PriceOfOne(investment) - currentMoney;
@@ -88,14 +109,15 @@ double GetBotPurchaseOptions::GetLobbyPurchaseEfficiency(const InvestmentItemCon
     if (!income || owned >= investments.maxInvestmentAmount)
         return 0;
     const double now = Roughly(income->statValue()) / investments.GetProductionInterval(investment);
-    const double next = Roughly(income->GetArbitraryStatValue(owned + 1)) / investments.GetProductionInterval(investment, owned + 1);
+    const double next =
+        Roughly(income->GetArbitraryStatValue(owned + 1)) / investments.GetProductionInterval(investment, owned + 1);
     return (next - now) / PriceOfOne(investment);
 }
 
 std::vector<BotPurchaseOption> GetBotBuyMax::GetBuyList()
 {
     using namespace ResourceType;
-    //+CraftingManager CraftResources();
+    CraftResources();
     StringMap<double> budgets;
     for (const char* resource : {POINTS, EVENT, EVENT_UNCOMMON, EVENT_RARE})
         budgets[resource] = Held(resource);
@@ -114,12 +136,14 @@ std::vector<BotPurchaseOption> GetBotBuyMax::GetBuyList()
     return plan;
 }
 
-GetBotBuyMax::MaxPurchasableResult GetBotBuyMax::GetMaxPurchasableAmount(const InvestmentItemConfig& investment, double pointsAvailable)
+GetBotBuyMax::MaxPurchasableResult GetBotBuyMax::GetMaxPurchasableAmount(const InvestmentItemConfig& investment,
+                                                                         double pointsAvailable)
 {
     const InvestmentManager& investments = InvestmentManager::instance();
     InvestmentCostStat* prices = InvestmentManager::GetCostStat(investment.name);
     MaxPurchasableResult result;
-    for (int unit = investments.GetInvestmentAmount(investment.name) + 1; prices && unit <= investments.maxInvestmentAmount; ++unit)
+    for (int unit = investments.GetInvestmentAmount(investment.name) + 1;
+         prices && unit <= investments.maxInvestmentAmount; ++unit)
     {
         const double total = result.cost + Roughly(prices->CalculateInvestmentTierCost(unit));
         if (total > pointsAvailable)
@@ -132,7 +156,8 @@ GetBotBuyMax::MaxPurchasableResult GetBotBuyMax::GetMaxPurchasableAmount(const I
 const EndorsementSkillConfig* GetBotEndorsements::GetBestPurchaseable()
 {
     const EndorsementManager& endorsements = EndorsementManager::instance();
-    const auto price = [&](const EndorsementSkillConfig& skill) { return skill.levels[endorsements.GetEndorsementSkillLevel(skill.name)]; };
+    const auto price = [&](const EndorsementSkillConfig& skill)
+    { return skill.levels[endorsements.GetEndorsementSkillLevel(skill.name)]; };
     const EndorsementSkillConfig* best = nullptr;
     for (const EndorsementConfig* endorsement : endorsements.GetAvailableEndorsementConfigs())
         for (const EndorsementSkillConfig& skill : endorsement->skills)
@@ -147,6 +172,7 @@ bool GetBotShouldRetire::ShouldRetire(int firstRetire, float retireMulti)
     retirement.ComputeBankedPrestige();
     const double owned = Held(ResourceType::PRESTIGE);
     const double bank = Roughly(retirement.prestigeInBank);
-    return owned <= 0 ? firstRetire >= 1 && bank >= firstRetire : retireMulti > 0 && owned + bank >= retireMulti * owned;
+    return owned <= 0 ? firstRetire >= 1 && bank >= firstRetire
+                      : retireMulti > 0 && owned + bank >= retireMulti * owned;
 }
 }

@@ -34,10 +34,13 @@ void CountMoment(int& count, std::optional<int>& first)
 
 BotRun::BotRun()
 {
-    Log::MessageLogged().Add(this, [this](const LogEntry& entry) { m_report.errors += entry.type != LogType::Log && entry.type != LogType::Warning; });
+    Log::MessageLogged().Add(this, [this](const LogEntry& entry)
+                             { m_report.errors += entry.type != LogType::Log && entry.type != LogType::Warning; });
     MrBotController::instance().timeWarped.Add(this, MoveCalendar);
-    EventBus::instance().AddListener("PostRetire", {this, [this] { CountMoment(m_report.retirements, m_report.firstRetirementSeconds); }});
-    EventBus::instance().AddListener("PostAscend", {this, [this] { CountMoment(m_report.ascensions, m_report.firstAscensionSeconds); }});
+    EventBus::instance().AddListener(
+        "PostRetire", {this, [this] { CountMoment(m_report.retirements, m_report.firstRetirementSeconds); }});
+    EventBus::instance().AddListener(
+        "PostAscend", {this, [this] { CountMoment(m_report.ascensions, m_report.firstAscensionSeconds); }});
 }
 
 BotReport BotRun::Play(const MrBotSettings& settings)
@@ -50,7 +53,8 @@ BotReport BotRun::Play(const MrBotSettings& settings)
         Engine::Current().Step(FRAME_SECONDS);
         StepUntil(&GameManager::IsReady);
         Observe();
-        if (std::exchange(hour, BotTimeTracker::time / TimeUtil::SECONDS_PER_HOUR) != BotTimeTracker::time / TimeUtil::SECONDS_PER_HOUR)
+        if (std::exchange(hour, BotTimeTracker::time / TimeUtil::SECONDS_PER_HOUR) !=
+            BotTimeTracker::time / TimeUtil::SECONDS_PER_HOUR)
             progressed(m_report);
     }
     m_report.digest = SecurityUtil::Md5Sum(UserModel::Serialize(*UserManager::instance().GetDefaultGameModeUser()));

@@ -20,7 +20,9 @@ struct BotReport
     // Of the saved model at the end.
     std::string digest;
 };
-BOOST_DESCRIBE_STRUCT(BotReport, (), (days, level, retirements, ascensions, prestige, firstRetirementSeconds, level50Seconds, firstAscensionSeconds, errors, digest))
+BOOST_DESCRIBE_STRUCT(BotReport, (),
+                      (days, level, retirements, ascensions, prestige, firstRetirementSeconds, level50Seconds,
+                       firstAscensionSeconds, errors, digest))
 
 // Lets the bot play a game that runs on the manual clock, and takes notes.
 class BotRun : public Trackable

@@ -23,7 +23,8 @@ public:
         template<std::derived_from<Interface> Implementation>
         InterfaceMapRequest& ToSingleton()
         {
-            m_mapper.m_interfaceMap[typeid(Interface)] = [](InterfaceMapper& mapper) -> void* { return static_cast<Interface*>(&mapper.Singleton<Implementation>()); };
+            m_mapper.m_interfaceMap[typeid(Interface)] = [](InterfaceMapper& mapper) -> void*
+            { return static_cast<Interface*>(&mapper.Singleton<Implementation>()); };
             return *this;
         }
 

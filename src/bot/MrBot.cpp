@@ -22,7 +22,8 @@ void Mute()
 
 bool IsGameBusy()
 {
-    return !GameManager::IsReady() || RetirementManager::instance().retiring() || SessionManager::instance().resettingUser;
+    return !GameManager::IsReady() || RetirementManager::instance().retiring() ||
+           SessionManager::instance().resettingUser;
 }
 
 std::deque<const BotProfileState*> Unrolled(const std::vector<BotProfileState>& states)

@@ -49,7 +49,9 @@ void MrBotController::OnActivateTrigger(std::string_view name) const
 void MrBotController::AddListeners()
 {
     EventBus& bus = EventBus::instance();
-    for (const auto& [event, trigger] : {std::pair("PostAscend", MrBot::ON_BOT_START), {"PostRetire", MrBot::ON_POST_PLAYER_RETIRE}, {"PostElectionComplete", MrBot::ON_POST_ELECTION}})
+    for (const auto& [event, trigger] : {std::pair("PostAscend", MrBot::ON_BOT_START),
+                                         {"PostRetire", MrBot::ON_POST_PLAYER_RETIRE},
+                                         {"PostElectionComplete", MrBot::ON_POST_ELECTION}})
         bus.AddListener(event, {m_mrBot.get(), [this, trigger] { OnActivateTrigger(trigger); }});
     bus.AddListener("waitingForStart", {m_mrBot.get(), [] { GameManager::instance().waitingForStart = false; }});
 }

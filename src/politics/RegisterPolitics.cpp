@@ -7,6 +7,7 @@
 #include "politics/candidate/views/CandidateFigure.h"
 #include "politics/candidate/views/CandidateProgressPanel.h"
 #include "politics/candidate/views/SelectCandidateGridItem.h"
+#include "politics/endorsements/RegisterEndorsements.h"
 #include "politics/politicians/PoliticianManager.h"
 #include "politics/politicians/views/PoliticianButton.h"
 #include "politics/politicians/views/PoliticianDialog.h"
@@ -17,6 +18,7 @@ namespace landslide
 void RegisterPolitics()
 {
     RegisterManagers<CandidateManager, PoliticianManager>();
+    RegisterEndorsements();
     RegisterEffects<ProgressToLevel, GrantCandidateLevels, CandidateAutoElectEffect>();
     RegisterComponents<CandidateDialog, CandidateFigure, CandidateProgressPanel, CandidateProgressGridItem>();
     RegisterComponents<SelectCandidateGridItem, PartyBackgroundPanel, SelectPoliticianGridItem>();

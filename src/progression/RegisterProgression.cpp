@@ -1,7 +1,7 @@
 #include "progression/RegisterProgression.h"
 
-#include "progression/upgrades/RegisterUpgrades.h"
 #include "progression/retirement/RegisterRetirement.h"
+#include "progression/upgrades/RegisterUpgrades.h"
 
 namespace landslide
 {

@@ -11,6 +11,7 @@
 #include "ui/help/GameHelpDialog.h"
 #include "ui/help/GameHelpManager.h"
 #include "ui/help/StatsDialog.h"
+#include "ui/more/MoreDialog.h"
 #include "ui/overlays/ToasterManager.h"
 #include "ui/overlays/ToolTipManager.h"
 #include "ui/shell/DialogGrid.h"
@@ -26,7 +27,6 @@
 #include "ui/widgets/ProgressBarBehaviour.h"
 #include "ui/widgets/UIFlyUp.h"
 #include "ui/widgets/UITheme.h"
-#include "ui/more/MoreDialog.h"
 
 namespace landslide
 {

@@ -83,9 +83,11 @@ void ContentTest::ExpectValid(const std::vector<EffectConfig>& effects)
 
 void ContentTest::ExpectNoComplaint(const std::function<void()>& use)
 {
-    static const std::regex COMPLAINT("not found|missing:|Missing |Cannot find|Unhandled prereq|not a registered|[Uu]nable to parse|does not contain");
+    static const std::regex COMPLAINT("not found|missing:|Missing |Cannot find|Unhandled prereq|not a "
+                                      "registered|[Uu]nable to parse|does not contain");
     Trackable listener;
-    Log::MessageLogged().Add(&listener, [](const LogEntry& entry) { EXPECT_FALSE(std::regex_search(entry.message, COMPLAINT)) << entry.message; });
+    Log::MessageLogged().Add(&listener, [](const LogEntry& entry)
+                             { EXPECT_FALSE(std::regex_search(entry.message, COMPLAINT)) << entry.message; });
     use();
 }
 

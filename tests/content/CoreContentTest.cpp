@@ -43,7 +43,8 @@ TEST_F(ContentTest, EverySpriteKeyAndSoundLeadsToAFile)
 TEST_F(ContentTest, EveryLoadingStepHasItsMessage)
 {
     using namespace LifecycleSteps;
-    for (const Actions& steps : {BeforeConfiguration(), AfterConfiguration(), SoftRestart(true), PreSwitchMode(), SwitchMode()})
+    for (const Actions& steps :
+         {BeforeConfiguration(), AfterConfiguration(), SoftRestart(true), PreSwitchMode(), SwitchMode()})
         for (const GameManager::ManagerAction& step : steps)
             ExpectText(fmt::format("LoadingMessage_{}_{}", EnumName(step.methodName), step.managerType));
 }
@@ -88,7 +89,8 @@ TEST_F(ContentTest, ResourcesItemsAndGrants)
         ExpectValid(grant.prereqs);
         ExpectValid(grant.rewards);
     }
-    ExpectValid(Costs{GameManager::GetConfig()->idleConfig.goldAmountCost, GameManager::GetConfig()->levelupConfig.goldAmountCost});
+    ExpectValid(Costs{GameManager::GetConfig()->idleConfig.goldAmountCost,
+                      GameManager::GetConfig()->levelupConfig.goldAmountCost});
 }
 
 TEST_F(ContentTest, Endorsements)
@@ -103,7 +105,9 @@ TEST_F(ContentTest, Endorsements)
             ExpectSpriteKey("endorsement_skill_icon_" + skill.name);
             ExpectValid(skill.prereqs);
             ExpectValid(std::vector<EffectConfig>{{skill.effectType, skill.effectOptions}});
-            ExpectFilledIn(EndorsementEffect::CreateEffect(skill.effectType, skill.effectOptions, "", 1, skill.MaxLevel())->GetLocalizedDescription());
+            ExpectFilledIn(
+                EndorsementEffect::CreateEffect(skill.effectType, skill.effectOptions, "", 1, skill.MaxLevel())
+                    ->GetLocalizedDescription());
         }
     }
 }

@@ -18,7 +18,8 @@ TEST(CsvTest, QuotedCellsHoldAnything)
 
 TEST(CommandLineTest, ReadsBothFormsAndRefusesTheUnknown)
 {
-    const auto parse = [](std::vector<std::string> words) {
+    const auto parse = [](std::vector<std::string> words)
+    {
         std::vector<char*> arguments;
         for (std::string& word : words)
             arguments.push_back(word.data());

@@ -37,7 +37,8 @@ TEST_F(RulesTest, PrerequisitesReadThePlayersHistory)
     const std::pair<const char*, bool> cases[] = {
         {R"([])", true},
         {R"([{"type": "flag", "string": "raised", "bool": true}])", true},
-        {R"([{"type": "flag", "string": "raised", "bool": true}, {"type": "flag", "string": "x", "bool": true}])", false},
+        {R"([{"type": "flag", "string": "raised", "bool": true}, {"type": "flag", "string": "x", "bool": true}])",
+         false},
         {R"([{"type": "counter", "string": "visits", "int": 3, "bool": true}])", true},
         {R"([{"type": "counter", "string": "visits", "int": 3, "bool": false}])", false},
         {R"([{"type": "timer", "string": "lunch", "int": 50, "bool": true}])", true},
@@ -58,7 +59,7 @@ TEST_F(RulesTest, AnObjectiveComparesWithItsOwnCode)
 {
     LaunchWithHistory();
     const auto objective = Deserialize<Dictionary>(
-        R"({"type": "statValue", "string": "clicks", "statType": "saved_all", "comparisonType": "lt", "bigInt": "10"})");
+        R"({"type": "statValue", "statName": "clicks", "statType": "saved_all", "comparisonType": "lt", "bigInt": "10"})");
     EXPECT_TRUE(ObjectiveHelper::EvaluateObjective(objective)->IsMet());
     UserManager::instance().ModifySavedStat("clicks", 1);
     EXPECT_FALSE(ObjectiveHelper::EvaluateObjective(objective)->IsMet());

@@ -2,8 +2,8 @@
 
 #include "engine/Engine.h"
 #include "engine/scene/Scene.h"
-#include "engine/widgets/Widgets.h"
 #include "engine/storage/TemporaryFolder.h"
+#include "engine/widgets/Widgets.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

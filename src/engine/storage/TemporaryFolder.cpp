@@ -7,7 +7,8 @@ namespace landslide
 TemporaryFolder::TemporaryFolder()
 {
     // Memory is quicker than a disk for the hundreds of saves that a test or the bot writes.
-    const std::filesystem::path parent = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : std::filesystem::temp_directory_path();
+    const std::filesystem::path parent =
+        access("/dev/shm", W_OK) == 0 ? "/dev/shm" : std::filesystem::temp_directory_path();
     std::string pattern = parent / "landslide-XXXXXX";
     if (!mkdtemp(pattern.data()))
         throw std::runtime_error("cannot make a folder in " + parent.string());

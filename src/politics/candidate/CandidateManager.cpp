@@ -65,7 +65,7 @@ void RepopulateInvestments()
 void ApplySideEffects()
 {
     if (EndorsementManager& endorsements = EndorsementManager::instance(); endorsements.IsReady())
-        endorsements.ApplyEndorsementSkillsFromUserModel();
+        endorsements.ReapplyEndorsementSkills();
     PoliticianManager::instance().RefreshPoliticiansEffects();
 }
 }

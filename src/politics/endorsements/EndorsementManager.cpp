@@ -4,10 +4,10 @@
 #include "engine/time/Time.h"
 #include "liveops/events/ModeConfig.h"
 #include "progression/retirement/RetirementManager.h"
+#include "progression/upgrades/views/UpgradesDialog.h"
 #include "rules/prerequisites/PrerequisiteHelper.h"
 #include "session/analytics/AnalyticsHelper.h"
 #include "session/user/UserManager.h"
-#include "progression/upgrades/views/UpgradesDialog.h"
 
 namespace landslide
 {
@@ -88,7 +88,8 @@ void EndorsementManager::OnPrestigeCurrencyChanged()
     AnnounceNewPoints();
     ComputeTotalPoints();
     ComputePotentialPoints();
-    if (UpgradesDialog::instance) UpgradesDialog::instance->OnPrestigeCurrencyChanged();
+    if (UpgradesDialog::instance)
+        UpgradesDialog::instance->OnPrestigeCurrencyChanged();
 }
 
 // The report counts the points to come as earned; the reset that follows really earns them.

@@ -1,12 +1,12 @@
 #include "politics/endorsements/RegisterEndorsements.h"
 
+#include "engine/scene/Binder.h"
 #include "politics/endorsements/EndorsementEffect.h"
 #include "politics/endorsements/EndorsementManager.h"
 #include "politics/endorsements/views/EndorsementDialog.h"
 #include "politics/endorsements/views/EndorsementDots.h"
 #include "politics/endorsements/views/EndorsementGridItem.h"
 #include "politics/endorsements/views/EndorsementSkillGridItem.h"
-#include "engine/scene/Binder.h"
 
 namespace landslide
 {

@@ -1,10 +1,10 @@
 #include "progression/retirement/RegisterRetirement.h"
 
+#include "engine/scene/Binder.h"
 #include "progression/retirement/PrestigeEffects.h"
 #include "progression/retirement/RetirementManager.h"
 #include "progression/retirement/views/RetireButtonNotificationDot.h"
 #include "progression/retirement/views/RetirementDialog.h"
-#include "engine/scene/Binder.h"
 
 namespace landslide
 {

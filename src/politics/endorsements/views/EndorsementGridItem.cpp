@@ -5,9 +5,9 @@
 #include "engine/scene/Binder.h"
 #include "engine/time/Time.h"
 #include "politics/endorsements/EndorsementManager.h"
+#include "politics/endorsements/views/EndorsementDots.h"
 #include "politics/endorsements/views/EndorsementSkillGridItem.h"
 #include "ui/UIUtil.h"
-#include "politics/endorsements/views/EndorsementDots.h"
 
 namespace landslide
 {

@@ -12,6 +12,7 @@ bool RetireButtonNotificationDot::ShouldShowRedDot()
 void RetireButtonNotificationDot::Awake()
 {
     UINotificationDot::Awake();
-    RetirementManager::instance().bankedPrestigeAppliedCallbacks.Add(this, [this] { m_forceProcessOnNextUpdate = true; });
+    RetirementManager::instance().bankedPrestigeAppliedCallbacks.Add(this,
+                                                                     [this] { m_forceProcessOnNextUpdate = true; });
 }
 }
