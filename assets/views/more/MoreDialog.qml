@@ -116,8 +116,8 @@ Page {
 
                 Tiles {
                     width: halves.half
-                    columns: Theme.landscape ? 3 : 4
-                    cellHeight: Theme.landscape ? 200 : 210
+                    columns: 3
+                    cellHeight: Theme.landscape ? 220 : 176
 
                     MenuButton { id: trophies; sprite: "feature_trophies"; captionKey: "more_trophies"; handler: "OnTrophiesClick" }
                     MenuButton { id: eventGoals; sprite: "feature_achievements"; captionKey: "more_event_achievements"; handler: "OnEventAchievementsClick" }
