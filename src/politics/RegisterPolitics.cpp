@@ -5,6 +5,7 @@
 #include "politics/candidate/CandidateManager.h"
 #include "politics/candidate/views/CandidateDialog.h"
 #include "politics/candidate/views/CandidateFigure.h"
+#include "politics/candidate/views/CandidateNotificationDot.h"
 #include "politics/candidate/views/CandidateProgressPanel.h"
 #include "politics/candidate/views/SelectCandidateGridItem.h"
 #include "politics/endorsements/RegisterEndorsements.h"
@@ -21,6 +22,7 @@ void RegisterPolitics()
     RegisterEndorsements();
     RegisterEffects<ProgressToLevel, GrantCandidateLevels, CandidateAutoElectEffect>();
     RegisterComponents<CandidateDialog, CandidateFigure, CandidateProgressPanel, CandidateProgressGridItem>();
+    RegisterComponents<CandidateNotificationDot>();
     RegisterComponents<SelectCandidateGridItem, PartyBackgroundPanel, SelectPoliticianGridItem>();
     RegisterComponents<PoliticianButton, PoliticianButtonNotificationDot, PoliticianDialog, PoliticianSummaryDialog>();
 }

@@ -1,19 +1,24 @@
 #include "economy/investments/InvestmentManager.h"
 #include "economy/investments/InvestmentStats.h"
 #include "engine/time/Random.h"
+#include "items/spells/views/SpellGridItem.h"
 #include "politics/PoliticsTest.h"
 
 namespace landslide
 {
-using CareerJourney = PoliticsTest;
-
-TEST_F(CareerJourney, FromChoosingASideToRunningAnUpgradedPolitician)
+class CareerJourney : public PoliticsTest
 {
-    const auto income = [this]
+public:
+    // Of the first floor. A frame goes by, because stats are worked out once in each.
+    BigInteger Income()
     {
         Frames();
         return InvestmentManager::GetBonusStat("investment_default_1")->statValue();
-    };
+    }
+};
+
+TEST_F(CareerJourney, FromChoosingASideToRunningAnUpgradedPolitician)
+{
     Launch();
     TutorialManager::instance().SkipAllTutorials();
     Tap("candidateNav/button");
@@ -29,31 +34,56 @@ TEST_F(CareerJourney, FromChoosingASideToRunningAnUpgradedPolitician)
         ASSERT_TRUE(PlayUntil([level] { return candidate().GetCandidateLevel() == level; }));
     }
     InvestmentManager::instance().SetInvestmentAmount("investment_default_1", 8);
-    const BigInteger base = income();
+    const BigInteger base = Income();
 
-    // Drawn at once, before the candidate's fidgeting takes any of the numbers.
-    Play(1.1);
+    // Scripted at the last moment, or the candidate's fidgeting would take the numbers.
     Find("PoliticianButton").onPointerUp().Add(this, [] { Random::Script({0, 0, 0, 0}); });
     Tap("PoliticianButton");
     Play(2);
     Tap("GachaBoxRevealDialog/continueButton");
     ASSERT_EQ(Copies("paige_turner"), 4);
-    EXPECT_EQ(income(), base * 3 / 2);
+    EXPECT_EQ(Income(), base * 3 / 2);
 
     SetGold(7);
     Tap("politicianPanelCloseButton");
     Tap("PoliticianButton");
     Tap("paige_turner_card/buttonUpgrade");
     Tap("FancyConfirmDialog/acceptButton");
-    EXPECT_EQ(income(), base * 2);
+    EXPECT_EQ(Income(), base * 2);
     Tap("paige_turner_card/buttonUse");
-    EXPECT_EQ(income(), base * 3);
+    EXPECT_EQ(Income(), base * 3);
 
     Relaunch();
-    EXPECT_EQ(income(), base * 3);
+    EXPECT_EQ(Income(), base * 3);
     EXPECT_EQ(candidate().GetCandidateLevel(), 2);
     Tap("candidateNav/button");
     Play(1);
     EXPECT_TRUE(IsShown("characterParent/paige_turner"));
+}
+
+TEST_F(CareerJourney, SpellsAppearWithTheSeatsAndWorkFromTheCandidatesScreen)
+{
+    LaunchPastOpening();
+    Tap("candidateNav/button");
+    EXPECT_FALSE(IsShown("SpellGridItem"));
+    candidate().GrantLevels(10);
+    InvestmentManager::instance().SetInvestmentAmount("investment_default_1", 8);
+    Frames(2);
+    const auto spells = CandidateDialog::instance->object().GetComponentsInChildren<SpellGridItem>();
+    ASSERT_EQ(spells.size(), 2);
+
+    const BigInteger before = Amount("Points");
+    Tap(spells[0]->button);
+    Play(3);
+    const BigInteger taps = UserManager::instance().GetSavedStatGameValue("clicks");
+    EXPECT_GE(taps, 29);
+    EXPECT_EQ(Amount("Points"), before + taps);
+
+    const BigInteger base = Income();
+    Tap(spells[1]->button);
+    const BigInteger boosted = Income();
+    EXPECT_GT(boosted, base);
+    Relaunch();
+    EXPECT_EQ(Income(), boosted);
 }
 }

@@ -1,5 +1,6 @@
 #include "economy/resources/ResourceManager.h"
 #include "items/ItemManager.h"
+#include "liveops/ads/AdManager.h"
 #include "politics/candidate/CandidateManager.h"
 #include "politics/candidate/CandidatesConfig.h"
 #include "politics/politicians/PoliticianEvents.h"
@@ -29,8 +30,8 @@ TEST_P(PoliticsScreens, FirstElection)
     Tap("FancyConfirmDialog/acceptButton");
     Earn(60);
     Play(2);
-    Tap("candidateButton");
-    Play(0.4);
+    TapAt({-150, 0});
+    Play(0.25);
     Screenshot("candidate-tap");
     Earn(60);
     Play(1.5);
@@ -38,6 +39,15 @@ TEST_P(PoliticsScreens, FirstElection)
     Tap("candidateButton");
     Play(0.7);
     Screenshot("candidate-elected");
+
+    PlayUntil([] { return CandidateManager::instance().GetCandidateLevel() == 1; });
+    CandidateManager::instance().GrantLevels(AdManager::instance().Settings().electionAdMinimumLevel);
+    Earn(CandidateManager::GetElectionGoal());
+    Frames(2);
+    Tap("candidateButton");
+    Play(3.5);
+    EXPECT_TRUE(IsShown("FancyConfirmWelcomeBackDialog"));
+    Screenshot("election-offer");
 }
 
 TEST_P(PoliticsScreens, Team)

@@ -8,15 +8,18 @@ from tables import ASSETS, update_sprites, update_texts, write_config
 
 UNLOCK_LEVEL = 8
 COLLECTION_LEVEL = 14
+SIDES = {"all": "All", "neutral": "Independent", "city": "City", "country": "Country"}
 
 
 def floors(percent, label, *names):
+    """The list is what the effect targets; the single name only keys the text of the bonus."""
     investments = [f"investment_{name}" for name in names]
-    return "MultiplyInvestmentBonus", {"investments": investments, "percent": percent}, f"{label} income"
+    options = {"investments": investments, "investment": investments[0], "percent": percent}
+    return "MultiplyInvestmentBonus", options, f"{label} income"
 
 
 def income(percent, side="all"):
-    label = "All floors' income" if side == "all" else f"{side.title()} floors' income"
+    label = f"{SIDES[side]} floors' income"
     return "MultiplyAlignmentInvestmentBonus", {"alignment": side, "percent": percent}, label
 
 
@@ -52,6 +55,9 @@ CARDS = {
                   "granny_ballot": income(30, "country"), "senator_oldgrowth": income(25)},
 }
 
+WOMEN = {"paige_turner", "connie_dough", "patty_pan", "fern_furrow", "rita_zoning", "bea_keeper", "skye_scraper",
+         "amira_mendment", "rhoda_bull", "vera_majority", "granny_ballot"}
+
 # Gold for each level reached so far, and the copies of levels 2, 3 and so on.
 RECIPES = {"common": (4, [2, 3, 5, 8, 12, 16, 20, 25, 30, 40, 50]), "rare": (8, [2, 3, 4, 6, 8, 12, 16, 20, 25]),
            "epic": (15, [2, 2, 3, 4, 6, 8, 12]), "legendary": (30, [2, 2, 2, 3, 4])}
@@ -69,8 +75,6 @@ TEXTS = {
     "politician_bonus": "Bonus: {{effect}}",
     "politician_use": "Use",
     "politician_run": "Run!",
-    "politician_in_use": "Running",
-    "politician_not_found": "Not found yet",
     "politician_upgrade": "Upgrade",
     "politician_copies": "Cards for the next level",
     "politician_double_hint": "The bonus counts double while this politician is running.",
@@ -88,7 +92,8 @@ TEXTS = {
         "Every seat that you win for the first time earns <b>cards</b> from a ballot box. Each politician of your side "
         "adds a bonus, and the one who is running counts <b>double</b>. Spare cards and a little Gold buy the next "
         "level. Your team stays with you when you retire.",
-    "politician_effect_desc_MultiplyInvestmentBonus": "more income",
+    **{f"politician_effect_desc_MultiplyInvestmentBonus_investment_{side}_{floor}": "more income"
+       for side in ("city", "country") for floor in (1, 3, 5)},
     "politician_effect_desc_MultiplyAlignmentInvestmentBonus": "more income",
     "politician_effect_desc_MultiplyAlignmentInvestmentCost": "lower prices",
     "politician_effect_desc_MultiplyAlignmentInvestmentTime": "shorter waits",
@@ -163,10 +168,6 @@ def cards(cast):
             yield {"name": name, "type": "Politician", "rarity": rarity, "alignment": side.lower(),
                    "gender": "female" if name in WOMEN else "male",
                    "effects": [{"effectType": effect, "effectOptions": options}]}, f"{blurb} <b>{label}.</b>"
-
-
-WOMEN = {"paige_turner", "connie_dough", "patty_pan", "fern_furrow", "rita_zoning", "bea_keeper", "skye_scraper",
-         "amira_mendment", "rhoda_bull", "vera_majority", "granny_ballot"}
 
 
 def write_cards():

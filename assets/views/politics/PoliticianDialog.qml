@@ -26,8 +26,8 @@ PanelWindow {
         property Item progressBar: copies
         property Item textProgress: copiesText
         property Item upgradeButton: upgrade
-        property Item textGoldForUpgrade: upgrade.labelItem
-        property Item imageCurrencyForUpgrade: upgrade.iconItem
+        property Item textGoldForUpgrade: price
+        property Item imageCurrencyForUpgrade: currency
         property Item animationLvlUp: animator
     }
 
@@ -91,7 +91,22 @@ PanelWindow {
         }
         Label { key: "politician_copies"; look: "small"; centered: true }
         Bar { id: copies; height: 60; Label { id: copiesText; anchors.fill: parent; look: "number"; font.pixelSize: 36; outlined: true; centered: true } }
-        Button { id: upgrade; look: "money"; handler: "OnClickUpgrade" }
+        Button {
+            id: upgrade
+
+            look: "money"
+            handler: "OnClickUpgrade"
+
+            Strip {
+                anchors.centerIn: parent
+                spacing: 14
+                align: "center"
+
+                Label { key: "politician_upgrade"; look: "heading"; color: upgrade.textColor }
+                Picture { id: currency; width: 64; height: 64 }
+                Label { id: price; look: "number"; color: upgrade.textColor }
+            }
+        }
     }
     Animator {
         id: animator

@@ -79,6 +79,7 @@ public:
     BigInteger GetGoalBase() const;
     BigInteger GetGoalGrowth() const;
     bool IsGoalReached() const { return electionProgressPercent >= 100; }
+    bool CanElect() const { return candidateState == CandidateState::Active && IsGoalReached(); }
     bool ModifyElectionProgress(const BigInteger& delta);
     void UpdateElectionProgress(bool forceUpdate);
 

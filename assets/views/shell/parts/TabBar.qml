@@ -33,7 +33,7 @@ Rectangle {
 
         MainTab { id: shop; pager: bar.pager; icon: "tab_shop"; key: "nav_shop" }
         MainTab { id: lobbies; pager: bar.pager; icon: "tab_investments"; key: "nav_lobbies"; dot: "InvestmentsNotificationDot" }
-        MainTab { id: candidate; pager: bar.pager; icon: "tab_candidate"; key: "nav_candidate" }
+        MainTab { id: candidate; pager: bar.pager; icon: "tab_candidate"; key: "nav_candidate"; dot: "CandidateNotificationDot" }
         MainTab { id: upgrades; pager: bar.pager; icon: "tab_upgrades"; key: "nav_upgrades"; dot: "AvailableUpgradeNotificationDot" }
         MainTab { id: more; pager: bar.pager; icon: "tab_more"; key: "nav_more"; dot: "MoreNotificationDot" }
     }

@@ -238,8 +238,7 @@ void CandidateDialog::RefreshElectionProgress()
         else
             electionProgressBar->SetCurrentValue(candidate.electionProgressPercent);
     }
-    candidateClickToElectContainer.SetActive(candidate.candidateState == CandidateState::Active &&
-                                             candidate.IsGoalReached());
+    candidateClickToElectContainer.SetActive(candidate.CanElect());
     if (candidateClickToElectContainer.IsActive())
         candidateClickToElectText.SetText(Localize("candidate_click_to_elect", {{"funds", goal}}));
 }

@@ -69,7 +69,7 @@ void CandidateDialog::SimulateElectClick()
 bool CandidateDialog::ShouldAutoElect() const
 {
     const CandidateManager& candidate = CandidateManager::instance();
-    if (candidate.candidateState != CandidateState::Active || !candidate.IsGoalReached())
+    if (!candidate.CanElect())
         return false;
     return autoElect || (EffectManager::instance().HasEffectByType("CandidateAutoElectEffect") &&
                          candidate.GetLifetimeMaxCandidateLevel() > candidate.GetCandidateLevel());
