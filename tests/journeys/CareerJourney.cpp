@@ -36,6 +36,7 @@ TEST_F(CareerJourney, FromChoosingASideToRunningAnUpgradedPolitician)
     InvestmentManager::instance().SetInvestmentAmount("investment_default_1", 8);
     const BigInteger base = Income();
 
+    PlayUntil([this] { return IsShown("PoliticianButton"); });
     // Scripted at the last moment, or the candidate's fidgeting would take the numbers.
     Find("PoliticianButton").onPointerUp().Add(this, [] { Random::Script({0, 0, 0, 0}); });
     Tap("PoliticianButton");
@@ -79,10 +80,12 @@ TEST_F(CareerJourney, SpellsAppearWithTheSeatsAndWorkFromTheCandidatesScreen)
     EXPECT_GE(taps, 29);
     EXPECT_EQ(Amount("Points"), before + taps);
 
+    // 400 investments give 100 ^ 0.95 percent.
+    InvestmentManager::instance().SetInvestmentAmount("investment_default_2", 392);
     const BigInteger base = Income();
     Tap(spells[1]->button);
     const BigInteger boosted = Income();
-    EXPECT_GT(boosted, base);
+    EXPECT_EQ(boosted, base * 17943 / 10000);
     Relaunch();
     EXPECT_EQ(Income(), boosted);
 }

@@ -30,8 +30,7 @@ TEST_P(PoliticsScreens, FirstElection)
     Tap("FancyConfirmDialog/acceptButton");
     Earn(60);
     Play(2);
-    TapAt({-150, 0});
-    Play(0.25);
+    Tap("candidateButton");
     Screenshot("candidate-tap");
     Earn(60);
     Play(1.5);

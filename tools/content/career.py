@@ -49,6 +49,7 @@ TEXTS = {
     "ConfirmAlignment_Body": "Run for <b>{{name}}</b>? Each side has floors of its own. You can switch when you retire.",
     "ElectionAds_Present_With_Gold": "Your victory raised <b>${{points}}</b>! Add {{adPercent}}% with a word from our "
                                      "sponsors, or {{goldPercent}}% with Gold.",
+    "watchAdConfirmationButton": "Watch",
     "ElectionAds_Confirm": "The sponsors chipped in <b>${{funds}}</b>. How generous!",
 }
 
