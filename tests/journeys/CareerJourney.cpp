@@ -17,7 +17,7 @@ public:
     }
 };
 
-TEST_F(CareerJourney, FromChoosingASideToRunningAnUpgradedPolitician)
+TEST_F(CareerJourney, FromChoosingASideToAnUpgradedPoliticianAndAnEndorsement)
 {
     Launch();
     TutorialManager::instance().SkipAllTutorials();
@@ -54,8 +54,17 @@ TEST_F(CareerJourney, FromChoosingASideToRunningAnUpgradedPolitician)
     Tap("paige_turner_card/buttonUse");
     EXPECT_EQ(Income(), base * 3);
 
+    ResourceManager::instance().SetResource(ResourceType::PRESTIGE, 5000);
     Relaunch();
-    EXPECT_EQ(Income(), base * 3);
+    // Each follower adds 2 percent.
+    EXPECT_EQ(Income(), base * 3 * 101);
+    Tap("upgradesNav/button");
+    Tap("endorsementsButton");
+    Tap("family_recipes/skillUpButton");
+    EXPECT_EQ(Income(), base * 3 * 101 * 2);
+
+    Relaunch();
+    EXPECT_EQ(Income(), base * 3 * 101 * 2);
     EXPECT_EQ(candidate().GetCandidateLevel(), 2);
     Tap("candidateNav/button");
     Play(1);

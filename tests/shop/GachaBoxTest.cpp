@@ -89,6 +89,22 @@ TEST_F(GachaBoxTest, WhatARarityLacksIsAskedOfTheNextAndFinallyPaid)
     EXPECT_EQ(Amount("Premium"), 10);
 }
 
+TEST_F(GachaBoxTest, AVideoBuysABetterPullAtTheUsualPriceOnceInAWhile)
+{
+    const GachaBoxConfig* box = boxes().GetGachaBoxConfig(BOX);
+    SetGold(9);
+    EXPECT_FALSE(boxes().CanTriggerFreePullAd(box));
+    SetGold(30);
+    Tap("GachaBoxButton");
+    Tap("GachaBoxDialog/watchAndPullButton");
+    PlayUntil([this] { return IsShown("GachaBoxRevealDialog"); });
+    EXPECT_EQ(Copies("otto_complete") + Copies("rhoda_bull"), 1);
+    EXPECT_EQ(Amount("Premium"), 20);
+    EXPECT_FALSE(boxes().CanTriggerFreePullAd(box));
+    Relaunch(boxes().GetFreePullAdsCooldown(BOX) + 5);
+    EXPECT_TRUE(boxes().CanTriggerFreePullAd(boxes().GetGachaBoxConfig(BOX)));
+}
+
 TEST_F(GachaBoxTest, TheMaximumPullIsWhatIsLeftHoweverRichThePlayer)
 {
     ResourceManager::instance().SetResource("Premium", BigInteger("1e30"));
