@@ -5,6 +5,7 @@
 #include "support/GameTest.h"
 #include "ui/UIUtil.h"
 #include "ui/dialogs/DialogManager.h"
+#include "economy/stats/GameplayStatManager.h"
 
 namespace landslide
 {
@@ -29,6 +30,37 @@ TEST_P(ItemsScreens, TheInventoryMarksNewItemsOnce)
     Tap("AlertDialog/okButton");
     Tap("InventoryDialog/closeButton");
     EXPECT_EQ(countDots(), 0);
+}
+
+TEST_P(ItemsScreens, TheTappingSpellGoesOnAfterARelaunch)
+{
+    LaunchPastOpening();
+    UserManager::instance().ModifySavedStat("candidate_elected", 7);
+    // No amount of tapping ends this election, and the taps between elections would be lost.
+    const auto prolongElection = [] { GameplayStatManager::instance().ModifyGameplayStatBase("election_goal", 1000000); };
+    const auto clicksInASecond = [this]
+    {
+        const BigInteger before = UserManager::instance().GetSavedStatAllValue("clicks");
+        Play(1);
+        return SaturatedInt(UserManager::instance().GetSavedStatAllValue("clicks") - before);
+    };
+    Tap("candidateNav/button");
+    Play(2);
+    prolongElection();
+    Screenshot("spells-ready");
+    Tap("SpellGridItem/button");
+    EXPECT_NEAR(clicksInASecond(), 10, 1);
+    Screenshot("spells-running");
+
+    Relaunch();
+    prolongElection();
+    Play(1);
+    EXPECT_NEAR(clicksInASecond(), 10, 1);
+
+    Relaunch(150);
+    Tap("candidateNav/button");
+    EXPECT_EQ(clicksInASecond(), 0);
+    Screenshot("spells-cooling");
 }
 
 TEST_P(ItemsScreens, CraftingAsksBeforeItSpendsEverything)

@@ -240,6 +240,43 @@ TEST_P(AdsScreens, FillingTheTimeLine)
     Screenshot("ad-maxed-out");
 }
 
+TEST_P(AdsScreens, AVideoRaisesTheWelcomeBack)
+{
+    LaunchPastOpening();
+    GameplayStatManager::instance().ModifyGameplayStatBase("staffers", 100);
+    const BigInteger before = Held("Points");
+    IdleManager::instance().SetLastIdleTime(ServerTime() - 7200);
+    IdleManager::instance().ProcessOffline();
+    IdleManager::instance().Pause();
+    const BigInteger earned = Held("Points") - before;
+    Play(1);
+    Screenshot("welcome-back-offer");
+
+    Tap("FancyConfirmWelcomeBackDialog/acceptButton");
+    PlayUntil([&] { return Held("Points") > before + earned; });
+    EXPECT_EQ(Held("Points") - before, earned + earned / AdManager::instance().config->welcomeBackAdDivisor);
+}
+
+TEST_P(AdsScreens, AnOfferFromTheCandidatesScreen)
+{
+    SetContent("data/config/ads.json", ADS);
+    LaunchPastOpening();
+    AdManager::instance().config->adHocAdsEnabled = true;
+    InvestmentManager::instance().SetInvestmentAmount(FLOOR, 1);
+    Tap("candidateNav/button");
+    Play(1);
+    Random::Script({0, 0});
+    Tap("adHocAdsButton");
+    Play(1);
+    Screenshot("ad-hoc-offer");
+    Tap("FancyConfirmDialog/acceptButton");
+    Play(6, 0.1);
+    Tap("FancyAlertDialog/closeButton");
+    Play(1);
+    EXPECT_TRUE(AdManager::instance().IsBonusActive(AdType::AdHoc));
+    Screenshot("ad-hoc-running");
+}
+
 TEST_P(AdsScreens, PollsPayGold)
 {
     LaunchPastOpening();

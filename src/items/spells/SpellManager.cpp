@@ -9,6 +9,7 @@
 #include "rules/prerequisites/PrerequisiteHelper.h"
 #include "session/user/UserManager.h"
 #include "ui/dialogs/DialogHelper.h"
+#include "engine/audio/Audio.h"
 
 namespace landslide
 {
@@ -237,11 +238,22 @@ void SpellManager::DisplaySpellCastedFeedbackDialog(const SpellConfig& spell)
         DialogHelper::DisplayFancyAlert(NarratorState::thumbup, Localize(spell.rewardTextKey), {}, false, true);
 }
 
+void SpellManager::Awake()
+{
+    m_spellActiveSource = &object().AddComponent<AudioSource>();
+    m_spellActiveSource->clip = Assets::Find("sfx_money_fly", AssetKind::Sound);
+    m_spellActiveSource->group = MixerGroup::Effects;
+    m_spellActiveSource->loop = true;
+    m_spellActiveSource->SetVolume(0);
+    m_spellActiveSource->Play();
+}
+
 void SpellManager::Update()
 {
     if (!IsRunning() || (m_intervalTimer += Time::DeltaTime()) < UPDATE_INTERVAL)
         return;
     RemoveExpiredSpellEffects();
+    m_spellActiveSource->SetVolume(IsSpellActive("default_1") ? 1 : 0);
     m_intervalTimer = 0;
 }
 

@@ -7,6 +7,7 @@
 
 namespace landslide
 {
+class AudioSource;
 struct InvestmentItemConfig;
 
 // Timed boosts. Stacks queue one after another; the effects are in force once, however many there are.
@@ -64,6 +65,7 @@ public:
     static void DisplaySpellCastedFeedbackDialog(const SpellConfig& spell);
 
 private:
+    void Awake() override;
     void Update() override;
     void ClearRunState() override { RemoveAllSpellEffects(); }
 
@@ -71,5 +73,7 @@ private:
     void QueueStacks(const SpellConfig& spell, int stacks, int forceStartTime);
 
     float m_intervalTimer = 0;
+    // Heard while the spell that taps is running.
+    Ref<AudioSource> m_spellActiveSource;
 };
 }

@@ -47,7 +47,7 @@ void AdManager::ListenToOfferWall()
 
 void AdManager::DisplayOfferWall([[maybe_unused]] const ShopItemConfig* shopItem)
 {
-    //+ShopConfig if (shopItem && shopItem->purchaseType == ShopPurchaseType::OfferWall) m_offerWallShopConfig = shopItem;
+    //+ShopConfig if (shopItem && shopItem->purchaseType == ShopItemPurchaseType::OfferWall) m_offerWallShopConfig = shopItem;
     AdService::Current().ShowOfferWall();
 }
 

@@ -11,7 +11,7 @@ namespace
 {
 void OpenWallThroughShopItem()
 {
-    //+ShopManager if (const auto items = ShopManager::instance().GetShopItemConfigsByPurchaseType(ShopPurchaseType::OfferWall); !items.empty()) AdManager::instance().DisplayOfferWall(items.front());
+    //+ShopManager if (const auto items = ShopManager::instance().GetShopItemConfigsByPurchaseType(ShopItemPurchaseType::OfferWall); !items.empty()) AdManager::instance().DisplayOfferWall(items.front());
 }
 }
 
