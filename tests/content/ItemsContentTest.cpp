@@ -1,4 +1,4 @@
-#include "ContentTest.h"
+#include "content/ContentTest.h"
 #include "economy/speedboost/InvestmentSpeedBoostManager.h"
 #include "items/ItemManager.h"
 #include "items/crafting/CraftingManager.h"

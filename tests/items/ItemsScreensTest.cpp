@@ -1,10 +1,8 @@
 #include "economy/resources/ResourceManager.h"
 #include "items/ItemManager.h"
-#include "items/views/InventoryDialog.h"
 #include "session/user/UserManager.h"
 #include "support/GameTest.h"
 #include "ui/UIUtil.h"
-#include "ui/dialogs/DialogManager.h"
 #include "economy/stats/GameplayStatManager.h"
 
 namespace landslide
@@ -18,7 +16,8 @@ TEST_P(ItemsScreens, TheInventoryMarksNewItemsOnce)
         ItemManager::instance().AddItem(item);
     const auto countDots = [this]
     {
-        DialogManager::Open<InventoryDialog>();
+        Tap("moreNav/button");
+        Tap("MoreDialog/inventoryButton");
         Play(1);
         const auto cells = Find("InventoryDialog/gridItemLayout")->children();
         return std::ranges::count_if(cells, [](SceneObject* cell) { return UIUtil::HasVisibleNotificationDot(cell); });
@@ -36,6 +35,7 @@ TEST_P(ItemsScreens, TheTappingSpellGoesOnAfterARelaunch)
 {
     LaunchPastOpening();
     UserManager::instance().ModifySavedStat("candidate_elected", 7);
+    Relaunch();
     // No amount of tapping ends this election, and the taps between elections would be lost.
     const auto prolongElection = [] { GameplayStatManager::instance().ModifyGameplayStatBase("election_goal", 1000000); };
     const auto clicksInASecond = [this]
