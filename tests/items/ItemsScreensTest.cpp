@@ -1,9 +1,9 @@
 #include "economy/resources/ResourceManager.h"
+#include "economy/stats/GameplayStatManager.h"
 #include "items/ItemManager.h"
 #include "session/user/UserManager.h"
 #include "support/GameTest.h"
 #include "ui/UIUtil.h"
-#include "economy/stats/GameplayStatManager.h"
 
 namespace landslide
 {
@@ -37,7 +37,8 @@ TEST_P(ItemsScreens, TheTappingSpellGoesOnAfterARelaunch)
     UserManager::instance().ModifySavedStat("candidate_elected", 7);
     Relaunch();
     // No amount of tapping ends this election, and the taps between elections would be lost.
-    const auto prolongElection = [] { GameplayStatManager::instance().ModifyGameplayStatBase("election_goal", 1000000); };
+    const auto prolongElection = []
+    { GameplayStatManager::instance().ModifyGameplayStatBase("election_goal", 1000000); };
     const auto clicksInASecond = [this]
     {
         const BigInteger before = UserManager::instance().GetSavedStatAllValue("clicks");

@@ -5,11 +5,11 @@
 #include "core/time/TimeManager.h"
 #include "economy/investments/InvestmentManager.h"
 #include "economy/stats/GameplayStatManager.h"
+#include "engine/audio/Audio.h"
 #include "engine/time/Time.h"
 #include "rules/prerequisites/PrerequisiteHelper.h"
 #include "session/user/UserManager.h"
 #include "ui/dialogs/DialogHelper.h"
-#include "engine/audio/Audio.h"
 
 namespace landslide
 {
