@@ -7,6 +7,7 @@
 #include "economy/effects/EffectManager.h"
 #include "economy/resources/ResourceManager.h"
 #include "economy/stats/GameplayStatManager.h"
+#include "engine/time/Time.h"
 #include "liveops/ads/AdManager.h"
 #include "politics/candidate/CandidateManager.h"
 #include "politics/candidate/CandidatesConfig.h"
@@ -23,6 +24,13 @@ namespace landslide
 {
 namespace
 {
+// Quick taps would otherwise write their texts over each other.
+Vector2 TapScatter()
+{
+    const auto phase = static_cast<float>(Time::GameTime()) * 24;
+    return {110 * std::sin(phase), 50 * std::cos(phase)};
+}
+
 constexpr float RANKUP_OVERLAY_TIME = 1.2f;
 constexpr float POINTS_FLYUP_DELAY = 0.2f;
 constexpr float RESOURCE_FLYUP_DELAY = 0.4f;
@@ -51,7 +59,7 @@ void CandidateDialog::SimulateCollectClick()
     const BigInteger delta = GameplayStatManager::instance().GetClickBonus();
     ResourceManager::instance().ModifyResource(ResourceType::POINTS, delta);
     UserManager::instance().ModifySavedStat(StatConstants::STAT_CLICKS, 1);
-    FlyUpPoints(delta);
+    FlyUpPoints(delta, {}, TapScatter());
     candidateProgressBarAnimator.SetTrigger(AnimatorParameterNames::CLICK);
 }
 
