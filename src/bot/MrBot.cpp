@@ -8,6 +8,7 @@
 #include "session/settings/UserGameSettingsManager.h"
 #include "tutorials/TutorialManager.h"
 #include "ui/shell/UIManager.h"
+#include "progression/ascension/AscensionManager.h"
 
 namespace landslide
 {
@@ -101,7 +102,7 @@ void MrBot::RunOneState()
 
 void MrBot::StartOverIfWorthIt() const
 {
-    //+AscensionManager if (m_settings.autoAscend && !IsGameBusy() && AscensionManager::instance().CanAscend()) AscensionManager::instance().Ascend();
+    if (m_settings.autoAscend && !IsGameBusy() && AscensionManager::instance().CanAscend()) AscensionManager::instance().Ascend();
     const bool mayRetire = (m_settings.autoRetire || m_settings.autoClaim) && !IsGameBusy();
     if (mayRetire && GetBotShouldRetire::ShouldRetire(m_profile.main.firstRetirement, m_profile.main.retirementMulti))
         m_settings.autoClaim ? BotActionClaimFollowers() : BotActionRetire();

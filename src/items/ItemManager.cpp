@@ -8,6 +8,7 @@
 #include "session/publisher/BrimwellManager.h"
 #include "session/user/UserManager.h"
 #include "ui/shell/PointsPanel.h"
+#include "progression/ascension/AscensionManager.h"
 
 namespace landslide
 {
@@ -30,8 +31,7 @@ std::shared_ptr<ItemsConfig> UserEventTemplateConfig::GetItemsConfig() const
 
 bool ItemManager::AreEventBadgesPooled()
 {
-    //+AscensionManager return AscensionManager::instance().IsPostAscension();
-    return UserManager::instance().HasMadeAscension(); //-AscensionManager
+    return AscensionManager::instance().IsPostAscension();
 }
 
 Task ItemManager::PreInitialize()

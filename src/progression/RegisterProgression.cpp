@@ -2,6 +2,7 @@
 
 #include "progression/retirement/RegisterRetirement.h"
 #include "progression/upgrades/RegisterUpgrades.h"
+#include "progression/ascension/RegisterAscension.h"
 
 namespace landslide
 {
@@ -9,5 +10,6 @@ void RegisterProgression()
 {
     RegisterUpgrades();
     RegisterRetirement();
+    RegisterAscension();
 }
 }

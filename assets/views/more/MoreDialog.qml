@@ -107,7 +107,7 @@ Page {
                     visible: false
 
                     Label { id: ascendOutlook; width: ascension.inner; wrap: true; centered: true }
-                    Button { id: ascend; width: 440; look: "gold"; key: "more_ascend"; handler: "OnAscendButtonClick" }
+                    Button { id: ascend; width: 440; look: "gold"; key: "more_ascend"; handler: "OnAscendButtonClick"; Driver { type: "AscendButtonNotificationDot" } }
                 }
             }
 

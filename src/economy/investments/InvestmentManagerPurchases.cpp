@@ -6,6 +6,7 @@
 #include "economy/stats/StatConstants.h"
 #include "session/SessionManager.h"
 #include "session/user/UserManager.h"
+#include "progression/achievements/AchievementManager.h"
 
 namespace landslide
 {
@@ -63,7 +64,7 @@ bool InvestmentManager::PurchaseInvestment(std::string_view name, int amount)
     RecordPurchase(name, amount);
     investmentPurchasedCallbacks(*GetInvestmentConfig(name), amount);
     SessionManager::instance().SaveUser();
-    //+AchievementManager AchievementManager::instance().NotifyInvestmentPurchased(GetAllInvestmentsAmount());
+    AchievementManager::instance().NotifyInvestmentPurchased(GetAllInvestmentsAmount());
     return true;
 }
 

@@ -15,6 +15,8 @@
 #include "session/SessionManager.h"
 #include "session/publisher/BrimwellManager.h"
 #include "session/user/UserManager.h"
+#include "progression/ascension/AscensionManager.h"
+#include "progression/achievements/AchievementManager.h"
 
 namespace landslide
 {
@@ -42,7 +44,7 @@ void InvalidateGoal()
 const BigInteger& AfterAscensionOr(const BigInteger& postAscension, const BigInteger& usual)
 {
     bool ascended = false;
-    //+AscensionManager ascended = AscensionManager::instance().IsPostAscension();
+    ascended = AscensionManager::instance().IsPostAscension();
     return ascended && postAscension > 0 ? postAscension : usual;
 }
 
@@ -165,7 +167,7 @@ void CandidateManager::SetCandidateLevel(int level)
     if (CandidateModel* model = GetCandidate())
         model->level = level;
     InvalidateGoal();
-    //+AchievementManager AchievementManager::instance().NotifyCandidateLevelChanged(level);
+    AchievementManager::instance().NotifyCandidateLevelChanged(level);
     if (level >= 50)
         ReportLevel50Once();
 }
@@ -207,7 +209,7 @@ void CandidateManager::SelectCandidate(const CandidateItemConfig& candidate)
     ApplySideEffects();
     onAlignmentUpdatedCallbacks();
     SessionManager::instance().SaveUserImmediately();
-    //+AchievementManager AchievementManager::instance().NotifyCandidateSelected();
+    AchievementManager::instance().NotifyCandidateSelected();
     OnCandidateSelectionEnded();
 }
 

@@ -15,6 +15,8 @@
 #include "session/backend/PlayFabManager.h"
 #include "session/user/UserManager.h"
 #include "ui/shell/UIManager.h"
+#include "progression/ascension/AscensionManager.h"
+#include "progression/achievements/AchievementManager.h"
 
 namespace landslide
 {
@@ -70,7 +72,7 @@ void RetirementManager::ApplyBankedPrestige()
 {
     ComputeBankedPrestige();
     PayOutBank();
-    //+AchievementManager AchievementManager::instance().NotifyPrestigeCurrencyUpdated(OwnedPrestige());
+    AchievementManager::instance().NotifyPrestigeCurrencyUpdated(OwnedPrestige());
     EndorsementManager::instance().OnPrestigeCurrencyChanged();
     bankedPrestigeAppliedCallbacks();
 }
@@ -96,7 +98,7 @@ void RetirementManager::SaveMaxRetirementLevel()
 
 const BigInteger& RetirementManager::GetPrestigeGainRate() const
 {
-    //+AscensionManager if (config->postAscensionPrestigeGainRate > 0 && AscensionManager::instance().IsPostAscension()) return config->postAscensionPrestigeGainRate;
+    if (config->postAscensionPrestigeGainRate > 0 && AscensionManager::instance().IsPostAscension()) return config->postAscensionPrestigeGainRate;
     return config->prestigeGainRate;
 }
 
@@ -156,8 +158,8 @@ Task RetirementManager::RetireInternal()
     co_await Until([&] { return !session.savingUser(); });
     UIManager::ShowLoadingText("SaveData_Default");
     session.SaveUserImmediately({this, &RetirementManager::OnSaveUserSuccess}, true);
-    //+AchievementManager AchievementManager::instance().NotifyPrestigeCurrencyUpdated(OwnedPrestige());
-    //+AchievementManager AchievementManager::instance().NotifyOnRetire();
+    AchievementManager::instance().NotifyPrestigeCurrencyUpdated(OwnedPrestige());
+    AchievementManager::instance().NotifyOnRetire();
     EventBus::instance().DispatchEvent("PostRetire");
 }
 
@@ -200,8 +202,13 @@ void RetirementManager::ResetRun(UserModel& user)
 
 void RetirementManager::OnSaveUserSuccess()
 {
-    GameManager& game = GameManager::instance();
     m_retiring = false;
+    RestartIntoNewRun();
+}
+
+void RetirementManager::RestartIntoNewRun()
+{
+    GameManager& game = GameManager::instance();
     //+DownloadManager if (!GameManager::InEvent() && DownloadManager::instance().DLCUpdateAvailable()) game.StartTask(game.HardRestart(true)); else
     game.StartTask(game.SoftRestart(false));
 }

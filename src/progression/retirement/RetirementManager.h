@@ -59,6 +59,8 @@ public:
 
     // What every kind of fresh start shares. The operation names itself in the errors.
     static void AwardStartingResources(UserModel& user, std::string_view operation);
+    // Takes a waiting content update along.
+    static void RestartIntoNewRun();
 
 private:
     void Update() override;

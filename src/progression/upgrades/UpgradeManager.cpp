@@ -11,6 +11,7 @@
 #include "session/SessionManager.h"
 #include "session/analytics/AnalyticsHelper.h"
 #include "session/user/UserManager.h"
+#include "progression/achievements/AchievementManager.h"
 
 namespace landslide
 {
@@ -96,7 +97,7 @@ bool UpgradeManager::PurchaseUpgrade(std::string_view name)
     SessionManager::instance().SaveUser();
     if (report)
         AnalyticsHelper::TrackEvent(*report);
-    //+AchievementManager AchievementManager::instance().NotifyUpgradePurchased(GetCurrentUpgradesCount());
+    AchievementManager::instance().NotifyUpgradePurchased(GetCurrentUpgradesCount());
     return true;
 }
 

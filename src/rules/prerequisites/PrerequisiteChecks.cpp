@@ -16,6 +16,7 @@
 #include "rules/prerequisites/PrerequisiteHelper.h"
 #include "session/user/UserManager.h"
 #include "shop/boxes/GachaBoxManager.h"
+#include "progression/ascension/AscensionManager.h"
 
 namespace landslide
 {
@@ -215,7 +216,7 @@ bool CheckElegibleEventMainGachaComplete(const Dictionary& prereq)
 
 //+TrophyManager bool CheckTrophyClaimed(const Dictionary& prereq) { const TrophyEntry* trophy = TrophyManager::instance().GetTrophyEntry(ParseString(prereq)); return trophy && trophy->GetClaimedTier() >= ParseInt(prereq); }
 
-//+AscensionManager bool CheckAscensionLevel(const Dictionary& prereq) { return Compares(AscensionManager::instance().GetAscensionLevel(ModeOf(prereq)), prereq); }
+bool CheckAscensionLevel(const Dictionary& prereq) { return Compares(AscensionManager::instance().GetAscensionLevel(ModeOf(prereq)), prereq); }
 
 //+IAPManager bool CheckIAPBundleActive(const Dictionary& prereq) { const std::string name = ParseString(prereq); const IAPManager& purchases = IAPManager::instance(); return !name.empty() && (purchases.GetBundleConfig(name) && purchases.IsBundleActive(name)) == ParseBool(prereq); }
 
@@ -343,7 +344,7 @@ Replacements DescribeEndorsement(const Dictionary& prereq, std::string& key)
 
 //+TrophyManager Replacements DescribeTrophies(const Dictionary& prereq, std::string&) { return {{"amount", Grouped(prereq)}}; }
 
-//+AscensionManager Replacements DescribeAscensions(const Dictionary& prereq, std::string&) { return {{"count", Grouped(prereq)}}; }
+Replacements DescribeAscensions(const Dictionary& prereq, std::string&) { return {{"count", Grouped(prereq)}}; }
 }
 
 void RegisterPrerequisites()
@@ -378,7 +379,7 @@ void RegisterPrerequisites()
     //+IAPManager Register(REAL_MONEY_VALUE_OF_PURCHASES, CheckRealMoneyValueOfPurchases);
     //+GameSalesManager Register(GAME_SALE_ACTIVE, CheckGameSaleActive);
     Register(INVESTMENT_SPEED_BOOST_UNLOCKED, CheckInvestmentSpeedBoostUnlocked);
-    //+AscensionManager Register(ASCENSION_LEVEL, CheckAscensionLevel, DescribeAscensions);
+    Register(ASCENSION_LEVEL, CheckAscensionLevel, DescribeAscensions);
     Register(PULL_AMOUNT, CheckPull);
     Register(DAY_OF_THE_WEEK, CheckDayOfTheWeek);
     Register(BOUGHT_ALL_UPGRADES, CheckBoughtAllUpgrades);

@@ -3,6 +3,7 @@
 #include "items/ItemManager.h"
 #include "progression/retirement/RetirementManager.h"
 #include "session/publisher/BrimwellManager.h"
+#include "progression/ascension/AscensionManager.h"
 
 namespace landslide
 {
@@ -31,7 +32,7 @@ bool MoreNotificationDot::ShouldShowRedDot()
     bool wanted = HasNewItems();
     //+InboxManager wanted |= InboxManager::instance().initialized && InboxManager::instance().HasUnclaimedInboxItems();
     wanted |= RetirementManager::instance().initialized && RetirementManager::instance().ShowRetireRedDot();
-    //+AscensionManager wanted |= AscensionManager::instance().initialized && AscensionManager::instance().CanAscend();
+    wanted |= AscensionManager::instance().initialized && AscensionManager::instance().CanAscend();
     wanted |= HasLoginBonus();
     //+GameNewsManager wanted |= GameNewsManager::instance().initialized && GameNewsManager::instance().HasUnseenNews();
     return wanted;

@@ -2,6 +2,7 @@
 
 #include "core/config/ConfigManager.h"
 #include "core/localization/LocalizationManager.h"
+#include "progression/ascension/AscensionManager.h"
 
 namespace landslide
 {
@@ -41,7 +42,7 @@ std::string GameHelpManager::GetHelpTitle(const std::string& pageName) const
 std::string GameHelpManager::GetHelpHint(const std::string& pageName) const
 {
     Replacements replacements;
-    //+AscensionManager if (const auto& ascension = AscensionManager::instance().config; ascension && pageName == "ascension") replacements.emplace_back("level", std::to_string(ascension->minUnlockLevel));
+    if (const auto& ascension = AscensionManager::instance().config; ascension && pageName == "ascension") replacements.emplace_back("level", std::to_string(ascension->minUnlockLevel));
     return Localize("GameHelpHint_" + pageName, replacements);
 }
 

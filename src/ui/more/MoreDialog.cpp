@@ -22,6 +22,8 @@
 #include "ui/dialogs/DialogHelper.h"
 #include "ui/dialogs/DialogManager.h"
 #include "ui/help/GameHelpDialog.h"
+#include "progression/ascension/AscensionManager.h"
+#include "progression/ascension/views/AscensionDialogs.h"
 
 namespace landslide
 {
@@ -122,12 +124,12 @@ void MoreDialog::RefreshRetirement()
 
 void MoreDialog::RefreshAscension()
 {
-    //+AscensionManager const AscensionManager& ascension = AscensionManager::instance();
-    //+AscensionManager m_ascensionContainer.SetActive(ascension.IsEnabled());
-    //+AscensionManager if (!m_ascensionContainer.IsActiveInHierarchy()) return;
-    //+AscensionManager const std::string level = StringUtil::AddCommasAtThousands(ascension.GetRequiredMaxProgressionLevelToAscend());
-    //+AscensionManager m_ascendInfo.SetText(Localize(ascension.CanAscend() ? "AscendInfo_Eligible" : "AscendInfo_Ineligible", {{"requiredLevel", level}}));
-    //+AscensionManager m_ascendButton.SetInteractable(ascension.CanAscend());
+    const AscensionManager& ascension = AscensionManager::instance();
+    m_ascensionContainer.SetActive(ascension.IsEnabled());
+    if (!m_ascensionContainer.IsActiveInHierarchy()) return;
+    const std::string level = StringUtil::AddCommasAtThousands(ascension.GetRequiredMaxProgressionLevelToAscend());
+    m_ascendInfo.SetText(Localize(ascension.CanAscend() ? "AscendInfo_Eligible" : "AscendInfo_Ineligible", {{"requiredLevel", level}}));
+    m_ascendButton.SetInteractable(ascension.CanAscend());
 }
 
 void MoreDialog::RefreshAchievementsButton()
@@ -153,7 +155,7 @@ void MoreDialog::OnRetireButtonClick()
 
 void MoreDialog::OnAscendButtonClick()
 {
-    //+AscensionDialog DialogManager::instance().StackDialog<AscensionDialog>();
+    DialogManager::instance().StackDialog<AscensionDialog>();
     TutorialManager::instance().TryTriggerTutorial("ftue_ascension");
 }
 

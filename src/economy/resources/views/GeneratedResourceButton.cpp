@@ -5,6 +5,7 @@
 #include "economy/resources/ResourceManager.h"
 #include "engine/scene/Binder.h"
 #include "ui/dialogs/DialogManager.h"
+#include "progression/ascension/views/AscensionResourceDialog.h"
 
 namespace landslide
 {
@@ -47,7 +48,7 @@ bool OpenCollectionScreenOf(std::string_view resourceType)
     const bool ofEvent = ResourceManager::IsEventResource(resourceType);
     const bool ofAscension = !ofEvent && ResourceManager::IsAscensionResource(resourceType);
     //+UserEventResourceDialog if (ofEvent) DialogManager::Open<UserEventResourceDialog>();
-    //+AscensionResourceDialog if (ofAscension) DialogManager::Open<AscensionResourceDialog>();
+    if (ofAscension) DialogManager::Open<AscensionResourceDialog>();
     return ofEvent || ofAscension;
 }
 }

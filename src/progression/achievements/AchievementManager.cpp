@@ -1,0 +1,110 @@
+#include "progression/achievements/AchievementManager.h"
+
+#include "core/config/ConfigManager.h"
+#include "core/lifecycle/GameManager.h"
+#include "core/storage/LocalStorage.h"
+#include "economy/investments/InvestmentManager.h"
+#include "politics/candidate/CandidateManager.h"
+#include "session/platform/PlatformBindings.h"
+#include "session/platform/PlatformUtil.h"
+
+namespace landslide
+{
+namespace
+{
+using Lobbies = std::array<std::string_view, 6>;
+
+constexpr Lobbies COUNTRYLobbies = {"investment_country_1", "investment_country_2", "investment_country_3", "investment_country_4", "investment_country_5", "investment_country_6"};
+constexpr Lobbies convservativeLobbies = {"investment_city_1", "investment_city_2", "investment_city_3", "investment_city_4", "investment_city_5", "investment_city_6"};
+
+bool OwnsSide(std::string_view alignment, const Lobbies& lobbies)
+{
+    return CandidateManager::instance().HasAlignment(alignment) && std::ranges::all_of(lobbies, [](std::string_view name) {
+        return InvestmentManager::instance().GetInvestmentAmount(name) >= 1;
+    });
+}
+}
+
+bool AchievementManager::IsEnabled()
+{
+    return GameManager::CurrentMode() == GameMode::Default && (PlatformUtil::isAndroid() || PlatformUtil::isIPhone());
+}
+
+void AchievementManager::NotifyCandidateSelected() const
+{
+    UnlockIf(true, "pick_a_side");
+}
+
+void AchievementManager::NotifyCandidateLevelChanged(int level) const
+{
+    UnlockIf(level == 1, "road_to_white_house");
+    UnlockIf(level == 20, "electable");
+    UnlockIf(level == 50, "potus");
+}
+
+void AchievementManager::NotifyUpgradePurchased(int count) const
+{
+    UnlockIf(count == 75, "master_upgrader");
+}
+
+void AchievementManager::NotifyInvestmentPurchased(int count) const
+{
+    UnlockIf(count >= 10'000, "master_lobbyist");
+    if (IsEnabled())
+        CheckLobbies();
+}
+
+void AchievementManager::NotifyPrestigeCurrencyUpdated(const BigInteger& prestige) const
+{
+    UnlockIf(prestige >= 5'000'000, "social_media_star");
+}
+
+void AchievementManager::NotifyOnRetire() const
+{
+    UnlockIf(true, "retiree");
+}
+
+void AchievementManager::UnlockPlatformAchievement(std::string_view name)
+{
+    const std::string id = GetAchievementId(name);
+    if (id.empty() || LocalStorage::Get(id, 0) != 0)
+        return;
+    PlatformBindings::UnlockGameCenterAchievement(id);
+    LocalStorage::Set(id, 1);
+    LocalStorage::Save();
+}
+
+std::string AchievementManager::GetAchievementId(std::string_view name)
+{
+    if (const auto config = GetConfig())
+        for (const PlatformAchievement& achievement : config->achievements)
+            if (achievement.name == name && achievement.achievementIds.contains(PlatformUtil::platformName()))
+                return achievement.achievementIds.at(PlatformUtil::platformName());
+    return "";
+}
+
+std::shared_ptr<PlatformConfig> AchievementManager::GetConfig()
+{
+    return ConfigManager::GetConfig<PlatformConfig>("config", "platform");
+}
+
+void AchievementManager::Awake()
+{
+    ServiceSingleton::Awake();
+    object().KeepAcrossScenes();
+}
+
+void AchievementManager::UnlockIf(bool earned, std::string_view name)
+{
+    if (earned && IsEnabled())
+        UnlockPlatformAchievement(name);
+}
+
+void AchievementManager::CheckLobbies()
+{
+    if (LocalStorage::Get("country", 0) != 0 && LocalStorage::Get("city", 0) != 0)
+        return;
+    UnlockIf(OwnsSide("country", COUNTRYLobbies), "liberalism");
+    UnlockIf(OwnsSide("city", convservativeLobbies), "conservativism");
+}
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "bignum/BigInteger.h"
+#include "core/lifecycle/ServiceSingleton.h"
+#include "engine/json/Json.h"
+
+namespace landslide
+{
+struct PlatformAchievement
+{
+    std::string name;
+    // By the name of the platform.
+    StringMap<std::string> achievementIds;
+};
+BOOST_DESCRIBE_STRUCT(PlatformAchievement, (), (name, achievementIds))
+
+struct PlatformConfig
+{
+    std::vector<PlatformAchievement> achievements;
+};
+BOOST_DESCRIBE_STRUCT(PlatformConfig, (), (achievements))
+
+// Tells the device's games service of the main game's milestones, each once. One that is skipped is never sent.
+class AchievementManager : public ServiceSingleton<AchievementManager>
+{
+public:
+    static bool IsEnabled();
+
+    void NotifyCandidateSelected() const;
+    void NotifyCandidateLevelChanged(int level) const;
+    void NotifyUpgradePurchased(int count) const;
+    void NotifyInvestmentPurchased(int count) const;
+    void NotifyPrestigeCurrencyUpdated(const BigInteger& prestige) const;
+    void NotifyOnRetire() const;
+
+    static void UnlockPlatformAchievement(std::string_view name);
+    static std::string GetAchievementId(std::string_view name);
+    static std::shared_ptr<PlatformConfig> GetConfig();
+
+private:
+    void Awake() override;
+    static void UnlockIf(bool earned, std::string_view name);
+    static void CheckLobbies();
+};
+}

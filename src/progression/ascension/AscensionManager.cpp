@@ -1,0 +1,182 @@
+#include "progression/ascension/AscensionManager.h"
+
+#include "core/config/ConfigManager.h"
+#include "core/events/EventBus.h"
+#include "core/time/TimeManager.h"
+#include "economy/resources/ResourceManager.h"
+#include "economy/stats/GameplayStat.h"
+#include "economy/stats/StatConstants.h"
+#include "liveops/ads/AdManager.h"
+#include "politics/candidate/CandidateManager.h"
+#include "progression/ascension/AscensionManager.h"
+#include "progression/retirement/RetirementManager.h"
+#include "rules/prerequisites/PrerequisiteHelper.h"
+#include "session/SessionManager.h"
+#include "session/analytics/AnalyticsHelper.h"
+#include "session/backend/PlayFabManager.h"
+#include "session/user/UserManager.h"
+#include "ui/shell/UIManager.h"
+
+#include <limits>
+
+namespace landslide
+{
+Task AscensionManager::PreInitialize()
+{
+    config = nullptr;
+    if (GameManager::CurrentMode() == GameMode::Default)
+        config = ConfigManager::GetConfig<AscensionConfig>("config", "ascension");
+    else if (!GameManager::InEvent())
+        Log::Warning("Unable to load config, unsupported game mode: {}", EnumName(GameManager::CurrentMode()));
+    co_await NextFrame();
+}
+
+Task AscensionManager::Initialize()
+{
+    if (WarnIfInitialized())
+        co_return;
+    initialized = true;
+    co_await NextFrame();
+}
+
+int AscensionManager::GetAscensionLevel(GameMode gameMode) const
+{
+    return SaturatedInt(UserManager::instance().GetSavedStatAllValue(StatConstants::STAT_ASCEND, gameMode));
+}
+
+bool AscensionManager::IsEnabled() const
+{
+    return config && PrerequisiteHelper::CheckPrerequisites(config->prereqs) &&
+           (IsPostAscension() || CandidateManager::GetAlltimeMaxCandidateLevel() >= config->minEnableLevel);
+}
+
+bool AscensionManager::IsUnlocked() const
+{
+    return config && (IsPostAscension() || CandidateManager::GetAlltimeMaxCandidateLevel() >= config->minUnlockLevel);
+}
+
+int AscensionManager::GetRequiredMaxProgressionLevelToAscend() const
+{
+    if (!config)
+        return std::numeric_limits<int>::max();
+    if (!IsPostAscension())
+        return config->minUnlockLevel;
+    return SaturatedInt(BigInteger(config->requiredLevelGrowth) * (GetAscensionLevel() - 1) + config->requiredLevelBase);
+}
+
+bool AscensionManager::CanAscend() const
+{
+    return IsEnabledAndUnlocked() && CandidateManager::GetLifetimeMaxCandidateLevel() >= GetRequiredMaxProgressionLevelToAscend();
+}
+
+int AscensionManager::GetFirstTimeTierOneResourceBonus() const
+{
+    if (!config || config->firstTimeResourceBonusMultiplier < 1 || IsPostAscension())
+        return 0;
+    const int surplus = std::max(CandidateManager::GetLifetimeMaxCandidateLevel() - config->minUnlockLevel, 0);
+    return SaturatedInt(BigInteger(surplus) * config->firstTimeResourceBonusMultiplier);
+}
+
+int AscensionManager::GetTimeSinceLastAscension() const
+{
+    const int last = UserManager::instance().GetTimer(LAST_ASCENDED_TIMER_KEY);
+    return last < 1 ? 0 : ServerTime() - last;
+}
+
+void AscensionManager::Ascend()
+{
+    if (!CanAscend())
+        return;
+    if (ascending())
+        return Log::Warning("Ascension already in progress.");
+    m_ascending = true;
+    StartTask(AscendInternal());
+    if (AdManager::instance().IsElegibleForInterstitial())
+        AdManager::instance().PlayInterstitialAd("Ascend");
+}
+
+void AscensionManager::Update()
+{
+    if (IsRunning())
+        m_ascending = false;
+}
+
+Task AscensionManager::AscendInternal()
+{
+    //+BrimwellCommonPropsHelper BrimwellCommonPropsHelper::RefreshCommonPropsInPlayerPrefs();
+    co_await GameManager::instance().StartTask(GameManager::instance().PreRestart());
+    UserManager& users = UserManager::instance();
+    UserModel* user = users.GetUser();
+    if (!user)
+        co_return;
+    ReportAscension();
+    const int bonus = GetFirstTimeTierOneResourceBonus();
+    users.ModifySavedStat(StatConstants::STAT_ASCEND, 1);
+    users.SetTimer(LAST_ASCENDED_TIMER_KEY, ServerTime());
+    ResetResources(*user, bonus);
+    ResetCareer(*user);
+    UIManager::ShowLoadingText("SaveData_Default");
+    EventBus::instance().DispatchEvent("PostAscend");
+    co_await SubmitToLeaderboard();
+    co_await SaveUser();
+}
+
+void AscensionManager::ReportAscension() const
+{
+    AnalyticsHelper::TrackEvent(PlayPrestigeAnalyticsEvent("ascension"));
+    PlayFabManager::instance().WritePlayerEvent("player_ascended",
+        {{"gameMode", GameManager::instance().GetGameModeCommonProps()},
+         {"ascensionLevel", std::to_string(GetAscensionLevel())},
+         {"candidateLevel", std::to_string(CandidateManager::instance().GetCandidateLevel())}});
+}
+
+// Straight into the model, so that none of it counts as earned.
+void AscensionManager::ResetResources(UserModel& user, int bonus) const
+{
+    for (const std::string& type : config->resourceTypesToReset)
+    {
+        if (user.resources.contains(type))
+            user.resources[type] = 0;
+        user.resourceGenerators.erase(type);
+    }
+    RetirementManager::AwardStartingResources(user, "AscendInternal");
+    if (bonus > 0)
+        user.resources[ResourceType::ASCENSION_TIER_1] += bonus;
+}
+
+void AscensionManager::ResetCareer(UserModel& user)
+{
+    for (auto& [name, stat] : user.savedStats)
+    {
+        stat.ResetGameStats();
+        stat.ResetLifeStats();
+    }
+    user.gameSettings.buyAmountIndex = 0;
+    user.upgrades.clear();
+    user.investments.clear();
+    user.endorsements.clear();
+    user.selectedCandidate = {};
+}
+
+Task AscensionManager::SubmitToLeaderboard()
+{
+    //+AscensionLeaderboardManager const Pending<> confirmed;
+    //+AscensionLeaderboardManager if (BotController::IsRunning() || !AscensionLeaderboardManager::instance().UpdateAscensionLeaderboard(GetAscensionLevel(), 0, confirmed.Resolver())) co_return;
+    //+AscensionLeaderboardManager const double deadline = Time::RealTime() + LEADERBOARD_PATIENCE;
+    //+AscensionLeaderboardManager co_await Until([&] { return confirmed.IsAnswered() || Time::RealTime() >= deadline; });
+    co_return; //-AscensionLeaderboardManager
+}
+
+Task AscensionManager::SaveUser()
+{
+    SessionManager& session = SessionManager::instance();
+    co_await Until([&] { return !session.savingUser(); });
+    session.SaveUserImmediately({this, &AscensionManager::OnSaveUserSuccess}, true);
+}
+
+void AscensionManager::OnSaveUserSuccess()
+{
+    RetirementManager::RestartIntoNewRun();
+    m_ascending = false;
+}
+}
