@@ -3,12 +3,12 @@
 #include "bot/BotActions.h"
 #include "core/audio/AudioManager.h"
 #include "core/time/TimeUtil.h"
+#include "progression/ascension/AscensionManager.h"
 #include "progression/retirement/RetirementManager.h"
 #include "session/SessionManager.h"
 #include "session/settings/UserGameSettingsManager.h"
 #include "tutorials/TutorialManager.h"
 #include "ui/shell/UIManager.h"
-#include "progression/ascension/AscensionManager.h"
 
 namespace landslide
 {
@@ -102,7 +102,8 @@ void MrBot::RunOneState()
 
 void MrBot::StartOverIfWorthIt() const
 {
-    if (m_settings.autoAscend && !IsGameBusy() && AscensionManager::instance().CanAscend()) AscensionManager::instance().Ascend();
+    if (m_settings.autoAscend && !IsGameBusy() && AscensionManager::instance().CanAscend())
+        AscensionManager::instance().Ascend();
     const bool mayRetire = (m_settings.autoRetire || m_settings.autoClaim) && !IsGameBusy();
     if (mayRetire && GetBotShouldRetire::ShouldRetire(m_profile.main.firstRetirement, m_profile.main.retirementMulti))
         m_settings.autoClaim ? BotActionClaimFollowers() : BotActionRetire();

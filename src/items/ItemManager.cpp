@@ -4,11 +4,11 @@
 #include "core/text/StringUtil.h"
 #include "liveops/ads/AdManager.h"
 #include "liveops/events/ModeConfig.h"
+#include "progression/ascension/AscensionManager.h"
 #include "rules/prerequisites/PrerequisiteHelper.h"
 #include "session/publisher/BrimwellManager.h"
 #include "session/user/UserManager.h"
 #include "ui/shell/PointsPanel.h"
-#include "progression/ascension/AscensionManager.h"
 
 namespace landslide
 {

@@ -1,8 +1,8 @@
 #include "progression/RegisterProgression.h"
 
+#include "progression/ascension/RegisterAscension.h"
 #include "progression/retirement/RegisterRetirement.h"
 #include "progression/upgrades/RegisterUpgrades.h"
-#include "progression/ascension/RegisterAscension.h"
 
 namespace landslide
 {

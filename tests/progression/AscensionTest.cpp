@@ -67,7 +67,8 @@ using AchievementTest = GameTest;
 TEST_F(AchievementTest, AMilestoneCountsOnlyWhenItIsHitExactly)
 {
     LaunchPastOpening();
-    const auto sent = [](const char* name) { return LocalStorage::Get(AchievementManager::GetAchievementId(name), 0) != 0; };
+    const auto sent = [](const char* name)
+    { return LocalStorage::Get(AchievementManager::GetAchievementId(name), 0) != 0; };
     AchievementManager::instance().NotifyCandidateLevelChanged(20);
     AchievementManager::instance().NotifyCandidateLevelChanged(51);
     EXPECT_TRUE(sent("pick_a_side"));

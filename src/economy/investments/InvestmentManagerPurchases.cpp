@@ -4,9 +4,9 @@
 #include "economy/investments/InvestmentStats.h"
 #include "economy/resources/ResourceManager.h"
 #include "economy/stats/StatConstants.h"
+#include "progression/achievements/AchievementManager.h"
 #include "session/SessionManager.h"
 #include "session/user/UserManager.h"
-#include "progression/achievements/AchievementManager.h"
 
 namespace landslide
 {

@@ -12,11 +12,11 @@
 #include "politics/candidate/views/CandidateDialog.h"
 #include "politics/endorsements/EndorsementManager.h"
 #include "politics/politicians/PoliticianManager.h"
+#include "progression/achievements/AchievementManager.h"
+#include "progression/ascension/AscensionManager.h"
 #include "session/SessionManager.h"
 #include "session/publisher/BrimwellManager.h"
 #include "session/user/UserManager.h"
-#include "progression/ascension/AscensionManager.h"
-#include "progression/achievements/AchievementManager.h"
 
 namespace landslide
 {

@@ -13,6 +13,7 @@
 #include "politics/candidate/CandidatesConfig.h"
 #include "politics/candidate/views/CandidateDialog.h"
 #include "politics/candidate/views/CandidateProgressPanel.h"
+#include "progression/ascension/AscensionManager.h"
 #include "session/SessionManager.h"
 #include "session/analytics/AnalyticsHelper.h"
 #include "session/user/UserManager.h"
@@ -20,7 +21,6 @@
 #include "ui/dialogs/DialogManager.h"
 #include "ui/effects/PFXManager.h"
 #include "ui/shell/UIManager.h"
-#include "progression/ascension/AscensionManager.h"
 
 namespace landslide
 {
@@ -176,7 +176,8 @@ void CandidateManager::RecordHighestElection(int level)
 // Gives the report of what was paid, for the caller to send.
 std::optional<EconomyAnalyticsEvent> CandidateManager::PayFirstTimeRewards(int level) const
 {
-    if (AscensionManager::instance().GetAscensionLevel() > 0) AnalyticsHelper::TrackEvent(PlayPrestigeAnalyticsEvent("highest election for current ascension"));
+    if (AscensionManager::instance().GetAscensionLevel() > 0)
+        AnalyticsHelper::TrackEvent(PlayPrestigeAnalyticsEvent("highest election for current ascension"));
     const BigInteger eventAmount = ActiveEventTemplate() ? GetElectionEventResource(level - 1) : 0;
     const BigInteger epicAmount = GetElectionEpicResource(level);
     if (eventAmount <= 0 && epicAmount <= 0)

@@ -14,14 +14,16 @@ namespace
 {
 using Lobbies = std::array<std::string_view, 6>;
 
-constexpr Lobbies COUNTRYLobbies = {"investment_country_1", "investment_country_2", "investment_country_3", "investment_country_4", "investment_country_5", "investment_country_6"};
-constexpr Lobbies convservativeLobbies = {"investment_city_1", "investment_city_2", "investment_city_3", "investment_city_4", "investment_city_5", "investment_city_6"};
+constexpr Lobbies COUNTRYLobbies = {"investment_country_1", "investment_country_2", "investment_country_3",
+                                    "investment_country_4", "investment_country_5", "investment_country_6"};
+constexpr Lobbies convservativeLobbies = {"investment_city_1", "investment_city_2", "investment_city_3",
+                                          "investment_city_4", "investment_city_5", "investment_city_6"};
 
 bool OwnsSide(std::string_view alignment, const Lobbies& lobbies)
 {
-    return CandidateManager::instance().HasAlignment(alignment) && std::ranges::all_of(lobbies, [](std::string_view name) {
-        return InvestmentManager::instance().GetInvestmentAmount(name) >= 1;
-    });
+    return CandidateManager::instance().HasAlignment(alignment) &&
+           std::ranges::all_of(lobbies, [](std::string_view name)
+                               { return InvestmentManager::instance().GetInvestmentAmount(name) >= 1; });
 }
 }
 
@@ -70,8 +72,7 @@ void AchievementManager::UnlockPlatformAchievement(std::string_view name)
     if (id.empty() || LocalStorage::Get(id, 0) != 0)
         return;
     PlatformBindings::UnlockGameCenterAchievement(id);
-    LocalStorage::Set(id, 1);
-    LocalStorage::Save();
+    LocalStorage::SetInt(id, 1);
 }
 
 std::string AchievementManager::GetAchievementId(std::string_view name)

@@ -61,12 +61,14 @@ int AscensionManager::GetRequiredMaxProgressionLevelToAscend() const
         return std::numeric_limits<int>::max();
     if (!IsPostAscension())
         return config->minUnlockLevel;
-    return SaturatedInt(BigInteger(config->requiredLevelGrowth) * (GetAscensionLevel() - 1) + config->requiredLevelBase);
+    return SaturatedInt(BigInteger(config->requiredLevelGrowth) * (GetAscensionLevel() - 1) +
+                        config->requiredLevelBase);
 }
 
 bool AscensionManager::CanAscend() const
 {
-    return IsEnabledAndUnlocked() && CandidateManager::GetLifetimeMaxCandidateLevel() >= GetRequiredMaxProgressionLevelToAscend();
+    return IsEnabledAndUnlocked() &&
+           CandidateManager::GetLifetimeMaxCandidateLevel() >= GetRequiredMaxProgressionLevelToAscend();
 }
 
 int AscensionManager::GetFirstTimeTierOneResourceBonus() const
@@ -124,10 +126,10 @@ Task AscensionManager::AscendInternal()
 void AscensionManager::ReportAscension() const
 {
     AnalyticsHelper::TrackEvent(PlayPrestigeAnalyticsEvent("ascension"));
-    PlayFabManager::instance().WritePlayerEvent("player_ascended",
-        {{"gameMode", GameManager::instance().GetGameModeCommonProps()},
-         {"ascensionLevel", std::to_string(GetAscensionLevel())},
-         {"candidateLevel", std::to_string(CandidateManager::instance().GetCandidateLevel())}});
+    PlayFabManager::instance().WritePlayerEvent(
+        "player_ascended", {{"gameMode", GameManager::instance().GetGameModeCommonProps()},
+                            {"ascensionLevel", std::to_string(GetAscensionLevel())},
+                            {"candidateLevel", std::to_string(CandidateManager::instance().GetCandidateLevel())}});
 }
 
 // Straight into the model, so that none of it counts as earned.

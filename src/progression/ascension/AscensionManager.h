@@ -20,7 +20,9 @@ struct AscensionConfig
     int requiredLevelGrowth = 0;
     std::vector<std::string> resourceTypesToReset;
 };
-BOOST_DESCRIBE_STRUCT(AscensionConfig, (), (prereqs, minEnableLevel, minUnlockLevel, firstTimeResourceBonusMultiplier, requiredLevelBase, requiredLevelGrowth, resourceTypesToReset))
+BOOST_DESCRIBE_STRUCT(AscensionConfig, (),
+                      (prereqs, minEnableLevel, minUnlockLevel, firstTimeResourceBonusMultiplier, requiredLevelBase,
+                       requiredLevelGrowth, resourceTypesToReset))
 
 // The deeper fresh start: the whole career begins again, in return for a place in history. Main game only.
 class AscensionManager : public FeatureManager<AscensionManager>

@@ -9,14 +9,14 @@
 #include "engine/time/Time.h"
 #include "liveops/ads/AdManager.h"
 #include "politics/endorsements/EndorsementManager.h"
+#include "progression/achievements/AchievementManager.h"
+#include "progression/ascension/AscensionManager.h"
 #include "progression/upgrades/UpgradeManager.h"
 #include "session/SessionManager.h"
 #include "session/analytics/AnalyticsHelper.h"
 #include "session/backend/PlayFabManager.h"
 #include "session/user/UserManager.h"
 #include "ui/shell/UIManager.h"
-#include "progression/ascension/AscensionManager.h"
-#include "progression/achievements/AchievementManager.h"
 
 namespace landslide
 {
@@ -98,7 +98,8 @@ void RetirementManager::SaveMaxRetirementLevel()
 
 const BigInteger& RetirementManager::GetPrestigeGainRate() const
 {
-    if (config->postAscensionPrestigeGainRate > 0 && AscensionManager::instance().IsPostAscension()) return config->postAscensionPrestigeGainRate;
+    if (config->postAscensionPrestigeGainRate > 0 && AscensionManager::instance().IsPostAscension())
+        return config->postAscensionPrestigeGainRate;
     return config->prestigeGainRate;
 }
 

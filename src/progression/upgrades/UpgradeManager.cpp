@@ -6,12 +6,12 @@
 #include "economy/resources/ResourceManager.h"
 #include "economy/stats/StatConstants.h"
 #include "liveops/events/ModeConfig.h"
+#include "progression/achievements/AchievementManager.h"
 #include "progression/upgrades/UpgradeNotificationProcess.h"
 #include "rules/prerequisites/PrerequisiteHelper.h"
 #include "session/SessionManager.h"
 #include "session/analytics/AnalyticsHelper.h"
 #include "session/user/UserManager.h"
-#include "progression/achievements/AchievementManager.h"
 
 namespace landslide
 {

@@ -12,11 +12,11 @@
 #include "politics/AlignmentUtil.h"
 #include "politics/candidate/CandidateManager.h"
 #include "politics/endorsements/EndorsementManager.h"
+#include "progression/ascension/AscensionManager.h"
 #include "progression/upgrades/UpgradeManager.h"
 #include "rules/prerequisites/PrerequisiteHelper.h"
 #include "session/user/UserManager.h"
 #include "shop/boxes/GachaBoxManager.h"
-#include "progression/ascension/AscensionManager.h"
 
 namespace landslide
 {
@@ -216,7 +216,10 @@ bool CheckElegibleEventMainGachaComplete(const Dictionary& prereq)
 
 //+TrophyManager bool CheckTrophyClaimed(const Dictionary& prereq) { const TrophyEntry* trophy = TrophyManager::instance().GetTrophyEntry(ParseString(prereq)); return trophy && trophy->GetClaimedTier() >= ParseInt(prereq); }
 
-bool CheckAscensionLevel(const Dictionary& prereq) { return Compares(AscensionManager::instance().GetAscensionLevel(ModeOf(prereq)), prereq); }
+bool CheckAscensionLevel(const Dictionary& prereq)
+{
+    return Compares(AscensionManager::instance().GetAscensionLevel(ModeOf(prereq)), prereq);
+}
 
 //+IAPManager bool CheckIAPBundleActive(const Dictionary& prereq) { const std::string name = ParseString(prereq); const IAPManager& purchases = IAPManager::instance(); return !name.empty() && (purchases.GetBundleConfig(name) && purchases.IsBundleActive(name)) == ParseBool(prereq); }
 
@@ -344,7 +347,10 @@ Replacements DescribeEndorsement(const Dictionary& prereq, std::string& key)
 
 //+TrophyManager Replacements DescribeTrophies(const Dictionary& prereq, std::string&) { return {{"amount", Grouped(prereq)}}; }
 
-Replacements DescribeAscensions(const Dictionary& prereq, std::string&) { return {{"count", Grouped(prereq)}}; }
+Replacements DescribeAscensions(const Dictionary& prereq, std::string&)
+{
+    return {{"count", Grouped(prereq)}};
+}
 }
 
 void RegisterPrerequisites()

@@ -1,9 +1,9 @@
 #include "ui/dots/MoreNotificationDots.h"
 
 #include "items/ItemManager.h"
+#include "progression/ascension/AscensionManager.h"
 #include "progression/retirement/RetirementManager.h"
 #include "session/publisher/BrimwellManager.h"
-#include "progression/ascension/AscensionManager.h"
 
 namespace landslide
 {

@@ -42,7 +42,8 @@ std::string GameHelpManager::GetHelpTitle(const std::string& pageName) const
 std::string GameHelpManager::GetHelpHint(const std::string& pageName) const
 {
     Replacements replacements;
-    if (const auto& ascension = AscensionManager::instance().config; ascension && pageName == "ascension") replacements.emplace_back("level", std::to_string(ascension->minUnlockLevel));
+    if (const auto& ascension = AscensionManager::instance().config; ascension && pageName == "ascension")
+        replacements.emplace_back("level", std::to_string(ascension->minUnlockLevel));
     return Localize("GameHelpHint_" + pageName, replacements);
 }
 

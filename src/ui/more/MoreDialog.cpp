@@ -10,6 +10,8 @@
 #include "engine/scene/Binder.h"
 #include "engine/time/Time.h"
 #include "politics/endorsements/EndorsementManager.h"
+#include "progression/ascension/AscensionManager.h"
+#include "progression/ascension/views/AscensionDialogs.h"
 #include "progression/retirement/RetirementManager.h"
 #include "progression/retirement/views/RetirementDialog.h"
 #include "session/SessionManager.h"
@@ -22,8 +24,6 @@
 #include "ui/dialogs/DialogHelper.h"
 #include "ui/dialogs/DialogManager.h"
 #include "ui/help/GameHelpDialog.h"
-#include "progression/ascension/AscensionManager.h"
-#include "progression/ascension/views/AscensionDialogs.h"
 
 namespace landslide
 {
@@ -126,9 +126,11 @@ void MoreDialog::RefreshAscension()
 {
     const AscensionManager& ascension = AscensionManager::instance();
     m_ascensionContainer.SetActive(ascension.IsEnabled());
-    if (!m_ascensionContainer.IsActiveInHierarchy()) return;
+    if (!m_ascensionContainer.IsActiveInHierarchy())
+        return;
     const std::string level = StringUtil::AddCommasAtThousands(ascension.GetRequiredMaxProgressionLevelToAscend());
-    m_ascendInfo.SetText(Localize(ascension.CanAscend() ? "AscendInfo_Eligible" : "AscendInfo_Ineligible", {{"requiredLevel", level}}));
+    m_ascendInfo.SetText(
+        Localize(ascension.CanAscend() ? "AscendInfo_Eligible" : "AscendInfo_Ineligible", {{"requiredLevel", level}}));
     m_ascendButton.SetInteractable(ascension.CanAscend());
 }
 

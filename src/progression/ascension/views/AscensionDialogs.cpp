@@ -43,7 +43,8 @@ void AscensionConfirmDialog::Start()
     BaseDialog::Start();
     std::string text = Localize("AscensionConfirmDialog_Info");
     if (const int bonus = AscensionManager::instance().GetFirstTimeTierOneResourceBonus(); bonus > 0)
-        text = StringUtil::AppendWithNewLines(text, Localize("AscensionConfirmDialog_Bonus", {{"bonus", StringUtil::AddCommasAtThousands(bonus)}}), 2);
+        text = StringUtil::AppendWithNewLines(
+            text, Localize("AscensionConfirmDialog_Bonus", {{"bonus", StringUtil::AddCommasAtThousands(bonus)}}), 2);
     infoLabel.SetText(text);
 }
 

@@ -5,12 +5,12 @@
 #include "core/text/StringUtil.h"
 #include "economy/resources/ResourceManager.h"
 #include "engine/scene/Binder.h"
+#include "engine/time/Time.h"
 #include "items/ItemManager.h"
 #include "items/crafting/CraftingManager.h"
 #include "items/crafting/views/CraftingDialog.h"
 #include "ui/UIUtil.h"
 #include "ui/dialogs/DialogManager.h"
-#include "engine/time/Time.h"
 
 namespace landslide
 {
@@ -81,7 +81,8 @@ std::string AscensionResourceGridItem::DescribeItem() const
 {
     const std::string description = LocalizationManager::instance().GetItemDescription(itemName);
     const std::string effects = ItemManager::instance().LocalizeAppliedItemEffects(itemName);
-    return effects.empty() ? description : description + "\n\n" + Localize("gacha_box_item_effects", {{"effects", effects}});
+    return effects.empty() ? description
+                           : description + "\n\n" + Localize("gacha_box_item_effects", {{"effects", effects}});
 }
 
 void AscensionResourceDialog::Populate()
