@@ -1,0 +1,84 @@
+#include "progression/trophies/TieredEntry.h"
+
+#include "engine/base/Log.h"
+#include "rules/objectives/ObjectiveHelper.h"
+#include "rules/rewards/RewardHelper.h"
+
+namespace landslide
+{
+namespace
+{
+template<class T>
+const T* AtTier(const std::vector<T>& list, int tier)
+{
+    return tier >= 0 && tier < std::ssize(list) ? &list[static_cast<std::size_t>(tier)] : nullptr;
+}
+
+std::optional<BigInteger> ResourceAmountOf(const RewardConfig* reward)
+{
+    const bool isResource = reward && reward->type == RewardType::Resource;
+    return isResource ? RewardHelper::GetResourceRewardAmount(*reward) : std::nullopt;
+}
+}
+
+TieredEntry::TieredEntry(TrophyItemConfig config, std::string_view className) : TrophyItemConfig(std::move(config))
+{
+    if (objectives.empty())
+        Log::Warning("{}: no objectives for {}.", className, name);
+    for (const Dictionary& objective : objectives)
+        if (objective.empty())
+            Log::Warning("{}: {} has an empty objective.", className, name);
+    if (rewards.empty())
+        Log::Warning("{}: no rewards for {}.", className, name);
+    else if (!objectives.empty() && objectives.size() != rewards.size())
+        Log::Warning("{}: objective and reward mismatch in {}. {} objectives vs. {} rewards.", className, name,
+                     objectives.size(), rewards.size());
+}
+
+void TieredEntry::Initialize()
+{
+    Measure(GetTitleNumber() - 1);
+}
+
+bool TieredEntry::Measure(int tier)
+{
+    const Dictionary* objective = GetObjective(tier);
+    const auto result = objective ? ObjectiveHelper::EvaluateObjective(*objective) : std::nullopt;
+    if (!result)
+        return false;
+    progress = result->haveAmount.value_or(0);
+    required = result->requiredAmount.value_or(1);
+    return result->IsMet();
+}
+
+const Dictionary* TieredEntry::GetObjective(int tier) const
+{
+    return AtTier(objectives, tier);
+}
+
+const RewardConfig* TieredEntry::GetReward(int tier) const
+{
+    return AtTier(rewards, tier);
+}
+
+BigInteger TieredEntry::GetUnclaimedRewardAmount() const
+{
+    BigInteger sum = 0;
+    const int end = std::min(GetCurrentTier(), static_cast<int>(rewards.size()));
+    for (int tier = GetClaimedTier(); tier < end; ++tier)
+        sum += ResourceAmountOf(GetReward(tier)).value_or(0);
+    return sum;
+}
+
+std::optional<BigInteger> TieredEntry::GetCurrentTierRewardAmount() const
+{
+    return ResourceAmountOf(GetReward(GetCurrentTier()));
+}
+
+void TierCounts::Add(const TieredEntry& entry)
+{
+    current += entry.GetCurrentTier();
+    claimed += entry.GetClaimedTier();
+    max += entry.GetMaxTier();
+}
+}

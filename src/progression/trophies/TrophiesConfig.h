@@ -1,0 +1,32 @@
+#pragma once
+
+#include "rules/rewards/RewardConfig.h"
+
+namespace landslide
+{
+namespace TrophyType
+{
+constexpr const char* TROPHY = "Trophy";
+constexpr const char* SECRET_UPGRADE = "SecretUpgrade";
+constexpr const char* USER_EVENT_ACHIEVEMENT = "UserEventAchievement";
+constexpr const char* EPIC_BADGE = "EpicBadge";
+}
+
+struct TrophyItemConfig
+{
+    std::string name;
+    std::string type;
+    bool autoClaim = false;
+    bool secret = false;
+    // One of each for every tier.
+    std::vector<Dictionary> objectives;
+    Rewards rewards;
+};
+BOOST_DESCRIBE_STRUCT(TrophyItemConfig, (), (name, type, autoClaim, secret, objectives, rewards))
+
+struct TrophiesConfig
+{
+    std::vector<TrophyItemConfig> trophyItems;
+};
+BOOST_DESCRIBE_STRUCT(TrophiesConfig, (), (trophyItems))
+}
