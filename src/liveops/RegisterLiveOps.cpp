@@ -1,7 +1,15 @@
 #include "liveops/RegisterLiveOps.h"
 
+#include "engine/scene/Binder.h"
 #include "liveops/ads/RegisterAds.h"
+#include "liveops/announcements/ImportantAnnouncementManager.h"
 #include "liveops/events/UserEventManager.h"
+#include "liveops/experiments/ExperimentManager.h"
+#include "liveops/inbox/InboxManager.h"
+#include "liveops/inbox/views/InboxDialog.h"
+#include "liveops/news/GameNewsManager.h"
+#include "liveops/news/views/GameNewsDialog.h"
+#include "liveops/notifications/NotificationManager.h"
 
 namespace landslide
 {
@@ -9,5 +17,9 @@ void RegisterLiveOps()
 {
     RegisterManager<UserEventManager>();
     RegisterAds();
+    RegisterManagers<ExperimentManager, NotificationManager, ImportantAnnouncementManager>();
+    RegisterManagers<InboxManager, GameNewsManager>();
+    RegisterComponents<InboxDialog, InboxGridItem, InboxButtonNotificationDot>();
+    RegisterComponents<GameNewsDialog, GameNewsGridItem, GameNewsButtonNotificationDot>();
 }
 }

@@ -1,14 +1,17 @@
 #include "session/RegisterSession.h"
 
+#include "engine/scene/Binder.h"
 #include "session/SessionManager.h"
 #include "session/analytics/AnalyticsHelper.h"
 #include "session/publisher/BrimwellManager.h"
+#include "session/ratings/views/FancyConfirmRatingsDialog.h"
 #include "session/user/UserManager.h"
 
 namespace landslide
 {
 void RegisterSession()
 {
+    RegisterComponents<FancyConfirmRatingsDialog>();
     RegisterManager<SessionManager>();
     RegisterManager<UserManager>();
 }

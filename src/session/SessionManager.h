@@ -74,6 +74,9 @@ public:
     float GetTimeRemainingUntilQueueSave() const;
     float GetTimeSinceLastSave() const;
 
+    // Plans the device's reminders anew from the state of the game.
+    void ScheduleLocalNotifications();
+
     Task RefreshTitleData(bool sendRequest);
     Task SyncServerTime();
     Task RefreshServerTime();
@@ -132,11 +135,13 @@ private:
     std::string StoredUser() const;
     std::shared_ptr<UserModel> ChooseUser(std::shared_ptr<UserModel> user);
     void AdoptUser(std::shared_ptr<UserModel> user);
+    void OnLocalizationUpdated();
     void WarnNotInitialized() const;
     void RunSaveTimers();
     Task Save(Callback<> successCallback, bool forceSave, bool forceUpdate, SavedEvent event);
     Task SaveToDevice();
     Task SaveToBackend(bool forceUpdate, SavedEvent event);
+    Task RereadInbox(bool forceUpdate);
     Task WriteUserData(BackendRecords data, std::vector<std::string> keysToRemove, bool forceUpdate);
     Task RemoveLegacyKeys();
     void SetLastSaveTime();

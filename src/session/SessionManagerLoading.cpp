@@ -4,6 +4,8 @@
 #include "core/storage/LocalStorage.h"
 #include "core/time/TimeManager.h"
 #include "liveops/events/UserEventManager.h"
+#include "liveops/inbox/InboxManager.h"
+#include "liveops/news/GameNewsManager.h"
 #include "session/backend/PlayFabManager.h"
 #include "session/user/UserManager.h"
 #include "ui/shell/UIManager.h"
@@ -80,7 +82,10 @@ void SessionManager::AdoptUser(std::shared_ptr<UserModel> user)
     UserManager::instance().SetUser(std::move(user));
     if (const auto& readOnlyData = PlayFabManager::instance().userReadOnlyData)
         UserManager::instance().SetUserReadOnly(UserReadOnlyModel::UnPack(*readOnlyData));
-    //+NotificationManager if (loadContext != LoadContext::NewUser) LocalizationManager::OnLocalizationUpdated.Add(this, &SessionManager::OnLocalizationUpdated);
+    if (InboxManager& inbox = InboxManager::instance(); inbox.initialized)
+        inbox.LoadInbox();
+    if (loadContext != LoadContext::NewUser)
+        LocalizationManager::OnLocalizationUpdated.Add(this, &SessionManager::OnLocalizationUpdated);
 }
 
 std::shared_ptr<UserModel> SessionManager::GetDefaultUser() const
@@ -124,7 +129,7 @@ Task SessionManager::ResetUserInternal()
     // The new player is created on the true clock, without the old one's time travel.
     TimeManager::instance().SetTimeTravelDuration(0);
     UserManager::instance().SetUser(GetDefaultUser());
-    //+GameNewsManager GameNewsManager::instance().MarkNewsAsSeen();
+    GameNewsManager::instance().MarkNewsAsSeen();
     UserEventManager::instance().ResetAllEventUserModels();
     if (PlayFabManager::instance().IsEnabled())
         co_await RemoveStoredEventModels();

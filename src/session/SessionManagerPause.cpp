@@ -8,6 +8,7 @@
 #include "services/ads/AdService.h"
 #include "session/backend/PlayFabManager.h"
 #include "session/platform/PlatformUtil.h"
+#include "session/publisher/BrimwellCommonPropsHelper.h"
 #include "session/publisher/BrimwellManager.h"
 
 namespace landslide
@@ -62,7 +63,7 @@ Task SessionManager::SaveOnLeaving()
 {
     if (!IsRunning())
         co_return;
-    //+BrimwellCommonPropsHelper BrimwellCommonPropsHelper::RefreshCommonPropsInPlayerPrefs();
+    BrimwellCommonPropsHelper::RefreshCommonPropsInPlayerPrefs();
     co_await SaveUserImmediatelyInternal();
 }
 

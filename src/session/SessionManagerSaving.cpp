@@ -4,6 +4,7 @@
 #include "core/time/TimeManager.h"
 #include "engine/time/Time.h"
 #include "liveops/events/UserEventManager.h"
+#include "liveops/inbox/InboxManager.h"
 #include "session/backend/PlayFabManager.h"
 #include "session/platform/PlatformUtil.h"
 #include "session/user/UserManager.h"
@@ -27,7 +28,8 @@ BackendRecords RecordsToSave(const std::string& eventName)
 {
     BackendRecords data{
         {SessionManager::USER_KEY, UserModel::Serialize(*UserManager::instance().GetDefaultGameModeUser())}};
-    //+InboxManager if (InboxManager& inbox = InboxManager::instance(); std::exchange(inbox.isInboxDirty, false)) if (std::string text = inbox.SerializeInbox(); !text.empty()) data["inbox"] = std::move(text);
+    if (const InboxManager& inbox = InboxManager::instance(); inbox.isInboxDirty())
+        data[InboxManager::INBOX_KEY] = inbox.SerializeInbox();
     for (auto& [key, text] : UserEventManager::instance().GetRecordsToSave(eventName))
         data[key] = std::move(text);
     return data;
@@ -130,7 +132,7 @@ Task SessionManager::Save(Callback<> successCallback, bool forceSave, bool force
     co_await SaveToBackend(forceUpdate, event);
     --m_savesUnderWay;
     successCallback();
-    //+NotificationManager ScheduleLocalNotifications();
+    ScheduleLocalNotifications();
 }
 
 Task SessionManager::SaveToDevice()
@@ -145,16 +147,32 @@ Task SessionManager::SaveToBackend(bool forceUpdate, SavedEvent event)
 {
     if (!forceUpdate)
         co_await NoWritePending();
+    InboxManager& inbox = InboxManager::instance();
+    if (inbox.isInboxDirty())
+        co_await RereadInbox(forceUpdate);
     SetLastSaveTime();
+    const std::size_t claims = inbox.claimCount();
     const UserEventManager& events = UserEventManager::instance();
     BackendRecords data = RecordsToSave(event == SavedEvent::Activated ? events.GetActivatedScheduleName()
                                                                        : events.GetEligibleScheduleName());
     const std::vector<std::string> pruned = TakeKeysToPrune(data);
     co_await WriteUserData(std::move(data), pruned, forceUpdate);
+    inbox.OnClaimsWritten(claims);
     if (!pruned.empty())
         PlayFabManager::instance().WritePlayerEvent("player_removed_keys", {{"KeysRemoved", WriteJson(pruned)}});
     if (std::exchange(removeLegacyKeys, false))
         co_await RemoveLegacyKeys();
+}
+
+Task SessionManager::RereadInbox(bool forceUpdate)
+{
+    PlayFabManager& backend = PlayFabManager::instance();
+    const Callback<const std::string&> onRead{&InboxManager::instance(), &InboxManager::KeepNewArrivals};
+    co_await backend.StartTask(backend.GetUserRecord(InboxManager::INBOX_KEY, onRead));
+    if (backend.getUserRecord.error)
+        co_await HandlePlayFabError(backend.getUserRecord.error);
+    if (!forceUpdate)
+        co_await NoWritePending();
 }
 
 Task SessionManager::WriteUserData(BackendRecords data, std::vector<std::string> keysToRemove, bool forceUpdate)

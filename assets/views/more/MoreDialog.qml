@@ -129,8 +129,22 @@ Page {
 
                         Driver { type: "InventoryButtonNotificationDot" }
                     }
-                    MenuButton { objectName: "inboxButton"; sprite: "icon_mail"; captionKey: "more_inbox"; handler: "OnInboxClick" }
-                    MenuButton { objectName: "newsButton"; sprite: "icon_news"; captionKey: "more_news"; handler: "OnNewsClick" }
+                    MenuButton {
+                        objectName: "inboxButton"
+                        sprite: "icon_mail"
+                        captionKey: "more_inbox"
+                        handler: "OnInboxClick"
+
+                        Driver { type: "InboxButtonNotificationDot" }
+                    }
+                    MenuButton {
+                        objectName: "newsButton"
+                        sprite: "icon_news"
+                        captionKey: "more_news"
+                        handler: "OnNewsClick"
+
+                        Driver { type: "GameNewsButtonNotificationDot" }
+                    }
                     MenuButton { objectName: "helpButton"; sprite: "object_book"; captionKey: "more_help"; handler: "OnHelpClick" }
                     MenuButton { objectName: "settingsButton"; sprite: "icon_settings"; captionKey: "more_settings"; handler: "OnGameSettingsClick" }
                     MenuButton {

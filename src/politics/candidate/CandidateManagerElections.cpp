@@ -16,6 +16,7 @@
 #include "progression/ascension/AscensionManager.h"
 #include "session/SessionManager.h"
 #include "session/analytics/AnalyticsHelper.h"
+#include "session/ratings/RatingsManager.h"
 #include "session/user/UserManager.h"
 #include "tutorials/TutorialManager.h"
 #include "ui/dialogs/DialogManager.h"
@@ -222,7 +223,7 @@ Task CandidateManager::TriggerTutorialAfterDialogs(std::string tutorial)
 Task CandidateManager::RequestRatingAfterPopups()
 {
     co_await Until([] { return !DialogManager::instance().HasActivePopup(); });
-    //+RatingsManager RatingsManager::instance().RequestRatingFlow("StartNextElection");
+    RatingsManager::instance().RequestRatingFlow("StartNextElection");
 }
 
 int CandidateManager::GetLifetimeMaxCandidateLevel(GameMode gameMode)

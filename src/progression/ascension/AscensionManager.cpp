@@ -14,6 +14,7 @@
 #include "session/SessionManager.h"
 #include "session/analytics/AnalyticsHelper.h"
 #include "session/backend/PlayFabManager.h"
+#include "session/publisher/BrimwellCommonPropsHelper.h"
 #include "session/user/UserManager.h"
 #include "ui/shell/UIManager.h"
 
@@ -105,7 +106,7 @@ void AscensionManager::Update()
 
 Task AscensionManager::AscendInternal()
 {
-    //+BrimwellCommonPropsHelper BrimwellCommonPropsHelper::RefreshCommonPropsInPlayerPrefs();
+    BrimwellCommonPropsHelper::RefreshCommonPropsInPlayerPrefs();
     co_await GameManager::instance().StartTask(GameManager::instance().PreRestart());
     UserManager& users = UserManager::instance();
     UserModel* user = users.GetUser();

@@ -15,6 +15,7 @@
 #include "session/SessionManager.h"
 #include "session/analytics/AnalyticsHelper.h"
 #include "session/backend/PlayFabManager.h"
+#include "session/publisher/BrimwellCommonPropsHelper.h"
 #include "session/user/UserManager.h"
 #include "ui/shell/UIManager.h"
 
@@ -144,7 +145,7 @@ void RetirementManager::Update()
 
 Task RetirementManager::RetireInternal()
 {
-    //+BrimwellCommonPropsHelper BrimwellCommonPropsHelper::RefreshCommonPropsInPlayerPrefs();
+    BrimwellCommonPropsHelper::RefreshCommonPropsInPlayerPrefs();
     LocalStorage::Set("justDidPrestige", true);
     co_await GameManager::instance().StartTask(GameManager::instance().PreRestart());
     UserModel* user = UserManager::instance().GetUser();

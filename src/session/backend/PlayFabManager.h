@@ -58,6 +58,7 @@ struct PlayFabState
     BackendRequest getTitleData{"GetTitleData", "Get title data request", "GetTitleData", false};
     BackendRequest getServerTime{"GetServerTime", "Get server time request"};
     BackendRequest getUserData{"GetUserData", "Get user data request", "GetUserData"};
+    BackendRequest getUserRecord{"GetUserData", "Get user record request"};
     BackendRequest updateUserData{"UpdateUserData", "Update user data request", "UpdateUserData"};
     BackendRequest updateUserTitleDisplayName{"UpdateUserTitleDisplayName", "Update user title display name"};
 };
@@ -88,6 +89,8 @@ public:
     // These two end without waiting for their reply when an earlier one is held.
     Task GetTitleData();
     Task GetUserData();
+    // One record as it is stored just now; `userData` stays as it is.
+    Task GetUserRecord(std::string key, Callback<const std::string&> onRead);
     Task GetServerTime();
     // A forced write may overlap another, and retries without a pause.
     Task UpdateUserData(BackendRecords data, std::vector<std::string> keysToRemove = {}, bool forceUpdate = false);

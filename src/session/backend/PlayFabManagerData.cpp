@@ -59,6 +59,15 @@ Task PlayFabManager::GetUserData()
                   });
 }
 
+Task PlayFabManager::GetUserRecord(std::string key, Callback<const std::string&> onRead)
+{
+    if (!Admit(getUserRecord, true))
+        co_return;
+    const auto onLoaded = [key, onRead](const UserDataResult& result) { onRead(result.Data.ValueOr(key)); };
+    co_await Send(getUserRecord, [&](const auto& attempt)
+                  { Backend::Current().GetUserData(ReplyTo<UserDataResult>(attempt, onLoaded)); });
+}
+
 Task PlayFabManager::GetServerTime()
 {
     if (!Admit(getServerTime))

@@ -10,6 +10,7 @@
 #include "session/platform/CrashlyticsManager.h"
 #include "session/platform/PlatformBindings.h"
 #include "session/platform/PlatformUtil.h"
+#include "session/publisher/BrimwellCommonPropsHelper.h"
 
 namespace landslide
 {
@@ -142,7 +143,7 @@ void BrimwellManager::StartSdk()
     m_api->SetEventListener(object().name(), EVENT_FUNCTION);
     m_api->Analytics.SetDeltaParameterListener(
         {this, [this](const Dictionary& parameters) { m_deltaParams = parameters; }});
-    //+BrimwellCommonPropsHelper m_api->Analytics.SetCommonPropsCallback(BrimwellCommonPropsHelper::GetCommonProps);
+    m_api->Analytics.SetCommonPropsCallback(BrimwellCommonPropsHelper::GetCommonProps);
 }
 
 Task BrimwellManager::WaitAtMostTimeout(std::function<bool()> condition)

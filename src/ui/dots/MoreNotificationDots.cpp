@@ -1,6 +1,8 @@
 #include "ui/dots/MoreNotificationDots.h"
 
 #include "items/ItemManager.h"
+#include "liveops/inbox/InboxManager.h"
+#include "liveops/news/GameNewsManager.h"
 #include "progression/ascension/AscensionManager.h"
 #include "progression/retirement/RetirementManager.h"
 #include "session/publisher/BrimwellManager.h"
@@ -30,11 +32,11 @@ bool BrimwellButtonNotificationDot::ShouldShowRedDot()
 bool MoreNotificationDot::ShouldShowRedDot()
 {
     bool wanted = HasNewItems();
-    //+InboxManager wanted |= InboxManager::instance().initialized && InboxManager::instance().HasUnclaimedInboxItems();
+    wanted |= InboxManager::instance().initialized && InboxManager::instance().HasUnclaimedInboxItems();
     wanted |= RetirementManager::instance().initialized && RetirementManager::instance().ShowRetireRedDot();
     wanted |= AscensionManager::instance().initialized && AscensionManager::instance().CanAscend();
     wanted |= HasLoginBonus();
-    //+GameNewsManager wanted |= GameNewsManager::instance().initialized && GameNewsManager::instance().HasUnseenNews();
+    wanted |= GameNewsManager::instance().initialized && GameNewsManager::instance().HasUnseenNews();
     return wanted;
 }
 }

@@ -4,6 +4,8 @@
 #include "economy/investments/views/InvestmentRankDialogs.h"
 #include "engine/scene/Binder.h"
 #include "items/views/InventoryDialog.h"
+#include "liveops/inbox/views/InboxDialog.h"
+#include "liveops/news/views/GameNewsDialog.h"
 #include "session/settings/views/GameSettingsDialog.h"
 #include "ui/dialogs/DialogManager.h"
 #include "ui/help/GameHelpDialog.h"
@@ -31,7 +33,7 @@ void GameNavigationHandler::OnEventAchievementsClick()
 
 void GameNavigationHandler::OnNewsClick()
 {
-    //+GameNewsDialog DialogManager::Open<GameNewsDialog>();
+    DialogManager::Open<GameNewsDialog>();
 }
 
 void GameNavigationHandler::OnHelpClick()
@@ -51,7 +53,7 @@ void GameNavigationHandler::OnInvestmentRankClick()
 
 void GameNavigationHandler::OnInboxClick()
 {
-    //+InboxDialog DialogManager::Open<InboxDialog>();
+    DialogManager::Open<InboxDialog>();
 }
 
 void GameNavigationHandler::OnStatsClick()

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/base/OrderedMap.h"
+
+#include <boost/describe/class.hpp>
+#include <vector>
+
+namespace landslide
+{
+struct ExperimentVariantConfig
+{
+    std::string GetReplacementAssetPath(std::string_view assetFileName) const;
+
+    std::string name;
+    bool isDefault = false;
+    // From a file's name, as the game asks for it, to the path that is loaded in its place.
+    StringMap<std::string> replacementAssetPaths;
+};
+BOOST_DESCRIBE_STRUCT(ExperimentVariantConfig, (), (name, isDefault, replacementAssetPaths))
+
+// Experiments and variants that have no name are ignored.
+struct ExperimentConfig
+{
+    std::string GetDefaultVariantName() const;
+    std::vector<std::string> GetVariantNames() const;
+    const ExperimentVariantConfig* GetVariantConfig(std::string_view variantName) const;
+    std::string GetReplacementAssetPath(std::string_view variantName, std::string_view assetFileName) const;
+
+    std::string name;
+    std::vector<ExperimentVariantConfig> variants;
+};
+BOOST_DESCRIBE_STRUCT(ExperimentConfig, (), (name, variants))
+
+struct ExperimentsConfig
+{
+    // Where two replace the same file, the first wins.
+    std::vector<ExperimentConfig> experiments;
+};
+BOOST_DESCRIBE_STRUCT(ExperimentsConfig, (), (experiments))
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/lifecycle/FeatureManager.h"
+
+#include <boost/describe/class.hpp>
+
+namespace landslide
+{
+struct GameNewsConfig
+{
+    std::string forumLink;
+    // Oldest first.
+    std::vector<std::string> articles;
+};
+BOOST_DESCRIBE_STRUCT(GameNewsConfig, (), (forumLink, articles))
+
+class GameNewsManager : public FeatureManager<GameNewsManager>
+{
+public:
+    static constexpr std::string_view GAME_NEWS_TAG = "last_seen_news";
+
+    Task Initialize();
+
+    std::string GetLatestNewsArticle() const;
+    bool HasUnseenNews() const;
+    void MarkNewsAsSeen() const;
+
+    std::shared_ptr<GameNewsConfig> config;
+};
+}

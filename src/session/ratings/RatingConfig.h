@@ -1,0 +1,23 @@
+#pragma once
+
+#include "rules/prerequisites/Prerequisites.h"
+
+namespace landslide
+{
+// "%%bundleId%%" in an address stands for the package's identifier.
+struct RatingConfig
+{
+    Prerequisites prereqs;
+    int cooldown = 0;
+    int frequencyCap = 0;
+    std::string positiveUrlAndroid;
+    std::string positiveUrlIOS;
+    std::string positiveUrlWeb;
+    std::string negativeUrlAndroid;
+    std::string negativeUrlIOS;
+    std::string negativeUrlWeb;
+};
+BOOST_DESCRIBE_STRUCT(RatingConfig, (),
+                      (prereqs, cooldown, frequencyCap, positiveUrlAndroid, positiveUrlIOS, positiveUrlWeb,
+                       negativeUrlAndroid, negativeUrlIOS, negativeUrlWeb))
+}

@@ -1,0 +1,200 @@
+#include "core/time/TimeManager.h"
+#include "economy/idle/IdleManager.h"
+#include "economy/resources/ResourceManager.h"
+#include "liveops/announcements/ImportantAnnouncementManager.h"
+#include "liveops/inbox/InboxManager.h"
+#include "liveops/news/GameNewsManager.h"
+#include "session/ratings/RatingsManager.h"
+#include "support/SessionTest.h"
+#include "ui/UIUtil.h"
+
+namespace landslide
+{
+namespace
+{
+using testing::HasSubstr;
+using testing::Not;
+
+std::string Gift(int gold, std::string_view type = "AdminResource")
+{
+    return fmt::format(R"({{"type": "{}", "rewards": {}}})", type,
+                       Serialize(Rewards{RewardConfig::OfResource("Premium", gold)}));
+}
+
+BigInteger Gold()
+{
+    return ResourceManager::instance().GetResource("Premium");
+}
+
+class InboxTest : public SessionTest
+{
+public:
+    static InboxManager& inbox() { return InboxManager::instance(); }
+
+    void LaunchWith(const std::string& items)
+    {
+        player = PrepareGuest({{"inbox", R"({"items": {)" + items + "}}"}});
+        LaunchAndSettle();
+        goldAtStart = Gold();
+    }
+
+    void Claim(const std::string& key)
+    {
+        inbox().ClaimInboxItem(key);
+        PlayUntil([] { return !session().savingUser(); });
+    }
+
+    std::string player;
+    BigInteger goldAtStart;
+};
+
+TEST_F(InboxTest, AGiftIsPaidOnce)
+{
+    LaunchWith(R"("100": )" + Gift(25) + R"(, "200": null)");
+    Claim("100");
+    Claim("200");
+    ExpectError("100 is not a valid inbox item!");
+    Claim("100");
+    EXPECT_EQ(StoredData().at("inbox"), R"({"items":{}})");
+    EXPECT_EQ(backend().playerEvents.Read("player_claimed_inbox_item").size(), 1);
+
+    Kill();
+    Launch();
+    EXPECT_EQ(Gold(), goldAtStart + 25);
+    EXPECT_FALSE(inbox().HasUnclaimedInboxItems());
+}
+
+TEST_F(InboxTest, TheWriteBackKeepsWhatArrivedMeanwhile)
+{
+    LaunchWith(R"("100": )" + Gift(25));
+    backend().store().UpdateUserData(player,
+                                     {{"inbox", R"({"items": {"100": )" + Gift(25) + R"(, "300": )" + Gift(7) + "}}"}});
+    Claim("100");
+
+    Relaunch();
+    EXPECT_THAT(*inbox().GetInboxItems(), testing::ElementsAre(testing::Key("300")));
+}
+
+TEST_F(InboxTest, AClaimThatCouldNotBeSavedComesBackUnpaid)
+{
+    LaunchWith(R"("100": )" + Gift(25));
+    AllowError("");
+    backend().faults.Fail("UpdateUserData", ExpiredAuthToken);
+    inbox().ClaimInboxItem("100");
+    PlayUntil([this] { return IsShown("AlertDialog") || !GameManager::IsReady(); });
+    if (Play(0.5); IsShown("AlertDialog"))
+        Tap("AlertDialog/okButton");
+    WaitUntilReady();
+    Save();
+
+    EXPECT_EQ(Gold(), goldAtStart);
+    EXPECT_THAT(StoredData().at("inbox"), HasSubstr("100"));
+    Claim("100");
+    EXPECT_EQ(Gold(), goldAtStart + 25);
+    EXPECT_THAT(StoredData().at("inbox"), Not(HasSubstr("100")));
+}
+
+TEST_F(InboxTest, AnUnreadableInboxIsLeftAlone)
+{
+    ExpectError("");
+    LaunchWith("no json");
+    Save();
+    EXPECT_FALSE(inbox().HasUnclaimedInboxItems());
+    EXPECT_THAT(StoredData().at("inbox"), HasSubstr("no json"));
+}
+
+using AnnouncementTest = SessionTest;
+
+TEST_F(AnnouncementTest, TheMostUrgentEligibleOneIsChosen)
+{
+    LaunchPastOpening();
+    const auto announcements = Deserialize<std::vector<ImportantAnnouncementConfig>>(R"([
+        {"name": "late", "priority": 5},
+        {"name": "locked", "priority": 1, "prereqs": [{"type": "candidateLevel", "int": 99}]},
+        {"name": "soon", "priority": 3}])");
+    EXPECT_EQ(ImportantAnnouncementManager::TryGetAnnouncementWithPriority(announcements)->name, "soon");
+    EXPECT_EQ(ImportantAnnouncementManager::TryGetAnnouncementWithPriority({}), nullptr);
+}
+
+class MessageScreens : public SessionTest, public testing::WithParamInterface<ScreenLayout>
+{
+public:
+    MessageScreens() { layout = GetParam(); }
+
+    bool HasDot(std::string_view button) { return UIUtil::HasVisibleNotificationDot(Find(button)); }
+    const std::string& OpenedUrl() { return game().services().device.lastOpenedUrl; }
+};
+INSTANTIATE_IN_BOTH_LAYOUTS(MessageScreens);
+
+TEST_P(MessageScreens, Inbox)
+{
+    PrepareGuest({{"inbox", R"({"items": {"1772400000": )" + Gift(25) + R"(, "soon": )" +
+                                Gift(1500, "AdminResourceUserEvent") + "}}"}});
+    LaunchAndSettle();
+    const BigInteger before = Gold();
+    Tap("moreNav/button");
+    PlayUntil([this] { return HasDot("inboxButton"); });
+    Tap("inboxButton");
+    Play(1);
+    EXPECT_THAT(TextsIn(Find("InboxDialog")), HasSubstr("???"));
+    Screenshot("inbox");
+
+    Tap("InboxGridItem/claimButton");
+    Play(0.5);
+    EXPECT_FALSE(IsShown("inboxEmpty"));
+    Tap("InboxGridItem/claimButton");
+    Play(0.5);
+    EXPECT_EQ(Gold(), before + 1525);
+    EXPECT_TRUE(IsShown("inboxEmpty"));
+    Screenshot("inbox-empty");
+}
+
+TEST_P(MessageScreens, News)
+{
+    EditContent("data/config/game_news.json",
+                [](Json& news) { news.as_object()["forumLink"] = "https://example.org/f"; });
+    LaunchAndSettle();
+    const GameNewsManager& news = GameNewsManager::instance();
+    EXPECT_FALSE(news.HasUnseenNews()) << "a new player has missed nothing";
+
+    users().SetTag("last_seen_news", news.config->articles.front());
+    Tap("moreNav/button");
+    PlayUntil([this] { return HasDot("newsButton"); });
+    Tap("newsButton");
+    Play(1);
+    EXPECT_EQ(TextOf("GameNewsGridItem/articleTitle"), Localize("GameNewsTitle_" + news.config->articles.back()));
+    EXPECT_FALSE(news.HasUnseenNews());
+    Screenshot("news");
+    Tap("forumsButton");
+    EXPECT_EQ(OpenedUrl(), "https://example.org/f");
+}
+
+TEST_P(MessageScreens, RatingIsAskedOnceAWeekAtMostAndNotAfterAYes)
+{
+    SetContent("data/config/ratings.json", R"({
+        "positiveUrlAndroid": "https://example.org/%%bundleId%%", "positiveUrlWeb": "https://example.org/%%bundleId%%",
+        "negativeUrlAndroid": "https://example.org/help", "negativeUrlWeb": "https://example.org/help"})");
+    LaunchAndSettle();
+    const auto isAskedAfter = [this](int hours)
+    {
+        TimeManager::instance().SetGlobalCreatedAtTime(ServerTime() - hours * 3600);
+        RatingsManager::instance().RequestRatingFlow("test");
+        Play(1);
+        return IsShown("FancyConfirmRatingsDialog");
+    };
+
+    ASSERT_TRUE(isAskedAfter(0));
+    EXPECT_TRUE(IsShown("FancyConfirmRatingsDialog/closeXButton"));
+    Screenshot("rating");
+    Tap("FancyConfirmRatingsDialog/cancelButton");
+    EXPECT_EQ(OpenedUrl(), "https://example.org/help");
+    EXPECT_FALSE(isAskedAfter(7 * 24 - 1));
+
+    ASSERT_TRUE(isAskedAfter(7 * 24));
+    Tap("FancyConfirmRatingsDialog/acceptButton");
+    EXPECT_EQ(OpenedUrl(), "https://example.org/landslide");
+    LocalStorage::Delete(RatingsManager::GetPromptingDayKey());
+    EXPECT_FALSE(isAskedAfter(8 * 24));
+}
+}
+}
