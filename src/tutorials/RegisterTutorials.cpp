@@ -3,7 +3,11 @@
 #include "engine/scene/Binder.h"
 #include "tutorials/NarratorTutorial.h"
 #include "tutorials/TutorialManager.h"
+#include "tutorials/features/ButtonTutorials.h"
+#include "tutorials/features/PoliticianTutorials.h"
+#include "tutorials/features/UserEventTutorials.h"
 #include "tutorials/narrator/AnnouncementDialog.h"
+#include "tutorials/opening/FTUETutorial.h"
 
 namespace landslide
 {
@@ -11,6 +15,11 @@ void RegisterTutorials()
 {
     RegisterManager<TutorialManager>();
     RegisterComponents<NarratorPanel, AnnouncementDialog, NarratorRankupDialog>();
-    RegisterTutorialTypes<NarratorTutorial>();
+    RegisterTutorialTypes<NarratorTutorial, FTUETutorial>();
+    RegisterTutorialTypes<AdsTutorial, SpellsTutorial, InvestmentSpeedBoostTutorial, BrimwellTutorial>();
+    RegisterTutorialTypes<PoliticianUpgradeTutorial, PoliticianSelectionPanelTutorial,
+                          PoliticianSelectionPanelCloseTutorial, PoliticianSystemActiveTutorial,
+                          PoliticianSystemActiveByClaimTutorial>();
+    RegisterTutorialTypes<UserEventTutorial>();
 }
 }

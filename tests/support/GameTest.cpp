@@ -45,8 +45,14 @@ void GameTest::LaunchPastOpening()
 
 void GameTest::WaitUntilReady()
 {
+    const auto isReady = [this]
+    {
+        if (!keepStartingTutorials && !GameManager::IsReady() && TutorialManager::existing())
+            TutorialManager::instance().DestroyAllActiveTutorials();
+        return GameManager::IsReady();
+    };
     // Nothing that follows would mean anything.
-    if (!PlayUntil(&GameManager::IsReady, 120))
+    if (!PlayUntil(isReady, 120))
         throw std::runtime_error("The game never became ready.");
     Frames(2);
 }

@@ -29,6 +29,9 @@ public:
 
     Game& game() { return *m_game; }
 
+    // Unless this is set, a launch drops the tutorials that start with the game, unfinished, before they lock anything.
+    bool keepStartingTutorials = false;
+
 private:
     std::unique_ptr<Game> m_game;
 };

@@ -1,0 +1,30 @@
+#include "tutorials/TutorialPointer.h"
+
+#include "core/assets/ArchetypeManager.h"
+#include "engine/scene/SceneObject.h"
+#include "tutorials/TutorialScreen.h"
+#include "ui/UIUtil.h"
+
+namespace landslide
+{
+void TutorialPointer::PointAt(const Widget& target, Vector2 offset)
+{
+    if (m_view && m_view->parent() == target.object())
+        return;
+    Remove();
+    if (target)
+        m_view = UIUtil::AddChild(target, ArchetypeManager::instance().GetArchetype(m_template));
+    m_view.SetOffset(offset);
+}
+
+void TutorialPointer::PointAtTab(int page, bool shown)
+{
+    PointAt(shown ? TutorialScreen::Tab(page) : Widget());
+}
+
+void TutorialPointer::Remove()
+{
+    m_view.SetActive(false);
+    std::exchange(m_view, {}).Destroy();
+}
+}

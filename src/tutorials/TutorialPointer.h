@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/widgets/Widget.h"
+#include "tutorials/TutorialManager.h"
+
+namespace landslide
+{
+// A pointing hand that a tutorial keeps on one view at a time.
+class TutorialPointer
+{
+public:
+    explicit TutorialPointer(const char* templateName = TutorialManager::POINTER_BOTTOM_RIGHT)
+        : m_template(templateName)
+    {
+    }
+
+    // May be called every frame. Without a target the hand goes away.
+    void PointAt(const Widget& target, Vector2 offset = {});
+    // At a page's tab, or at none.
+    void PointAtTab(int page, bool shown = true);
+    void Remove();
+
+    const Widget& view() const { return m_view; }
+
+private:
+    const char* m_template;
+    Widget m_view;
+};
+}

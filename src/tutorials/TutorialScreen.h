@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/widgets/Widget.h"
+#include "ui/shell/DialogGrid.h"
+
+namespace landslide
+{
+// What tutorials read from the main screen and lock on it. Pages go by their `MainPage`. Whatever is not built is
+// skipped.
+namespace TutorialScreen
+{
+bool IsOnPage(int page);
+Widget Tab(int page);
+void ToggleTab(int page, bool interactable);
+void AllowOnlyTab(int page);
+void AllowAllTabs();
+// The ad button, the buy amount and the spells.
+void ToggleDistractions(bool shown);
+}
+}

@@ -1,0 +1,131 @@
+#include "economy/investments/InvestmentManager.h"
+#include "economy/investments/views/InvestmentGridItem.h"
+#include "economy/investments/views/InvestmentsDialog.h"
+#include "economy/resources/ResourceManager.h"
+#include "engine/time/Time.h"
+#include "politics/candidate/CandidateManager.h"
+#include "services/LocalServices.h"
+#include "session/user/UserManager.h"
+#include "support/TutorialTest.h"
+#include "tutorials/TutorialsConfig.h"
+#include "tutorials/opening/FTUETutorial.h"
+
+namespace landslide
+{
+namespace
+{
+using Step = FTUETutorial::FTUETutorialStep;
+
+class OpeningScreens : public TutorialTest
+{
+public:
+    static Step CurrentStep()
+    {
+        for (const Ref<BaseTutorial>& tutorial : tutorials().activeTutorials)
+            if (const auto* opening = dynamic_cast<FTUETutorial*>(tutorial.get()))
+                return opening->currentStep();
+        return Step::None;
+    }
+
+    // About two taps a second. The choice of a candidate is the only one that no hand makes for the player.
+    void Act()
+    {
+        if (!FollowGuide() && CurrentStep() == Step::SelectCandidate)
+        {
+            Tap("country_female_card/buttonUseNormal");
+            Tap("FancyConfirmDialog/acceptButton");
+        }
+        Play(0.45, 0.15);
+    }
+
+    void PlayOpening(const std::function<void(Step)>& onNewStep = [](Step) {})
+    {
+        std::set<Step> seen;
+        for (int action = 0; !tutorials().IsFTUEFinished(); ++action)
+        {
+            ASSERT_LT(action, 600) << "Stuck in step " << static_cast<int>(CurrentStep());
+            if (const Step step = CurrentStep(); seen.insert(step).second)
+                onNewStep(step);
+            Act();
+            ASSERT_FALSE(HasFatalFailure());
+        }
+        while (IsSpeaking())
+            ReadBubble();
+    }
+
+    void ExpectNothingLocked()
+    {
+        Play(0.5);
+        EXPECT_FALSE(Pointer());
+        for (const char* tab : {"shopNav", "lobbiesNav", "candidateNav", "upgradesNav", "moreNav"})
+            EXPECT_TRUE(CanTap(Find(fmt::format("{}/button", tab)))) << tab;
+        EXPECT_TRUE(IsShown("adContainer"));
+        const InvestmentsDialog& building = *InvestmentsDialog::instance;
+        for (const auto& [name, floor] : building.investmentGridItemsByName)
+            EXPECT_FALSE(floor->isPurchaseLocked) << name;
+        EXPECT_LT(building.GetInvestmentGridItem(FTUETutorial::SECOND_FLOOR)->object().GetSiblingIndex(),
+                  building.GetInvestmentGridItem(FTUETutorial::FIRST_FLOOR)->object().GetSiblingIndex());
+    }
+};
+INSTANTIATE_IN_BOTH_LAYOUTS(OpeningScreens);
+}
+
+TEST_P(OpeningScreens, ANewcomerFollowsTheHandToTheFirstHandshakesWithinFiveMinutes)
+{
+    Launch();
+    const double start = Time::RealTime();
+    std::vector<Step> steps;
+    PlayOpening(
+        [&](Step step)
+        {
+            scene = fmt::format("opening-{:02}", steps.size());
+            steps.push_back(step);
+            if (step == Step::TapToCollect)
+                EXPECT_LT(Time::RealTime() - start, 10);
+        });
+    RecordProperty("seconds", static_cast<int>(Time::RealTime() - start));
+    EXPECT_LT(Time::RealTime() - start, 300);
+    EXPECT_THAT(steps, testing::ElementsAre(Step::FirstInvestment, Step::TapToCollect, Step::TappedCollect,
+                                            Step::SecondInvestment, Step::RankUp, Step::EnableUpgradeToHireInfluencer,
+                                            Step::HireInfluencer, Step::BackToInvestmentsToSeeAutomatedFloors,
+                                            Step::SelectCandidate, Step::TapCandidate, Step::WrapUp));
+    EXPECT_TRUE(CandidateManager::instance().HasAlignment("country"));
+    ExpectNothingLocked();
+
+    Relaunch();
+    EXPECT_EQ(CurrentStep(), Step::None);
+}
+
+TEST_P(OpeningScreens, QuittingAtEveryStepNeverTrapsThePlayer)
+{
+    Launch();
+    PlayOpening([this](Step) { Relaunch(60); });
+    ExpectNothingLocked();
+}
+
+TEST_P(OpeningScreens, WithoutInfluencersItEndsOnTheUpgradesPage)
+{
+    EditContent("data/config/investments.json",
+                [](Json& config)
+                {
+                    for (Json& investment : config.at("investments").as_array())
+                        investment.as_object().erase("upgradeNameToAutocollect");
+                });
+    Launch();
+    PlayOpening();
+    EXPECT_TRUE(Heard("ftue_basic_first_investment_2"));
+    EXPECT_FALSE(Heard("ftue_basic_hireInfluencer_1"));
+    EXPECT_TRUE(Heard("ftue_upgrades_1"));
+    ExpectNothingLocked();
+}
+
+TEST_P(OpeningScreens, SkippingItHalfwayUndoesItsLocks)
+{
+    Launch();
+    for (int action = 0; action < 200 && CurrentStep() != Step::SecondInvestment; ++action)
+        Act();
+    ASSERT_TRUE(IsSpeaking());
+    tutorials().SkipAllTutorials();
+    ExpectNothingLocked();
+}
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "core/localization/LocalizationManager.h"
+#include "engine/input/Automation.h"
+#include "support/GameTest.h"
+#include "tutorials/TutorialManager.h"
+
+#include <set>
+
+namespace landslide
+{
+// A player who reads every speech and taps where the hand points.
+class TutorialTest : public LayoutTest
+{
+public:
+    TutorialTest() { keepStartingTutorials = true; }
+
+    static TutorialManager& tutorials() { return TutorialManager::instance(); }
+
+    bool IsSpeaking() const { return IsShown("AnnouncementDialog"); }
+
+    // The hand that is on the stage, if any.
+    Widget Pointer() const
+    {
+        for (const char* name : {TutorialManager::POINTER_TOP_LEFT, TutorialManager::POINTER_BOTTOM_RIGHT,
+                                 TutorialManager::POINTER_TAP_SCREEN})
+            if (const Widget pointer = Find(name); Automation::IsDrawn(pointer))
+                return pointer;
+        return {};
+    }
+
+    // Takes as long over a bubble as a reader does.
+    void ReadBubble()
+    {
+        constexpr double READING_TIME = 4;
+        Play(READING_TIME, 0.25);
+        const std::string text = TextOf("AnnouncementDialog/messageLabel");
+        EXPECT_THAT(text, testing::Not(testing::HasSubstr("{{")));
+        heard.push_back(text);
+        Photograph("speech");
+        Tap("AnnouncementDialog/continueButton");
+    }
+
+    // Does the one thing that the screen asks for. False when it asks for nothing.
+    bool FollowGuide()
+    {
+        if (IsSpeaking())
+            ReadBubble();
+        else if (const Widget pointer = Pointer())
+        {
+            Photograph("at-" + pointer->parent()->name());
+            TapAt(pointer.stagePosition());
+        }
+        else
+            return false;
+        return true;
+    }
+
+    bool Heard(std::string_view key) const { return std::ranges::count(heard, Localize(key)) > 0; }
+
+    std::vector<std::string> heard;
+    // Names the screenshots; none are taken while it is empty.
+    std::string scene;
+
+private:
+    // The first of each kind in a scene.
+    void Photograph(const std::string& kind)
+    {
+        if (const std::string name = scene + "-" + kind; !scene.empty() && m_photographed.insert(name).second)
+            Screenshot(name);
+    }
+
+    std::set<std::string> m_photographed;
+};
+}
