@@ -1,0 +1,47 @@
+#pragma once
+
+#include "services/Courier.h"
+#include "services/Database.h"
+#include "services/FaultPlan.h"
+#include "services/store/Store.h"
+
+#include <filesystem>
+#include <optional>
+
+namespace landslide
+{
+// A store that charges nothing. Its ledger keeps what was bought until it is consumed.
+// The fault plan knows each request by its own name; "PurchaseProduct" is admitted when the player confirms.
+class LocalStore : public Store, public Trackable
+{
+public:
+    explicit LocalStore(const std::filesystem::path& dataFolder);
+
+    void StartBilling() override;
+    void QueryInventory(std::vector<std::string> productIds) override;
+    void PurchaseProduct(std::string productId, std::string developerPayload) override;
+    void ConsumeProduct(std::string productId) override;
+
+    // These read and write the ledger at once, and throw when they cannot.
+    std::vector<StorePurchase> OwnedPurchases();
+    StorePurchase Sell(const std::string& productId, const std::string& developerPayload = "");
+    StorePurchase Consume(const std::string& productId);
+
+    // What is for sale. The application says, as a publisher would in a store's console.
+    std::function<std::vector<StoreProduct>()> catalogue = [] { return std::vector<StoreProduct>(); };
+    FaultPlan<std::string> faults;
+
+private:
+    using Notice = std::function<void()>;
+
+    void Serve(std::string_view call, Signal<const std::string&>& failed, std::function<Notice()> work);
+    void FailPurchase(std::string reason);
+    void CheckOut(const std::string& productId, const std::string& developerPayload);
+    std::optional<StoreProduct> FindProduct(const std::string& productId) const;
+    Database& ledger();
+
+    std::filesystem::path m_file;
+    std::optional<Database> m_ledger;
+    Courier m_courier;
+};
+}

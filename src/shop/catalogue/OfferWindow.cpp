@@ -1,0 +1,34 @@
+#include "shop/catalogue/OfferWindow.h"
+
+#include "core/config/DictParserUtil.h"
+#include "rules/prerequisites/PrerequisiteHelper.h"
+#include "rules/prerequisites/PrerequisiteType.h"
+#include "session/user/UserManager.h"
+
+namespace landslide
+{
+namespace
+{
+int FirstDate(const Prerequisites& prereqs, std::string_view type)
+{
+    const Prerequisites dates = PrerequisiteHelper::GetPrerequisites(prereqs, type);
+    return dates.empty() ? 0 : DictParserUtil::ParseDate(dates.front());
+}
+}
+
+int OfferWindow::Start(const Prerequisites& prereqs)
+{
+    return FirstDate(prereqs, PrerequisiteType::START);
+}
+
+int OfferWindow::End(const Prerequisites& prereqs)
+{
+    using namespace DictParserUtil;
+    const Prerequisites timers = PrerequisiteHelper::GetPrerequisites(prereqs, PrerequisiteType::TIMER);
+    if (const int end = FirstDate(prereqs, PrerequisiteType::END); end != 0 || timers.empty())
+        return end;
+    const Dictionary& timer = timers.front();
+    const GameMode mode = EnumUtil::Parse<GameMode>(ParseText(timer, "gameMode", false));
+    return std::max(SaturatedSum(UserManager::instance().GetTimer(ParseString(timer), 0, mode), ParseInt(timer)), 0);
+}
+}

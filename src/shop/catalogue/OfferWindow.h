@@ -1,0 +1,14 @@
+#pragma once
+
+#include "rules/prerequisites/Prerequisites.h"
+
+namespace landslide
+{
+// When an offer starts and ends, as its prerequisites tell it. Both are 0 where they do not.
+namespace OfferWindow
+{
+int Start(const Prerequisites& prereqs);
+// The first "end", or else the moment at which the first "timer" runs out.
+int End(const Prerequisites& prereqs);
+}
+}

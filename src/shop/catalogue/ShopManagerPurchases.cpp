@@ -1,0 +1,282 @@
+#include "shop/catalogue/ShopManager.h"
+
+#include "ShopDialog.h"
+#include "bignum/BigIntegerUtil.h"
+#include "core/assets/SpriteManager.h"
+#include "core/localization/LocalizationManager.h"
+#include "economy/idle/IdleManager.h"
+#include "economy/resources/ResourceManager.h"
+#include "items/spells/SpellManager.h"
+#include "progression/retirement/RetirementManager.h"
+#include "rules/rewards/RewardHelper.h"
+#include "session/SessionManager.h"
+#include "session/analytics/AnalyticsHelper.h"
+#include "session/backend/PlayFabManager.h"
+#include "shop/boxes/GachaBoxManager.h"
+#include "shop/purchases/IAPManager.h"
+#include "ui/dialogs/DialogHelper.h"
+#include "ui/dialogs/DialogManager.h"
+#include "ui/shell/DialogGrid.h"
+
+namespace landslide
+{
+namespace
+{
+std::string ConfirmText(std::string_view key, const Replacements& replacements)
+{
+    return LocalizationManager::instance().GetPrefixedText(key, LocalizationPrefix::CONFIRM_MESSAGE, replacements);
+}
+
+std::string ResourceName(std::string_view resourceType)
+{
+    return LocalizationManager::instance().GetResourceName(resourceType);
+}
+
+std::string PullDetail(const RewardConfig& reward)
+{
+    return ConfirmText("PurchaseWithResource_Details_Pull", {{"politicians", std::to_string(RewardHelper::GetGachaBoxPullRewardAmount(reward))}});
+}
+
+std::string Detail(const RewardConfig& reward)
+{
+    switch (reward.type)
+    {
+    case RewardType::BankedPrestige:
+        return ConfirmText("PurchaseWithResource_Details_BankedPrestige", {{"prestige", BigIntegerUtil::Abbreviate(RetirementManager::instance().prestigeInBank)}});
+    case RewardType::Resource:
+        return ConfirmText("PurchaseWithResource_Details_Resource", {{"eventResources", RewardHelper::LocalizeReward(reward)}});
+    case RewardType::TimeWarp:
+        return ConfirmText("PurchaseWithResource_Details_TimeWarp", {{"points", BigIntegerUtil::Abbreviate(IdleManager::instance().CalculateTimeWarpPoints(RewardHelper::GetTimeWarpRewardPeriod(reward)))}});
+    case RewardType::PoliticianGachaBoxPull:
+        return PullDetail(reward);
+    default:
+        return "";
+    }
+}
+
+// Each detail follows a blank.
+std::string Details(const ShopItemConfig& item)
+{
+    const RewardConfig* only = item.type == ShopGridItemType::ShopScalableGridItem ? item.GetSelectedReward() : nullptr;
+    std::string details;
+    for (const RewardConfig& reward : only ? Rewards{*only} : item.rewards)
+        if (const std::string detail = Detail(reward); !detail.empty())
+            details += " " + detail;
+    return details;
+}
+
+ConfirmDialog::Options PriceQuestion(std::string message, const ShopItemConfig& item, const BigInteger& price, Callback<> onAccept)
+{
+    return {.messageText = std::move(message), .acceptButtonIconSprite = SpriteManager::instance().GetResourceIcon(item.resourceType), .acceptButtonText = price.ToString(), .acceptButtonCallback = std::move(onAccept)};
+}
+
+std::string AnalyticsType(const ShopItemConfig& item)
+{
+    return item.type == ShopGridItemType::ShopTimedGridItem ? "ShopItem_" + EnumName(item.type) : "ShopItem";
+}
+
+bool IsShopPageShown()
+{
+    return DialogGrid::instance && DialogGrid::instance->GetSelectedIndex() == MainPage::SHOP;
+}
+
+void GoToGold()
+{
+    DialogManager::instance().CloseAllActiveDialogs();
+    if (DialogGrid::instance && !IsShopPageShown())
+        DialogGrid::instance->ShowIndex(MainPage::SHOP);
+    ShopManager::SendToGold();
+}
+
+void AlertShortage(std::string_view key, std::string_view resourceType, Callback<> onClose)
+{
+    DialogHelper::DisplayFancyAlert(NarratorState::idle, LocalizationManager::instance().GetPrefixedText(key, LocalizationPrefix::ALERT_MESSAGE, {{"resourceType", ResourceName(resourceType)}}), std::move(onClose));
+}
+
+void OfferGold(std::string_view resourceType, bool goldIsInSight)
+{
+    if (goldIsInSight)
+        return AlertShortage("NotEnoughResource", resourceType, &ShopManager::SendToGold);
+    DialogHelper::DisplayFancyConfirm({.messageText = ConfirmText("NotEnoughResource", {{"resourceType", ResourceName(resourceType)}}), .acceptButtonCallback = &GoToGold});
+}
+}
+
+void ShopManager::PurchaseShopItem(const ShopItemConfig& item, const std::string& origin, const PurchaseCallback& callback)
+{
+    switch (item.purchaseType)
+    {
+    case ShopItemPurchaseType::IAP:
+        return PurchaseIAP(item, callback);
+    case ShopItemPurchaseType::Resource:
+        return PurchaseWithResource(item, origin, callback);
+    case ShopItemPurchaseType::OfferWall:
+        //+AdManager AdManager::instance().DisplayOfferWall(&item);
+        return;
+    case ShopItemPurchaseType::SpellGroup:
+        //+SpellGroupPurchaseDialog DialogManager::Open<SpellGroupPurchaseDialog>(item);
+        return;
+    case ShopItemPurchaseType::ContractGroup:
+        //+ContractGroupPurchaseDialog if (contractConfig) DialogManager::Open<ContractGroupPurchaseDialog>(*contractConfig);
+        return;
+    case ShopItemPurchaseType::UserEventSalesGroup:
+        return OpenUserEventSalesDialog(item, origin);
+    case ShopItemPurchaseType::Free:
+        return PurchaseFreeItem(item, origin, callback);
+    default:
+        Refuse(item, "Unhandled type " + EnumName(item.purchaseType));
+    }
+}
+
+void ShopManager::Refuse(const ShopItemConfig& item, std::string_view reason)
+{
+    Log::Warning("{}", reason);
+    onPurchaseReleased(item.name);
+}
+
+void ShopManager::OpenUserEventSalesDialog(const ShopItemConfig&, const std::string&)
+{
+    //+UserEventSalesManager UserEventSalesManager::instance().OpenSaleDialog();
+}
+
+void ShopManager::PurchaseIAP(const ShopItemConfig& item, const PurchaseCallback& callback)
+{
+    if (item.purchaseType != ShopItemPurchaseType::IAP)
+        return Refuse(item, "Invalid item");
+    if (!CanPurchaseShopItem(item))
+        return Refuse(item, "Cannot purchase item");
+    const auto report = [&item, callback](const IAPPurchase& purchase) { callback(item, purchase.success); };
+    if (!IAPManager::instance().Purchase(item.iapBundleName, "Shop", {this, report}))
+        onPurchaseReleased(item.name);
+}
+
+void ShopManager::PurchaseWithResource(const ShopItemConfig& item, const std::string& origin, const PurchaseCallback& callback)
+{
+    ConfirmResourcePurchase(item, Details(item), origin, callback);
+}
+
+void ShopManager::PurchaseScalableItemWithResource(const ShopItemConfig& item, const std::string& origin, const PurchaseCallback& callback)
+{
+    if (const RewardConfig* first = GetShopItemRewardOnIndex(item, 0))
+        ConfirmResourcePurchase(item, " " + PullDetail(*first), origin, callback);
+}
+
+void ShopManager::ConfirmResourcePurchase(const ShopItemConfig& item, const std::string& details, const std::string& origin, const PurchaseCallback& callback)
+{
+    if (item.purchaseType != ShopItemPurchaseType::Resource)
+        return Refuse(item, "Invalid item");
+    const BigInteger price = item.GetCurrentResourceCost();
+    const Callback<> pay{this, [=, this, &item] { OnPurchaseWithResourceConfirm(item, origin, callback); }};
+    if (price.IsZero())
+        return pay();
+    const Replacements values{{"shopItemName", Localize("ShopItemName_" + item.name)}, {"resourceType", ResourceName(item.resourceType)}, {"resourceCost", price.ToString()}, {"details", details}};
+    ConfirmDialog::Options options = PriceQuestion(ConfirmText("PurchaseWithResource", values), item, price, pay);
+    options.cancelButtonCallback = options.touchedOutsideCallback = {this, [this, &item] { onPurchaseReleased(item.name); }};
+    if (!DialogHelper::DisplayFancyConfirm(options))
+        onPurchaseReleased(item.name);
+}
+
+void ShopManager::PurchaseNoConfirmation(const ShopItemConfig& item, const std::string& origin)
+{
+    if (item.purchaseType != ShopItemPurchaseType::Resource)
+        return Refuse(item, "Invalid item");
+    OnPurchaseWithResourceConfirm(item, origin, {});
+}
+
+// Price and balance may both have changed while the question was open.
+void ShopManager::OnPurchaseWithResourceConfirm(const ShopItemConfig& item, const std::string& origin, const PurchaseCallback& callback)
+{
+    const BigInteger price = item.GetCurrentResourceCost();
+    if (!ResourceManager::instance().HasResourceAmount(item.resourceType, price))
+        return DisplayNotEnoughResources(item);
+    EconomyAnalyticsEvent record(AnalyticsType(item), RewardHelper::SummarizeRewards(item.rewards), origin);
+    ResourceManager::instance().ModifyResource(item.resourceType, -price);
+    GrantRewards(item);
+    onPurchaseReleased(item.name);
+    SetShopItemPurchasedAmount(item, SaturatedSum(GetShopItemPurchasedAmount(item), 1));
+    SessionManager::instance().SaveUserImmediately();
+    AnalyticsHelper::TrackEvent(record);
+    callback(item, true);
+}
+
+void ShopManager::GrantRewards(const ShopItemConfig& item) const
+{
+    if (item.type == ShopGridItemType::ShopDynamicEventFixedDayGridItem)
+    {
+        if (const RewardConfig* reward = GetShopItemRewardByType(item, RewardType::Resource))
+            RewardHelper::ApplyReward(*reward, GachaBoxManager::instance().GetPullsLeft(item.gachaBoxReference));
+    }
+    else if (item.type != ShopGridItemType::ShopScalableGridItem)
+        RewardHelper::ApplyRewards(item.rewards);
+    else if (const RewardConfig* reward = item.GetSelectedReward())
+        RewardHelper::ApplyReward(*reward);
+}
+
+void ShopManager::PurchaseFreeItem(const ShopItemConfig& item, const std::string& origin, const PurchaseCallback& callback)
+{
+    if (item.purchaseType != ShopItemPurchaseType::Free)
+        return Refuse(item, "Unhandled purchase type");
+    if (item.type != ShopGridItemType::ShopFreeDailyItem)
+        return Refuse(item, "Unhandled item type");
+    EconomyAnalyticsEvent record("ShopItem", RewardHelper::SummarizeRewards(item.rewards), origin);
+    for (const RewardConfig& reward : item.rewards)
+        if (reward.type == RewardType::SurpriseBoxPull)
+            RewardHelper::ApplyReward(reward);
+        else
+            Log::Warning("{} reward type", reward.type == RewardType::None ? "None" : "Unhandled");
+    AnalyticsHelper::TrackEvent(record);
+    callback(item, true);
+}
+
+void ShopManager::PurchaseSpellGroupItem(const ShopItemConfig& item, const SpellConfig& spellConfig, int purchaseAmount, const std::string& origin)
+{
+    if (item.purchaseType != ShopItemPurchaseType::SpellGroup || purchaseAmount < 1)
+        return;
+    LocalizationManager& texts = LocalizationManager::instance();
+    const Replacements values{{"count", std::to_string(purchaseAmount)}, {"spellGroupName", texts.GetSpellGroupName(spellConfig.group)}, {"spellName", texts.GetSpellName(spellConfig.name)}};
+    const auto pay = [=, this, &item, &spellConfig] { OnPurchaseSpellGroupItemConfirm(item, spellConfig, purchaseAmount, origin); };
+    DialogHelper::DisplayFancyConfirm(PriceQuestion(ConfirmText("PurchaseSpellGroupItem", values), item, item.GetCurrentResourceCost() * purchaseAmount, {this, pay}));
+}
+
+void ShopManager::OnPurchaseSpellGroupItemConfirm(const ShopItemConfig& item, const SpellConfig& spellConfig, int purchaseAmount, const std::string& origin)
+{
+    if (item.purchaseType != ShopItemPurchaseType::SpellGroup || purchaseAmount < 1)
+        return;
+    const BigInteger total = item.GetCurrentResourceCost() * purchaseAmount;
+    if (!ResourceManager::instance().HasResourceAmount(item.resourceType, total))
+        return DisplayNotEnoughResources(item);
+    EconomyAnalyticsEvent record("ShopItem", fmt::format("+{} {}", purchaseAmount, spellConfig.name), origin);
+    if (!SpellManager::instance().CastSpell(spellConfig.name, purchaseAmount))
+        return;
+    ResourceManager::instance().ModifyResource(item.resourceType, -total);
+    SessionManager::instance().SaveUserImmediately();
+    AnalyticsHelper::TrackEvent(record);
+}
+
+void ShopManager::DisplayNotEnoughResources(const ShopItemConfig& item)
+{
+    onPurchaseReleased(item.name);
+    if (item.resourceType == ResourceType::CONTRACT)
+        AlertShortage("NotEnoughContractResource", item.resourceType, {});
+    else
+        OfferGold(item.resourceType, IsShopPageShown());
+}
+
+void ShopManager::DisplayNotEnoughResources(std::string_view resourceType)
+{
+    if (resourceType == ResourceType::CONTRACT)
+        AlertShortage("NotEnoughContractResource", resourceType, &SendToGold);
+    else
+        OfferGold(resourceType, IsShopPageShown() && !DialogManager::instance().HasActiveDialog());
+}
+
+void ShopManager::SendToGold()
+{
+    if (ShopDialog::instance)
+        ShopDialog::instance->ScrollTo();
+}
+
+void ShopManager::SendShopItemPurchasedPlayerEvent(const ShopItemConfig& item)
+{
+    PlayFabManager::instance().WritePlayerEvent("player_purchased_shop_item", {{"shopItemConfig", WriteJson(item)}});
+}
+}

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "core/lifecycle/FeatureManager.h"
+#include "services/store/Store.h"
+#include "shop/purchases/IAPConfig.h"
+#include "shop/purchases/IAPPurchase.h"
+
+#include <deque>
+#include <optional>
+
+namespace landslide
+{
+// Sells bundles for real money, and sees to it that each arrives exactly once: a purchase is granted and saved together
+// with its signature, and only then consumed. The store reports one that is not consumed again at the next start.
+class IAPManager : public FeatureManager<IAPManager>
+{
+public:
+    using IAPPurchaseDelegate = Callback<const IAPPurchase&>;
+
+    static constexpr int MAX_REQUEST_ATTEMPTS = 3;
+
+    // Which bundles are on offer may have changed.
+    Signal<> onBundlesActivated;
+    std::shared_ptr<IAPConfig> config;
+    int requestAttempts = 0;
+    int realMoneyValue = 0;
+
+    Task PreInitialize();
+    Task Initialize();
+    Task SwitchMode();
+    Task Reset() = delete;
+
+    // False when it is refused; the callback is then never called.
+    bool Purchase(std::string_view bundleName, std::string_view context, IAPPurchaseDelegate callback = {});
+    bool HasPendingPurchase() const { return m_pendingPurchase.has_value(); }
+    void ProcessPendingProvisions(std::optional<std::deque<IAPPurchase>> queue = std::nullopt);
+
+    const std::vector<IAPBundleConfig>* GetBundleConfigs() const { return config ? &config->bundles : nullptr; }
+    const IAPBundleConfig* GetBundleConfig(std::string_view name) const;
+    const IAPBundleConfig* GetBundleConfigByProductId(std::string_view productId) const;
+    const StoreProduct* GetProduct(std::string_view productId) const;
+    // The current catalogue, as the local store is to list it.
+    std::vector<StoreProduct> ListProducts() const;
+
+    // A null bundle has no price, is not active and was never bought.
+    std::string GetFormattedProductPrice(const IAPBundleConfig* bundle) const;
+    std::string GetFormattedProductPrice(std::string_view name) const { return GetFormattedProductPrice(GetBundleConfig(name)); }
+    bool IsBundleActive(const IAPBundleConfig* bundle) const;
+    bool IsBundleActive(std::string_view name) const { return IsBundleActive(GetBundleConfig(name)); }
+    bool HasPurchasedBundle(const IAPBundleConfig* bundle) const { return bundle && GetBundlePurchaseCounter(*bundle) > 0; }
+
+    static std::string GetBundlePurchaseCounterKey(const IAPBundleConfig& bundle) { return "IAPPurchase_" + bundle.name; }
+    int GetBundlePurchaseCounter(const IAPBundleConfig& bundle) const;
+    void SetBundlePurchaseCounter(const IAPBundleConfig& bundle, int value);
+    void IncrementBundlePurchasedCounter(const IAPBundleConfig& bundle, int increment = 1);
+    void SetIsPayer(const IAPBundleConfig& bundle);
+    bool GetIsPayer(GameMode gameMode) const;
+    void SetMostRecentPurchaseTime(const IAPBundleConfig& bundle);
+
+    // In cents.
+    int CalculateRealMoneyValueOfGameModePurchases() const;
+    void UpdatePurchaseMoneyAmount() { realMoneyValue = CalculateRealMoneyValueOfGameModePurchases(); }
+    int GetRealMoneyValueOfGameModePurchases() const { return realMoneyValue; }
+
+private:
+    void RequestProductData();
+    void RequestProductDataSuccess(const std::vector<StoreProduct>& products);
+    void RequestProductDataFailure(const std::string& error);
+    Task WaitForApplicationInstallData();
+    void ActivateBundles() { onBundlesActivated(); }
+    Task PayWhatIsOwedWhenReady();
+    bool AwaitsAnotherCatalogue(const IAPPurchase& purchase) const;
+
+    void OnPurchaseSuccess(const std::string& signature, const std::string& purchaseData);
+    void OnPurchaseFailure(const std::string& error);
+    void ProvisionRewards();
+    Task FinalizeProvision();
+    void GrantAndSave(const IAPBundleConfig& bundle);
+    void OnProvisionFailure();
+    void Consume();
+    void OnConsumeSuccess();
+    void OnConsumeFailure(const std::string& reason);
+    void OnPurchaseComplete();
+
+    std::vector<StoreProduct> m_products;
+    std::optional<IAPPurchase> m_pendingPurchase;
+    std::deque<IAPPurchase> m_pendingProvisionQueue;
+    bool m_pendingProvisionInProgress = false;
+    TaskHandle m_installDataWait;
+};
+}

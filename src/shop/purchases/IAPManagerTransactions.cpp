@@ -1,0 +1,182 @@
+#include "shop/purchases/IAPManager.h"
+
+#include "core/config/ConfigManager.h"
+#include "core/localization/LocalizationManager.h"
+#include "liveops/events/UserEventManager.h"
+#include "rules/rewards/RewardHelper.h"
+#include "session/SessionManager.h"
+#include "session/analytics/AnalyticsHelper.h"
+#include "session/platform/PlatformUtil.h"
+#include "session/user/UserManager.h"
+#include "shop/purchases/IAPPlatformManager.h"
+#include "ui/dialogs/DialogHelper.h"
+
+namespace landslide
+{
+namespace
+{
+TrackedBundle Tracked(const IAPBundleConfig& bundle)
+{
+    return {bundle.productId(), bundle.analyticsType, bundle.discount, RewardHelper::GetAllResourceRewardAmounts(bundle.rewards)};
+}
+
+// The store holds one purchase of a product at a time, so the last signature granted is all there is to remember.
+std::string GrantTag(const IAPPurchase& purchase)
+{
+    return "IAPGranted_" + purchase.productId;
+}
+
+bool WasGranted(const IAPPurchase& purchase)
+{
+    const std::string granted = UserManager::instance().GetTag(GrantTag(purchase), "", GameMode::Default);
+    return !granted.empty() && granted == purchase.validationCode;
+}
+
+bool IsSoldInSomeMode(std::string_view productId)
+{
+    const auto sells = [=](const std::shared_ptr<IAPConfig>& catalogue) { return catalogue && catalogue->FindProduct(productId); };
+    const auto& worlds = UserEventManager::instance().templateConfigsByName;
+    return sells(ConfigManager::GetConfig<IAPConfig>("config", "iap")) || std::any_of(worlds.begin(), worlds.end(), [&](const auto& world) { return sells(world.second->GetIapConfig()); });
+}
+
+void OfferRestart(const std::string& reason)
+{
+    const Replacements values{{"error", reason}};
+    DialogHelper::DisplayConfirm({.titleText = Localize("AlertTitle_PurchaseProvisioningFailed", values), .messageText = Localize("AlertMessage_PurchaseProvisioningFailed", values), .acceptButtonCallback = [] { GameManager::Run(&GameManager::HardRestart, false); }});
+}
+}
+
+bool IAPManager::Purchase(std::string_view bundleName, std::string_view context, IAPPurchaseDelegate callback)
+{
+    const IAPBundleConfig* bundle = GetBundleConfig(bundleName);
+    if (m_pendingPurchase || !bundle)
+    {
+        Log::Warning("{}", m_pendingPurchase ? "Pending purchase in progress" : "Bundle config not found");
+        return false;
+    }
+    m_pendingPurchase = {.productId = bundle->productId(), .purchaseCallback = std::move(callback), .context = std::string(context)};
+    AnalyticsHelper::TrackStartPurchase(Tracked(*bundle), context);
+    IAPPlatformManager::instance().PurchaseProduct(*bundle, {this, &IAPManager::OnPurchaseSuccess}, {this, &IAPManager::OnPurchaseFailure});
+    return true;
+}
+
+void IAPManager::OnPurchaseSuccess(const std::string& signature, const std::string& purchaseData)
+{
+    LogOutsideEditor("OnPurchaseSuccess");
+    if (!m_pendingPurchase)
+        return Log::Warning("Pending purchase was null");
+    m_pendingPurchase->validationCode = signature;
+    m_pendingPurchase->purchaseData = purchaseData;
+    m_pendingPurchase->success = true;
+    ProvisionRewards();
+}
+
+void IAPManager::OnPurchaseFailure(const std::string& error)
+{
+    LogOutsideEditor("OnPurchaseFailure " + error);
+    AnalyticsHelper::TrackFailedPurchase(error);
+    OnPurchaseComplete();
+}
+
+bool IAPManager::AwaitsAnotherCatalogue(const IAPPurchase& purchase) const
+{
+    return !GetBundleConfigByProductId(purchase.productId) && !WasGranted(purchase) && IsSoldInSomeMode(purchase.productId);
+}
+
+void IAPManager::ProcessPendingProvisions(std::optional<std::deque<IAPPurchase>> queue)
+{
+    if (queue)
+        m_pendingProvisionQueue = std::move(*queue);
+    if (m_pendingPurchase)
+        return Log::Warning("ProcessPendingProvisions - another iap transaction is pending.");
+    std::erase_if(m_pendingProvisionQueue, [this](const IAPPurchase& owed) { return AwaitsAnotherCatalogue(owed); });
+    if (m_pendingProvisionQueue.empty())
+        return;
+    m_pendingPurchase = std::move(m_pendingProvisionQueue.front());
+    m_pendingProvisionQueue.pop_front();
+    m_pendingProvisionInProgress = !WasGranted(*m_pendingPurchase);
+    if (m_pendingProvisionInProgress)
+        DialogHelper::DisplayAlert("ProcessingPurchases");
+    ProvisionRewards();
+}
+
+void IAPManager::ProvisionRewards()
+{
+    LogOutsideEditor("ProvisionRewards " + m_pendingPurchase->productId);
+    StartTask(FinalizeProvision());
+}
+
+// Grant and save share a frame: a restart between them could load a model without the grant, and consume it anyway.
+Task IAPManager::FinalizeProvision()
+{
+    co_await Until([] { return GameManager::IsReady() && !SessionManager::instance().savingUser(); });
+    if (WasGranted(*m_pendingPurchase))
+        SessionManager::instance().SaveUserImmediately({this, &IAPManager::Consume});
+    else if (const IAPBundleConfig* bundle = GetBundleConfigByProductId(m_pendingPurchase->productId))
+        GrantAndSave(*bundle);
+    else
+        OnProvisionFailure();
+}
+
+void IAPManager::GrantAndSave(const IAPBundleConfig& bundle)
+{
+    const auto record = std::make_shared<EconomyAnalyticsEvent>("IAP", bundle.name);
+    const IAPPurchase& purchase = *m_pendingPurchase;
+    UserManager::instance().SetTag(GrantTag(purchase), purchase.validationCode, GameMode::Default);
+    RewardHelper::ApplyRewards(bundle.rewards);
+    IncrementBundlePurchasedCounter(bundle);
+    UpdatePurchaseMoneyAmount();
+    SetIsPayer(bundle);
+    SetMostRecentPurchaseTime(bundle);
+    const auto onSaved = [this, record, sold = Tracked(bundle), purchase]
+    {
+        AnalyticsHelper::TrackEvent(*record);
+        AnalyticsHelper::TrackSuccessfulPurchase(sold, {purchase.purchaseData, purchase.validationCode, purchase.context});
+        Consume();
+    };
+    SessionManager::instance().SaveUserImmediately({this, onSaved});
+}
+
+// The store keeps the purchase, so it is owed again at the next start or change of mode.
+void IAPManager::OnProvisionFailure()
+{
+    if (!AwaitsAnotherCatalogue(*m_pendingPurchase))
+    {
+        const std::string reason = "Bundle Config is null. ProductId: " + m_pendingPurchase->productId;
+        AnalyticsHelper::TrackReceiptFailedPurchase(reason);
+        Log::Error("ProvisionFailure: {}", reason);
+        OfferRestart(reason);
+    }
+    m_pendingPurchase->success = false;
+    OnPurchaseComplete();
+}
+
+void IAPManager::Consume()
+{
+    IAPPlatformManager::instance().ConsumeProduct(m_pendingPurchase->productId, {this, &IAPManager::OnConsumeSuccess}, {this, &IAPManager::OnConsumeFailure});
+}
+
+void IAPManager::OnConsumeSuccess()
+{
+    if (m_pendingProvisionInProgress)
+        DialogHelper::DisplayAlert("PurchasesProcessed");
+    OnPurchaseComplete();
+}
+
+void IAPManager::OnConsumeFailure(const std::string& reason)
+{
+    DialogHelper::DisplayAlert("PurchaseConsumptionFailed", Replacements{{"error", reason}});
+    Log::Error("ConsumeFailure: {}", reason);
+    OnPurchaseComplete();
+}
+
+void IAPManager::OnPurchaseComplete()
+{
+    m_pendingProvisionInProgress = false;
+    if (m_pendingPurchase)
+        Guarded([this] { m_pendingPurchase->purchaseCallback(*m_pendingPurchase); });
+    m_pendingPurchase.reset();
+    ProcessPendingProvisions();
+    ActivateBundles();
+}
+}
