@@ -6,6 +6,7 @@
 #include "services/backend/LocalBackend.h"
 #include "services/device/LocalDevice.h"
 #include "services/publisher/LocalPublisher.h"
+#include "services/store/LocalStore.h"
 
 namespace landslide
 {
@@ -23,6 +24,7 @@ struct LocalServices
     LocalAnalytics analytics;
     LocalPublisher publisher;
     LocalBackend backend;
+    LocalStore store;
     LocalAdService ads;
 };
 }

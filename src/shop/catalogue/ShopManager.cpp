@@ -6,6 +6,7 @@
 #include "rules/rewards/RewardHelper.h"
 #include "session/user/UserManager.h"
 #include "shop/purchases/IAPManager.h"
+#include "liveops/ads/AdManager.h"
 
 namespace landslide
 {
@@ -25,7 +26,7 @@ bool IsOnOffer(const ShopItemConfig& item)
 {
     if (IsRealMoney(item))
         return IAPManager::instance().IsBundleActive(BundleOf(item));
-    //+AdManager if (item.purchaseType == ShopItemPurchaseType::OfferWall && !AdManager::instance().IsOfferWallAvailable()) return false;
+    if (item.purchaseType == ShopItemPurchaseType::OfferWall && !AdManager::instance().IsOfferWallAvailable()) return false;
     return PrerequisiteHelper::CheckPrerequisites(item.prereqs);
 }
 }

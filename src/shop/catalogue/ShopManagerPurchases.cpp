@@ -1,6 +1,6 @@
 #include "shop/catalogue/ShopManager.h"
 
-#include "ShopDialog.h"
+#include "shop/views/ShopDialog.h"
 #include "bignum/BigIntegerUtil.h"
 #include "core/assets/SpriteManager.h"
 #include "core/localization/LocalizationManager.h"
@@ -17,6 +17,7 @@
 #include "ui/dialogs/DialogHelper.h"
 #include "ui/dialogs/DialogManager.h"
 #include "ui/shell/DialogGrid.h"
+#include "liveops/ads/AdManager.h"
 
 namespace landslide
 {
@@ -110,7 +111,7 @@ void ShopManager::PurchaseShopItem(const ShopItemConfig& item, const std::string
     case ShopItemPurchaseType::Resource:
         return PurchaseWithResource(item, origin, callback);
     case ShopItemPurchaseType::OfferWall:
-        //+AdManager AdManager::instance().DisplayOfferWall(&item);
+        AdManager::instance().DisplayOfferWall(&item);
         return;
     case ShopItemPurchaseType::SpellGroup:
         //+SpellGroupPurchaseDialog DialogManager::Open<SpellGroupPurchaseDialog>(item);

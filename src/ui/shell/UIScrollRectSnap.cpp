@@ -86,7 +86,7 @@ void UIScrollRectSnap::Update()
 
 void UIScrollRectSnap::OnSwipe(const Gesture& gesture)
 {
-    if (!allowSwipe || m_cachedSwipeDir != SwipeDirection::None || UserGameSettingsManager::instance().disableSwipe() ||
+    if (!allowSwipe || swipeSuspended || m_cachedSwipeDir != SwipeDirection::None || UserGameSettingsManager::instance().disableSwipe() ||
         DialogManager::instance().HasActiveDialog())
         return;
     m_cachedSwipeDir = gesture.direction;

@@ -27,6 +27,8 @@ public:
     Signal<int> onIndexChangedCallbacks;
     Layout gridLayoutGroup;
     bool allowSwipe = true;
+    // Set while something on a page answers the drag itself.
+    bool swipeSuspended = false;
     ScrollView scrollRect;
     int index = 0;
 
