@@ -16,7 +16,9 @@
 #include "services/LocalServices.h"
 #include "session/RegisterSession.h"
 #include "session/settings/UserGameSettingsManager.h"
+#include "shop/RegisterShop.h"
 #include "shop/boxes/RegisterBoxes.h"
+#include "shop/purchases/IAPManager.h"
 #include "tutorials/RegisterTutorials.h"
 #include "ui/RegisterUI.h"
 
@@ -33,6 +35,7 @@ void BuildFirstScene()
 Game::Game() : m_services(std::make_unique<LocalServices>(Engine::Options().dataFolder, LANDSLIDE_VERSION))
 {
     RegisterEverything();
+    m_services->store.catalogue = [] { return IAPManager::instance().ListProducts(); };
     Engine::SetTranslator([](std::string_view key) { return Localize(key); });
     Assets::SetResolver(&AssetBundleManager::Load);
     BigIntegerUtil::SetHooks(
@@ -63,6 +66,7 @@ void Game::RegisterEverything()
     RegisterItems();
     RegisterPolitics();
     RegisterBoxes();
+    RegisterShop();
     RegisterProgression();
 }
 

@@ -16,6 +16,7 @@
 #include "progression/upgrades/UpgradeManager.h"
 #include "rules/rewards/RewardHelper.h"
 #include "session/SessionManager.h"
+#include "shop/catalogue/ShopManager.h"
 
 namespace landslide
 {
@@ -74,7 +75,7 @@ void BotActionSelectEndorsements(const BotStateAction&)
             return;
 }
 
-//+ShopManager void BotActionPurchaseShopItem(const BotStateAction& script) { if (const auto* item = ShopManager::instance().GetShopItemConfig(script.shopItemName)) ShopManager::instance().PurchaseNoConfirmation(*item, "BotAction"); else Log::Error("Missing shop config: {}", script.shopItemName); }
+void BotActionPurchaseShopItem(const BotStateAction& script) { if (const auto* item = ShopManager::instance().GetShopItemConfig(script.shopItemName)) ShopManager::instance().PurchaseNoConfirmation(*item, "BotAction"); else Log::Error("Missing shop config: {}", script.shopItemName); }
 
 void BotActionWatchAd(const BotStateAction&)
 {
@@ -132,7 +133,7 @@ BotActionMap::BotActionMap()
     single("select_endorsements", BotActionSelectEndorsements);
     single("campaign_manager", BotActionAddCampaignManager);
     single("event_badge", BotActionAddEventBadge);
-    //+ShopManager single("purchase_shop_item", BotActionPurchaseShopItem);
+    single("purchase_shop_item", BotActionPurchaseShopItem);
     single("watch_ad", BotActionWatchAd);
     single("election_ad", BotActionElectionAd);
     single("offline_ad", BotActionWelcomeBackAd);
@@ -171,11 +172,11 @@ void BotActionCollectElection()
 
 void BotActionClaimFollowers()
 {
-    //+ShopManager const auto* item = ShopManager::instance().GetShopItemConfig("BankedPrestige");
-    //+ShopManager if (!item || !ResourceManager::instance().HasResourceAmount(item->resourceType, item->GetCurrentResourceCost())) return;
-    //+ShopManager ResourceManager::instance().ModifyResource(item->resourceType, -item->GetCurrentResourceCost());
-    //+ShopManager RetirementManager::instance().ApplyBankedPrestige();
-    //+ShopManager SessionManager::instance().SaveUserImmediately();
+    const auto* item = ShopManager::instance().GetShopItemConfig("BankedPrestige");
+    if (!item || !ResourceManager::instance().HasResourceAmount(item->resourceType, item->GetCurrentResourceCost())) return;
+    ResourceManager::instance().ModifyResource(item->resourceType, -item->GetCurrentResourceCost());
+    RetirementManager::instance().ApplyBankedPrestige();
+    SessionManager::instance().SaveUserImmediately();
 }
 
 void BotActionRetire()

@@ -14,6 +14,8 @@
 #include "rules/prerequisites/PrerequisiteHelper.h"
 #include "session/user/UserManager.h"
 #include "tutorials/TutorialManager.h"
+#include "shop/catalogue/ShopManager.h"
+#include "shop/purchases/IAPManager.h"
 
 namespace landslide
 {
@@ -53,10 +55,10 @@ private:
 
     void AddShop()
     {
-        //+ShopManager const ShopManager& shop = ShopManager::instance();
-        //+ShopManager if (!shop.initialized) return;
-        //+ShopManager for (const ShopItemConfig* item : shop.GetActiveShopItemConfigs(false)) if (const Prerequisites* prereqs = shop.GetShopItemPrereqs(*item)) AddOfferEnd("ShopItemNotification_" + item->name, *prereqs);
-        //+ShopManager Add(Shop, shop.GetRemainigCooldownTimeForFreeShopGiftItem(), "FreeDailyItem_LocalNotification_Message");
+        const ShopManager& shop = ShopManager::instance();
+        if (!shop.initialized) return;
+        for (const ShopItemConfig* item : shop.GetActiveShopItemConfigs(false)) if (const Prerequisites* prereqs = shop.GetShopItemPrereqs(*item)) AddOfferEnd("ShopItemNotification_" + item->name, *prereqs);
+        Add(Shop, shop.GetRemainigCooldownTimeForFreeShopGiftItem(), "FreeDailyItem_LocalNotification_Message");
     }
 
     void AddOfferEnd(const std::string& key, const Prerequisites& prereqs)
@@ -67,8 +69,8 @@ private:
         const auto running = std::ranges::find_if_not(timers, DictParserUtil::ParseBool);
         if (running == timers.end())
             return;
-        //+ShopManager const std::int64_t start = ShopManager::instance().GetShopItemCountdownTimer(DictParserUtil::ParseString(*running));
-        //+ShopManager if (start > 0) Add(Shop, start + DictParserUtil::ParseInt(*running) - ServerTime() - OFFER_WARNING, key);
+        const std::int64_t start = ShopManager::instance().GetShopItemCountdownTimer(DictParserUtil::ParseString(*running));
+        if (start > 0) Add(Shop, start + DictParserUtil::ParseInt(*running) - ServerTime() - OFFER_WARNING, key);
     }
 
     void AddAdBonus(const SessionConfig* config)
@@ -124,7 +126,7 @@ void SessionManager::ScheduleLocalNotifications()
     // During a boot or a restart the features cannot be asked; the next save plans again.
     if (!GameManager::IsReady())
         return;
-    //+IAPManager if (IAPManager::instance().HasPendingPurchase()) return;
+    if (IAPManager::instance().HasPendingPurchase()) return;
     UserManager& users = UserManager::instance();
     std::vector<LocalNotificationModel> reminders = ReminderPlan(config.get()).reminders;
     users.SetNotifications(reminders);

@@ -11,6 +11,8 @@
 #include "session/backend/PlayFabManager.h"
 #include "session/platform/CrashlyticsManager.h"
 #include "session/publisher/BrimwellManager.h"
+#include "session/user/UserManager.h"
+#include "shop/purchases/IAPManager.h"
 
 #include <execinfo.h>
 #include <span>
@@ -48,7 +50,7 @@ void AddPlayerFields(LogManager::Fields& fields)
     }
     if (const PlayFabManager* backend = PlayFabManager::existing(); backend && backend->IsClientLoggedIn())
         fields["PlayFabId"] = backend->playFabId;
-    //+IAPManager fields["IsPayer"] = IAPManager::existing() && UserManager::existing() && IAPManager::instance().GetIsPayer(GameMode::Default) ? "True" : "False";
+    fields["IsPayer"] = IAPManager::existing() && UserManager::existing() && IAPManager::instance().GetIsPayer(GameMode::Default) ? "True" : "False";
     const PerformanceManager* performance = PerformanceManager::existing();
     fields["AverageFPS"] = fmt::format("{:.7g}", performance ? performance->averageFPS() : 0);
     fields["bsid"] = publisher ? publisher->GetSessionId() : "n/a";

@@ -23,6 +23,8 @@
 #include "session/platform/PlatformUtil.h"
 #include "ui/dialogs/DialogManager.h"
 #include "ui/shell/UIManager.h"
+#include "shop/purchases/IAPManager.h"
+#include "shop/surprises/SurpriseBoxesManager.h"
 
 namespace landslide
 {
@@ -78,7 +80,7 @@ std::string GameManager::GetGameModeCommonProps() const
     return schedule.empty() ? "no_event_active" : schedule;
 }
 
-//+SurpriseBoxesManager void GameManager::PullSurprise() { for (int pull = 0; pull < 10000; ++pull) if (const auto* item = SurpriseBoxesManager::instance().TryToPull("free_daily_box")) Log::Info("{}", item->name); }
+void GameManager::PullSurprise() { for (int pull = 0; pull < 10000; ++pull) if (const auto* item = SurpriseBoxesManager::instance().TryToPull("free_daily_box")) Log::Info("{}", item->name); }
 
 void GameManager::Awake()
 {
@@ -147,7 +149,7 @@ void GameManager::FinishBoot()
     initializing = false;
     initialized = true;
     EventBus::instance().DispatchEvent(StandardEventKeys::GAME_INITIALIZED);
-    //+IAPManager IAPManager::instance().ProcessPendingProvisions();
+    IAPManager::instance().ProcessPendingProvisions();
     AudioManager::instance().TurnOnExistingAudioSources();
 }
 

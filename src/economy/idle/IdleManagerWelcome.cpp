@@ -10,6 +10,7 @@
 #include "rules/grants/GrantHelper.h"
 #include "session/publisher/BrimwellManager.h"
 #include "ui/dialogs/DialogHelper.h"
+#include "shop/sales/GameSalesManager.h"
 
 namespace landslide
 {
@@ -43,8 +44,7 @@ void TryShowOffer()
 
 bool TryShowSale([[maybe_unused]] const std::string& origin)
 {
-    //+GameSalesManager return GameSalesManager::instance().TryShowGameSalesDialogAsInterstitial(origin);
-    return false; //-GameSalesManager
+    return GameSalesManager::instance().TryShowGameSalesDialogAsInterstitial(origin);
 }
 }
 

@@ -11,6 +11,7 @@
 #include "session/backend/PlayFabManager.h"
 #include "session/publisher/BrimwellManager.h"
 #include "ui/dialogs/DialogHelper.h"
+#include "shop/catalogue/ShopConfig.h"
 
 namespace landslide
 {
@@ -23,7 +24,7 @@ constexpr const char* CONTEXT = "ShopDialog";
 void ShowOnShopItem([[maybe_unused]] const ShopItemConfig* shopItem,
                     [[maybe_unused]] const std::vector<RewardConfig>& rewards)
 {
-    //+ShopConfig if (auto* item = const_cast<ShopItemConfig*>(shopItem)) { item->resourceType = ResourceType::PREMIUM; item->resourceCost = 0; item->rewards = rewards; }
+    if (auto* item = const_cast<ShopItemConfig*>(shopItem)) { item->resourceType = ResourceType::PREMIUM; item->resourceCost = 0; item->rewards = rewards; }
 }
 }
 
@@ -47,7 +48,7 @@ void AdManager::ListenToOfferWall()
 
 void AdManager::DisplayOfferWall([[maybe_unused]] const ShopItemConfig* shopItem)
 {
-    //+ShopConfig if (shopItem && shopItem->purchaseType == ShopItemPurchaseType::OfferWall) m_offerWallShopConfig = shopItem;
+    if (shopItem && shopItem->purchaseType == ShopItemPurchaseType::OfferWall) m_offerWallShopConfig = shopItem;
     AdService::Current().ShowOfferWall();
 }
 

@@ -17,6 +17,8 @@
 #include "rules/prerequisites/PrerequisiteHelper.h"
 #include "session/user/UserManager.h"
 #include "shop/boxes/GachaBoxManager.h"
+#include "shop/purchases/IAPManager.h"
+#include "shop/sales/GameSalesManager.h"
 
 namespace landslide
 {
@@ -221,11 +223,11 @@ bool CheckAscensionLevel(const Dictionary& prereq)
     return Compares(AscensionManager::instance().GetAscensionLevel(ModeOf(prereq)), prereq);
 }
 
-//+IAPManager bool CheckIAPBundleActive(const Dictionary& prereq) { const std::string name = ParseString(prereq); const IAPManager& purchases = IAPManager::instance(); return !name.empty() && (purchases.GetBundleConfig(name) && purchases.IsBundleActive(name)) == ParseBool(prereq); }
+bool CheckIAPBundleActive(const Dictionary& prereq) { const std::string name = ParseString(prereq); const IAPManager& purchases = IAPManager::instance(); return !name.empty() && (purchases.GetBundleConfig(name) && purchases.IsBundleActive(name)) == ParseBool(prereq); }
 
-//+IAPManager bool CheckRealMoneyValueOfPurchases(const Dictionary& prereq) { return Compares(IAPManager::instance().GetRealMoneyValueOfGameModePurchases(), prereq); }
+bool CheckRealMoneyValueOfPurchases(const Dictionary& prereq) { return Compares(IAPManager::instance().GetRealMoneyValueOfGameModePurchases(), prereq); }
 
-//+GameSalesManager bool CheckGameSaleActive(const Dictionary& prereq) { const std::string sale = ParseString(prereq); return !sale.empty() && GameSalesManager::instance().IsSaleActive(sale) == ParseBool(prereq); }
+bool CheckGameSaleActive(const Dictionary& prereq) { const std::string sale = ParseString(prereq); return !sale.empty() && GameSalesManager::instance().IsSaleActive(sale) == ParseBool(prereq); }
 
 bool CheckInvestmentSpeedBoostUnlocked(const Dictionary& prereq)
 {
@@ -381,9 +383,9 @@ void RegisterPrerequisites()
     Register(ENDORSEMENT_AMOUNT, CheckEndorsementAmount, DescribeEndorsement);
     Register(REQUIRES_DLC, CheckDLCStatus);
     Register(ITEM_COUNT, CheckItemCount, DescribeItem);
-    //+IAPManager Register(IAP_BUNDLE_ACTIVE, CheckIAPBundleActive);
-    //+IAPManager Register(REAL_MONEY_VALUE_OF_PURCHASES, CheckRealMoneyValueOfPurchases);
-    //+GameSalesManager Register(GAME_SALE_ACTIVE, CheckGameSaleActive);
+    Register(IAP_BUNDLE_ACTIVE, CheckIAPBundleActive);
+    Register(REAL_MONEY_VALUE_OF_PURCHASES, CheckRealMoneyValueOfPurchases);
+    Register(GAME_SALE_ACTIVE, CheckGameSaleActive);
     Register(INVESTMENT_SPEED_BOOST_UNLOCKED, CheckInvestmentSpeedBoostUnlocked);
     Register(ASCENSION_LEVEL, CheckAscensionLevel, DescribeAscensions);
     Register(PULL_AMOUNT, CheckPull);

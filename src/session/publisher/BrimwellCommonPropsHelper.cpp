@@ -12,6 +12,7 @@
 #include "politics/politicians/PoliticianManager.h"
 #include "session/backend/PlayFabManager.h"
 #include "session/user/UserManager.h"
+#include "shop/banks/BankManager.h"
 
 namespace landslide
 {
@@ -109,7 +110,7 @@ void AddAscensionCurrencies(Dictionary& props)
 
 void AddBank([[maybe_unused]] Dictionary& props)
 {
-    //+BankManager if (const BankManager& bank = BankManager::instance(); bank.IsEnabled()) props["banked_premium_bank_balance"] = OnlyIf(bank.GetBankAccountConfig("banked_premium") && bank.GetBankAccountConfig("banked_premium")->IsActive(), Capped(bank.GetBankAccountAmount("banked_premium")));
+    if (const BankManager& bank = BankManager::instance(); bank.IsEnabled()) props["banked_premium_bank_balance"] = OnlyIf(bank.GetBankAccountConfig("banked_premium") && bank.GetBankAccountConfig("banked_premium")->IsActive(), Capped(bank.GetBankAccountAmount("banked_premium")));
 }
 
 void AddLeaderboards(Dictionary& props)

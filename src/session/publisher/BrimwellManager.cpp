@@ -11,6 +11,7 @@
 #include "session/platform/PlatformBindings.h"
 #include "session/platform/PlatformUtil.h"
 #include "session/publisher/BrimwellCommonPropsHelper.h"
+#include "shop/purchases/BrimwellZeltsManager.h"
 
 namespace landslide
 {
@@ -194,7 +195,7 @@ void BrimwellManager::OnMessage(std::string_view function, const std::string& te
 void BrimwellManager::OnEvent(std::string_view name)
 {
     Log::Info("OnEvent {}", name);
-    //+BrimwellZeltsManager if (name == BrimwellEvent::READY && PlatformUtil::isWeb()) BrimwellZeltsManager::instance().brimwellAPIReady = true;
+    if (name == BrimwellEvent::READY && PlatformUtil::isWeb()) BrimwellZeltsManager::instance().OnBrimwellAPILoaded();
     if (name == BrimwellEvent::GAME_AUTH_TOKEN_CHANGED)
         OnGameAuthChanged();
     else if (name == BrimwellEvent::SWRVE_RESOURCES_UPDATED)

@@ -31,7 +31,7 @@ Rectangle {
         columns: Theme.landscape ? 1 : 5
         cellHeight: Theme.landscape ? bar.height / 5 : bar.height
 
-        MainTab { id: shop; pager: bar.pager; icon: "tab_shop"; key: "nav_shop" }
+        MainTab { id: shop; pager: bar.pager; icon: "tab_shop"; key: "nav_shop"; dot: "ShopNotificationDot" }
         MainTab { id: lobbies; pager: bar.pager; icon: "tab_investments"; key: "nav_lobbies"; dot: "InvestmentsNotificationDot" }
         MainTab { id: candidate; pager: bar.pager; icon: "tab_candidate"; key: "nav_candidate"; dot: "CandidateNotificationDot" }
         MainTab { id: upgrades; pager: bar.pager; icon: "tab_upgrades"; key: "nav_upgrades"; dot: "AvailableUpgradeNotificationDot" }

@@ -7,6 +7,8 @@
 #include "tutorials/TutorialManager.h"
 #include "ui/dialogs/DialogManager.h"
 #include "ui/shell/DialogGrid.h"
+#include "shop/sales/GameSalesManager.h"
+#include "shop/sales/views/GameSalesDialog.h"
 
 namespace landslide
 {
@@ -21,16 +23,15 @@ InvestmentSpeedBoostManager& Boost()
 
 bool IsStarterPackOnSale()
 {
-    //+GameSalesManager const auto* chain = GameSalesManager::instance().GetActiveSaleChain();
-    //+GameSalesManager return chain && chain->type == "regular" && !chain->sales.empty() && !chain->sales.front().items.empty() && GameSalesManager::instance().GetActiveIAPBundle(chain->sales.front().items.front());
-    return false; //-GameSalesManager
+    const auto* chain = GameSalesManager::instance().activeSaleChain;
+    return chain && chain->type == "regular" && !chain->sales.empty() && !chain->sales.front().saleItems.empty() && GameSalesManager::instance().GetActiveIAPBundle(chain->sales.front().saleItems.front());
 }
 
 void OpenStarterPack()
 {
     if (DialogGrid::instance)
         DialogGrid::instance->ShowIndex(MainPage::CANDIDATE, true);
-    //+GameSalesDialog if (const auto* chain = GameSalesManager::instance().GetActiveSaleChain()) DialogManager::Open<GameSalesDialog>(*chain, "FeatureButton");
+    if (const auto* chain = GameSalesManager::instance().activeSaleChain) DialogManager::Open<GameSalesDialog>(*chain, "FeatureButton");
 }
 
 void RunBoost()

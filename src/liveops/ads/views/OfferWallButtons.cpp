@@ -4,6 +4,7 @@
 #include "core/time/TimeUtil.h"
 #include "liveops/ads/AdManager.h"
 #include "ui/dialogs/DialogHelper.h"
+#include "shop/catalogue/ShopManager.h"
 
 namespace landslide
 {
@@ -11,7 +12,7 @@ namespace
 {
 void OpenWallThroughShopItem()
 {
-    //+ShopManager if (const auto items = ShopManager::instance().GetShopItemConfigsByPurchaseType(ShopItemPurchaseType::OfferWall); !items.empty()) AdManager::instance().DisplayOfferWall(items.front());
+    if (const auto items = ShopManager::instance().GetShopItemConfigsByPurchaseType(ShopItemPurchaseType::OfferWall); !items.empty()) AdManager::instance().DisplayOfferWall(items.front());
 }
 }
 

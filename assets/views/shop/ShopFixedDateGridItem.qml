@@ -1,0 +1,7 @@
+import QtQuick
+import Landslide
+import "parts"
+
+CountdownCard {
+    Driver { type: "ShopFixedDateGridItem" }
+}

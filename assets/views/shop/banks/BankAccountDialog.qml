@@ -1,0 +1,7 @@
+import QtQuick
+import Landslide
+import "../parts"
+
+BankWindow {
+    Driver { type: "BankAccountDialog" }
+}

@@ -1,0 +1,179 @@
+#include "app/Game.h"
+#include "core/time/TimeManager.h"
+#include "economy/resources/ResourceManager.h"
+#include "items/spells/SpellManager.h"
+#include "politics/candidate/CandidateManager.h"
+#include "services/LocalServices.h"
+#include "session/settings/UserGameSettingsManager.h"
+#include "session/user/UserManager.h"
+#include "shop/banks/BankManager.h"
+#include "shop/catalogue/ShopManager.h"
+#include "shop/purchases/IAPManager.h"
+#include "shop/sales/GameSalesManager.h"
+#include "shop/views/Carousel.h"
+#include "shop/views/ShopDialog.h"
+#include "shop/views/ShopFreeDailyItem.h"
+#include "support/GameTest.h"
+#include "ui/shell/DialogGrid.h"
+
+namespace landslide
+{
+namespace
+{
+BigInteger Gold()
+{
+    return ResourceManager::instance().GetResource(ResourceType::PREMIUM);
+}
+
+BigInteger PriceOf(std::string_view item)
+{
+    return ShopManager::instance().GetShopItemConfig(item)->GetCurrentResourceCost();
+}
+
+class ShopScreens : public LayoutTest
+{
+public:
+    void OpenShop(int gold)
+    {
+        LaunchPastOpening();
+        ResourceManager::instance().SetResource(ResourceType::PREMIUM, gold);
+        UserManager::instance().SetFlag(ShopFreeDailyItem::FIRST_PULL_FLAG, true);
+        Tap("shopNav/button");
+        Play(1);
+    }
+
+    void Look(std::string_view name)
+    {
+        Play(1);
+        Screenshot(name);
+    }
+
+    void Buy(const std::string& item)
+    {
+        Tap(item + "/buyButton");
+        Tap("FancyConfirmDialog/acceptButton");
+    }
+
+    void CheckOut()
+    {
+        Tap("CheckoutWindow/confirmButton");
+        PlayUntil([] { return !IAPManager::instance().HasPendingPurchase(); });
+    }
+
+    void ReachLevel(int level)
+    {
+        LaunchPastOpening();
+        CandidateManager::instance().GrantLevels(level);
+        Play(2);
+    }
+};
+INSTANTIATE_IN_BOTH_LAYOUTS(ShopScreens);
+}
+
+TEST_P(ShopScreens, GoldBuysBoosts)
+{
+    OpenShop(1000);
+    Look("shop");
+    const BigInteger left = Gold() - PriceOf("SpellAllInvestmentBonusX1") - PriceOf("TimeWarp1Day");
+    Tap("SpellAllInvestmentBonusX1/buyButton");
+    Look("shop-confirm");
+    Tap("FancyConfirmDialog/cancelButton");
+    Buy("SpellAllInvestmentBonusX1");
+    EXPECT_TRUE(SpellManager::instance().IsSpellActive("SpellAllInvestmentBonusX1"));
+    Play(0.5);
+    if (IsShown("FancyAlertDialog"))
+        PressBack();
+    Buy("TimeWarp1Day");
+    EXPECT_EQ(Gold(), left);
+    EXPECT_FALSE(Find("TimeWarp1Day/buyButton").As<Button>().IsInteractable());
+    EXPECT_EQ(TextOf("TimeWarp1Day/timerText").substr(0, 2), "8h");
+}
+
+TEST_P(ShopScreens, AShortfallLeadsToGoldWhichMoneyBuys)
+{
+    OpenShop(0);
+    for (int attempt = 0; attempt < 2; ++attempt)
+    {
+        Buy("TimeWarp1Hour");
+        Play(1);
+        ASSERT_TRUE(IsShown("FancyAlertDialog"));
+        PressBack();
+        Play(2);
+    }
+    Look("shop-gold");
+    Tap("IAPBundle_premium_999/buyButton");
+    Look("shop-checkout");
+    Tap("CheckoutWindow/cancelButton");
+    Play(0.5);
+    EXPECT_EQ(Gold(), 0);
+    EXPECT_TRUE(game().services().backend.playerEvents.Read("player_purchased_shop_item").empty());
+    Tap("IAPBundle_premium_999/buyButton");
+    CheckOut();
+    EXPECT_EQ(Gold(), *IAPManager::instance().GetBundleConfig(ShopDialog::GOLD_SHOP_ITEM)->rewards[0].Amount("resourceAmount"));
+}
+
+TEST_P(ShopScreens, TheFreeBoxOpensOnce)
+{
+    OpenShop(0);
+    Tap("IAPBundle_FreeDailyGacha/buyButton");
+    Look("shop-free-box");
+    Tap("FreeShopPullDialog/claimButton");
+    Look("shop-surprise");
+    Tap("SurpriseBoxesRevealDialog/continueButton");
+    Play(1.5);
+    EXPECT_FALSE(IsShown("SurpriseBoxesRevealDialog"));
+    EXPECT_GT(ShopManager::instance().GetRemainigCooldownTimeForFreeShopGiftItem(), 0);
+    EXPECT_FALSE(Scene::FindByName("FreeShopPullDialog") && Find("FreeShopPullDialog/claimButton").As<Button>().IsInteractable());
+}
+
+TEST_P(ShopScreens, TheCarouselWrapsAndKeepsItsDragsToItself)
+{
+    OpenShop(0);
+    const Carousel& carousel = *Scene::FindComponent<Carousel>();
+    Tap("carousel/leftArrow");
+    Play(1);
+    EXPECT_EQ(carousel.currPosition, carousel.activeItemsCount - 1);
+    const Vector2 middle = carousel.view().stagePosition() + Vector2{0, 100};
+    Drag(middle + Vector2{200, 0}, middle - Vector2{200, 0});
+    Play(1);
+    EXPECT_EQ(carousel.currPosition, 0);
+    EXPECT_EQ(DialogGrid::instance->GetSelectedIndex(), MainPage::SHOP);
+    EXPECT_FALSE(UserGameSettingsManager::instance().disableSwipe());
+    Tap("carousel/IAPBundle_starter/buyButton");
+    CheckOut();
+    EXPECT_FALSE(IsShown("carousel/IAPBundle_starter"));
+}
+
+TEST_P(ShopScreens, ASaleLeadsToTheNextOfItsChain)
+{
+    ReachLevel(12);
+    TimeManager::instance().SetGlobalCreatedAtTime(ServerTime() - 3600);
+    ASSERT_TRUE(PlayUntil([this] { return IsShown("GameSalesDialog"); }));
+    Look("sale");
+    const BigInteger before = Gold();
+    Tap("GameSalesDialog/claimButton");
+    EXPECT_GT(Gold(), before);
+    EXPECT_FALSE(GameSalesManager::instance().HasClaimableRewards());
+    Tap("GameSalesDialog/buyButton");
+    CheckOut();
+    Play(1.5);
+    EXPECT_TRUE(IsShown("GameSalesDialog/alreadyBoughtLabel"));
+    EXPECT_EQ(GameSalesManager::instance().activeSaleChain->activeSaleIndex, 1);
+}
+
+TEST_P(ShopScreens, TheOffshoreAccountPaysOutAndCloses)
+{
+    ReachLevel(17);
+    BankManager& bank = BankManager::instance();
+    bank.SetBankAccountAmount(BankAccountNames::BANKED_PREMIUM, 400);
+    const BigInteger before = Gold();
+    Tap("BankAccountButton");
+    Look("offshore");
+    Tap("OffshoreAccountDialog/purchaseButton");
+    Tap("FancyConfirmDialog/acceptButton");
+    CheckOut();
+    EXPECT_EQ(Gold(), before + 400);
+    bank.ProcessDeposits(BankDepositType::AdViewSuccess);
+    EXPECT_EQ(bank.GetBankAccountAmount(BankAccountNames::BANKED_PREMIUM), 0);
+}
+}

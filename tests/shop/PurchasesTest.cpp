@@ -1,0 +1,141 @@
+#include "economy/resources/ResourceManager.h"
+#include "session/publisher/BrimwellManager.h"
+#include "shop/purchases/BrimwellZeltsManager.h"
+#include "shop/purchases/IAPManager.h"
+#include "support/SessionTest.h"
+
+namespace landslide
+{
+namespace
+{
+class PurchasesTest : public SessionTest
+{
+public:
+    PurchasesTest()
+    {
+        EditContent("data/config/iap.json", [](Json& json) { json.at("bundles").as_array().push_back(ParseJson(R"({
+            "name": "purse", "type": "Consumable", "androidProductId": "t05_purse", "realMoneyValue": 499,
+            "rewards": [{"type": "Resource", "parameters": {"resourceType": "Premium", "resourceAmount": "70"}}]})")); });
+    }
+
+    static IAPManager& purchases() { return IAPManager::instance(); }
+    static BigInteger Gold() { return ResourceManager::instance().GetResource(ResourceType::PREMIUM); }
+    LocalStore& store() { return game().services().store; }
+
+    void Pay()
+    {
+        ASSERT_TRUE(purchases().Purchase("purse", "Shop"));
+        Tap("CheckoutWindow/confirmButton");
+    }
+
+    void Settle()
+    {
+        PlayUntil([] { return !purchases().HasPendingPurchase(); });
+    }
+};
+
+struct Interruption
+{
+    const char* name;
+    std::function<void(LocalServices&)> arrange;
+    bool paid;
+};
+
+class InterruptedPurchaseTest : public PurchasesTest, public testing::WithParamInterface<Interruption>
+{
+};
+
+const Interruption INTERRUPTIONS[]{
+    {"None", [](LocalServices&) {}, true},
+    {"StoppedBeforePayment", [](LocalServices& s) { s.store.faults.Stall("PurchaseProduct"); }, false},
+    {"PaymentFails", [](LocalServices& s) { s.store.faults.Fail("PurchaseProduct", "Declined"); }, false},
+    {"StoppedBeforeTheAnswer", [](LocalServices& s) { s.store.faults.LoseReply("PurchaseProduct"); }, true},
+    {"StoppedBeforeTheSave", [](LocalServices& s) { s.backend.faults.Stall("UpdateUserData"); }, true},
+    {"SaveFails", [](LocalServices& s) { s.backend.faults.Fail("UpdateUserData", BackendErrorCode::StorageFailure); }, true},
+    {"StoppedDuringTheSave", [](LocalServices& s) { s.backend.faults.LoseReply("UpdateUserData"); }, true},
+    {"StoppedBeforeConsumption", [](LocalServices& s) { s.store.faults.Stall("ConsumeProduct"); }, true},
+    {"ConsumptionFails", [](LocalServices& s) { s.store.faults.Fail("ConsumeProduct", "Busy"); }, true},
+    {"StoppedDuringConsumption", [](LocalServices& s) { s.store.faults.LoseReply("ConsumeProduct"); }, true},
+};
+INSTANTIATE_TEST_SUITE_P(, InterruptedPurchaseTest, testing::ValuesIn(INTERRUPTIONS), [](const auto& info) { return info.param.name; });
+}
+
+TEST_P(InterruptedPurchaseTest, WhatIsPaidForArrivesOnce)
+{
+    AllowError("ConsumeFailure");
+    AllowError("UpdateUserData");
+    LaunchAndSettle();
+    Save();
+    const BigInteger expected = Gold() + (GetParam().paid ? 70 : 0);
+    GetParam().arrange(game().services());
+    Pay();
+    Play(2);
+    for (int start = 0; start < 2; ++start)
+    {
+        Kill();
+        Launch();
+        Settle();
+        EXPECT_EQ(Gold(), expected);
+        EXPECT_EQ(purchases().GetRealMoneyValueOfGameModePurchases(), GetParam().paid ? 499 : 0);
+        EXPECT_TRUE(store().OwnedPurchases().empty());
+    }
+}
+
+TEST_F(PurchasesTest, ABundleCanBeBoughtAgainButNotTwiceAtOnce)
+{
+    LaunchAndSettle();
+    const BigInteger before = Gold();
+    store().faults.Delay("ConsumeProduct", 1);
+    Pay();
+    EXPECT_FALSE(purchases().Purchase("purse", "Shop"));
+    Settle();
+    Pay();
+    Settle();
+    EXPECT_EQ(Gold(), before + 140);
+    EXPECT_TRUE(purchases().GetIsPayer(GameMode::Default));
+}
+
+TEST_F(PurchasesTest, AnOwedProductThatNobodySellsFailsAndStaysOwed)
+{
+    ExpectError("ProvisionFailure");
+    Prepare();
+    store().Sell("gone");
+    Launch();
+    Settle();
+    EXPECT_EQ(store().OwnedPurchases().size(), 1u);
+}
+
+TEST_F(PurchasesTest, WithoutBillingTheGameStartsAndSellsNothing)
+{
+    Prepare();
+    store().faults.Fail("StartBilling", "No store");
+    Launch();
+    EXPECT_EQ(purchases().requestAttempts, IAPManager::MAX_REQUEST_ATTEMPTS);
+    EXPECT_FALSE(purchases().IsBundleActive("purse"));
+    EXPECT_EQ(purchases().GetFormattedProductPrice("purse"), "");
+}
+
+TEST_F(PurchasesTest, TheWebStoreProvisionsOnlyWithTheMembersToken)
+{
+    AllowError("ExecuteCloudScript");
+    Prepare();
+    publisher().SignIn("Ada");
+    LaunchAndSettle();
+    BrimwellZeltsManager& web = BrimwellZeltsManager::instance();
+    const std::string id = store().Sell(purchases().GetBundleConfig("purse")->productId()).productId;
+    const auto provision = [&]
+    {
+        Pending<bool, const Dictionary&> answer;
+        web.ProvisionRewards({{"identifier", id}}, answer.Resolver());
+        return PlayUntil([&] { return answer.IsAnswered(); }) && answer.Value();
+    };
+    web.RequestProductData();
+    ASSERT_TRUE(PlayUntil([&] { return web.GetBrimwellProductWithId(id) != nullptr; }));
+    EXPECT_EQ(web.GetBrimwellProductWithId(id)->price, 499);
+    const std::string token = std::exchange(BrimwellManager::instance().authToken, "forged");
+    EXPECT_FALSE(provision());
+    BrimwellManager::instance().authToken = token;
+    EXPECT_TRUE(provision());
+    EXPECT_FALSE(provision());
+}
+}

@@ -1,0 +1,146 @@
+#include "core/time/TimeManager.h"
+#include "core/time/TimeUtil.h"
+#include "economy/effects/EffectManager.h"
+#include "economy/resources/ResourceManager.h"
+#include "engine/time/Random.h"
+#include "session/user/UserManager.h"
+#include "shop/banks/BankManager.h"
+#include "shop/banks/views/BankAccountDialogs.h"
+#include "shop/catalogue/ShopManager.h"
+#include "shop/sales/GameSalesManager.h"
+#include "shop/scalable/ShopScalableGridItem.h"
+#include "shop/surprises/SurpriseBoxesManager.h"
+#include "shop/views/ShopDialog.h"
+#include "support/GameTest.h"
+#include "ui/dialogs/DialogManager.h"
+
+#include <set>
+
+namespace landslide
+{
+namespace
+{
+class ShopTest : public GameTest
+{
+public:
+    ShopTest()
+    {
+        SetContent("data/config/shop.json", R"({"items": [
+            {"name": "LostLuggage", "purchaseType": "Resource", "resourceType": "Premium", "resourceCost": "300",
+             "saleOverride": {"saleCost": "200", "prereqs": [{"type": "flag", "string": "sale", "bool": true}]},
+             "rewards": [{"type": "SurpriseBoxPull", "parameters": {"boxName": "box", "pullAmount": 3}}]},
+            {"name": "TalentScout", "type": "ShopScalableGridItem", "purchaseType": "Resource", "resourceType": "Premium",
+             "rewards": [{"type": "TimeWarp", "parameters": {"period": 1, "baseCost": "200"}},
+                         {"type": "TimeWarp", "parameters": {"period": 2, "baseCost": "200"}},
+                         {"type": "TimeWarp", "parameters": {"period": 3, "baseCost": "200"}}]}]})");
+        SetContent("data/config/shopscalableboxes.json", R"({"boxes": [{"boxName": "TalentScout", "loopTime": 3600}]})");
+        SetContent("data/config/surprise_boxes.json", R"({"surpriseBoxes": [{"name": "box", "items": [
+            {"name": "jackpot", "pullProbability": 1000}, {"name": "coins", "pullProbability": 1, "prereqs": []}]}]})");
+        SetContent("data/config/surprise_items.json", R"({"surpriseItems": [{"name": "coins", "rarity": "common",
+            "rewards": [{"type": "Resource", "parameters": {"resourceType": "Premium", "resourceAmount": "7"}}]}]})");
+        SetContent("data/config/banks.json", R"({"accounts": [{"name": "banked_premium", "resourceType": "Premium",
+            "limit": "100", "dayOfTheWeekToReset": 1, "resetHour": "2020-01-01T13:00:00", "levelToShow": 99}]})");
+        SetContent("data/config/game_sales.json", R"({"prereqs": [{"type": "flag", "string": "closed", "bool": false}],
+            "interstitialCooldown": 100, "saleChains": [{"name": "chain", "sales": [
+            {"name": "first"}, {"name": "second", "saleItems": [{"type": "Claim", "claimableRewards": [
+                {"type": "Resource", "parameters": {"resourceType": "Premium", "resourceAmount": "5"}}]}]},
+            {"name": "third", "prereqs": [{"type": "disabled", "bool": true}]}]}]})");
+    }
+
+    static ShopManager& shop() { return ShopManager::instance(); }
+    static BigInteger Gold() { return ResourceManager::instance().GetResource(ResourceType::PREMIUM); }
+    static void Skip(int seconds) { TimeManager::instance().SetServerTime(ServerTime() + seconds); }
+
+    void SetUp() override
+    {
+        LaunchPastOpening();
+        ResourceManager::instance().SetResource(ResourceType::PREMIUM, 1000);
+    }
+};
+}
+
+TEST_F(ShopTest, SalesAndSpellsLowerThePriceWhileTheyLast)
+{
+    const ShopItemConfig& item = *shop().GetShopItemConfig("LostLuggage");
+    UserManager::instance().SetFlag("sale", true);
+    EXPECT_EQ(item.GetCurrentResourceCost(), 200);
+    EXPECT_FLOAT_EQ(item.GetSaleDiscountPercent(), 33.33f);
+    const EffectPtr effect = EffectManager::instance().ApplyEffect("ShopItemResourceFree", {{"shopItem", item.name}}, "test");
+    EXPECT_EQ(item.GetCurrentResourceCost(), 0);
+    EffectManager::instance().RemoveEffect(effect);
+    UserManager::instance().SetFlag("sale", false);
+    EXPECT_EQ(item.GetCurrentResourceCost(), 300);
+}
+
+TEST_F(ShopTest, PrizesAreSavedWithTheirPriceBeforeTheRevealEnds)
+{
+    shop().PurchaseNoConfirmation(*shop().GetShopItemConfig("LostLuggage"), "test");
+    Play(1);
+    ASSERT_TRUE(IsShown("SurpriseBoxesRevealDialog"));
+    Kill();
+    Launch();
+    EXPECT_EQ(Gold(), 1000 - 300 + 3 * 7);
+}
+
+TEST_F(ShopTest, AScalableItemGetsDearerAndRotatesThroughEveryReward)
+{
+    Tap("shopNav/button");
+    Play(3);
+    ShopScalableGridItem& row = *ShopDialog::instance->GetShopScalableGridItemByName("TalentScout");
+    Tap("TalentScout/buyButton");
+    Tap("FancyConfirmDialog/acceptButton");
+    EXPECT_EQ(Gold(), 800);
+    EXPECT_EQ(row.costAmount, 400);
+    std::set<int> offered{row.GetScalableRewardSelected()};
+    for (const auto [overdue, left] : {std::pair(100, 3500), std::pair(7300, 100)})
+    {
+        Skip(row.GetTimeLeft() + overdue);
+        row.Refresh();
+        EXPECT_EQ(row.GetTimeLeft(), left);
+        EXPECT_EQ(row.costAmount, 200);
+        offered.insert(row.GetScalableRewardSelected());
+    }
+    EXPECT_EQ(offered.size(), 3u);
+}
+
+TEST_F(ShopTest, ASaleIsClaimedOncePopsUpAfterItsCooldownAndEndsWithTheFeature)
+{
+    GameSalesManager& sales = GameSalesManager::instance();
+    ASSERT_TRUE(sales.IsSaleActive("second"));
+    EXPECT_TRUE(sales.TryShowGameSalesDialogAsInterstitial("test"));
+    EXPECT_FALSE(sales.TryShowGameSalesDialogAsInterstitial("test"));
+    Skip(100);
+    EXPECT_TRUE(sales.TryShowGameSalesDialogAsInterstitial("test"));
+    Skip(100);
+    UserManager::instance().SetFlag("closed", true);
+    EXPECT_FALSE(sales.TryShowGameSalesDialogAsInterstitial("test"));
+    const GameSaleItemConfig& gift = sales.GetGameSaleConfig("second")->saleItems.front();
+    EXPECT_TRUE(sales.ClaimRewards(gift));
+    EXPECT_FALSE(sales.ClaimRewards(gift));
+    EXPECT_EQ(Gold(), 1005);
+    Play(1.5);
+    EXPECT_FALSE(sales.IsSaleActive("second"));
+}
+
+TEST_F(ShopTest, TheAccountFillsToItsLimitAndIsEmptiedEveryWeek)
+{
+    BankManager& bank = BankManager::instance();
+    bank.ProcessDeposit("banked_premium", 130);
+    EXPECT_EQ(UserManager::instance().GetSavedStatAllValue("offshore_earned"), 130);
+    bank.ProcessWithdrawal("banked_premium", BigInteger(40));
+    EXPECT_EQ(bank.GetBankAccountAmount("banked_premium"), 60);
+    EXPECT_EQ(Gold(), 1040);
+    EXPECT_NEAR(bank.TimeUnitlNextOffshoreAccountReset(), TimeUtil::SECONDS_PER_HOUR, 60);
+    Skip(bank.TimeUnitlNextOffshoreAccountReset());
+    DialogManager::Open<OffshoreAccountDialog>(*bank.GetBankAccountConfig("banked_premium"));
+    EXPECT_EQ(bank.TimeUnitlNextOffshoreAccountReset(), 7 * TimeUtil::SECONDS_PER_DAY);
+    Play(1);
+    EXPECT_THAT(TextsIn(Find("OffshoreAccountDialog/progressBar")), testing::StartsWith("0 / 100"));
+}
+
+TEST(OffshoreBannerTest, FillsByQuarters)
+{
+    for (const auto [balance, limit, step] : {std::tuple(0, 200, 0), {51, 200, 1}, {52, 200, 2}, {200, 200, 4}, {300, 200, 0}, {5, 0, 0}})
+        EXPECT_EQ(static_cast<int>(OffshoreAccountDialog::FillStep(balance, limit)), step) << balance;
+}
+}
