@@ -11,6 +11,7 @@
 #include "items/views/InventoryDialog.h"
 #include "items/views/InventoryGridItem.h"
 #include "items/views/ItemWidgets.h"
+#include "items/spells/views/SpellGroupPurchaseDialog.h"
 
 namespace landslide
 {
@@ -20,6 +21,7 @@ void RegisterItems()
     RegisterEffects<SpellDefault1Effect, SpellDefault2Effect>();
     RegisterComponents<InventoryDialog, InventoryGridItem, RewardGridItem, CostGridItem>();
     RegisterComponents<InventoryButtonNotificationDot, SpellGridItem>();
+    RegisterComponents<SpellGroupPurchaseDialog, SpellGroupPurchaseGridItem>();
     RegisterComponents<CraftingDialog, CraftingGridItem, CraftingButton>();
 }
 }
