@@ -75,7 +75,13 @@ void BotActionSelectEndorsements(const BotStateAction&)
             return;
 }
 
-void BotActionPurchaseShopItem(const BotStateAction& script) { if (const auto* item = ShopManager::instance().GetShopItemConfig(script.shopItemName)) ShopManager::instance().PurchaseNoConfirmation(*item, "BotAction"); else Log::Error("Missing shop config: {}", script.shopItemName); }
+void BotActionPurchaseShopItem(const BotStateAction& script)
+{
+    if (const auto* item = ShopManager::instance().GetShopItemConfig(script.shopItemName))
+        ShopManager::instance().PurchaseNoConfirmation(*item, "BotAction");
+    else
+        Log::Error("Missing shop config: {}", script.shopItemName);
+}
 
 void BotActionWatchAd(const BotStateAction&)
 {
@@ -173,7 +179,8 @@ void BotActionCollectElection()
 void BotActionClaimFollowers()
 {
     const auto* item = ShopManager::instance().GetShopItemConfig("BankedPrestige");
-    if (!item || !ResourceManager::instance().HasResourceAmount(item->resourceType, item->GetCurrentResourceCost())) return;
+    if (!item || !ResourceManager::instance().HasResourceAmount(item->resourceType, item->GetCurrentResourceCost()))
+        return;
     ResourceManager::instance().ModifyResource(item->resourceType, -item->GetCurrentResourceCost());
     RetirementManager::instance().ApplyBankedPrestige();
     SessionManager::instance().SaveUserImmediately();

@@ -8,10 +8,10 @@
 #include "items/spells/SpellEffects.h"
 #include "items/spells/SpellManager.h"
 #include "items/spells/views/SpellGridItem.h"
+#include "items/spells/views/SpellGroupPurchaseDialog.h"
 #include "items/views/InventoryDialog.h"
 #include "items/views/InventoryGridItem.h"
 #include "items/views/ItemWidgets.h"
-#include "items/spells/views/SpellGroupPurchaseDialog.h"
 
 namespace landslide
 {

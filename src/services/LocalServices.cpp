@@ -12,7 +12,8 @@ namespace landslide
 LocalServices::LocalServices(const std::filesystem::path& dataFolder, std::string version)
     : device(dataFolder, std::move(version)), crashReporter(dataFolder), analytics(dataFolder),
       backend(dataFolder, [this](const BrimwellCredentials& given)
-              { return publisher.VerifyToken(given.BrimwellId, given.AuthTicket); }), store(dataFolder)
+              { return publisher.VerifyToken(given.BrimwellId, given.AuthTicket); }),
+      store(dataFolder)
 {
     OfferWebProductFunctions(backend, publisher, store);
 }

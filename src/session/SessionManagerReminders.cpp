@@ -13,9 +13,9 @@
 #include "politics/candidate/CandidateManager.h"
 #include "rules/prerequisites/PrerequisiteHelper.h"
 #include "session/user/UserManager.h"
-#include "tutorials/TutorialManager.h"
 #include "shop/catalogue/ShopManager.h"
 #include "shop/purchases/IAPManager.h"
+#include "tutorials/TutorialManager.h"
 
 namespace landslide
 {
@@ -56,8 +56,11 @@ private:
     void AddShop()
     {
         const ShopManager& shop = ShopManager::instance();
-        if (!shop.initialized) return;
-        for (const ShopItemConfig* item : shop.GetActiveShopItemConfigs(false)) if (const Prerequisites* prereqs = shop.GetShopItemPrereqs(*item)) AddOfferEnd("ShopItemNotification_" + item->name, *prereqs);
+        if (!shop.initialized)
+            return;
+        for (const ShopItemConfig* item : shop.GetActiveShopItemConfigs(false))
+            if (const Prerequisites* prereqs = shop.GetShopItemPrereqs(*item))
+                AddOfferEnd("ShopItemNotification_" + item->name, *prereqs);
         Add(Shop, shop.GetRemainigCooldownTimeForFreeShopGiftItem(), "FreeDailyItem_LocalNotification_Message");
     }
 
@@ -69,8 +72,10 @@ private:
         const auto running = std::ranges::find_if_not(timers, DictParserUtil::ParseBool);
         if (running == timers.end())
             return;
-        const std::int64_t start = ShopManager::instance().GetShopItemCountdownTimer(DictParserUtil::ParseString(*running));
-        if (start > 0) Add(Shop, start + DictParserUtil::ParseInt(*running) - ServerTime() - OFFER_WARNING, key);
+        const std::int64_t start =
+            ShopManager::instance().GetShopItemCountdownTimer(DictParserUtil::ParseString(*running));
+        if (start > 0)
+            Add(Shop, start + DictParserUtil::ParseInt(*running) - ServerTime() - OFFER_WARNING, key);
     }
 
     void AddAdBonus(const SessionConfig* config)
@@ -126,7 +131,8 @@ void SessionManager::ScheduleLocalNotifications()
     // During a boot or a restart the features cannot be asked; the next save plans again.
     if (!GameManager::IsReady())
         return;
-    if (IAPManager::instance().HasPendingPurchase()) return;
+    if (IAPManager::instance().HasPendingPurchase())
+        return;
     UserManager& users = UserManager::instance();
     std::vector<LocalNotificationModel> reminders = ReminderPlan(config.get()).reminders;
     users.SetNotifications(reminders);

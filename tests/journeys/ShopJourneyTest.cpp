@@ -109,7 +109,8 @@ TEST_P(ShopScreens, AShortfallLeadsToGoldWhichMoneyBuys)
     EXPECT_TRUE(game().services().backend.playerEvents.Read("player_purchased_shop_item").empty());
     Tap("IAPBundle_premium_999/buyButton");
     CheckOut();
-    EXPECT_EQ(Gold(), *IAPManager::instance().GetBundleConfig(ShopDialog::GOLD_SHOP_ITEM)->rewards[0].Amount("resourceAmount"));
+    EXPECT_EQ(Gold(),
+              *IAPManager::instance().GetBundleConfig(ShopDialog::GOLD_SHOP_ITEM)->rewards[0].Amount("resourceAmount"));
 }
 
 TEST_P(ShopScreens, TheFreeBoxOpensOnce)
@@ -123,12 +124,14 @@ TEST_P(ShopScreens, TheFreeBoxOpensOnce)
     Play(1.5);
     EXPECT_FALSE(IsShown("SurpriseBoxesRevealDialog"));
     EXPECT_GT(ShopManager::instance().GetRemainigCooldownTimeForFreeShopGiftItem(), 0);
-    EXPECT_FALSE(Scene::FindByName("FreeShopPullDialog") && Find("FreeShopPullDialog/claimButton").As<Button>().IsInteractable());
+    EXPECT_FALSE(Scene::FindByName("FreeShopPullDialog") &&
+                 Find("FreeShopPullDialog/claimButton").As<Button>().IsInteractable());
 }
 
 TEST_P(ShopScreens, TheCarouselWrapsAndKeepsItsDragsToItself)
 {
     OpenShop(0);
+    UserGameSettingsManager::instance().SetDisableSwipe(false);
     const Carousel& carousel = *Scene::FindComponent<Carousel>();
     Tap("carousel/leftArrow");
     Play(1);

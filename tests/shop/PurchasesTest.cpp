@@ -13,9 +13,13 @@ class PurchasesTest : public SessionTest
 public:
     PurchasesTest()
     {
-        EditContent("data/config/iap.json", [](Json& json) { json.at("bundles").as_array().push_back(ParseJson(R"({
+        EditContent("data/config/iap.json",
+                    [](Json& json)
+                    {
+                        json.at("bundles").as_array().push_back(ParseJson(R"({
             "name": "purse", "type": "Consumable", "androidProductId": "t05_purse", "realMoneyValue": 499,
-            "rewards": [{"type": "Resource", "parameters": {"resourceType": "Premium", "resourceAmount": "70"}}]})")); });
+            "rewards": [{"type": "Resource", "parameters": {"resourceType": "Premium", "resourceAmount": "70"}}]})"));
+                    });
     }
 
     static IAPManager& purchases() { return IAPManager::instance(); }
@@ -51,13 +55,15 @@ const Interruption INTERRUPTIONS[]{
     {"PaymentFails", [](LocalServices& s) { s.store.faults.Fail("PurchaseProduct", "Declined"); }, false},
     {"StoppedBeforeTheAnswer", [](LocalServices& s) { s.store.faults.LoseReply("PurchaseProduct"); }, true},
     {"StoppedBeforeTheSave", [](LocalServices& s) { s.backend.faults.Stall("UpdateUserData"); }, true},
-    {"SaveFails", [](LocalServices& s) { s.backend.faults.Fail("UpdateUserData", BackendErrorCode::StorageFailure); }, true},
+    {"SaveFails", [](LocalServices& s) { s.backend.faults.Fail("UpdateUserData", BackendErrorCode::StorageFailure); },
+     true},
     {"StoppedDuringTheSave", [](LocalServices& s) { s.backend.faults.LoseReply("UpdateUserData"); }, true},
     {"StoppedBeforeConsumption", [](LocalServices& s) { s.store.faults.Stall("ConsumeProduct"); }, true},
     {"ConsumptionFails", [](LocalServices& s) { s.store.faults.Fail("ConsumeProduct", "Busy"); }, true},
     {"StoppedDuringConsumption", [](LocalServices& s) { s.store.faults.LoseReply("ConsumeProduct"); }, true},
 };
-INSTANTIATE_TEST_SUITE_P(, InterruptedPurchaseTest, testing::ValuesIn(INTERRUPTIONS), [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(, InterruptedPurchaseTest, testing::ValuesIn(INTERRUPTIONS),
+                         [](const auto& info) { return info.param.name; });
 }
 
 TEST_P(InterruptedPurchaseTest, WhatIsPaidForArrivesOnce)

@@ -33,7 +33,8 @@ public:
              "rewards": [{"type": "TimeWarp", "parameters": {"period": 1, "baseCost": "200"}},
                          {"type": "TimeWarp", "parameters": {"period": 2, "baseCost": "200"}},
                          {"type": "TimeWarp", "parameters": {"period": 3, "baseCost": "200"}}]}]})");
-        SetContent("data/config/shopscalableboxes.json", R"({"boxes": [{"boxName": "TalentScout", "loopTime": 3600}]})");
+        SetContent("data/config/shopscalableboxes.json",
+                   R"({"boxes": [{"boxName": "TalentScout", "loopTime": 3600}]})");
         SetContent("data/config/surprise_boxes.json", R"({"surpriseBoxes": [{"name": "box", "items": [
             {"name": "jackpot", "pullProbability": 1000}, {"name": "coins", "pullProbability": 1, "prereqs": []}]}]})");
         SetContent("data/config/surprise_items.json", R"({"surpriseItems": [{"name": "coins", "rarity": "common",
@@ -65,7 +66,8 @@ TEST_F(ShopTest, SalesAndSpellsLowerThePriceWhileTheyLast)
     UserManager::instance().SetFlag("sale", true);
     EXPECT_EQ(item.GetCurrentResourceCost(), 200);
     EXPECT_FLOAT_EQ(item.GetSaleDiscountPercent(), 33.33f);
-    const EffectPtr effect = EffectManager::instance().ApplyEffect("ShopItemResourceFree", {{"shopItem", item.name}}, "test");
+    const EffectPtr effect =
+        EffectManager::instance().ApplyEffect("ShopItemResourceFree", {{"shopItem", item.name}}, "test");
     EXPECT_EQ(item.GetCurrentResourceCost(), 0);
     EffectManager::instance().RemoveEffect(effect);
     UserManager::instance().SetFlag("sale", false);
@@ -140,7 +142,8 @@ TEST_F(ShopTest, TheAccountFillsToItsLimitAndIsEmptiedEveryWeek)
 
 TEST(OffshoreBannerTest, FillsByQuarters)
 {
-    for (const auto [balance, limit, step] : {std::tuple(0, 200, 0), {51, 200, 1}, {52, 200, 2}, {200, 200, 4}, {300, 200, 0}, {5, 0, 0}})
+    for (const auto [balance, limit, step] :
+         {std::tuple(0, 200, 0), {51, 200, 1}, {52, 200, 2}, {200, 200, 4}, {300, 200, 0}, {5, 0, 0}})
         EXPECT_EQ(static_cast<int>(OffshoreAccountDialog::FillStep(balance, limit)), step) << balance;
 }
 }

@@ -50,7 +50,10 @@ void AddPlayerFields(LogManager::Fields& fields)
     }
     if (const PlayFabManager* backend = PlayFabManager::existing(); backend && backend->IsClientLoggedIn())
         fields["PlayFabId"] = backend->playFabId;
-    fields["IsPayer"] = IAPManager::existing() && UserManager::existing() && IAPManager::instance().GetIsPayer(GameMode::Default) ? "True" : "False";
+    fields["IsPayer"] =
+        IAPManager::existing() && UserManager::existing() && IAPManager::instance().GetIsPayer(GameMode::Default)
+            ? "True"
+            : "False";
     const PerformanceManager* performance = PerformanceManager::existing();
     fields["AverageFPS"] = fmt::format("{:.7g}", performance ? performance->averageFPS() : 0);
     fields["bsid"] = publisher ? publisher->GetSessionId() : "n/a";

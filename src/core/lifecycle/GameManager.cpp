@@ -21,10 +21,10 @@
 #include "session/analytics/AnalyticsHelper.h"
 #include "session/platform/CrashlyticsManager.h"
 #include "session/platform/PlatformUtil.h"
-#include "ui/dialogs/DialogManager.h"
-#include "ui/shell/UIManager.h"
 #include "shop/purchases/IAPManager.h"
 #include "shop/surprises/SurpriseBoxesManager.h"
+#include "ui/dialogs/DialogManager.h"
+#include "ui/shell/UIManager.h"
 
 namespace landslide
 {
@@ -80,7 +80,12 @@ std::string GameManager::GetGameModeCommonProps() const
     return schedule.empty() ? "no_event_active" : schedule;
 }
 
-void GameManager::PullSurprise() { for (int pull = 0; pull < 10000; ++pull) if (const auto* item = SurpriseBoxesManager::instance().TryToPull("free_daily_box")) Log::Info("{}", item->name); }
+void GameManager::PullSurprise()
+{
+    for (int pull = 0; pull < 10000; ++pull)
+        if (const auto* item = SurpriseBoxesManager::instance().TryToPull("free_daily_box"))
+            Log::Info("{}", item->name);
+}
 
 void GameManager::Awake()
 {

@@ -9,8 +9,8 @@
 #include "liveops/ads/AdManager.h"
 #include "rules/grants/GrantHelper.h"
 #include "session/publisher/BrimwellManager.h"
-#include "ui/dialogs/DialogHelper.h"
 #include "shop/sales/GameSalesManager.h"
+#include "ui/dialogs/DialogHelper.h"
 
 namespace landslide
 {

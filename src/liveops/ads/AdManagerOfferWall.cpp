@@ -10,8 +10,8 @@
 #include "session/analytics/AnalyticsHelper.h"
 #include "session/backend/PlayFabManager.h"
 #include "session/publisher/BrimwellManager.h"
-#include "ui/dialogs/DialogHelper.h"
 #include "shop/catalogue/ShopConfig.h"
+#include "ui/dialogs/DialogHelper.h"
 
 namespace landslide
 {
@@ -24,7 +24,12 @@ constexpr const char* CONTEXT = "ShopDialog";
 void ShowOnShopItem([[maybe_unused]] const ShopItemConfig* shopItem,
                     [[maybe_unused]] const std::vector<RewardConfig>& rewards)
 {
-    if (auto* item = const_cast<ShopItemConfig*>(shopItem)) { item->resourceType = ResourceType::PREMIUM; item->resourceCost = 0; item->rewards = rewards; }
+    if (auto* item = const_cast<ShopItemConfig*>(shopItem))
+    {
+        item->resourceType = ResourceType::PREMIUM;
+        item->resourceCost = 0;
+        item->rewards = rewards;
+    }
 }
 }
 
@@ -48,7 +53,8 @@ void AdManager::ListenToOfferWall()
 
 void AdManager::DisplayOfferWall([[maybe_unused]] const ShopItemConfig* shopItem)
 {
-    if (shopItem && shopItem->purchaseType == ShopItemPurchaseType::OfferWall) m_offerWallShopConfig = shopItem;
+    if (shopItem && shopItem->purchaseType == ShopItemPurchaseType::OfferWall)
+        m_offerWallShopConfig = shopItem;
     AdService::Current().ShowOfferWall();
 }
 

@@ -7,8 +7,8 @@
 #include "session/backend/PlayFabManager.h"
 #include "session/publisher/BrimwellManager.h"
 #include "session/user/UserManager.h"
-#include "ui/dialogs/DialogHelper.h"
 #include "shop/purchases/IAPManager.h"
+#include "ui/dialogs/DialogHelper.h"
 
 namespace landslide
 {
@@ -155,7 +155,8 @@ void AdManager::ListenToInterstitials()
 // Whoever pays, or watches videos of their own accord, is spared.
 bool AdManager::IsElegibleForInterstitial() const
 {
-    if (IAPManager::instance().GetIsPayer(GameMode::Default)) return false;
+    if (IAPManager::instance().GetIsPayer(GameMode::Default))
+        return false;
     const int lastForced = UserManager::instance().GetTimer(LAST_FORCED_AD_TIMER, 0, GameMode::Default);
     return ServerTime() - GetBonusExpirationTime(AdType::Stackable) >=
                Settings().interstitialAmountSinceLastWatchedAd &&

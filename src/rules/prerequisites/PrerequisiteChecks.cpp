@@ -223,11 +223,23 @@ bool CheckAscensionLevel(const Dictionary& prereq)
     return Compares(AscensionManager::instance().GetAscensionLevel(ModeOf(prereq)), prereq);
 }
 
-bool CheckIAPBundleActive(const Dictionary& prereq) { const std::string name = ParseString(prereq); const IAPManager& purchases = IAPManager::instance(); return !name.empty() && (purchases.GetBundleConfig(name) && purchases.IsBundleActive(name)) == ParseBool(prereq); }
+bool CheckIAPBundleActive(const Dictionary& prereq)
+{
+    const std::string name = ParseString(prereq);
+    const IAPManager& purchases = IAPManager::instance();
+    return !name.empty() && (purchases.GetBundleConfig(name) && purchases.IsBundleActive(name)) == ParseBool(prereq);
+}
 
-bool CheckRealMoneyValueOfPurchases(const Dictionary& prereq) { return Compares(IAPManager::instance().GetRealMoneyValueOfGameModePurchases(), prereq); }
+bool CheckRealMoneyValueOfPurchases(const Dictionary& prereq)
+{
+    return Compares(IAPManager::instance().GetRealMoneyValueOfGameModePurchases(), prereq);
+}
 
-bool CheckGameSaleActive(const Dictionary& prereq) { const std::string sale = ParseString(prereq); return !sale.empty() && GameSalesManager::instance().IsSaleActive(sale) == ParseBool(prereq); }
+bool CheckGameSaleActive(const Dictionary& prereq)
+{
+    const std::string sale = ParseString(prereq);
+    return !sale.empty() && GameSalesManager::instance().IsSaleActive(sale) == ParseBool(prereq);
+}
 
 bool CheckInvestmentSpeedBoostUnlocked(const Dictionary& prereq)
 {

@@ -32,8 +32,12 @@ StorePurchase LocalStore::Sell(const std::string& productId, const std::string& 
     if (!ledger().Scalar("SELECT number FROM orders WHERE product = ?", {productId}).empty())
         throw std::runtime_error("Item already owned");
     const std::string nonce = Random::Guid();
-    const Dictionary record{{"orderId", nonce}, {"productId", productId}, {"purchaseTime", static_cast<std::int64_t>(Time::UnixTime())}, {"developerPayload", developerPayload}};
-    ledger().Run("INSERT INTO orders (product, nonce, record) VALUES (?, ?, ?)", {productId, nonce, FormatJson(record)});
+    const Dictionary record{{"orderId", nonce},
+                            {"productId", productId},
+                            {"purchaseTime", static_cast<std::int64_t>(Time::UnixTime())},
+                            {"developerPayload", developerPayload}};
+    ledger().Run("INSERT INTO orders (product, nonce, record) VALUES (?, ?, ?)",
+                 {productId, nonce, FormatJson(record)});
     return OwnedPurchases().back();
 }
 
@@ -84,7 +88,8 @@ void LocalStore::QueryInventory(std::vector<std::string> productIds)
     const auto query = [this, productIds]
     {
         std::vector<StoreProduct> products = catalogue();
-        std::erase_if(products, [&](const auto& product) { return std::ranges::count(productIds, product.productId) == 0; });
+        std::erase_if(products,
+                      [&](const auto& product) { return std::ranges::count(productIds, product.productId) == 0; });
         return [this, owned = OwnedPurchases(), products] { queryInventorySucceeded(owned, products); };
     };
     Serve("QueryInventory", queryInventoryFailed, query);
@@ -93,14 +98,16 @@ void LocalStore::QueryInventory(std::vector<std::string> productIds)
 void LocalStore::PurchaseProduct(std::string productId, std::string developerPayload)
 {
     const std::optional<StoreProduct> product = FindProduct(productId);
-    const auto answer = [=, this](bool confirmed) { confirmed ? CheckOut(productId, developerPayload) : FailPurchase("User canceled"); };
+    const auto answer = [=, this](bool confirmed)
+    { confirmed ? CheckOut(productId, developerPayload) : FailPurchase("User canceled"); };
     if (!product || !CheckoutWindow::Open(*product, {this, answer}))
         FailPurchase("Item unavailable");
 }
 
 void LocalStore::CheckOut(const std::string& productId, const std::string& developerPayload)
 {
-    Serve("PurchaseProduct", purchaseFailed, [=, this] { return [this, purchase = Sell(productId, developerPayload)] { purchaseSucceeded(purchase); }; });
+    Serve("PurchaseProduct", purchaseFailed,
+          [=, this] { return [this, purchase = Sell(productId, developerPayload)] { purchaseSucceeded(purchase); }; });
 }
 
 void LocalStore::FailPurchase(std::string reason)
@@ -110,6 +117,7 @@ void LocalStore::FailPurchase(std::string reason)
 
 void LocalStore::ConsumeProduct(std::string productId)
 {
-    Serve("ConsumeProduct", consumePurchaseFailed, [=, this] { return [this, purchase = Consume(productId)] { consumePurchaseSucceeded(purchase); }; });
+    Serve("ConsumeProduct", consumePurchaseFailed,
+          [=, this] { return [this, purchase = Consume(productId)] { consumePurchaseSucceeded(purchase); }; });
 }
 }

@@ -32,7 +32,11 @@ Json ListProducts(const LocalStore& store)
 {
     JsonArray items;
     for (const StoreProduct& product : store.catalogue())
-        items.push_back(Dictionary{{"id", items.size() + 1}, {"identifier", product.productId}, {"name", product.title}, {"description", product.description}, {"price", PriceInZelts(product.price)}});
+        items.push_back(Dictionary{{"id", items.size() + 1},
+                                   {"identifier", product.productId},
+                                   {"name", product.title},
+                                   {"description", product.description},
+                                   {"price", PriceInZelts(product.price)}});
     return Dictionary{{"items", items}};
 }
 
@@ -49,7 +53,8 @@ Json Provision(LocalStore& store, const Dictionary& parameters)
     try
     {
         const Json* identifier = parameters.if_contains("identifier");
-        return Dictionary{{"identifier", store.Consume(identifier ? FromJson<std::string>(*identifier) : "").productId}};
+        return Dictionary{
+            {"identifier", store.Consume(identifier ? FromJson<std::string>(*identifier) : "").productId}};
     }
     catch (const std::runtime_error& error)
     {

@@ -110,7 +110,10 @@ void AddAscensionCurrencies(Dictionary& props)
 
 void AddBank([[maybe_unused]] Dictionary& props)
 {
-    if (const BankManager& bank = BankManager::instance(); bank.IsEnabled()) props["banked_premium_bank_balance"] = OnlyIf(bank.GetBankAccountConfig("banked_premium") && bank.GetBankAccountConfig("banked_premium")->IsActive(), Capped(bank.GetBankAccountAmount("banked_premium")));
+    if (const BankManager& bank = BankManager::instance(); bank.IsEnabled())
+        props["banked_premium_bank_balance"] = OnlyIf(bank.GetBankAccountConfig("banked_premium") &&
+                                                          bank.GetBankAccountConfig("banked_premium")->IsActive(),
+                                                      Capped(bank.GetBankAccountAmount("banked_premium")));
 }
 
 void AddLeaderboards(Dictionary& props)

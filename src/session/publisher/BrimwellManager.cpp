@@ -195,7 +195,8 @@ void BrimwellManager::OnMessage(std::string_view function, const std::string& te
 void BrimwellManager::OnEvent(std::string_view name)
 {
     Log::Info("OnEvent {}", name);
-    if (name == BrimwellEvent::READY && PlatformUtil::isWeb()) BrimwellZeltsManager::instance().OnBrimwellAPILoaded();
+    if (name == BrimwellEvent::READY && PlatformUtil::isWeb())
+        BrimwellZeltsManager::instance().OnBrimwellAPILoaded();
     if (name == BrimwellEvent::GAME_AUTH_TOKEN_CHANGED)
         OnGameAuthChanged();
     else if (name == BrimwellEvent::SWRVE_RESOURCES_UPDATED)

@@ -38,7 +38,8 @@ int NextReset(const BankAccountConfig& account)
     const DateTime now = TimeUtil::GetUnixDateTime() + seconds(ServerTime());
     const DateTime sample = TimeUtil::ParseDateTime(account.resetHour).value_or(DateTime());
     const sys_days today = floor<days>(now);
-    const DateTime moment = today + (weekday(account.GetDayOfWeekToReset()) - weekday(today)) + (sample - floor<days>(sample));
+    const DateTime moment =
+        today + (weekday(account.GetDayOfWeekToReset()) - weekday(today)) + (sample - floor<days>(sample));
     return TimeUtil::ToUnixTimestamp(moment > now ? moment : moment + weeks(1));
 }
 }
@@ -77,7 +78,8 @@ Task BankManager::Initialize()
 {
     if (WarnIfInitialized())
         co_return;
-    CandidateManager::instance().onFirstTimeProgressLevelCallbacks.Add(this, &BankManager::FirstTimeProgressLevelDeposit);
+    CandidateManager::instance().onFirstTimeProgressLevelCallbacks.Add(this,
+                                                                       &BankManager::FirstTimeProgressLevelDeposit);
     AdManager::OnAdViewSuccess.Add(this, &BankManager::AdViewSuccessDeposit);
     initialized = true;
     co_await NextFrame();
@@ -167,7 +169,9 @@ void BankManager::ProcessDeposit(const BankAccountConfig& account, const BigInte
 void BankManager::AnnounceDeposit(const BankAccountConfig& account) const
 {
     if (CandidateManager::GetLifetimeMaxCandidateLevel(GameMode::Default) >= Offshore().levelToUnlock)
-        ToasterManager::instance().ShowToaster(ToasterType::BankDepositProcessed, Localize("toaster_title_" + account.name), Localize("toaster_description_" + account.name));
+        ToasterManager::instance().ShowToaster(ToasterType::BankDepositProcessed,
+                                               Localize("toaster_title_" + account.name),
+                                               Localize("toaster_description_" + account.name));
 }
 
 void BankManager::ProcessWithdrawal(std::string_view name, const std::optional<BigInteger>& amount)
@@ -202,7 +206,8 @@ void BankManager::AdViewSuccessDeposit(AdType)
 
 BankDepositType BankManager::GetAdDepositType()
 {
-    return UserManager::instance().HasMadeAscension() ? BankDepositType::AscensionAdViewSuccess : BankDepositType::AdViewSuccess;
+    return UserManager::instance().HasMadeAscension() ? BankDepositType::AscensionAdViewSuccess
+                                                      : BankDepositType::AdViewSuccess;
 }
 
 BigInteger BankManager::GetGoldAmountToDepositForDailyChallenge(std::string_view name) const
@@ -256,7 +261,8 @@ float BankManager::GetNomalizedProgress(std::string_view name) const
     const BankAccountConfig* account = GetBankAccountConfig(name);
     if (!account || account->limit <= 0)
         return 0;
-    return static_cast<float>(BigIntegerUtil::SlowConvertToDouble(GetBankAccountAmount(*account)) / BigIntegerUtil::SlowConvertToDouble(account->limit));
+    return static_cast<float>(BigIntegerUtil::SlowConvertToDouble(GetBankAccountAmount(*account)) /
+                              BigIntegerUtil::SlowConvertToDouble(account->limit));
 }
 
 bool BankManager::ShouldShowOffshoreAccountRedDot(std::string_view name) const

@@ -20,7 +20,10 @@ public:
     Task Initialize();
 
     bool IsEnabled() const;
-    const BankAccountConfig* GetBankAccountConfig(std::string_view name) const { return bankAccountConfigsByName.ValueOr(name); }
+    const BankAccountConfig* GetBankAccountConfig(std::string_view name) const
+    {
+        return bankAccountConfigsByName.ValueOr(name);
+    }
     const std::vector<BankAccountConfig>* GetBankAccountConfigs() const { return config ? &config->accounts : nullptr; }
     static StringMap<BigInteger>* GetBankAccounts(GameMode gameMode);
     BigInteger GetBankAccountAmount(const BankAccountConfig& account) const;

@@ -13,8 +13,16 @@ namespace BankAccountNames
 constexpr const char* BANKED_PREMIUM = "banked_premium";
 }
 
-enum class BankDepositType { None, FirstTimeProgressLevel, AdViewSuccess, DailyChallengeSuccess, AscensionAdViewSuccess, };
-BOOST_DESCRIBE_ENUM(BankDepositType, None, FirstTimeProgressLevel, AdViewSuccess, DailyChallengeSuccess, AscensionAdViewSuccess)
+enum class BankDepositType
+{
+    None,
+    FirstTimeProgressLevel,
+    AdViewSuccess,
+    DailyChallengeSuccess,
+    AscensionAdViewSuccess,
+};
+BOOST_DESCRIBE_ENUM(BankDepositType, None, FirstTimeProgressLevel, AdViewSuccess, DailyChallengeSuccess,
+                    AscensionAdViewSuccess)
 
 struct BankDepositConfig
 {
@@ -27,7 +35,10 @@ struct BankAccountConfig
 {
     bool IsActive() const;
     const BankDepositConfig* GetBankDepositConfig(BankDepositType type) const;
-    int GetDayOfWeekToReset() const { return dayOfTheWeekToReset >= 0 && dayOfTheWeekToReset <= 6 ? dayOfTheWeekToReset : 0; }
+    int GetDayOfWeekToReset() const
+    {
+        return dayOfTheWeekToReset >= 0 && dayOfTheWeekToReset <= 6 ? dayOfTheWeekToReset : 0;
+    }
     const IAPBundleConfig* GetIAPBundleConfig() const;
 
     std::string name;
@@ -47,7 +58,9 @@ struct BankAccountConfig
     Prerequisites prereqs;
     std::vector<BankDepositConfig> deposits;
 };
-BOOST_DESCRIBE_STRUCT(BankAccountConfig, (), (name, resourceType, limit, gameMode, showToaster, dayOfTheWeekToReset, levelToUnlock, levelToShow, minAmountGoldToPurchase, resetHour, iapBundleName, prereqs, deposits))
+BOOST_DESCRIBE_STRUCT(BankAccountConfig, (),
+                      (name, resourceType, limit, gameMode, showToaster, dayOfTheWeekToReset, levelToUnlock,
+                       levelToShow, minAmountGoldToPurchase, resetHour, iapBundleName, prereqs, deposits))
 
 struct BanksConfig
 {

@@ -95,7 +95,8 @@ std::string ShopItemConfig::GetCooldownTimerName() const
 
 int ShopItemConfig::GetRemainingCooldownTime() const
 {
-    return TimeHelper::GetTimeRemainingUntilEvent(UserManager::instance().GetTimer(GetCooldownTimerName(), 0, GameMode::Default));
+    return TimeHelper::GetTimeRemainingUntilEvent(
+        UserManager::instance().GetTimer(GetCooldownTimerName(), 0, GameMode::Default));
 }
 
 int ShopItemConfig::GetScalableRewardSelected() const

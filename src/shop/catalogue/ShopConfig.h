@@ -9,11 +9,34 @@
 namespace landslide
 {
 // The kind of row that shows an item. Each is also the name of the row's template.
-enum class ShopGridItemType { ShopGridItem, ShopTimedGridItem, ShopScalableGridItem, ShopEventFixedDayGridItem, ShopFixedDateGridItem, ShopDynamicEventFixedDayGridItem, ShopStackeableAndTimedGridItem, ShopFreeDailyItem, };
-BOOST_DESCRIBE_ENUM(ShopGridItemType, ShopGridItem, ShopTimedGridItem, ShopScalableGridItem, ShopEventFixedDayGridItem, ShopFixedDateGridItem, ShopDynamicEventFixedDayGridItem, ShopStackeableAndTimedGridItem, ShopFreeDailyItem)
+enum class ShopGridItemType
+{
+    ShopGridItem,
+    ShopTimedGridItem,
+    ShopScalableGridItem,
+    ShopEventFixedDayGridItem,
+    ShopFixedDateGridItem,
+    ShopDynamicEventFixedDayGridItem,
+    ShopStackeableAndTimedGridItem,
+    ShopFreeDailyItem,
+};
+BOOST_DESCRIBE_ENUM(ShopGridItemType, ShopGridItem, ShopTimedGridItem, ShopScalableGridItem, ShopEventFixedDayGridItem,
+                    ShopFixedDateGridItem, ShopDynamicEventFixedDayGridItem, ShopStackeableAndTimedGridItem,
+                    ShopFreeDailyItem)
 
-enum class ShopItemPurchaseType { None, IAP, Resource, OfferWall, SpellGroup, ContractGroup, UserEventSalesGroup, Free, };
-BOOST_DESCRIBE_ENUM(ShopItemPurchaseType, None, IAP, Resource, OfferWall, SpellGroup, ContractGroup, UserEventSalesGroup, Free)
+enum class ShopItemPurchaseType
+{
+    None,
+    IAP,
+    Resource,
+    OfferWall,
+    SpellGroup,
+    ContractGroup,
+    UserEventSalesGroup,
+    Free,
+};
+BOOST_DESCRIBE_ENUM(ShopItemPurchaseType, None, IAP, Resource, OfferWall, SpellGroup, ContractGroup,
+                    UserEventSalesGroup, Free)
 
 struct ShopSaleConfig
 {
@@ -77,7 +100,11 @@ struct ShopItemConfig
 
     mutable bool isFreeViaSpell = false;
 };
-BOOST_DESCRIBE_STRUCT(ShopItemConfig, (), (name, type, purchaseType, gachaBoxReference, prereqs, resourceType, resourceCost, iapBundleName, spellGroupName, rewards, featureOrder, isNew, alwaysVisible, isAlwaysActiveInCarousel, saleOverride, showPopup, interstitialCooldown, CountdownTimeForTimedItem, fixDayForEventItem, cooldownDuration))
+BOOST_DESCRIBE_STRUCT(ShopItemConfig, (),
+                      (name, type, purchaseType, gachaBoxReference, prereqs, resourceType, resourceCost, iapBundleName,
+                       spellGroupName, rewards, featureOrder, isNew, alwaysVisible, isAlwaysActiveInCarousel,
+                       saleOverride, showPopup, interstitialCooldown, CountdownTimeForTimedItem, fixDayForEventItem,
+                       cooldownDuration))
 
 struct ShopConfig
 {

@@ -1,12 +1,12 @@
 #include "shop/catalogue/ShopManager.h"
 
 #include "economy/resources/ResourceManager.h"
+#include "liveops/ads/AdManager.h"
 #include "liveops/events/ModeConfig.h"
 #include "rules/prerequisites/PrerequisiteHelper.h"
 #include "rules/rewards/RewardHelper.h"
 #include "session/user/UserManager.h"
 #include "shop/purchases/IAPManager.h"
-#include "liveops/ads/AdManager.h"
 
 namespace landslide
 {
@@ -26,7 +26,8 @@ bool IsOnOffer(const ShopItemConfig& item)
 {
     if (IsRealMoney(item))
         return IAPManager::instance().IsBundleActive(BundleOf(item));
-    if (item.purchaseType == ShopItemPurchaseType::OfferWall && !AdManager::instance().IsOfferWallAvailable()) return false;
+    if (item.purchaseType == ShopItemPurchaseType::OfferWall && !AdManager::instance().IsOfferWallAvailable())
+        return false;
     return PrerequisiteHelper::CheckPrerequisites(item.prereqs);
 }
 }
@@ -92,7 +93,9 @@ ShopManager::Items ShopManager::Select(const std::function<bool(const ShopItemCo
 ShopManager::Items ShopManager::GetActiveShopItemConfigs(bool excludeFeaturedItems) const
 {
     const Items excluded = excludeFeaturedItems ? GetAllFeaturedItemsConfigs() : Items();
-    return Select([&](const ShopItemConfig& item) { return (item.featureOrder == 0 || std::ranges::count(excluded, &item) == 0) && IsShopItemActive(item); });
+    return Select(
+        [&](const ShopItemConfig& item)
+        { return (item.featureOrder == 0 || std::ranges::count(excluded, &item) == 0) && IsShopItemActive(item); });
 }
 
 ShopManager::Items ShopManager::GetActiveFeaturedItemConfigs() const
@@ -143,13 +146,15 @@ const RewardConfig* ShopManager::GetShopItemRewardOnIndex(const ShopItemConfig& 
     if (rewards && index >= 0 && index < std::ssize(*rewards))
         return &(*rewards)[index];
     if (rewards)
-        Log::Warning("({}) - Unable to get shop item reward, invalid {}reward index.", item.name, IsRealMoney(item) ? "iap " : "");
+        Log::Warning("({}) - Unable to get shop item reward, invalid {}reward index.", item.name,
+                     IsRealMoney(item) ? "iap " : "");
     return nullptr;
 }
 
 const RewardConfig* ShopManager::GetShopItemRewardByType(const ShopItemConfig& item, RewardType rewardType) const
 {
-    if (const auto found = std::ranges::find(item.rewards, rewardType, &RewardConfig::type); found != item.rewards.end())
+    if (const auto found = std::ranges::find(item.rewards, rewardType, &RewardConfig::type);
+        found != item.rewards.end())
         return &*found;
     Log::Warning("Cant not retrun any reward of the type '{}' from the item {}", EnumName(rewardType), item.name);
     return nullptr;
@@ -162,7 +167,9 @@ bool ShopManager::IsShopItemActive(const ShopItemConfig& item) const
 
 bool ShopManager::WithinRewardLimits(const Rewards& rewards)
 {
-    return std::ranges::all_of(rewards, [](const RewardConfig& reward) { return RewardHelper::WithinSpellRewardLimits(reward) && RewardHelper::WithinItemRewardLimits(reward); });
+    return std::ranges::all_of(
+        rewards, [](const RewardConfig& reward)
+        { return RewardHelper::WithinSpellRewardLimits(reward) && RewardHelper::WithinItemRewardLimits(reward); });
 }
 
 bool ShopManager::CheckShopItemRewardLimits(const ShopItemConfig& item) const
@@ -175,7 +182,8 @@ bool ShopManager::CheckShopItemRewardLimits(const ShopItemConfig& item) const
 
 bool ShopManager::CheckShopItemResourceCost(const ShopItemConfig& item) const
 {
-    return item.purchaseType != ShopItemPurchaseType::Resource || ResourceManager::instance().HasResourceAmount(item.resourceType, item.GetCurrentResourceCost());
+    return item.purchaseType != ShopItemPurchaseType::Resource ||
+           ResourceManager::instance().HasResourceAmount(item.resourceType, item.GetCurrentResourceCost());
 }
 
 bool ShopManager::CanPurchaseShopItem(const ShopItemConfig& item) const

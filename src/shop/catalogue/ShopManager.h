@@ -62,13 +62,17 @@ public:
     void PurchaseShopItem(const ShopItemConfig& item, const std::string& origin, const PurchaseCallback& callback = {});
     void PurchaseIAP(const ShopItemConfig& item, const PurchaseCallback& callback);
     void PurchaseWithResource(const ShopItemConfig& item, const std::string& origin, const PurchaseCallback& callback);
-    void PurchaseScalableItemWithResource(const ShopItemConfig& item, const std::string& origin, const PurchaseCallback& callback);
-    void OnPurchaseWithResourceConfirm(const ShopItemConfig& item, const std::string& origin, const PurchaseCallback& callback);
+    void PurchaseScalableItemWithResource(const ShopItemConfig& item, const std::string& origin,
+                                          const PurchaseCallback& callback);
+    void OnPurchaseWithResourceConfirm(const ShopItemConfig& item, const std::string& origin,
+                                       const PurchaseCallback& callback);
     void PurchaseNoConfirmation(const ShopItemConfig& item, const std::string& origin);
     void PurchaseFreeItem(const ShopItemConfig& item, const std::string& origin, const PurchaseCallback& callback);
     void OpenUserEventSalesDialog(const ShopItemConfig& item, const std::string& origin);
-    void PurchaseSpellGroupItem(const ShopItemConfig& item, const SpellConfig& spellConfig, int purchaseAmount, const std::string& origin);
-    void OnPurchaseSpellGroupItemConfirm(const ShopItemConfig& item, const SpellConfig& spellConfig, int purchaseAmount, const std::string& origin);
+    void PurchaseSpellGroupItem(const ShopItemConfig& item, const SpellConfig& spellConfig, int purchaseAmount,
+                                const std::string& origin);
+    void OnPurchaseSpellGroupItemConfirm(const ShopItemConfig& item, const SpellConfig& spellConfig, int purchaseAmount,
+                                         const std::string& origin);
 
     void DisplayNotEnoughResources(const ShopItemConfig& item);
     void DisplayNotEnoughResources(std::string_view resourceType);
@@ -79,7 +83,8 @@ private:
     void Index();
     Items Select(const std::function<bool(const ShopItemConfig&)>& wanted) const;
     void Refuse(const ShopItemConfig& item, std::string_view reason);
-    void ConfirmResourcePurchase(const ShopItemConfig& item, const std::string& details, const std::string& origin, const PurchaseCallback& callback);
+    void ConfirmResourcePurchase(const ShopItemConfig& item, const std::string& details, const std::string& origin,
+                                 const PurchaseCallback& callback);
     void GrantRewards(const ShopItemConfig& item) const;
 };
 }

@@ -1,12 +1,13 @@
 #include "shop/catalogue/ShopManager.h"
 
-#include "shop/views/ShopDialog.h"
 #include "bignum/BigIntegerUtil.h"
 #include "core/assets/SpriteManager.h"
 #include "core/localization/LocalizationManager.h"
 #include "economy/idle/IdleManager.h"
 #include "economy/resources/ResourceManager.h"
 #include "items/spells/SpellManager.h"
+#include "items/spells/views/SpellGroupPurchaseDialog.h"
+#include "liveops/ads/AdManager.h"
 #include "progression/retirement/RetirementManager.h"
 #include "rules/rewards/RewardHelper.h"
 #include "session/SessionManager.h"
@@ -14,10 +15,10 @@
 #include "session/backend/PlayFabManager.h"
 #include "shop/boxes/GachaBoxManager.h"
 #include "shop/purchases/IAPManager.h"
+#include "shop/views/ShopDialog.h"
 #include "ui/dialogs/DialogHelper.h"
 #include "ui/dialogs/DialogManager.h"
 #include "ui/shell/DialogGrid.h"
-#include "liveops/ads/AdManager.h"
 
 namespace landslide
 {
@@ -35,7 +36,8 @@ std::string ResourceName(std::string_view resourceType)
 
 std::string PullDetail(const RewardConfig& reward)
 {
-    return ConfirmText("PurchaseWithResource_Details_Pull", {{"politicians", std::to_string(RewardHelper::GetGachaBoxPullRewardAmount(reward))}});
+    return ConfirmText("PurchaseWithResource_Details_Pull",
+                       {{"politicians", std::to_string(RewardHelper::GetGachaBoxPullRewardAmount(reward))}});
 }
 
 std::string Detail(const RewardConfig& reward)
@@ -43,11 +45,15 @@ std::string Detail(const RewardConfig& reward)
     switch (reward.type)
     {
     case RewardType::BankedPrestige:
-        return ConfirmText("PurchaseWithResource_Details_BankedPrestige", {{"prestige", BigIntegerUtil::Abbreviate(RetirementManager::instance().prestigeInBank)}});
+        return ConfirmText("PurchaseWithResource_Details_BankedPrestige",
+                           {{"prestige", BigIntegerUtil::Abbreviate(RetirementManager::instance().prestigeInBank)}});
     case RewardType::Resource:
-        return ConfirmText("PurchaseWithResource_Details_Resource", {{"eventResources", RewardHelper::LocalizeReward(reward)}});
+        return ConfirmText("PurchaseWithResource_Details_Resource",
+                           {{"eventResources", RewardHelper::LocalizeReward(reward)}});
     case RewardType::TimeWarp:
-        return ConfirmText("PurchaseWithResource_Details_TimeWarp", {{"points", BigIntegerUtil::Abbreviate(IdleManager::instance().CalculateTimeWarpPoints(RewardHelper::GetTimeWarpRewardPeriod(reward)))}});
+        return ConfirmText("PurchaseWithResource_Details_TimeWarp",
+                           {{"points", BigIntegerUtil::Abbreviate(IdleManager::instance().CalculateTimeWarpPoints(
+                                           RewardHelper::GetTimeWarpRewardPeriod(reward)))}});
     case RewardType::PoliticianGachaBoxPull:
         return PullDetail(reward);
     default:
@@ -66,9 +72,13 @@ std::string Details(const ShopItemConfig& item)
     return details;
 }
 
-ConfirmDialog::Options PriceQuestion(std::string message, const ShopItemConfig& item, const BigInteger& price, Callback<> onAccept)
+ConfirmDialog::Options PriceQuestion(std::string message, const ShopItemConfig& item, const BigInteger& price,
+                                     Callback<> onAccept)
 {
-    return {.messageText = std::move(message), .acceptButtonIconSprite = SpriteManager::instance().GetResourceIcon(item.resourceType), .acceptButtonText = price.ToString(), .acceptButtonCallback = std::move(onAccept)};
+    return {.messageText = std::move(message),
+            .acceptButtonIconSprite = SpriteManager::instance().GetResourceIcon(item.resourceType),
+            .acceptButtonText = price.ToString(),
+            .acceptButtonCallback = std::move(onAccept)};
 }
 
 std::string AnalyticsType(const ShopItemConfig& item)
@@ -91,18 +101,25 @@ void GoToGold()
 
 void AlertShortage(std::string_view key, std::string_view resourceType, Callback<> onClose)
 {
-    DialogHelper::DisplayFancyAlert(NarratorState::idle, LocalizationManager::instance().GetPrefixedText(key, LocalizationPrefix::ALERT_MESSAGE, {{"resourceType", ResourceName(resourceType)}}), std::move(onClose));
+    DialogHelper::DisplayFancyAlert(
+        NarratorState::idle,
+        LocalizationManager::instance().GetPrefixedText(key, LocalizationPrefix::ALERT_MESSAGE,
+                                                        {{"resourceType", ResourceName(resourceType)}}),
+        std::move(onClose));
 }
 
 void OfferGold(std::string_view resourceType, bool goldIsInSight)
 {
     if (goldIsInSight)
         return AlertShortage("NotEnoughResource", resourceType, &ShopManager::SendToGold);
-    DialogHelper::DisplayFancyConfirm({.messageText = ConfirmText("NotEnoughResource", {{"resourceType", ResourceName(resourceType)}}), .acceptButtonCallback = &GoToGold});
+    DialogHelper::DisplayFancyConfirm(
+        {.messageText = ConfirmText("NotEnoughResource", {{"resourceType", ResourceName(resourceType)}}),
+         .acceptButtonCallback = &GoToGold});
 }
 }
 
-void ShopManager::PurchaseShopItem(const ShopItemConfig& item, const std::string& origin, const PurchaseCallback& callback)
+void ShopManager::PurchaseShopItem(const ShopItemConfig& item, const std::string& origin,
+                                   const PurchaseCallback& callback)
 {
     switch (item.purchaseType)
     {
@@ -114,7 +131,7 @@ void ShopManager::PurchaseShopItem(const ShopItemConfig& item, const std::string
         AdManager::instance().DisplayOfferWall(&item);
         return;
     case ShopItemPurchaseType::SpellGroup:
-        //+SpellGroupPurchaseDialog DialogManager::Open<SpellGroupPurchaseDialog>(item);
+        DialogManager::Open<SpellGroupPurchaseDialog>(item);
         return;
     case ShopItemPurchaseType::ContractGroup:
         //+ContractGroupPurchaseDialog if (contractConfig) DialogManager::Open<ContractGroupPurchaseDialog>(*contractConfig);
@@ -150,18 +167,21 @@ void ShopManager::PurchaseIAP(const ShopItemConfig& item, const PurchaseCallback
         onPurchaseReleased(item.name);
 }
 
-void ShopManager::PurchaseWithResource(const ShopItemConfig& item, const std::string& origin, const PurchaseCallback& callback)
+void ShopManager::PurchaseWithResource(const ShopItemConfig& item, const std::string& origin,
+                                       const PurchaseCallback& callback)
 {
     ConfirmResourcePurchase(item, Details(item), origin, callback);
 }
 
-void ShopManager::PurchaseScalableItemWithResource(const ShopItemConfig& item, const std::string& origin, const PurchaseCallback& callback)
+void ShopManager::PurchaseScalableItemWithResource(const ShopItemConfig& item, const std::string& origin,
+                                                   const PurchaseCallback& callback)
 {
     if (const RewardConfig* first = GetShopItemRewardOnIndex(item, 0))
         ConfirmResourcePurchase(item, " " + PullDetail(*first), origin, callback);
 }
 
-void ShopManager::ConfirmResourcePurchase(const ShopItemConfig& item, const std::string& details, const std::string& origin, const PurchaseCallback& callback)
+void ShopManager::ConfirmResourcePurchase(const ShopItemConfig& item, const std::string& details,
+                                          const std::string& origin, const PurchaseCallback& callback)
 {
     if (item.purchaseType != ShopItemPurchaseType::Resource)
         return Refuse(item, "Invalid item");
@@ -169,9 +189,13 @@ void ShopManager::ConfirmResourcePurchase(const ShopItemConfig& item, const std:
     const Callback<> pay{this, [=, this, &item] { OnPurchaseWithResourceConfirm(item, origin, callback); }};
     if (price.IsZero())
         return pay();
-    const Replacements values{{"shopItemName", Localize("ShopItemName_" + item.name)}, {"resourceType", ResourceName(item.resourceType)}, {"resourceCost", price.ToString()}, {"details", details}};
+    const Replacements values{{"shopItemName", Localize("ShopItemName_" + item.name)},
+                              {"resourceType", ResourceName(item.resourceType)},
+                              {"resourceCost", price.ToString()},
+                              {"details", details}};
     ConfirmDialog::Options options = PriceQuestion(ConfirmText("PurchaseWithResource", values), item, price, pay);
-    options.cancelButtonCallback = options.touchedOutsideCallback = {this, [this, &item] { onPurchaseReleased(item.name); }};
+    options.cancelButtonCallback =
+        options.touchedOutsideCallback = {this, [this, &item] { onPurchaseReleased(item.name); }};
     if (!DialogHelper::DisplayFancyConfirm(options))
         onPurchaseReleased(item.name);
 }
@@ -184,7 +208,8 @@ void ShopManager::PurchaseNoConfirmation(const ShopItemConfig& item, const std::
 }
 
 // Price and balance may both have changed while the question was open.
-void ShopManager::OnPurchaseWithResourceConfirm(const ShopItemConfig& item, const std::string& origin, const PurchaseCallback& callback)
+void ShopManager::OnPurchaseWithResourceConfirm(const ShopItemConfig& item, const std::string& origin,
+                                                const PurchaseCallback& callback)
 {
     const BigInteger price = item.GetCurrentResourceCost();
     if (!ResourceManager::instance().HasResourceAmount(item.resourceType, price))
@@ -212,7 +237,8 @@ void ShopManager::GrantRewards(const ShopItemConfig& item) const
         RewardHelper::ApplyReward(*reward);
 }
 
-void ShopManager::PurchaseFreeItem(const ShopItemConfig& item, const std::string& origin, const PurchaseCallback& callback)
+void ShopManager::PurchaseFreeItem(const ShopItemConfig& item, const std::string& origin,
+                                   const PurchaseCallback& callback)
 {
     if (item.purchaseType != ShopItemPurchaseType::Free)
         return Refuse(item, "Unhandled purchase type");
@@ -228,17 +254,23 @@ void ShopManager::PurchaseFreeItem(const ShopItemConfig& item, const std::string
     callback(item, true);
 }
 
-void ShopManager::PurchaseSpellGroupItem(const ShopItemConfig& item, const SpellConfig& spellConfig, int purchaseAmount, const std::string& origin)
+void ShopManager::PurchaseSpellGroupItem(const ShopItemConfig& item, const SpellConfig& spellConfig, int purchaseAmount,
+                                         const std::string& origin)
 {
     if (item.purchaseType != ShopItemPurchaseType::SpellGroup || purchaseAmount < 1)
         return;
     LocalizationManager& texts = LocalizationManager::instance();
-    const Replacements values{{"count", std::to_string(purchaseAmount)}, {"spellGroupName", texts.GetSpellGroupName(spellConfig.group)}, {"spellName", texts.GetSpellName(spellConfig.name)}};
-    const auto pay = [=, this, &item, &spellConfig] { OnPurchaseSpellGroupItemConfirm(item, spellConfig, purchaseAmount, origin); };
-    DialogHelper::DisplayFancyConfirm(PriceQuestion(ConfirmText("PurchaseSpellGroupItem", values), item, item.GetCurrentResourceCost() * purchaseAmount, {this, pay}));
+    const Replacements values{{"count", std::to_string(purchaseAmount)},
+                              {"spellGroupName", texts.GetSpellGroupName(spellConfig.group)},
+                              {"spellName", texts.GetSpellName(spellConfig.name)}};
+    const auto pay = [=, this, &item, &spellConfig]
+    { OnPurchaseSpellGroupItemConfirm(item, spellConfig, purchaseAmount, origin); };
+    DialogHelper::DisplayFancyConfirm(PriceQuestion(ConfirmText("PurchaseSpellGroupItem", values), item,
+                                                    item.GetCurrentResourceCost() * purchaseAmount, {this, pay}));
 }
 
-void ShopManager::OnPurchaseSpellGroupItemConfirm(const ShopItemConfig& item, const SpellConfig& spellConfig, int purchaseAmount, const std::string& origin)
+void ShopManager::OnPurchaseSpellGroupItemConfirm(const ShopItemConfig& item, const SpellConfig& spellConfig,
+                                                  int purchaseAmount, const std::string& origin)
 {
     if (item.purchaseType != ShopItemPurchaseType::SpellGroup || purchaseAmount < 1)
         return;

@@ -35,7 +35,9 @@ std::vector<Dictionary> ItemsOf(const Dictionary& result)
 
 StringMap<std::string> BrimwellProduct::ToDictionary() const
 {
-    return {{"identifier", identifier}, {"description", description}, {"name", name}, {"game_title", game_title}, {"id", std::to_string(id)}, {"game_id", std::to_string(game_id)}, {"image_url", image_url}, {"price", std::to_string(price)}, {"tags", Serialize(tags)}};
+    return {{"identifier", identifier}, {"description", description},     {"name", name},
+            {"game_title", game_title}, {"id", std::to_string(id)},       {"game_id", std::to_string(game_id)},
+            {"image_url", image_url},   {"price", std::to_string(price)}, {"tags", Serialize(tags)}};
 }
 
 BrimwellProduct BrimwellProductTypeConverter::ConvertFrom(const Dictionary& source)
@@ -43,7 +45,8 @@ BrimwellProduct BrimwellProductTypeConverter::ConvertFrom(const Dictionary& sour
     const Dictionary blank = WriteJson(BrimwellProduct()).as_object();
     Dictionary usable;
     for (const auto& [key, value] : source)
-        if (const Json* field = blank.if_contains(key); field && (field->is_number() ? value.is_number() : field->kind() == value.kind()))
+        if (const Json* field = blank.if_contains(key);
+            field && (field->is_number() ? value.is_number() : field->kind() == value.kind()))
             usable[key] = value;
     return FromJson<BrimwellProduct>(usable);
 }
@@ -69,7 +72,9 @@ void BrimwellZeltsManager::RequestProductData()
         m_BrimProductsReceived = true;
         return;
     }
-    PlayFabManager::instance().ExecuteCloudScript("getWebProducts", WithIdentity(), {this, &BrimwellZeltsManager::OnProducts}, {this, [this](const BackendError&) { OnProductsFailed(); }});
+    PlayFabManager::instance().ExecuteCloudScript("getWebProducts", WithIdentity(),
+                                                  {this, &BrimwellZeltsManager::OnProducts},
+                                                  {this, [this](const BackendError&) { OnProductsFailed(); }});
 }
 
 void BrimwellZeltsManager::OnProducts(const Dictionary& result)
@@ -93,7 +98,8 @@ void BrimwellZeltsManager::RequestUnusedProductData()
 {
     if (!PlayFabManager::instance().IsEnabled())
         return Log::Warning("PlayFab is disabled, not getting unused web products.");
-    PlayFabManager::instance().ExecuteCloudScript("getUnusedWebProducts", WithIdentity(), {this, &BrimwellZeltsManager::OnUnusedProducts});
+    PlayFabManager::instance().ExecuteCloudScript("getUnusedWebProducts", WithIdentity(),
+                                                  {this, &BrimwellZeltsManager::OnUnusedProducts});
 }
 
 void BrimwellZeltsManager::OnUnusedProducts(const Dictionary& result) const
@@ -109,8 +115,10 @@ void BrimwellZeltsManager::OnUnusedProducts(const Dictionary& result) const
 void BrimwellZeltsManager::ProvisionRewards(const Dictionary& parameters, Callback<bool, const Dictionary&> callback)
 {
     const auto succeed = [callback](const Dictionary& result) { callback(true, result); };
-    const auto fail = [callback](const BackendError& error) { callback(false, {{"ErrorCode", static_cast<int>(error.Error)}, {"ErrorMessage", error.ErrorMessage}}); };
-    PlayFabManager::instance().ExecuteCloudScript("provisionRewards", WithIdentity(parameters), {this, succeed}, {this, fail});
+    const auto fail = [callback](const BackendError& error)
+    { callback(false, {{"ErrorCode", static_cast<int>(error.Error)}, {"ErrorMessage", error.ErrorMessage}}); };
+    PlayFabManager::instance().ExecuteCloudScript("provisionRewards", WithIdentity(parameters), {this, succeed},
+                                                  {this, fail});
 }
 
 void BrimwellZeltsManager::PurchaseProduct(std::string_view)

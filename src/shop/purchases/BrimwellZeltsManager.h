@@ -22,7 +22,8 @@ struct BrimwellProduct
     int price = 0;
     std::vector<std::string> tags;
 };
-BOOST_DESCRIBE_STRUCT(BrimwellProduct, (), (name, game_title, description, id, game_id, identifier, image_url, price, tags))
+BOOST_DESCRIBE_STRUCT(BrimwellProduct, (),
+                      (name, game_title, description, id, game_id, identifier, image_url, price, tags))
 
 namespace BrimwellProductTypeConverter
 {

@@ -6,7 +6,12 @@
 
 namespace landslide
 {
-enum class IAPType { None, Consumable, NonConsumable, };
+enum class IAPType
+{
+    None,
+    Consumable,
+    NonConsumable,
+};
 BOOST_DESCRIBE_ENUM(IAPType, None, Consumable, NonConsumable)
 
 // A list of rewards that the store sells for real money.
@@ -38,7 +43,12 @@ struct IAPBundleConfig
     std::string welcomeScreen;
     int welcomeScreenCooldown = 0;
 };
-BOOST_DESCRIBE_STRUCT(IAPBundleConfig, (), (name, type, analyticsType, isSuggested, bundleGroup, androidProductId, iOSProductId, webProductId, realMoneyValue, discount, gameMode, prereqs, rewards, expirationTimer, requiredTimeSincePurchaseOrPackActivation, requiredTimeSincePurchaseOrPackActivationRandomizedBuffer, hudIconPriority, idleActionPriority, flashOffer, welcomeScreen, welcomeScreenCooldown))
+BOOST_DESCRIBE_STRUCT(IAPBundleConfig, (),
+                      (name, type, analyticsType, isSuggested, bundleGroup, androidProductId, iOSProductId,
+                       webProductId, realMoneyValue, discount, gameMode, prereqs, rewards, expirationTimer,
+                       requiredTimeSincePurchaseOrPackActivation,
+                       requiredTimeSincePurchaseOrPackActivationRandomizedBuffer, hudIconPriority, idleActionPriority,
+                       flashOffer, welcomeScreen, welcomeScreenCooldown))
 
 struct IAPConfig
 {

@@ -74,7 +74,8 @@ void IAPManager::RequestProductData()
     std::vector<std::string> productIds;
     for (const IAPBundleConfig& bundle : config->bundles)
         productIds.push_back(bundle.productId());
-    IAPPlatformManager::instance().RequestProductData(productIds, {this, &IAPManager::RequestProductDataSuccess}, {this, &IAPManager::RequestProductDataFailure});
+    IAPPlatformManager::instance().RequestProductData(productIds, {this, &IAPManager::RequestProductDataSuccess},
+                                                      {this, &IAPManager::RequestProductDataFailure});
     if (!m_installDataWait.IsRunning())
         m_installDataWait = StartTask(WaitForApplicationInstallData());
 }
@@ -85,7 +86,8 @@ void IAPManager::RequestProductDataSuccess(const std::vector<StoreProduct>& prod
     m_pendingProvisionQueue = IAPPlatformManager::instance().GetUnprovisionedPurchases();
     // A purchase that a change of mode has overtaken is already being seen to.
     if (m_pendingPurchase)
-        std::erase_if(m_pendingProvisionQueue, [this](const IAPPurchase& owed) { return owed.validationCode == m_pendingPurchase->validationCode; });
+        std::erase_if(m_pendingProvisionQueue, [this](const IAPPurchase& owed)
+                      { return owed.validationCode == m_pendingPurchase->validationCode; });
     initialized = true;
     LogOutsideEditor("product data request success: " + Serialize(products));
     LogOutsideEditor("IAPManager initialized.");
@@ -131,7 +133,8 @@ std::vector<StoreProduct> IAPManager::ListProducts() const
     std::vector<StoreProduct> products;
     if (config)
         for (const IAPBundleConfig& bundle : config->bundles)
-            products.push_back({bundle.productId(), ProductTitle(bundle), Dollars(bundle.realMoneyValue), StringUtil::FirstLetterToUpper(RewardHelper::LocalizeRewards(bundle.rewards)), "USD"});
+            products.push_back({bundle.productId(), ProductTitle(bundle), Dollars(bundle.realMoneyValue),
+                                StringUtil::FirstLetterToUpper(RewardHelper::LocalizeRewards(bundle.rewards)), "USD"});
     return products;
 }
 
@@ -144,7 +147,8 @@ std::string IAPManager::GetFormattedProductPrice(const IAPBundleConfig* bundle) 
 
 bool IAPManager::IsBundleActive(const IAPBundleConfig* bundle) const
 {
-    return bundle && !config->disabled && (PlatformUtil::isEditor() || GetProduct(bundle->productId())) && PrerequisiteHelper::CheckPrerequisites(bundle->prereqs);
+    return bundle && !config->disabled && (PlatformUtil::isEditor() || GetProduct(bundle->productId())) &&
+           PrerequisiteHelper::CheckPrerequisites(bundle->prereqs);
 }
 
 int IAPManager::GetBundlePurchaseCounter(const IAPBundleConfig& bundle) const
@@ -185,7 +189,8 @@ int IAPManager::CalculateRealMoneyValueOfGameModePurchases() const
     if (config)
         for (const auto* bundles : {&config->bundles, &config->retiredBundles})
             for (const IAPBundleConfig& bundle : *bundles)
-                total = SaturatedSum(total, SaturatedProduct(std::max(GetBundlePurchaseCounter(bundle), 0), bundle.realMoneyValue));
+                total = SaturatedSum(
+                    total, SaturatedProduct(std::max(GetBundlePurchaseCounter(bundle), 0), bundle.realMoneyValue));
     return total;
 }
 }

@@ -44,12 +44,21 @@ public:
 
     // A null bundle has no price, is not active and was never bought.
     std::string GetFormattedProductPrice(const IAPBundleConfig* bundle) const;
-    std::string GetFormattedProductPrice(std::string_view name) const { return GetFormattedProductPrice(GetBundleConfig(name)); }
+    std::string GetFormattedProductPrice(std::string_view name) const
+    {
+        return GetFormattedProductPrice(GetBundleConfig(name));
+    }
     bool IsBundleActive(const IAPBundleConfig* bundle) const;
     bool IsBundleActive(std::string_view name) const { return IsBundleActive(GetBundleConfig(name)); }
-    bool HasPurchasedBundle(const IAPBundleConfig* bundle) const { return bundle && GetBundlePurchaseCounter(*bundle) > 0; }
+    bool HasPurchasedBundle(const IAPBundleConfig* bundle) const
+    {
+        return bundle && GetBundlePurchaseCounter(*bundle) > 0;
+    }
 
-    static std::string GetBundlePurchaseCounterKey(const IAPBundleConfig& bundle) { return "IAPPurchase_" + bundle.name; }
+    static std::string GetBundlePurchaseCounterKey(const IAPBundleConfig& bundle)
+    {
+        return "IAPPurchase_" + bundle.name;
+    }
     int GetBundlePurchaseCounter(const IAPBundleConfig& bundle) const;
     void SetBundlePurchaseCounter(const IAPBundleConfig& bundle, int value);
     void IncrementBundlePurchasedCounter(const IAPBundleConfig& bundle, int increment = 1);

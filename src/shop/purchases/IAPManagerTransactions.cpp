@@ -17,7 +17,8 @@ namespace
 {
 TrackedBundle Tracked(const IAPBundleConfig& bundle)
 {
-    return {bundle.productId(), bundle.analyticsType, bundle.discount, RewardHelper::GetAllResourceRewardAmounts(bundle.rewards)};
+    return {bundle.productId(), bundle.analyticsType, bundle.discount,
+            RewardHelper::GetAllResourceRewardAmounts(bundle.rewards)};
 }
 
 // The store holds one purchase of a product at a time, so the last signature granted is all there is to remember.
@@ -34,15 +35,20 @@ bool WasGranted(const IAPPurchase& purchase)
 
 bool IsSoldInSomeMode(std::string_view productId)
 {
-    const auto sells = [=](const std::shared_ptr<IAPConfig>& catalogue) { return catalogue && catalogue->FindProduct(productId); };
+    const auto sells = [=](const std::shared_ptr<IAPConfig>& catalogue)
+    { return catalogue && catalogue->FindProduct(productId); };
     const auto& worlds = UserEventManager::instance().templateConfigsByName;
-    return sells(ConfigManager::GetConfig<IAPConfig>("config", "iap")) || std::any_of(worlds.begin(), worlds.end(), [&](const auto& world) { return sells(world.second->GetIapConfig()); });
+    return sells(ConfigManager::GetConfig<IAPConfig>("config", "iap")) ||
+           std::any_of(worlds.begin(), worlds.end(),
+                       [&](const auto& world) { return sells(world.second->GetIapConfig()); });
 }
 
 void OfferRestart(const std::string& reason)
 {
     const Replacements values{{"error", reason}};
-    DialogHelper::DisplayConfirm({.titleText = Localize("AlertTitle_PurchaseProvisioningFailed", values), .messageText = Localize("AlertMessage_PurchaseProvisioningFailed", values), .acceptButtonCallback = [] { GameManager::Run(&GameManager::HardRestart, false); }});
+    DialogHelper::DisplayConfirm({.titleText = Localize("AlertTitle_PurchaseProvisioningFailed", values),
+                                  .messageText = Localize("AlertMessage_PurchaseProvisioningFailed", values),
+                                  .acceptButtonCallback = [] { GameManager::Run(&GameManager::HardRestart, false); }});
 }
 }
 
@@ -54,9 +60,11 @@ bool IAPManager::Purchase(std::string_view bundleName, std::string_view context,
         Log::Warning("{}", m_pendingPurchase ? "Pending purchase in progress" : "Bundle config not found");
         return false;
     }
-    m_pendingPurchase = {.productId = bundle->productId(), .purchaseCallback = std::move(callback), .context = std::string(context)};
+    m_pendingPurchase = {
+        .productId = bundle->productId(), .purchaseCallback = std::move(callback), .context = std::string(context)};
     AnalyticsHelper::TrackStartPurchase(Tracked(*bundle), context);
-    IAPPlatformManager::instance().PurchaseProduct(*bundle, {this, &IAPManager::OnPurchaseSuccess}, {this, &IAPManager::OnPurchaseFailure});
+    IAPPlatformManager::instance().PurchaseProduct(*bundle, {this, &IAPManager::OnPurchaseSuccess},
+                                                   {this, &IAPManager::OnPurchaseFailure});
     return true;
 }
 
@@ -80,7 +88,8 @@ void IAPManager::OnPurchaseFailure(const std::string& error)
 
 bool IAPManager::AwaitsAnotherCatalogue(const IAPPurchase& purchase) const
 {
-    return !GetBundleConfigByProductId(purchase.productId) && !WasGranted(purchase) && IsSoldInSomeMode(purchase.productId);
+    return !GetBundleConfigByProductId(purchase.productId) && !WasGranted(purchase) &&
+           IsSoldInSomeMode(purchase.productId);
 }
 
 void IAPManager::ProcessPendingProvisions(std::optional<std::deque<IAPPurchase>> queue)
@@ -131,7 +140,8 @@ void IAPManager::GrantAndSave(const IAPBundleConfig& bundle)
     const auto onSaved = [this, record, sold = Tracked(bundle), purchase]
     {
         AnalyticsHelper::TrackEvent(*record);
-        AnalyticsHelper::TrackSuccessfulPurchase(sold, {purchase.purchaseData, purchase.validationCode, purchase.context});
+        AnalyticsHelper::TrackSuccessfulPurchase(sold,
+                                                 {purchase.purchaseData, purchase.validationCode, purchase.context});
         Consume();
     };
     SessionManager::instance().SaveUserImmediately({this, onSaved});
@@ -153,7 +163,8 @@ void IAPManager::OnProvisionFailure()
 
 void IAPManager::Consume()
 {
-    IAPPlatformManager::instance().ConsumeProduct(m_pendingPurchase->productId, {this, &IAPManager::OnConsumeSuccess}, {this, &IAPManager::OnConsumeFailure});
+    IAPPlatformManager::instance().ConsumeProduct(m_pendingPurchase->productId, {this, &IAPManager::OnConsumeSuccess},
+                                                  {this, &IAPManager::OnConsumeFailure});
 }
 
 void IAPManager::OnConsumeSuccess()

@@ -12,7 +12,8 @@ void IAPPlatformManager::Awake()
     store.billingNotSupported.Add(this, &IAPPlatformManager::OnBillingNotSupported);
     store.queryInventorySucceeded.Add(this, &IAPPlatformManager::OnInventory);
     store.queryInventoryFailed.Add(this, [this](const std::string& error) { m_productListRequest.Fail(error); });
-    store.purchaseSucceeded.Add(this, [this](const StorePurchase& made) { m_purchase.Succeed(made.signature, made.originalJson); });
+    store.purchaseSucceeded.Add(this, [this](const StorePurchase& made)
+                                { m_purchase.Succeed(made.signature, made.originalJson); });
     store.purchaseFailed.Add(this, [this](const std::string& error) { m_purchase.Fail(error); });
     store.consumePurchaseSucceeded.Add(this, [this](const StorePurchase&) { m_consume.Succeed(); });
     store.consumePurchaseFailed.Add(this, [this](const std::string& error) { m_consume.Fail(error); });
@@ -38,7 +39,9 @@ void IAPPlatformManager::OnBillingNotSupported(const std::string& error)
     OnBillingInformation(false);
 }
 
-void IAPPlatformManager::RequestProductData(std::vector<std::string> productIds, Callback<const std::vector<StoreProduct>&> onSuccess, FailureCallback onFailure)
+void IAPPlatformManager::RequestProductData(std::vector<std::string> productIds,
+                                            Callback<const std::vector<StoreProduct>&> onSuccess,
+                                            FailureCallback onFailure)
 {
     if (m_billingNotSupported && !m_productListRequest.onSuccess)
         onFailure("Billing not supported");
@@ -52,7 +55,9 @@ void IAPPlatformManager::OnInventory(const std::vector<StorePurchase>& owned, co
     m_productListRequest.Succeed(products);
 }
 
-void IAPPlatformManager::PurchaseProduct(const IAPBundleConfig& bundle, Callback<const std::string&, const std::string&> onSuccess, FailureCallback onFailure)
+void IAPPlatformManager::PurchaseProduct(const IAPBundleConfig& bundle,
+                                         Callback<const std::string&, const std::string&> onSuccess,
+                                         FailureCallback onFailure)
 {
     if (!m_purchase.Begin({onSuccess, onFailure}, "Another purchase is pending."))
         return;
@@ -72,7 +77,8 @@ std::deque<IAPPurchase> IAPPlatformManager::GetUnprovisionedPurchases() const
 {
     std::deque<IAPPurchase> owed;
     for (const StorePurchase& owned : m_androidPurchasedItems)
-        owed.push_back({.productId = owned.productId, .validationCode = owned.signature, .purchaseData = owned.originalJson});
+        owed.push_back(
+            {.productId = owned.productId, .validationCode = owned.signature, .purchaseData = owned.originalJson});
     return owed;
 }
 }

@@ -21,9 +21,11 @@ public:
     bool initialized = false;
 
     Task Initialize();
-    void RequestProductData(std::vector<std::string> productIds, Callback<const std::vector<StoreProduct>&> onSuccess, FailureCallback onFailure);
+    void RequestProductData(std::vector<std::string> productIds, Callback<const std::vector<StoreProduct>&> onSuccess,
+                            FailureCallback onFailure);
     // Success gives the signature and the purchase data.
-    void PurchaseProduct(const IAPBundleConfig& bundle, Callback<const std::string&, const std::string&> onSuccess, FailureCallback onFailure);
+    void PurchaseProduct(const IAPBundleConfig& bundle, Callback<const std::string&, const std::string&> onSuccess,
+                         FailureCallback onFailure);
     void ConsumeProduct(std::string productId, Callback<> onSuccess, FailureCallback onFailure);
     // As of the last inventory.
     std::deque<IAPPurchase> GetUnprovisionedPurchases() const;

@@ -30,7 +30,11 @@ void GameSaleItemConfig::Initialize(const GameSaleChainConfig& chain, const Game
     grandparent = &chain;
     parent = &sale;
     index = position;
-    const auto warnIf = [&](bool gap, std::string_view message) { if (gap) Log::Warning("{} ({}): {}", sale.name, index, message); };
+    const auto warnIf = [&](bool gap, std::string_view message)
+    {
+        if (gap)
+            Log::Warning("{} ({}): {}", sale.name, index, message);
+    };
     warnIf(type == Claim && claimableRewards.empty(), "No claimable rewards found.");
     warnIf(type == Shop && action == GameSaleItemAction::None, "No shop action specified.");
     warnIf(type == Shop && shopHighlights.empty(), "No shop highlights found.");
@@ -81,7 +85,8 @@ void SurfacingSaleConfig::UpdateActiveSales()
 {
     activeSales.clear();
     for (const GameSaleConfig& sale : sales)
-        if (PrerequisiteHelper::CheckPrerequisites(sale.prereqs) && std::ranges::any_of(sale.saleItems, NamesBundleWithinLimits))
+        if (PrerequisiteHelper::CheckPrerequisites(sale.prereqs) &&
+            std::ranges::any_of(sale.saleItems, NamesBundleWithinLimits))
             activeSales.push_back(&sale);
 }
 

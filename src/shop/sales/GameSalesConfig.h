@@ -8,10 +8,21 @@ namespace landslide
 struct GameSaleChainConfig;
 struct GameSaleConfig;
 
-enum class GameSaleItemType { None, IAP, Shop, Claim, };
+enum class GameSaleItemType
+{
+    None,
+    IAP,
+    Shop,
+    Claim,
+};
 BOOST_DESCRIBE_ENUM(GameSaleItemType, None, IAP, Shop, Claim)
 
-enum class GameSaleItemAction { None, GoToShop, GoToEvent, };
+enum class GameSaleItemAction
+{
+    None,
+    GoToShop,
+    GoToEvent,
+};
 BOOST_DESCRIBE_ENUM(GameSaleItemAction, None, GoToShop, GoToEvent)
 
 struct GameSaleItemConfig
@@ -49,7 +60,8 @@ struct GameSaleConfig
     int interstitialCooldownOverride = 0;
     std::string bottom_sprite;
 };
-BOOST_DESCRIBE_STRUCT(GameSaleConfig, (), (name, prereqs, saleItems, overrideCooldown, interstitialCooldownOverride, bottom_sprite))
+BOOST_DESCRIBE_STRUCT(GameSaleConfig, (),
+                      (name, prereqs, saleItems, overrideCooldown, interstitialCooldownOverride, bottom_sprite))
 
 struct GameSaleChainConfig
 {

@@ -20,7 +20,8 @@ namespace
 constexpr const char* INTERSTITIAL_SEEN = "ShopInterstitialSeen";
 constexpr const char* SURFACING_SEEN = "SurfacingInterstitialSeen";
 
-const IAPBundleConfig* FirstBundle(const GameSaleItemConfig& item, bool (IAPManager::*wanted)(const IAPBundleConfig*) const)
+const IAPBundleConfig* FirstBundle(const GameSaleItemConfig& item,
+                                   bool (IAPManager::*wanted)(const IAPBundleConfig*) const)
 {
     const IAPManager& purchases = IAPManager::instance();
     for (const std::string& name : item.iapBundles)
@@ -61,7 +62,7 @@ void GameSalesManager::Index(GameSaleChainConfig& chain)
 {
     for (GameSaleConfig& sale : chain.sales)
     {
-        for (int position = 0; GameSaleItemConfig& item : sale.saleItems)
+        for (int position = 0; GameSaleItemConfig & item : sale.saleItems)
             item.Initialize(chain, sale, position++);
         gameSaleConfigsByName[sale.name] = &sale;
     }
@@ -140,7 +141,8 @@ bool GameSalesManager::ClaimRewards(const GameSaleItemConfig& item)
         Log::Warning("{}: Unable to claim reward, {}", GetTypeName(), reason);
         return false;
     }
-    EconomyAnalyticsEvent record("GameSales", RewardHelper::SummarizeRewards(item.claimableRewards), item.GetTrackingContext());
+    EconomyAnalyticsEvent record("GameSales", RewardHelper::SummarizeRewards(item.claimableRewards),
+                                 item.GetTrackingContext());
     UserManager::instance().SetCounter(item.GetClaimRewardCounterKey(), 1);
     RewardHelper::ApplyRewards(item.claimableRewards);
     SessionManager::instance().SaveUser();
@@ -162,7 +164,8 @@ bool GameSalesManager::HasSomethingToOffer(const GameSaleItemConfig& item) const
 bool GameSalesManager::IsDue(const GameSaleConfig& sale, std::string_view seenTimer) const
 {
     const int cooldown = sale.overrideCooldown ? sale.interstitialCooldownOverride : config->interstitialCooldown;
-    return std::ranges::any_of(sale.saleItems, [this](const auto& item) { return HasSomethingToOffer(item); }) && ServerTime() >= SaturatedSum(UserManager::instance().GetTimer(seenTimer, 0, GameMode::Default), cooldown);
+    return std::ranges::any_of(sale.saleItems, [this](const auto& item) { return HasSomethingToOffer(item); }) &&
+           ServerTime() >= SaturatedSum(UserManager::instance().GetTimer(seenTimer, 0, GameMode::Default), cooldown);
 }
 
 GameSalesDialog* GameSalesManager::TryShowGameSalesDialogAsInterstitial(const std::string& trackingOrigin)
@@ -170,7 +173,8 @@ GameSalesDialog* GameSalesManager::TryShowGameSalesDialogAsInterstitial(const st
     if (!IsEnabled() || !TutorialManager::instance().IsFTUEFinished())
         return nullptr;
     const bool chainIsDue = activeSaleChain && IsDue(*activeSaleChain->activeSale, INTERSTITIAL_SEEN);
-    GameSalesDialog* dialog = chainIsDue ? DialogManager::Open<GameSalesDialog>(*activeSaleChain, trackingOrigin) : TryShowSurfacingSale(trackingOrigin);
+    GameSalesDialog* dialog = chainIsDue ? DialogManager::Open<GameSalesDialog>(*activeSaleChain, trackingOrigin)
+                                         : TryShowSurfacingSale(trackingOrigin);
     if (dialog)
         MarkSeen(INTERSTITIAL_SEEN);
     return dialog;
@@ -184,7 +188,9 @@ GameSalesDialog* GameSalesManager::TryShowSurfacingSale(const std::string& track
         return nullptr;
     if (!pool.GetCurrentSale())
         pool.SetCurrentIndex(0);
-    auto* dialog = IsDue(*pool.GetCurrentSale(), SURFACING_SEEN) ? DialogManager::Open<GameSalesDialog>(pool, trackingOrigin) : nullptr;
+    auto* dialog = IsDue(*pool.GetCurrentSale(), SURFACING_SEEN)
+                       ? DialogManager::Open<GameSalesDialog>(pool, trackingOrigin)
+                       : nullptr;
     if (dialog)
     {
         pool.SetCurrentIndex(pool.GetCurrentIndex() + 1);

@@ -25,8 +25,14 @@ public:
     bool IsEnabled() const;
     void UpdateActiveSaleChain();
     bool CanShowGameSalesDialog() const { return activeSaleChain != nullptr; }
-    bool IsSaleActive(std::string_view saleName) const { return activeSaleChain && activeSaleChain->activeSale->name == saleName; }
-    const GameSaleConfig* GetGameSaleConfig(std::string_view saleName) const { return gameSaleConfigsByName.ValueOr(saleName); }
+    bool IsSaleActive(std::string_view saleName) const
+    {
+        return activeSaleChain && activeSaleChain->activeSale->name == saleName;
+    }
+    const GameSaleConfig* GetGameSaleConfig(std::string_view saleName) const
+    {
+        return gameSaleConfigsByName.ValueOr(saleName);
+    }
     bool CanShowSurfacingSales() const { return config && !config->surfacingSales.sales.empty(); }
     const IAPBundleConfig* GetActiveIAPBundle(const GameSaleItemConfig& item) const;
     const IAPBundleConfig* GetPurchasedIAPBundle(const GameSaleItemConfig& item) const;

@@ -41,7 +41,8 @@ void ShopScalableGridItem::Awake()
     OnRewardApplied.Add(this, &ShopScalableGridItem::EnableUpdateTimer);
 }
 
-void ShopScalableGridItem::Populate(const ShopItemConfig& item, std::string origin, bool startTimer, bool isFeaturedItem)
+void ShopScalableGridItem::Populate(const ShopItemConfig& item, std::string origin, bool startTimer,
+                                    bool isFeaturedItem)
 {
     boxConfig = UsableBoxOf(item);
     if (boxConfig)
@@ -68,7 +69,8 @@ void ShopScalableGridItem::SetItemExpireTime()
 {
     const std::int64_t left = GetTimeLeft();
     const int period = boxConfig->loopTime;
-    UserManager::instance().SetTimer(TimerKey(), SaturatedSum(ServerTime(), std::abs(left) > period ? std::abs(left) % period : left + period));
+    UserManager::instance().SetTimer(
+        TimerKey(), SaturatedSum(ServerTime(), std::abs(left) > period ? std::abs(left) % period : left + period));
 }
 
 int ShopScalableGridItem::CalculateNewReward()

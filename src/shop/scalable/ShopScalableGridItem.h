@@ -9,7 +9,8 @@ namespace landslide
 class ShopScalableGridItem : public ShopCountdownGridItem
 {
 public:
-    void Populate(const ShopItemConfig& item, std::string origin, bool startTimer = false, bool isFeaturedItem = false) override;
+    void Populate(const ShopItemConfig& item, std::string origin, bool startTimer = false,
+                  bool isFeaturedItem = false) override;
     void Refresh() override;
     void OnClick() override;
     void EnableItem() override { view().SetActive(boxConfig != nullptr); }

@@ -119,7 +119,8 @@ void SurpriseBoxesManager::RevealGrantedSurpriseItems(const Items& grantedItems,
 
 Color SurpriseBoxesManager::GetRarityColor(std::string_view rarity)
 {
-    static const StringMap<std::uint32_t> COLORS{{"common", 0xc1c1c1}, {"uncommon", 0x0ec224}, {"rare", 0x1076ef}, {"epic", 0xc33e82}, {"legendary", 0xfbb13c}};
+    static const StringMap<std::uint32_t> COLORS{
+        {"common", 0xc1c1c1}, {"uncommon", 0x0ec224}, {"rare", 0x1076ef}, {"epic", 0xc33e82}, {"legendary", 0xfbb13c}};
     if (const std::uint32_t* rgb = COLORS.Find(rarity))
         return Color::FromRgb(*rgb);
     Log::Error("Unhandled rarity");

@@ -16,7 +16,10 @@ public:
     {
         static inline Signal<const Items&, Callback<>> OnSurpriseItemsGrantComplete;
 
-        static void SurpriseItemsGrantComplete(const Items& grantedItems, Callback<> onContinueButtonCallback) { OnSurpriseItemsGrantComplete(grantedItems, std::move(onContinueButtonCallback)); }
+        static void SurpriseItemsGrantComplete(const Items& grantedItems, Callback<> onContinueButtonCallback)
+        {
+            OnSurpriseItemsGrantComplete(grantedItems, std::move(onContinueButtonCallback));
+        }
     };
 
     std::shared_ptr<SurpriseBoxesConfig> surpriseBoxesConfig;

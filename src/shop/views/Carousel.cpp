@@ -72,7 +72,8 @@ void Carousel::RefreshContent()
 {
     for (const auto& item : carouselGridItems)
     {
-        const bool shown = item->shopItemConfig->isAlwaysActiveInCarousel || ShopManager::instance().IsShopItemActive(*item->shopItemConfig);
+        const bool shown = item->shopItemConfig->isAlwaysActiveInCarousel ||
+                           ShopManager::instance().IsShopItemActive(*item->shopItemConfig);
         shown ? item->EnableItem() : item->DisableItem();
         item->Refresh();
     }
@@ -121,7 +122,8 @@ void Carousel::UpdateScrollableContentSize(int itemCount) const
 void Carousel::PrepareToLoop()
 {
     const std::vector<ShopGridItem*> shown = ShownItems();
-    auto* copy = shown.empty() || m_tempGridItem ? nullptr : UIUtil::AddChildComponent<ShopGridItem>(gridLayout, loopItem);
+    auto* copy =
+        shown.empty() || m_tempGridItem ? nullptr : UIUtil::AddChildComponent<ShopGridItem>(gridLayout, loopItem);
     if (!copy)
         return;
     copy->Populate(*shown.front()->shopItemConfig, "FeaturedCarousel", false, true);
@@ -149,7 +151,8 @@ bool Carousel::IsPaused() const
 
 bool Carousel::CanScroll() const
 {
-    return m_config && m_config->scrollSpeed > 0 && m_isInView && !m_held && !m_scroll.IsRunning() && activeItemsCount > 1;
+    return m_config && m_config->scrollSpeed > 0 && m_isInView && !m_held && !m_scroll.IsRunning() &&
+           activeItemsCount > 1;
 }
 
 void Carousel::AutoScroll()
@@ -209,7 +212,8 @@ void Carousel::TrackFeaturedItemImpression()
 
 bool Carousel::Owns(const Gesture& gesture) const
 {
-    return IsActiveAndEnabled() && gesture.target && (gesture.target.get() == &object() || gesture.target->IsDescendantOf(object()));
+    return IsActiveAndEnabled() && gesture.target &&
+           (gesture.target.get() == &object() || gesture.target->IsDescendantOf(object()));
 }
 
 void Carousel::OnDrag(const Gesture& gesture)

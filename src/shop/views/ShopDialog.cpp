@@ -84,7 +84,8 @@ void ShopDialog::RefreshShopContent()
     activeShopGridItems.clear();
     for (const auto& row : m_shopGridItems)
     {
-        const bool listed = row->shopItemConfig->featureOrder == 0 && ShopManager::instance().IsShopItemActive(*row->shopItemConfig);
+        const bool listed =
+            row->shopItemConfig->featureOrder == 0 && ShopManager::instance().IsShopItemActive(*row->shopItemConfig);
         listed ? row->EnableItem() : row->DisableItem();
         if (listed)
             activeShopGridItems.push_back(row);
@@ -160,9 +161,11 @@ bool ShopDialog::HaveNewShopGridItems() const
 void ShopDialog::ScrollTo(const ShopItemConfig* item)
 {
     const std::string name = item ? item->name : GOLD_SHOP_ITEM;
-    const auto row = std::find_if(activeShopGridItems.rbegin(), activeShopGridItems.rend(), [&](const auto& shown) { return shown->GetName() == name; });
+    const auto row = std::find_if(activeShopGridItems.rbegin(), activeShopGridItems.rend(),
+                                  [&](const auto& shown) { return shown->GetName() == name; });
     if (row != activeShopGridItems.rend())
-        StartTask(UIUtil::ScrollToPosition(UIUtil::GetTargetHighlightedGridItemPosition((*row)->view(), itemsGridLayout, scroll), scroll));
+        StartTask(UIUtil::ScrollToPosition(
+            UIUtil::GetTargetHighlightedGridItemPosition((*row)->view(), itemsGridLayout, scroll), scroll));
 }
 
 void ShopDialog::ScrollToPos(float distanceFromTop) const
@@ -172,7 +175,8 @@ void ShopDialog::ScrollToPos(float distanceFromTop) const
     scroll.Set("contentY", distanceFromTop);
 }
 
-void ShopDialog::TogglePurchaseState(bool state, bool blockBuyButtonRefresh, const std::vector<const ShopItemConfig*>& exceptions)
+void ShopDialog::TogglePurchaseState(bool state, bool blockBuyButtonRefresh,
+                                     const std::vector<const ShopItemConfig*>& exceptions)
 {
     for (const auto& row : m_shopGridItems)
     {

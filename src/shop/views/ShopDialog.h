@@ -35,7 +35,8 @@ public:
     // Without an item, to the gold.
     void ScrollTo(const ShopItemConfig* item = nullptr);
     void ScrollToPos(float distanceFromTop) const;
-    void TogglePurchaseState(bool state, bool blockBuyButtonRefresh, const std::vector<const ShopItemConfig*>& exceptions = {});
+    void TogglePurchaseState(bool state, bool blockBuyButtonRefresh,
+                             const std::vector<const ShopItemConfig*>& exceptions = {});
 
     Widget itemsGridLayout;
     ScrollView scroll;

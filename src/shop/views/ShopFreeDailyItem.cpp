@@ -27,12 +27,14 @@ void ShopFreeDailyItem::Awake()
 void ShopFreeDailyItem::PopulateTitleAndDesc()
 {
     titleLabel.SetText(Localize(KeyOf("ShopItemName_")));
-    descriptionLabel.SetText(Localize(KeyOf("ShopItemDescription_"), {{"cooldown", TimeUtil::FormatTime(shopItemConfig->cooldownDuration, 2)}}));
+    descriptionLabel.SetText(Localize(KeyOf("ShopItemDescription_"),
+                                      {{"cooldown", TimeUtil::FormatTime(shopItemConfig->cooldownDuration, 2)}}));
 }
 
 bool ShopFreeDailyItem::ItShouldBeActive() const
 {
-    return PrerequisiteHelper::CheckPrerequisites(shopItemConfig->prereqs) && UserManager::instance().GetFlag(FIRST_PULL_FLAG);
+    return PrerequisiteHelper::CheckPrerequisites(shopItemConfig->prereqs) &&
+           UserManager::instance().GetFlag(FIRST_PULL_FLAG);
 }
 
 void ShopFreeDailyItem::Refresh()
@@ -64,7 +66,8 @@ void ShopFreeDailyItem::OnStateChangeFlow(States state)
     currentState = state;
     if (state == States::DISABLED)
         return;
-    UserManager::instance().SetFlag(shopItemConfig->GetNotificationDotFlagName(), state == States::ACTIVE, GameMode::Default);
+    UserManager::instance().SetFlag(shopItemConfig->GetNotificationDotFlagName(), state == States::ACTIVE,
+                                    GameMode::Default);
     UIUtil::SetNotificationDotVisibility(redDotPlaceholder, state == States::ACTIVE);
     RefreshTimer();
 }

@@ -10,7 +10,12 @@ class FreeShopPullDialog;
 class ShopFreeDailyItem : public ShopCountdownGridItem
 {
 public:
-    enum class States { ACTIVE, COOLDOWN, DISABLED, };
+    enum class States
+    {
+        ACTIVE,
+        COOLDOWN,
+        DISABLED,
+    };
 
     struct Events
     {

@@ -37,7 +37,8 @@ bool ReportsBack(PurchaseType type)
 std::string TextName(const ShopItemConfig& item)
 {
     const std::size_t cut = item.name.find('_');
-    const bool shared = item.type == ShopGridItemType::ShopScalableGridItem && GameManager::InEvent() && cut != std::string::npos;
+    const bool shared =
+        item.type == ShopGridItemType::ShopScalableGridItem && GameManager::InEvent() && cut != std::string::npos;
     return shared ? Strings::Replace(item.name, item.name.substr(0, cut + 1), "") : item.name;
 }
 }
@@ -45,7 +46,8 @@ std::string TextName(const ShopItemConfig& item)
 void ShopGridItem::Bind(Binder& binder)
 {
     PurchasableGridItem::Bind(binder);
-    BIND_PARTS(binder, backgroundImage, staticIcon, titleLabel, descriptionLabel, salePanel, saleLabel, newPanel, buyCostIcon, buyCostLabel, buyButton, infoButton);
+    BIND_PARTS(binder, backgroundImage, staticIcon, titleLabel, descriptionLabel, salePanel, saleLabel, newPanel,
+               buyCostIcon, buyCostLabel, buyButton, infoButton);
     BIND_OPTIONAL_PARTS(binder, headerImage, animatedIconWrapper);
     BIND_HANDLERS(binder, &ShopGridItem::OnClick, &ShopGridItem::OnInfoClick);
 }
@@ -54,7 +56,12 @@ void ShopGridItem::Awake()
 {
     PurchasableGridItem::Awake();
     OnRewardApplied.Add(this, &ShopGridItem::EnableClick);
-    ShopManager::instance().onPurchaseReleased.Add(this, [this](const std::string& name) { if (name == GetName()) RewardApplied(); });
+    ShopManager::instance().onPurchaseReleased.Add(this,
+                                                   [this](const std::string& name)
+                                                   {
+                                                       if (name == GetName())
+                                                           RewardApplied();
+                                                   });
 }
 
 void ShopGridItem::Populate(const ShopItemConfig& item, std::string origin, bool, bool isFeaturedItem)
@@ -91,7 +98,8 @@ void ShopGridItem::PopulateBackgroundAndIcon()
     SpriteManager& sprites = SpriteManager::instance();
     const UserEventManager& events = UserEventManager::instance();
     const bool own = sprites.HasShopBackground(GetName()) || !events.HasActivatedEvent();
-    backgroundImage.SetSprite(own ? sprites.GetShopBackground(GetName()) : sprites.GetEventShopBackground(events.GetActivatedTemplateName()));
+    backgroundImage.SetSprite(own ? sprites.GetShopBackground(GetName())
+                                  : sprites.GetEventShopBackground(events.GetActivatedTemplateName()));
     if (const std::string name = GetIconSpriteName(); !name.empty() && name != std::exchange(m_iconSpriteName, name))
         ShowIcon(name);
 }
@@ -100,7 +108,8 @@ void ShopGridItem::PopulateBackgroundAndIcon()
 void ShopGridItem::ShowIcon(const std::string& spriteName)
 {
     m_animatedIcon.Destroy();
-    const Template animated = animatedIconWrapper ? ArchetypeManager::instance().GetArchetype(spriteName, true) : Template();
+    const Template animated =
+        animatedIconWrapper ? ArchetypeManager::instance().GetArchetype(spriteName, true) : Template();
     m_animatedIcon = animated ? UIUtil::AddChild(animatedIconWrapper, animated) : Widget();
     staticIcon.SetActive(!m_animatedIcon);
     if (m_animatedIcon)
@@ -134,7 +143,8 @@ void ShopGridItem::ShowDescription(const std::string& key, const Rewards& reward
 {
     Replacements values;
     for (const RewardConfig& reward : rewards)
-        if (reward.type == RewardType::Resource && ResourceManager::IsEventResource(RewardHelper::GetResourceRewardType(reward)))
+        if (reward.type == RewardType::Resource &&
+            ResourceManager::IsEventResource(RewardHelper::GetResourceRewardType(reward)))
             values = {{"eventResources", RewardHelper::LocalizeReward(reward)}};
     descriptionLabel.SetText(Localize(key, values));
 }
@@ -219,7 +229,8 @@ void ShopGridItem::OnPurchaseComplete(const ShopItemConfig& item, bool success)
 void ShopGridItem::OnInfoClick() const
 {
     const bool ofEventDay = shopItemConfig->type == ShopGridItemType::ShopEventFixedDayGridItem;
-    DialogHelper::DisplayAlert(Localize(ofEventDay ? KeyOf("ShopItemName_") : "ShopItemName_" + GetName()), Localize("ShopItemInfo_" + GetName()));
+    DialogHelper::DisplayAlert(Localize(ofEventDay ? KeyOf("ShopItemName_") : "ShopItemName_" + GetName()),
+                               Localize("ShopItemInfo_" + GetName()));
 }
 
 void ShopGridItem::OnImpression() const

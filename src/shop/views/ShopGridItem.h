@@ -19,7 +19,8 @@ public:
     std::string GetName() const { return shopItemConfig ? shopItemConfig->name : ""; }
     Button BuyButton() const { return buyButton; }
 
-    virtual void Populate(const ShopItemConfig& item, std::string origin, bool startTimer = false, bool isFeaturedItem = false);
+    virtual void Populate(const ShopItemConfig& item, std::string origin, bool startTimer = false,
+                          bool isFeaturedItem = false);
     virtual void UpdateCostTypeAndAmount();
     virtual void Refresh() { RefreshBuyButton(); }
     virtual void RefreshBuyButton();

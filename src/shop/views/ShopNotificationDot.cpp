@@ -21,11 +21,14 @@ bool IsRunningOut(const ShopItemConfig& item)
 bool ShopNotificationDot::ShouldShowRedDot()
 {
     const ShopManager& shop = ShopManager::instance();
-    return shop.initialized && std::ranges::any_of(shop.GetActiveShopItemConfigs(false), [](const ShopItemConfig* item) { return IsRunningOut(*item) || CheckShopFreeItemNotificationDot(*item); });
+    return shop.initialized &&
+           std::ranges::any_of(shop.GetActiveShopItemConfigs(false), [](const ShopItemConfig* item)
+                               { return IsRunningOut(*item) || CheckShopFreeItemNotificationDot(*item); });
 }
 
 bool ShopNotificationDot::CheckShopFreeItemNotificationDot(const ShopItemConfig& item)
 {
-    return item.type == ShopGridItemType::ShopFreeDailyItem && UserManager::instance().GetFlag(ShopFreeDailyItem::FIRST_PULL_FLAG) && item.GetRemainingCooldownTime() < 1;
+    return item.type == ShopGridItemType::ShopFreeDailyItem &&
+           UserManager::instance().GetFlag(ShopFreeDailyItem::FIRST_PULL_FLAG) && item.GetRemainingCooldownTime() < 1;
 }
 }

@@ -42,7 +42,8 @@ void ShopTimedGridItem::RefreshBuyButton()
 
 void ShopTimedGridItem::OnPurchased()
 {
-    ShopManager::instance().SetShopItemCountdownTimer(TimerKey(), SaturatedSum(ServerTime(), shopItemConfig->CountdownTimeForTimedItem));
+    ShopManager::instance().SetShopItemCountdownTimer(
+        TimerKey(), SaturatedSum(ServerTime(), shopItemConfig->CountdownTimeForTimedItem));
 }
 
 void ShopFixedDateGridItem::Refresh()
@@ -63,7 +64,8 @@ void ShopFeaturedGridItem::Refresh()
     ShowTimer(timed, timed ? shopItemConfig->GetEndTimeStamp() : 0);
 }
 
-void ShopEventFixedDayGridItem::Populate(const ShopItemConfig& item, std::string origin, bool startTimer, bool isFeaturedItem)
+void ShopEventFixedDayGridItem::Populate(const ShopItemConfig& item, std::string origin, bool startTimer,
+                                         bool isFeaturedItem)
 {
     ShopGridItem::Populate(item, std::move(origin), startTimer, isFeaturedItem);
     if (!GameManager::InEvent())
@@ -73,7 +75,9 @@ void ShopEventFixedDayGridItem::Populate(const ShopItemConfig& item, std::string
 int ShopEventFixedDayGridItem::EndTimeStamp() const
 {
     const UserEventScheduleConfig* schedule = UserEventManager::instance().activatedSchedule;
-    return schedule ? SaturatedSum(schedule->GetStartTimestamp(), SaturatedProduct(shopItemConfig->fixDayForEventItem, TimeUtil::SECONDS_PER_DAY)) : 0;
+    return schedule ? SaturatedSum(schedule->GetStartTimestamp(),
+                                   SaturatedProduct(shopItemConfig->fixDayForEventItem, TimeUtil::SECONDS_PER_DAY))
+                    : 0;
 }
 
 void ShopEventFixedDayGridItem::Refresh()
@@ -103,7 +107,8 @@ bool ShopStackeableAndTimedGridItem::CheckAllowedRewardType(const ShopItemConfig
     return std::ranges::count(item.rewards, RewardType::Spell, &RewardConfig::type) == std::ssize(item.rewards);
 }
 
-void ShopStackeableAndTimedGridItem::Populate(const ShopItemConfig& item, std::string origin, bool startTimer, bool isFeaturedItem)
+void ShopStackeableAndTimedGridItem::Populate(const ShopItemConfig& item, std::string origin, bool startTimer,
+                                              bool isFeaturedItem)
 {
     if (!CheckAllowedRewardType(item))
         return Log::Error("ShopStackeableAndTimedGridItem doesn't allow {} type of reward", EnumName(item.type));

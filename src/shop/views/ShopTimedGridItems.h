@@ -35,7 +35,8 @@ public:
 class ShopEventFixedDayGridItem : public ShopCountdownGridItem
 {
 public:
-    void Populate(const ShopItemConfig& item, std::string origin, bool startTimer = false, bool isFeaturedItem = false) override;
+    void Populate(const ShopItemConfig& item, std::string origin, bool startTimer = false,
+                  bool isFeaturedItem = false) override;
     void Refresh() override;
     void EnableItem() override;
 
@@ -52,7 +53,8 @@ class ShopDynamicEventFixedDayGridItem : public ShopEventFixedDayGridItem
 class ShopStackeableAndTimedGridItem : public ShopCountdownGridItem
 {
 public:
-    void Populate(const ShopItemConfig& item, std::string origin, bool startTimer = false, bool isFeaturedItem = false) override;
+    void Populate(const ShopItemConfig& item, std::string origin, bool startTimer = false,
+                  bool isFeaturedItem = false) override;
     void Refresh() override;
     void RefreshBuyButton() override;
     void EnableItem() override { view().SetActive(shopItemConfig != nullptr); }

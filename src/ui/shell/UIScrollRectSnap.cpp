@@ -86,8 +86,8 @@ void UIScrollRectSnap::Update()
 
 void UIScrollRectSnap::OnSwipe(const Gesture& gesture)
 {
-    if (!allowSwipe || swipeSuspended || m_cachedSwipeDir != SwipeDirection::None || UserGameSettingsManager::instance().disableSwipe() ||
-        DialogManager::instance().HasActiveDialog())
+    if (!allowSwipe || swipeSuspended || m_cachedSwipeDir != SwipeDirection::None ||
+        UserGameSettingsManager::instance().disableSwipe() || DialogManager::instance().HasActiveDialog())
         return;
     m_cachedSwipeDir = gesture.direction;
     if (IsSideways(gesture.direction))

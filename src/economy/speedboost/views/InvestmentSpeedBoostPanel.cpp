@@ -4,11 +4,11 @@
 #include "core/time/TimeUtil.h"
 #include "economy/speedboost/InvestmentSpeedBoostManager.h"
 #include "engine/scene/Binder.h"
+#include "shop/sales/GameSalesManager.h"
+#include "shop/sales/views/GameSalesDialog.h"
 #include "tutorials/TutorialManager.h"
 #include "ui/dialogs/DialogManager.h"
 #include "ui/shell/DialogGrid.h"
-#include "shop/sales/GameSalesManager.h"
-#include "shop/sales/views/GameSalesDialog.h"
 
 namespace landslide
 {
@@ -24,14 +24,16 @@ InvestmentSpeedBoostManager& Boost()
 bool IsStarterPackOnSale()
 {
     const auto* chain = GameSalesManager::instance().activeSaleChain;
-    return chain && chain->type == "regular" && !chain->sales.empty() && !chain->sales.front().saleItems.empty() && GameSalesManager::instance().GetActiveIAPBundle(chain->sales.front().saleItems.front());
+    return chain && chain->type == "regular" && !chain->sales.empty() && !chain->sales.front().saleItems.empty() &&
+           GameSalesManager::instance().GetActiveIAPBundle(chain->sales.front().saleItems.front());
 }
 
 void OpenStarterPack()
 {
     if (DialogGrid::instance)
         DialogGrid::instance->ShowIndex(MainPage::CANDIDATE, true);
-    if (const auto* chain = GameSalesManager::instance().activeSaleChain) DialogManager::Open<GameSalesDialog>(*chain, "FeatureButton");
+    if (const auto* chain = GameSalesManager::instance().activeSaleChain)
+        DialogManager::Open<GameSalesDialog>(*chain, "FeatureButton");
 }
 
 void RunBoost()

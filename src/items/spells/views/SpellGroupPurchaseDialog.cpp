@@ -1,6 +1,5 @@
 #include "items/spells/views/SpellGroupPurchaseDialog.h"
 
-#include "shop/catalogue/ShopManager.h"
 #include "bignum/BigIntegerUtil.h"
 #include "core/assets/SpriteManager.h"
 #include "core/localization/LocalizationManager.h"
@@ -8,6 +7,7 @@
 #include "economy/resources/ResourceManager.h"
 #include "engine/scene/Binder.h"
 #include "items/spells/SpellManager.h"
+#include "shop/catalogue/ShopManager.h"
 #include "ui/UIUtil.h"
 
 namespace landslide
@@ -15,11 +15,13 @@ namespace landslide
 void SpellGroupPurchaseGridItem::Bind(Binder& binder)
 {
     IconAndLabelBehaviour::Bind(binder);
-    BIND_PARTS(binder, spellDescriptionLabel, timerContainer, timerLabel, buyButton, buyLabel, costContainer, costIcon, costLabel);
+    BIND_PARTS(binder, spellDescriptionLabel, timerContainer, timerLabel, buyButton, buyLabel, costContainer, costIcon,
+               costLabel);
     BIND_HANDLERS(binder, &SpellGroupPurchaseGridItem::OnBuyClick);
 }
 
-void SpellGroupPurchaseGridItem::Populate(const ShopItemConfig& shopItem, const SpellConfig& spell, int buyAmount, std::string origin)
+void SpellGroupPurchaseGridItem::Populate(const ShopItemConfig& shopItem, const SpellConfig& spell, int buyAmount,
+                                          std::string origin)
 {
     m_shopItemConfig = &shopItem;
     m_spellConfig = &spell;
@@ -74,13 +76,15 @@ void SpellGroupPurchaseGridItem::RefreshOffer()
 void SpellGroupPurchaseGridItem::OnBuyClick()
 {
     if (m_purchasableAmount > 0)
-        ShopManager::instance().PurchaseSpellGroupItem(*m_shopItemConfig, *m_spellConfig, m_purchasableAmount, m_origin);
+        ShopManager::instance().PurchaseSpellGroupItem(*m_shopItemConfig, *m_spellConfig, m_purchasableAmount,
+                                                       m_origin);
 }
 
 void SpellGroupPurchaseDialog::Bind(Binder& binder)
 {
     BaseDialog::Bind(binder);
-    BIND_PARTS(binder, spellGroupIcon, spellGroupInfoLabel, premiumAmountLabel, buyAmountLabel, gridItemTemplate, gridItemLayout);
+    BIND_PARTS(binder, spellGroupIcon, spellGroupInfoLabel, premiumAmountLabel, buyAmountLabel, gridItemTemplate,
+               gridItemLayout);
     BIND_HANDLERS(binder, &SpellGroupPurchaseDialog::OnChangeBuyAmountClick);
 }
 
@@ -111,8 +115,11 @@ void SpellGroupPurchaseDialog::PopulateRows(const ShopItemConfig& shopItem)
 
 void SpellGroupPurchaseDialog::Refresh()
 {
-    premiumAmountLabel.SetText(BigIntegerUtil::Abbreviate(ResourceManager::instance().GetResource(ResourceType::PREMIUM)));
-    buyAmountLabel.SetText(BuyAmount() == SpellGroupPurchaseGridItem::BUY_MAX ? Localize("BuyMaxLabel") : Localize("BuyAmountLabelSupervisor", {{"amount", std::to_string(BuyAmount())}}));
+    premiumAmountLabel.SetText(
+        BigIntegerUtil::Abbreviate(ResourceManager::instance().GetResource(ResourceType::PREMIUM)));
+    buyAmountLabel.SetText(BuyAmount() == SpellGroupPurchaseGridItem::BUY_MAX
+                               ? Localize("BuyMaxLabel")
+                               : Localize("BuyAmountLabelSupervisor", {{"amount", std::to_string(BuyAmount())}}));
     for (const auto& row : m_gridItems)
         row->Refresh(BuyAmount());
 }

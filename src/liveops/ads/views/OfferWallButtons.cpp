@@ -3,8 +3,8 @@
 #include "core/assets/SpriteManager.h"
 #include "core/time/TimeUtil.h"
 #include "liveops/ads/AdManager.h"
-#include "ui/dialogs/DialogHelper.h"
 #include "shop/catalogue/ShopManager.h"
+#include "ui/dialogs/DialogHelper.h"
 
 namespace landslide
 {
@@ -12,7 +12,9 @@ namespace
 {
 void OpenWallThroughShopItem()
 {
-    if (const auto items = ShopManager::instance().GetShopItemConfigsByPurchaseType(ShopItemPurchaseType::OfferWall); !items.empty()) AdManager::instance().DisplayOfferWall(items.front());
+    if (const auto items = ShopManager::instance().GetShopItemConfigsByPurchaseType(ShopItemPurchaseType::OfferWall);
+        !items.empty())
+        AdManager::instance().DisplayOfferWall(items.front());
 }
 }
 

@@ -18,7 +18,8 @@ namespace
 {
 void DenyAccess()
 {
-    if (auto* speech = DialogManager::Open<AnnouncementDialog>(NarratorState::idle, Localize("offshore_account_deny_access_1")))
+    if (auto* speech =
+            DialogManager::Open<AnnouncementDialog>(NarratorState::idle, Localize("offshore_account_deny_access_1")))
         speech->Queue(NarratorState::idle, Localize("offshore_account_deny_access_2"));
 }
 }
@@ -66,7 +67,8 @@ void BankAccountButton::Show(bool locked)
     view().SetActive(true);
     lockedSprite.SetActive(locked);
     SetLabelText(locked ? "" : TimeUtil::FormatTime(bank.TimeUnitlNextOffshoreAccountReset(), 2));
-    SetIconSprite(bank.OffshoreIsActive() ? sprites.GetBankAccountIcon(bankAccountName) : sprites.GetDisabledBankAccountIcon(bankAccountName));
+    SetIconSprite(bank.OffshoreIsActive() ? sprites.GetBankAccountIcon(bankAccountName)
+                                          : sprites.GetDisabledBankAccountIcon(bankAccountName));
 }
 
 void BankAccountButton::OnClick()
@@ -74,7 +76,9 @@ void BankAccountButton::OnClick()
     if (!BankManager::instance().IsEnabled() || !m_accountConfig)
         return;
     if (currentState == STATES::LOCKED)
-        DialogHelper::DisplayFancyAlert(NarratorState::idle, Localize("AlertMessage_OffshoreLocked", {{"level", std::to_string(m_accountConfig->levelToUnlock)}}));
+        DialogHelper::DisplayFancyAlert(
+            NarratorState::idle,
+            Localize("AlertMessage_OffshoreLocked", {{"level", std::to_string(m_accountConfig->levelToUnlock)}}));
     else if (currentState == STATES::UNLOCKED)
         DialogManager::Open<OffshoreAccountDialog>(*m_accountConfig);
     else if (currentState == STATES::IN_COOLDOWN)
@@ -87,7 +91,8 @@ bool BankAccountNotificationDot::ShouldShowRedDot()
     const BankAccountConfig* account = bank.GetBankAccountConfig(BankAccountNames::BANKED_PREMIUM);
     if (!account || !bank.initialized)
         return false;
-    const bool justUnlocked = CandidateManager::GetLifetimeMaxCandidateLevel() == account->levelToUnlock && !TutorialManager::instance().IsTutorialFinished(TutorialName::BANK_ACCOUNT);
+    const bool justUnlocked = CandidateManager::GetLifetimeMaxCandidateLevel() == account->levelToUnlock &&
+                              !TutorialManager::instance().IsTutorialFinished(TutorialName::BANK_ACCOUNT);
     return justUnlocked || bank.ShouldShowOffshoreAccountRedDot(account->name);
 }
 }

@@ -26,7 +26,9 @@ void BankAccountDialog::Populate(const BankAccountConfig& accountConfig)
     SetTitleText(LocalizationManager::instance().GetBankAccountName(accountConfig.name));
     banner.SetSprite(SpriteManager::instance().GetBankAccountBanner(accountConfig.name));
     PopulatePurchasePanel();
-    infoLabel.SetText(Localize("BankAccountInfo_" + accountConfig.name, {{"electionsGold", DepositText(BankDepositType::FirstTimeProgressLevel)}, {"adGold", DepositText(BankDepositType::AdViewSuccess)}}));
+    infoLabel.SetText(Localize("BankAccountInfo_" + accountConfig.name,
+                               {{"electionsGold", DepositText(BankDepositType::FirstTimeProgressLevel)},
+                                {"adGold", DepositText(BankDepositType::AdViewSuccess)}}));
     TutorialManager::instance().TryTriggerTutorial(TutorialName::BANK_ACCOUNT);
 }
 
@@ -38,8 +40,11 @@ void BankAccountDialog::PopulatePurchasePanel()
     if (!progressBar)
         return;
     const int current = Saturate(BigIntegerUtil::SlowConvertToDouble(Balance()));
-    const int limit = m_accountConfig->limit > 0 ? Saturate(BigIntegerUtil::SlowConvertToDouble(m_accountConfig->limit)) : 100;
-    const std::string text = Localize("BankAccountProgress_" + m_accountConfig->name, {{"current", StringUtil::AddCommasAtThousands(current)}, {"max", StringUtil::AddCommasAtThousands(limit)}});
+    const int limit =
+        m_accountConfig->limit > 0 ? Saturate(BigIntegerUtil::SlowConvertToDouble(m_accountConfig->limit)) : 100;
+    const std::string text = Localize(
+        "BankAccountProgress_" + m_accountConfig->name,
+        {{"current", StringUtil::AddCommasAtThousands(current)}, {"max", StringUtil::AddCommasAtThousands(limit)}});
     progressBar->textFormatter = [text](const ProgressBarBehaviour&) { return text; };
     progressBar->SetMaxValue(static_cast<float>(limit));
     progressBar->SetCurrentValue(static_cast<float>(current));
@@ -65,14 +70,21 @@ void BankAccountDialog::OnPurchaseClick()
 {
     if (!m_accountConfig || !m_accountConfig->GetIAPBundleConfig() || !MayPurchase())
         return;
-    DialogHelper::DisplayFancyConfirm({.messageText = Localize("BankAccountWithdrawal_" + m_accountConfig->name, {{"amount", BigIntegerUtil::Abbreviate(Balance())}}), .acceptButtonIconSprite = BrimwellZeltsManager::GetPriceIcon(), .acceptButtonText = PriceText(), .acceptButtonCallback = {this, &BankAccountDialog::StartPurchase}, .cancelButtonText = Localize("Cancel"), .forceClose = true});
+    DialogHelper::DisplayFancyConfirm({.messageText = Localize("BankAccountWithdrawal_" + m_accountConfig->name,
+                                                               {{"amount", BigIntegerUtil::Abbreviate(Balance())}}),
+                                       .acceptButtonIconSprite = BrimwellZeltsManager::GetPriceIcon(),
+                                       .acceptButtonText = PriceText(),
+                                       .acceptButtonCallback = {this, &BankAccountDialog::StartPurchase},
+                                       .cancelButtonText = Localize("Cancel"),
+                                       .forceClose = true});
 }
 
 // The week may have ended while the question was open.
 void BankAccountDialog::StartPurchase()
 {
     if (MayPurchase())
-        IAPManager::instance().Purchase(m_accountConfig->iapBundleName, "", {this, &BankAccountDialog::OnPurchaseComplete});
+        IAPManager::instance().Purchase(m_accountConfig->iapBundleName, "",
+                                        {this, &BankAccountDialog::OnPurchaseComplete});
 }
 
 void OffshoreAccountDialog::Bind(Binder& binder)
@@ -93,7 +105,8 @@ void OffshoreAccountDialog::Populate(const BankAccountConfig& accountConfig)
     BankManager& bank = BankManager::instance();
     bank.TryReset();
     BankAccountDialog::Populate(accountConfig);
-    banner.SetSprite(SpriteManager::instance().GetBankAccountBannerByPercent(accountConfig.name, FillStep(Balance(), accountConfig.limit)));
+    banner.SetSprite(SpriteManager::instance().GetBankAccountBannerByPercent(accountConfig.name,
+                                                                             FillStep(Balance(), accountConfig.limit)));
     if (Balance().IsZero())
         purchaseButton.SetInteractable(false);
     electionGold.SetText(DepositText(BankDepositType::FirstTimeProgressLevel));
@@ -109,7 +122,8 @@ bool OffshoreAccountDialog::MayPurchase()
     const int minimum = std::max(m_accountConfig->minAmountGoldToPurchase, 1);
     if (Balance() >= minimum)
         return true;
-    DialogHelper::DisplayFancyAlert(NarratorState::idle, Localize("Alert_Offshore_Not_Enough_Premium", {{"premium", std::to_string(minimum)}}));
+    DialogHelper::DisplayFancyAlert(
+        NarratorState::idle, Localize("Alert_Offshore_Not_Enough_Premium", {{"premium", std::to_string(minimum)}}));
     return false;
 }
 

@@ -20,16 +20,19 @@ void MarkLastChance()
     UserManager::instance().SetFlag("sale_lastChance", true, GameMode::Default);
 }
 
-void TrackImpression(std::string_view origin, std::string_view element, const std::string& groupName, const GameSaleConfig& sale)
+void TrackImpression(std::string_view origin, std::string_view element, const std::string& groupName,
+                     const GameSaleConfig& sale)
 {
-    AnalyticsHelper::TrackNavActionEvent(origin, element, "", AnalyticsHelper::NAV_ACTION_IMPRESSION, groupName + ";" + sale.name);
+    AnalyticsHelper::TrackNavActionEvent(origin, element, "", AnalyticsHelper::NAV_ACTION_IMPRESSION,
+                                         groupName + ";" + sale.name);
 }
 }
 
 void GameSalesDialog::Bind(Binder& binder)
 {
     BaseDialog::Bind(binder);
-    BIND_PARTS(binder, progressPanel, progressTemplate, saleTitle, salesItemLayout, iapTemplate, shopTemplate, claimTemplate, bottomImage);
+    BIND_PARTS(binder, progressPanel, progressTemplate, saleTitle, salesItemLayout, iapTemplate, shopTemplate,
+               claimTemplate, bottomImage);
 }
 
 void GameSalesDialog::Populate(const GameSaleChainConfig& saleChainConfig, const std::string& trackingOrigin)
@@ -67,7 +70,8 @@ void GameSalesDialog::PopulateProgressPanel(const GameSaleChainConfig& chain)
             tile->Populate(chain.name, index, chain.activeSaleIndex);
 }
 
-void GameSalesDialog::PopulateBottomPanel(const GameSaleConfig& sale, const std::string& groupName, const std::string& trackingOrigin)
+void GameSalesDialog::PopulateBottomPanel(const GameSaleConfig& sale, const std::string& groupName,
+                                          const std::string& trackingOrigin)
 {
     saleTitle.SetText(Localize("GameSaleTitle_" + sale.name));
     UIUtil::DestroyChildren(salesItemLayout);

@@ -17,7 +17,8 @@ public:
 private:
     void Bind(Binder& binder) override;
     void PopulateProgressPanel(const GameSaleChainConfig& chain);
-    void PopulateBottomPanel(const GameSaleConfig& sale, const std::string& groupName, const std::string& trackingOrigin);
+    void PopulateBottomPanel(const GameSaleConfig& sale, const std::string& groupName,
+                             const std::string& trackingOrigin);
     void PopulateSprites(const GameSaleConfig& sale);
     Template RowTemplate(GameSaleItemType type) const;
 

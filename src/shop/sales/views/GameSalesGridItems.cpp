@@ -47,10 +47,12 @@ void GameSalesProgressGridItem::Populate(const std::string& saleChainName, int s
     icon.SetScale(saleIndex == activeIndex ? activeScale : inactiveScale);
     if (saleIndex == activeIndex)
         SetLabelColor(activeColor);
-    SetLabelText(Localize("GameSaleChainProgress_" + saleChainName, {{"progress", StringUtil::AddCommasAtThousands(saleIndex + 1)}}));
+    SetLabelText(Localize("GameSaleChainProgress_" + saleChainName,
+                          {{"progress", StringUtil::AddCommasAtThousands(saleIndex + 1)}}));
 }
 
-void GameSalesGridItemBase::Populate(const GameSaleItemConfig& saleItemConfig, std::string trackingOrigin, std::string groupName)
+void GameSalesGridItemBase::Populate(const GameSaleItemConfig& saleItemConfig, std::string trackingOrigin,
+                                     std::string groupName)
 {
     m_saleItemConfig = &saleItemConfig;
     m_trackingOrigin = std::move(trackingOrigin);
@@ -60,7 +62,8 @@ void GameSalesGridItemBase::Populate(const GameSaleItemConfig& saleItemConfig, s
 
 void GameSalesGridItemBase::TrackClick(std::string_view subElement, std::string_view content) const
 {
-    AnalyticsHelper::TrackNavActionEvent(m_trackingOrigin, "GameSalesDialog", subElement, AnalyticsHelper::NAV_ACTION_CLICKED, content);
+    AnalyticsHelper::TrackNavActionEvent(m_trackingOrigin, "GameSalesDialog", subElement,
+                                         AnalyticsHelper::NAV_ACTION_CLICKED, content);
 }
 
 void GameSalesGridItemIAP::Bind(Binder& binder)
@@ -149,7 +152,8 @@ void GameSalesGridItemClaim::Refresh()
     if (const RewardConfig* reward = GameSalesManager::GetRewardToDisplay(*m_saleItemConfig))
     {
         const std::string amount = RewardHelper::LocalizeRewardAmount(*reward);
-        SetLabelText(Localize("GameSaleClaimReward", {{"name", RewardHelper::LocalizeRewardName(*reward)}, {"amount", amount}}));
+        SetLabelText(
+            Localize("GameSaleClaimReward", {{"name", RewardHelper::LocalizeRewardName(*reward)}, {"amount", amount}}));
         claimIcon.SetSprite(RewardHelper::GetRewardIcon(*reward));
         claimLabel.SetText(amount);
     }

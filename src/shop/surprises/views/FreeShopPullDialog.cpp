@@ -28,7 +28,8 @@ void FreeShopPullDialog::Populate(const ShopItemConfig& shopItemConfig, ShopFree
     m_shopItemConfig = &shopItemConfig;
     m_gridItem = gridItem;
     SetTitleText(Localize("DialogTitle_FreePullDialog"));
-    infoLabel.SetText(Localize("DialogDescription_FreePullDialog", {{"cooldown", TimeUtil::FormatTime(shopItemConfig.cooldownDuration, 2)}}));
+    infoLabel.SetText(Localize("DialogDescription_FreePullDialog",
+                               {{"cooldown", TimeUtil::FormatTime(shopItemConfig.cooldownDuration, 2)}}));
     PopulateItemsInBox();
     Update();
 }
@@ -37,7 +38,8 @@ void FreeShopPullDialog::PopulateItemsInBox()
 {
     const SurpriseBoxesManager& boxes = SurpriseBoxesManager::instance();
     const Rewards& rewards = m_shopItemConfig->rewards;
-    const SurpriseBox* box = rewards.empty() ? nullptr : boxes.TryGetSurpriseBoxByName(RewardHelper::GetSurpriseBoxName(rewards.front()));
+    const SurpriseBox* box =
+        rewards.empty() ? nullptr : boxes.TryGetSurpriseBoxByName(RewardHelper::GetSurpriseBoxName(rewards.front()));
     if (!box)
         return;
     for (const SurpriseBoxItem& entry : box->items)
@@ -57,8 +59,10 @@ void FreeShopPullDialog::ClaimBox()
 {
     claimButton.SetInteractable(false);
     const ShopItemConfig& item = *m_shopItemConfig;
-    ShopManager::instance().PurchaseShopItem(item, "FreePullDialog", [](const ShopItemConfig& claimed, bool) { ShopManager::SendShopItemPurchasedPlayerEvent(claimed); });
-    UserManager::instance().SetTimer(item.GetCooldownTimerName(), SaturatedSum(ServerTime(), item.cooldownDuration), GameMode::Default);
+    ShopManager::instance().PurchaseShopItem(item, "FreePullDialog", [](const ShopItemConfig& claimed, bool)
+                                             { ShopManager::SendShopItemPurchasedPlayerEvent(claimed); });
+    UserManager::instance().SetTimer(item.GetCooldownTimerName(), SaturatedSum(ServerTime(), item.cooldownDuration),
+                                     GameMode::Default);
     if (m_gridItem)
         m_gridItem->OnStateChange(ShopFreeDailyItem::States::COOLDOWN);
     SessionManager::instance().SaveUser();

@@ -48,7 +48,8 @@ void SurpriseRevealGridItem::TweenScale(float from, float to, Ease ease)
 {
     m_tween.Stop();
     UpdateLocalScale(from);
-    m_tween = Tween::Value(view(), from, to, revealTweenTime, {this, &SurpriseRevealGridItem::UpdateLocalScale}, {.ease = ease, .realTime = true});
+    m_tween = Tween::Value(view(), from, to, revealTweenTime, {this, &SurpriseRevealGridItem::UpdateLocalScale},
+                           {.ease = ease, .realTime = true});
 }
 
 void SurpriseBoxesRevealDialog::Bind(Binder& binder)

@@ -31,7 +31,13 @@ private:
 class SurpriseBoxesRevealDialog : public BaseDialog
 {
 public:
-    enum class RevealState { NotPopulated, Revealing, RevealDone, Closing, };
+    enum class RevealState
+    {
+        NotPopulated,
+        Revealing,
+        RevealDone,
+        Closing,
+    };
 
     struct Events
     {
