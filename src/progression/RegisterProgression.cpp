@@ -1,6 +1,7 @@
 #include "progression/RegisterProgression.h"
 
 #include "progression/ascension/RegisterAscension.h"
+#include "progression/leaderboards/RegisterLeaderboards.h"
 #include "progression/retirement/RegisterRetirement.h"
 #include "progression/upgrades/RegisterUpgrades.h"
 
@@ -11,5 +12,6 @@ void RegisterProgression()
     RegisterUpgrades();
     RegisterRetirement();
     RegisterAscension();
+    RegisterLeaderboards();
 }
 }

@@ -3,6 +3,7 @@
 #include "engine/scene/Binder.h"
 #include "session/SessionManager.h"
 #include "session/analytics/AnalyticsHelper.h"
+#include "session/leaderboards/LeaderboardManager.h"
 #include "session/publisher/BrimwellManager.h"
 #include "session/ratings/views/FancyConfirmRatingsDialog.h"
 #include "session/user/UserManager.h"
@@ -14,6 +15,8 @@ void RegisterSession()
     RegisterComponents<FancyConfirmRatingsDialog>();
     RegisterManager<SessionManager>();
     RegisterManager<UserManager>();
+    RegisterManager<LeaderboardManager>();
+    RegisterLeaderboardScores<BaseLeaderboardScore>();
 }
 
 void EndSession()

@@ -3,6 +3,7 @@
 #include "core/config/DictParserUtil.h"
 #include "core/time/TimeManager.h"
 #include "liveops/events/UserEventManager.h"
+#include "progression/leaderboards/ProgressionLeaderboardConfig.h"
 #include "rules/prerequisites/PrerequisiteHelper.h"
 
 namespace landslide
@@ -45,13 +46,37 @@ int UserEventScheduleConfig::GetTimeSinceEnded() const
     return TimeHelper::GetTimeElapsedSinceEvent(GetEndTimestamp());
 }
 
-//+ProgressionLeaderboardConfig const ProgressionLeaderboardConfig* UserEventScheduleConfig::GetProgressionLeaderboardConfig() const { if (!cachedLeaderboard) { const UserEventTemplateConfig* world = UserEventManager::instance().GetTemplateConfig(templateName); cachedLeaderboard = world ? world->GetProgressionLeaderboardConfig() : nullptr; } return cachedLeaderboard->get(); }
+const ProgressionLeaderboardConfig* UserEventScheduleConfig::GetProgressionLeaderboardConfig() const
+{
+    if (!cachedLeaderboard)
+    {
+        const UserEventTemplateConfig* world = UserEventManager::instance().GetTemplateConfig(templateName);
+        cachedLeaderboard = world ? world->GetProgressionLeaderboardConfig() : nullptr;
+    }
+    return cachedLeaderboard->get();
+}
 
-//+ProgressionLeaderboardConfig std::string UserEventScheduleConfig::GetProgressionLeaderboardName() const { const ProgressionLeaderboardConfig* board = GetProgressionLeaderboardConfig(); return board ? board->leaderboardName + std::to_string(progressionLeaderboardIndex) : ""; }
+std::string UserEventScheduleConfig::GetProgressionLeaderboardName() const
+{
+    const ProgressionLeaderboardConfig* board = GetProgressionLeaderboardConfig();
+    return board ? board->leaderboardName + std::to_string(progressionLeaderboardIndex) : "";
+}
 
-//+ProgressionLeaderboardConfig std::string UserEventScheduleConfig::GetProgressionLeaderboardScoreType() const { const ProgressionLeaderboardConfig* board = GetProgressionLeaderboardConfig(); return board ? board->scoreType : ""; }
+std::string UserEventScheduleConfig::GetProgressionLeaderboardScoreType() const
+{
+    const ProgressionLeaderboardConfig* board = GetProgressionLeaderboardConfig();
+    return board ? board->scoreType : "";
+}
 
-//+ProgressionLeaderboardConfig int UserEventScheduleConfig::GetProgressionLeaderboardTierIndexFromPosition(int position) const { const ProgressionLeaderboardConfig* board = GetProgressionLeaderboardConfig(); return board ? board->GetTierIndexFromPosition(position) : 0; }
+int UserEventScheduleConfig::GetProgressionLeaderboardTierIndexFromPosition(int position) const
+{
+    const ProgressionLeaderboardConfig* board = GetProgressionLeaderboardConfig();
+    return board ? board->GetTierIndexFromPosition(position) : 0;
+}
 
-//+ProgressionLeaderboardConfig const std::vector<std::vector<Dictionary>>* UserEventScheduleConfig::GetProgressionLeaderboardRewardGroup() const { const ProgressionLeaderboardConfig* board = GetProgressionLeaderboardConfig(); return board && !progressionLeaderboardRewardGroup.empty() ? board->GetRewardGroup(progressionLeaderboardRewardGroup) : nullptr; }
+const std::vector<Rewards>* UserEventScheduleConfig::GetProgressionLeaderboardRewardGroup() const
+{
+    const ProgressionLeaderboardConfig* board = GetProgressionLeaderboardConfig();
+    return board ? board->GetRewardGroup(progressionLeaderboardRewardGroup) : nullptr;
+}
 }

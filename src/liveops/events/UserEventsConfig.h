@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rules/prerequisites/Prerequisites.h"
+#include "rules/rewards/RewardConfig.h"
 
 namespace landslide
 {
@@ -101,11 +102,11 @@ struct UserEventScheduleConfig
     int GetTimeLeftToEnd() const;
     int GetTimeSinceEnded() const;
 
-    //+ProgressionLeaderboardConfig const ProgressionLeaderboardConfig* GetProgressionLeaderboardConfig() const;
-    //+ProgressionLeaderboardConfig std::string GetProgressionLeaderboardName() const;
-    //+ProgressionLeaderboardConfig std::string GetProgressionLeaderboardScoreType() const;
-    //+ProgressionLeaderboardConfig int GetProgressionLeaderboardTierIndexFromPosition(int position) const;
-    //+ProgressionLeaderboardConfig const std::vector<std::vector<Dictionary>>* GetProgressionLeaderboardRewardGroup() const;
+    const ProgressionLeaderboardConfig* GetProgressionLeaderboardConfig() const;
+    std::string GetProgressionLeaderboardName() const;
+    std::string GetProgressionLeaderboardScoreType() const;
+    int GetProgressionLeaderboardTierIndexFromPosition(int position) const;
+    const std::vector<Rewards>* GetProgressionLeaderboardRewardGroup() const;
 
     mutable std::optional<int> cachedStart;
     mutable std::optional<int> cachedEnd;

@@ -1,14 +1,16 @@
 #include "progression/ascension/AscensionManager.h"
 
+#include "bot/BotController.h"
 #include "core/config/ConfigManager.h"
 #include "core/events/EventBus.h"
 #include "core/time/TimeManager.h"
 #include "economy/resources/ResourceManager.h"
 #include "economy/stats/GameplayStat.h"
 #include "economy/stats/StatConstants.h"
+#include "engine/time/Time.h"
 #include "liveops/ads/AdManager.h"
 #include "politics/candidate/CandidateManager.h"
-#include "progression/ascension/AscensionManager.h"
+#include "progression/leaderboards/AscensionLeaderboardManager.h"
 #include "progression/retirement/RetirementManager.h"
 #include "rules/prerequisites/PrerequisiteHelper.h"
 #include "session/SessionManager.h"
@@ -163,11 +165,14 @@ void AscensionManager::ResetCareer(UserModel& user)
 
 Task AscensionManager::SubmitToLeaderboard()
 {
-    //+AscensionLeaderboardManager const Pending<> confirmed;
-    //+AscensionLeaderboardManager if (BotController::IsRunning() || !AscensionLeaderboardManager::instance().UpdateAscensionLeaderboard(GetAscensionLevel(), 0, confirmed.Resolver())) co_return;
-    //+AscensionLeaderboardManager const double deadline = Time::RealTime() + LEADERBOARD_PATIENCE;
-    //+AscensionLeaderboardManager co_await Until([&] { return confirmed.IsAnswered() || Time::RealTime() >= deadline; });
-    co_return; //-AscensionLeaderboardManager
+    AscensionLeaderboardManager& board = AscensionLeaderboardManager::instance();
+    const Pending<> confirmed;
+    if (BotController::IsRunning() || !board.UpdateAscensionLeaderboard(GetAscensionLevel(), 0, confirmed.Resolver()))
+        co_return;
+    const double deadline = Time::RealTime() + LEADERBOARD_PATIENCE;
+    co_await Until([&] { return confirmed.IsAnswered() || Time::RealTime() >= deadline; });
+    // A confirmation that comes later is an ordinary one, and refreshes the position.
+    board.leaderboardUpdatedCallback = nullptr;
 }
 
 Task AscensionManager::SaveUser()

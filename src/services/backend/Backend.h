@@ -25,6 +25,14 @@ public:
                                 Reply<std::uint32_t> reply) = 0;
     virtual void UpdateUserTitleDisplayName(std::string displayName, Reply<std::string> reply) = 0;
 
+    // Each statistic is a leaderboard, on which a player's best value counts.
+    virtual void UpdatePlayerStatistics(std::vector<StatisticUpdate> statistics, Reply<EmptyResult> reply) = 0;
+    virtual void GetLeaderboard(std::string statisticName, int startPosition, int maxResults,
+                                Reply<LeaderboardResult> reply) = 0;
+    // Always includes the player, who comes last with a value of 0 until one has been sent.
+    virtual void GetLeaderboardAroundPlayer(std::string statisticName, int maxResults,
+                                            Reply<LeaderboardResult> reply) = 0;
+
     virtual void ExecuteCloudScript(std::string functionName, Dictionary parameters, Reply<Json> reply) = 0;
     virtual void WritePlayerEvent(std::string eventName, Dictionary body, int timestamp, Reply<EmptyResult> reply) = 0;
 };

@@ -16,6 +16,10 @@ CREATE TABLE IF NOT EXISTS logins (kind TEXT, id TEXT, player TEXT NOT NULL, nam
 CREATE TABLE IF NOT EXISTS user_data (player TEXT, key TEXT, value TEXT NOT NULL, PRIMARY KEY (player, key));
 CREATE TABLE IF NOT EXISTS read_only_data (player TEXT, key TEXT, value TEXT NOT NULL, PRIMARY KEY (player, key));
 CREATE TABLE IF NOT EXISTS title_data (key TEXT PRIMARY KEY, value TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS statistics (
+    arrival INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT NOT NULL, player TEXT NOT NULL, value INTEGER NOT NULL,
+    rival_name TEXT, UNIQUE (name, player));
+CREATE INDEX IF NOT EXISTS rankings ON statistics (name, value DESC, arrival);
 )";
 
 BackendRecords ToRecords(std::vector<Database::Row> rows, BackendRecords records = {})

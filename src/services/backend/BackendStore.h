@@ -36,6 +36,15 @@ public:
     BackendRecords GetTitleData();
     void SetTitleData(std::string_view key, std::string_view value);
 
+    // A value that is no better than the player's best changes nothing. Of equal values, the earlier ranks higher.
+    void UpdateStatistics(std::string_view player, const std::vector<StatisticUpdate>& updates);
+    LeaderboardEntries GetLeaderboard(std::string_view statistic, int startPosition, int maxResults);
+    LeaderboardEntries GetLeaderboardAround(std::string_view player, std::string_view statistic, int maxResults);
+
     Database database;
+
+private:
+    void SeatRivals(std::string_view statistic);
+    std::optional<int> FindPosition(std::string_view player, std::string_view statistic);
 };
 }

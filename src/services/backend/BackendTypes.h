@@ -71,6 +71,30 @@ struct LoginResult
     BackendRecords UserReadOnlyData;
 };
 
+struct StatisticUpdate
+{
+    std::string StatisticName;
+    int Value = 0;
+
+    bool operator==(const StatisticUpdate&) const = default;
+};
+
+struct PlayerLeaderboardEntry
+{
+    std::string DisplayName;
+    std::string PlayFabId;
+    // The leader's is 0.
+    int Position = 0;
+    int StatValue = 0;
+};
+
+using LeaderboardEntries = std::vector<PlayerLeaderboardEntry>;
+
+struct LeaderboardResult
+{
+    std::optional<LeaderboardEntries> Leaderboard;
+};
+
 struct BrimwellCredentials
 {
     std::string BrimwellId;

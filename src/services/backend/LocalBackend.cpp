@@ -108,6 +108,29 @@ void LocalBackend::UpdateUserTitleDisplayName(std::string displayName, Reply<std
                 });
 }
 
+void LocalBackend::UpdatePlayerStatistics(std::vector<StatisticUpdate> statistics, Reply<EmptyResult> reply)
+{
+    ServePlayer("UpdatePlayerStatistics", reply,
+                [=, this](const std::string& player)
+                {
+                    store().UpdateStatistics(player, statistics);
+                    return EmptyResult();
+                });
+}
+
+void LocalBackend::GetLeaderboard(std::string statisticName, int startPosition, int maxResults,
+                                  Reply<LeaderboardResult> reply)
+{
+    ServePlayer("GetLeaderboard", reply, [=, this](const std::string&)
+                { return LeaderboardResult{store().GetLeaderboard(statisticName, startPosition, maxResults)}; });
+}
+
+void LocalBackend::GetLeaderboardAroundPlayer(std::string statisticName, int maxResults, Reply<LeaderboardResult> reply)
+{
+    ServePlayer("GetLeaderboardAroundPlayer", reply, [=, this](const std::string& player)
+                { return LeaderboardResult{store().GetLeaderboardAround(player, statisticName, maxResults)}; });
+}
+
 void LocalBackend::ExecuteCloudScript(std::string functionName, Dictionary parameters, Reply<Json> reply)
 {
     ServePlayer("ExecuteCloudScript", reply,

@@ -31,6 +31,10 @@ public:
     void UpdateUserData(BackendRecords data, std::vector<std::string> keysToRemove,
                         Reply<std::uint32_t> reply) override;
     void UpdateUserTitleDisplayName(std::string displayName, Reply<std::string> reply) override;
+    void UpdatePlayerStatistics(std::vector<StatisticUpdate> statistics, Reply<EmptyResult> reply) override;
+    void GetLeaderboard(std::string statisticName, int startPosition, int maxResults,
+                        Reply<LeaderboardResult> reply) override;
+    void GetLeaderboardAroundPlayer(std::string statisticName, int maxResults, Reply<LeaderboardResult> reply) override;
     void ExecuteCloudScript(std::string functionName, Dictionary parameters, Reply<Json> reply) override;
     void WritePlayerEvent(std::string eventName, Dictionary body, int timestamp, Reply<EmptyResult> reply) override;
 

@@ -58,7 +58,8 @@ bool PlayFabManager::Admit(const BackendRequest& request, bool forced) const
     if (request.needsInitialization && !initialized)
         Log::Warning("{} is not initialized yet.", GetTypeName());
     else if (request.IsPending() && !forced)
-        Log::Error("{} is already pending.", request.description);
+        Log::Error("{} is already pending{}", request.description,
+                   request.statisticName.empty() ? "." : " for statistic " + request.statisticName);
     else
         return true;
     return false;

@@ -7,6 +7,7 @@
 namespace landslide
 {
 using OptionalBackendError = std::optional<BackendError>;
+using LeaderboardCallback = Callback<const std::string& /*statisticName*/, const LeaderboardResult&>;
 
 // One kind of backend request, and how it stands.
 struct BackendRequest
@@ -21,6 +22,8 @@ struct BackendRequest
     int inFlight = 0;
     int attempt = 0;
     OptionalBackendError error;
+    // Of a leaderboard read: the board that it is for.
+    std::string statisticName;
 
     bool IsPending() const { return inFlight > 0; }
 };
@@ -61,6 +64,9 @@ struct PlayFabState
     BackendRequest getUserRecord{"GetUserData", "Get user record request"};
     BackendRequest updateUserData{"UpdateUserData", "Update user data request", "UpdateUserData"};
     BackendRequest updateUserTitleDisplayName{"UpdateUserTitleDisplayName", "Update user title display name"};
+    BackendRequest getLeaderboard{"GetLeaderboard", "Get leaderboard request"};
+    BackendRequest getLeaderboardAroundPlayer{"GetLeaderboardAroundPlayer", "Get leaderboard around player request"};
+    BackendRequest updatePlayerStatistics{"UpdatePlayerStatistics", "Update player statistics request"};
 };
 
 // The game's one client of the backend. Start its tasks on this manager, and read the request's error when they end.
@@ -95,6 +101,11 @@ public:
     // A forced write may overlap another, and retries without a pause.
     Task UpdateUserData(BackendRecords data, std::vector<std::string> keysToRemove = {}, bool forceUpdate = false);
     Task UpdateUserTitleDisplayName(std::string newDisplayName, Callback<const std::string&> onSuccess = {});
+
+    // These three call back while their request is still pending, and not at all when it fails.
+    Task GetLeaderboard(std::string statisticName, int startPosition, int maxResults, LeaderboardCallback onSuccess);
+    Task GetLeaderboardAroundPlayer(std::string statisticName, int maxResults, LeaderboardCallback onSuccess);
+    Task UpdatePlayerStatistics(std::vector<StatisticUpdate> statistics, Callback<> onSuccess);
 
     // Sent once, at once.
     void ExecuteCloudScript(std::string functionName, Dictionary parameters = {},
@@ -138,6 +149,8 @@ private:
 
     Reply<LoginResult> LoginReply(const std::shared_ptr<Attempt>& attempt, AuthContext context);
     void ApplyLoginResult(const LoginResult& result);
+    Task ReadLeaderboard(BackendRequest& request, std::string statisticName, LeaderboardCallback onSuccess,
+                         std::function<void(Reply<LeaderboardResult>)> read);
     void OnGetServerTimeResult(const Dictionary& reply);
     void TrackRetention() const;
 };

@@ -1,0 +1,199 @@
+#include "session/leaderboards/LeaderboardManager.h"
+
+#include "bot/BotController.h"
+#include "core/config/ConfigManager.h"
+#include "core/text/StringUtil.h"
+#include "core/time/TimeManager.h"
+#include "session/backend/PlayFabManager.h"
+
+namespace landslide
+{
+namespace
+{
+constexpr int ID_CHARACTERS_SHOWN = 3;
+
+template<class Queue, class Item>
+void Enqueue(Queue& queue, Item item, std::string Item::* name)
+{
+    if (const auto queued = std::ranges::find(queue, item.*name, name); queued != queue.end())
+        *queued = std::move(item);
+    else
+        queue.push_back(std::move(item));
+}
+
+LeaderboardQueueItem Dequeue(std::deque<LeaderboardQueueItem>& queue)
+{
+    const LeaderboardQueueItem item = queue.front();
+    queue.pop_front();
+    return item;
+}
+
+void SetAroundPlayerEntries(LeaderboardModel& model, const LeaderboardEntries& entries)
+{
+    model.aroundPlayerEntries = entries;
+    model.loggedInUserEntry.reset();
+    const auto own =
+        std::ranges::find(entries, PlayFabManager::instance().playFabId, &PlayerLeaderboardEntry::PlayFabId);
+    if (own != entries.end())
+        model.loggedInUserEntry = *own;
+    else
+        Log::Warning("Unable to find loggedInUserEntry for {}", model.leaderboardName);
+}
+}
+
+Task LeaderboardManager::PreInitialize()
+{
+    leaderboardModelsByName.clear();
+    m_traffic = {};
+    config = ConfigManager::GetConfig<LeaderboardConfig>("config", "leaderboard");
+    if (!config)
+        co_await Halt();
+    co_await NextFrame();
+}
+
+Task LeaderboardManager::Initialize()
+{
+    if (WarnIfInitialized())
+        co_return;
+    initialized = true;
+    co_await NextFrame();
+}
+
+void LeaderboardManager::QueueGetGlobalLeaderboard(std::string leaderboardName, int startPosition, int maxResults)
+{
+    Enqueue(m_traffic.globalGetQueue, {std::move(leaderboardName), startPosition, maxResults},
+            &LeaderboardQueueItem::leaderboardName);
+}
+
+void LeaderboardManager::QueueGetAroundPlayerLeaderboard(std::string leaderboardName, int maxResults)
+{
+    Enqueue(m_traffic.aroundPlayerQueue, {std::move(leaderboardName), 0, maxResults},
+            &LeaderboardQueueItem::leaderboardName);
+}
+
+void LeaderboardManager::UpdateLeaderboard(std::string leaderboardName, int updateValue)
+{
+    Enqueue(m_traffic.statisticUpdateQueue, {std::move(leaderboardName), updateValue}, &StatisticUpdate::StatisticName);
+}
+
+bool LeaderboardManager::CanGetGlobalLeaderboard() const
+{
+    return !PlayFabManager::instance().getLeaderboard.IsPending() &&
+           HasWaited(m_traffic.lastGlobalGetTime, &LeaderboardConfig::getGlobalLeaderboardWaitPeriod);
+}
+
+bool LeaderboardManager::CanGetAroundPlayerLeaderboard() const
+{
+    return !PlayFabManager::instance().getLeaderboardAroundPlayer.IsPending() &&
+           HasWaited(m_traffic.lastAroundPlayerGetTime, &LeaderboardConfig::getAroundPlayerLeaderboardWaitPeriod);
+}
+
+bool LeaderboardManager::CanUpdateLeaderboards() const
+{
+    return !PlayFabManager::instance().updatePlayerStatistics.IsPending() &&
+           HasWaited(m_traffic.lastStatisticUpdateTime, &LeaderboardConfig::updateLeaderboardsWaitPeriod);
+}
+
+bool LeaderboardManager::HasWaited(int since, int LeaderboardConfig::* period) const
+{
+    return ServerTime() - since >= (config ? (*config).*period : 0);
+}
+
+LeaderboardModel* LeaderboardManager::GetLeaderboardModel(std::string_view leaderboardName, bool createIfEmpty)
+{
+    if (createIfEmpty && !leaderboardName.empty())
+        leaderboardModelsByName[leaderboardName].leaderboardName = leaderboardName;
+    return leaderboardModelsByName.Find(leaderboardName);
+}
+
+LeaderboardScore LeaderboardManager::CreateLeaderboardScore(std::string_view scoreType)
+{
+    if (const auto* kind = Registry<LeaderboardScoreFactory>::Find(scoreType))
+        return kind->create();
+    Log::Warning("unknown score type: {}", scoreType);
+    return nullptr;
+}
+
+std::string LeaderboardManager::GetLeaderboardDisplayName(const PlayerLeaderboardEntry& entry)
+{
+    if (!entry.DisplayName.empty())
+        return entry.DisplayName;
+    if (entry.PlayFabId.empty())
+        return "???";
+    return StringUtil::Obfuscate(entry.PlayFabId, '*', ID_CHARACTERS_SHOWN, ID_CHARACTERS_SHOWN);
+}
+
+// While the session restarts the client would refuse a request, so the queues wait for it.
+void LeaderboardManager::Update()
+{
+    if (!initialized || BotController::IsRunning())
+        return;
+    if (const PlayFabManager& client = PlayFabManager::instance(); !client.IsEnabled() || !client.IsClientLoggedIn())
+        return;
+    if (!m_traffic.globalGetQueue.empty() && CanGetGlobalLeaderboard())
+        SendGlobalRead();
+    if (!m_traffic.aroundPlayerQueue.empty() && CanGetAroundPlayerLeaderboard())
+        SendAroundPlayerRead();
+    if (!m_traffic.statisticUpdateQueue.empty() && CanUpdateLeaderboards())
+        SendStatistics();
+}
+
+void LeaderboardManager::SendGlobalRead()
+{
+    const LeaderboardQueueItem item = Dequeue(m_traffic.globalGetQueue);
+    PlayFabManager::Run(&PlayFabManager::GetLeaderboard, item.leaderboardName, item.startPosition, item.maxResults,
+                        LeaderboardCallback(this, &LeaderboardManager::OnGetGlobalLeaderBoardSuccess));
+}
+
+void LeaderboardManager::SendAroundPlayerRead()
+{
+    const LeaderboardQueueItem item = Dequeue(m_traffic.aroundPlayerQueue);
+    PlayFabManager::Run(&PlayFabManager::GetLeaderboardAroundPlayer, item.leaderboardName, item.maxResults,
+                        LeaderboardCallback(this, &LeaderboardManager::OnGetAroundPlayerLeaderBoardSuccess));
+}
+
+void LeaderboardManager::SendStatistics()
+{
+    std::ranges::move(std::exchange(m_traffic.statisticUpdateQueue, {}),
+                      std::back_inserter(m_traffic.pendingStatisticUpdates));
+    PlayFabManager::Run(&PlayFabManager::UpdatePlayerStatistics, m_traffic.pendingStatisticUpdates,
+                        Callback<>(this, &LeaderboardManager::OnUpdateLeaderboardsSuccess));
+}
+
+void LeaderboardManager::OnGetGlobalLeaderBoardSuccess(const std::string& leaderboardName,
+                                                       const LeaderboardResult& result)
+{
+    LeaderboardModel* model = GetLeaderboardModel(leaderboardName, true);
+    if (!model)
+        return;
+    if (result.Leaderboard)
+        model->globalEntries = *result.Leaderboard;
+    else
+        Log::Warning("Failed attempt to nullify globalEntries in {}", leaderboardName);
+    m_traffic.lastGlobalGetTime = ServerTime();
+    getGlobalLeaderboardSuccessCallbacks(leaderboardName);
+}
+
+void LeaderboardManager::OnGetAroundPlayerLeaderBoardSuccess(const std::string& leaderboardName,
+                                                             const LeaderboardResult& result)
+{
+    LeaderboardModel* model = GetLeaderboardModel(leaderboardName, true);
+    if (!model)
+        return;
+    if (result.Leaderboard)
+        SetAroundPlayerEntries(*model, *result.Leaderboard);
+    else
+        Log::Warning("Failed attempt to nullify aroundPlayerEntries in {}", leaderboardName);
+    m_traffic.lastAroundPlayerGetTime = ServerTime();
+    getAroundPlayerLeaderboardSuccessCallbacks(leaderboardName);
+}
+
+void LeaderboardManager::OnUpdateLeaderboardsSuccess()
+{
+    std::vector<std::string> names;
+    for (const StatisticUpdate& update : std::exchange(m_traffic.pendingStatisticUpdates, {}))
+        names.push_back(update.StatisticName);
+    m_traffic.lastStatisticUpdateTime = ServerTime();
+    updateLeaderboardsSuccessCallbacks(names);
+}
+}

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "core/lifecycle/FeatureManager.h"
+#include "session/leaderboards/BaseLeaderboardScore.h"
+#include "session/leaderboards/LeaderboardModel.h"
+
+#include <deque>
+
+namespace landslide
+{
+struct LeaderboardConfig
+{
+    // The least seconds between two successes of each kind of request, whatever the board.
+    int getGlobalLeaderboardWaitPeriod = 0;
+    int getAroundPlayerLeaderboardWaitPeriod = 0;
+    int updateLeaderboardsWaitPeriod = 0;
+    // How long the backend is given to rank a new score before it is read back.
+    float getAfterUpdateWaitPeriod = 0;
+};
+BOOST_DESCRIBE_STRUCT(LeaderboardConfig, (),
+                      (getGlobalLeaderboardWaitPeriod, getAroundPlayerLeaderboardWaitPeriod,
+                       updateLeaderboardsWaitPeriod, getAfterUpdateWaitPeriod))
+
+struct LeaderboardQueueItem
+{
+    std::string leaderboardName;
+    int startPosition = 0;
+    int maxResults = 0;
+};
+
+// All leaderboard traffic. Features queue requests here, hear of their success, and read the results from the models.
+// A request for a board that is already queued takes the place of the earlier one. Nobody hears of a failure.
+class LeaderboardManager : public FeatureManager<LeaderboardManager>
+{
+public:
+    static constexpr const char* CHEATER_LEADERBOARDS_SUFFIX = "_cheaters";
+
+    Task PreInitialize();
+    Task Initialize();
+    Task Reset() = delete;
+    Task PreSwitchMode() = delete;
+    Task SwitchMode() = delete;
+
+    void QueueGetGlobalLeaderboard(std::string leaderboardName, int startPosition, int maxResults);
+    void QueueGetAroundPlayerLeaderboard(std::string leaderboardName, int maxResults);
+    void UpdateLeaderboard(std::string leaderboardName, int updateValue);
+
+    bool CanGetGlobalLeaderboard() const;
+    bool CanGetAroundPlayerLeaderboard() const;
+    bool CanUpdateLeaderboards() const;
+    float GetAfterUpdateWaitPeriod() const { return config ? config->getAfterUpdateWaitPeriod : 0; }
+
+    LeaderboardModel* GetLeaderboardModel(std::string_view leaderboardName, bool createIfEmpty = false);
+    static LeaderboardScore CreateLeaderboardScore(std::string_view scoreType);
+    static std::string GetLeaderboardDisplayName(const PlayerLeaderboardEntry& entry);
+
+    Signal<const std::string&> getGlobalLeaderboardSuccessCallbacks;
+    Signal<const std::string&> getAroundPlayerLeaderboardSuccessCallbacks;
+    Signal<const std::vector<std::string>&> updateLeaderboardsSuccessCallbacks;
+
+    std::shared_ptr<LeaderboardConfig> config;
+    StringMap<LeaderboardModel> leaderboardModelsByName;
+
+private:
+    struct Traffic
+    {
+        std::deque<LeaderboardQueueItem> globalGetQueue;
+        int lastGlobalGetTime = 0;
+        std::deque<LeaderboardQueueItem> aroundPlayerQueue;
+        int lastAroundPlayerGetTime = 0;
+        std::vector<StatisticUpdate> statisticUpdateQueue;
+        // Sent and not confirmed. After a failure they go again, ahead of the next update.
+        std::vector<StatisticUpdate> pendingStatisticUpdates;
+        int lastStatisticUpdateTime = 0;
+    };
+
+    void Update() override;
+
+    bool HasWaited(int since, int LeaderboardConfig::* period) const;
+    void SendGlobalRead();
+    void SendAroundPlayerRead();
+    void SendStatistics();
+    void OnGetGlobalLeaderBoardSuccess(const std::string& leaderboardName, const LeaderboardResult& result);
+    void OnGetAroundPlayerLeaderBoardSuccess(const std::string& leaderboardName, const LeaderboardResult& result);
+    void OnUpdateLeaderboardsSuccess();
+
+    Traffic m_traffic;
+};
+}
