@@ -3,6 +3,7 @@
 #include "progression/ascension/RegisterAscension.h"
 #include "progression/leaderboards/RegisterLeaderboards.h"
 #include "progression/retirement/RegisterRetirement.h"
+#include "progression/trophies/RegisterTrophies.h"
 #include "progression/upgrades/RegisterUpgrades.h"
 
 namespace landslide
@@ -10,6 +11,7 @@ namespace landslide
 void RegisterProgression()
 {
     RegisterUpgrades();
+    RegisterTrophies();
     RegisterRetirement();
     RegisterAscension();
     RegisterLeaderboards();

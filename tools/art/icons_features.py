@@ -106,6 +106,8 @@ def main():
     write("features", {f"feature_{name}": parts for name, parts in FEATURES.items()})
     # Pictures that the game asks for by name.
     write("features", {"TimeWarp_icon": FEATURES["time_warp_1"], "ad_icon": FEATURES["ad_bonus"]})
+    write("features", {"zmr_trophies": FEATURES["trophies"], "achievements_icon": FEATURES["achievements"],
+                       "secret_icon": OBJECTS["key"]})
 
 
 if __name__ == "__main__":

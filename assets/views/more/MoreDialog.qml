@@ -119,8 +119,22 @@ Page {
                     columns: 3
                     cellHeight: Theme.landscape ? 220 : 176
 
-                    MenuButton { id: trophies; sprite: "feature_trophies"; captionKey: "more_trophies"; handler: "OnTrophiesClick" }
-                    MenuButton { id: eventGoals; sprite: "feature_achievements"; captionKey: "more_event_achievements"; handler: "OnEventAchievementsClick" }
+                    MenuButton {
+                        id: trophies
+                        sprite: "feature_trophies"
+                        captionKey: "more_trophies"
+                        handler: "OnTrophiesClick"
+
+                        Driver { type: "TrophiesButtonNotificationDot" }
+                    }
+                    MenuButton {
+                        id: eventGoals
+                        sprite: "feature_achievements"
+                        captionKey: "more_event_achievements"
+                        handler: "OnEventAchievementsClick"
+
+                        Driver { type: "EventAchievementsButtonNotificationDot" }
+                    }
                     MenuButton {
                         objectName: "inventoryButton"
                         sprite: "feature_inventory"

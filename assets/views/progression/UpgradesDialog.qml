@@ -117,7 +117,16 @@ Page {
             y: 12
             spacing: 14
 
-            Button { id: secrets; width: 230; icon: "object_key"; color: Theme.shade(Theme.epic); handler: "OnSecretUpgradesInfoClick"; visible: false }
+            Button {
+                id: secrets
+                width: 230
+                icon: "object_key"
+                color: Theme.shade(Theme.epic)
+                handler: "OnSecretUpgradesInfoClick"
+                visible: false
+
+                Driver { type: "SecretUpgradeButtonNotificationDot" }
+            }
             Button { id: buyAll; width: 270; look: "money"; key: "upgrades_buy_all"; handler: "OnPurchaseAllAvailableUpgradesClick" }
         }
     }

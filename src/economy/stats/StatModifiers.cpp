@@ -3,6 +3,7 @@
 #include "economy/investments/InvestmentManager.h"
 #include "economy/resources/ResourceManager.h"
 #include "economy/stats/GameplayStatManager.h"
+#include "progression/trophies/TrophyManager.h"
 
 namespace landslide
 {
@@ -26,8 +27,7 @@ int StafferCount()
 
 int TrophyCount()
 {
-    //+TrophyManager return TrophyManager::instance().GetCurrentTrophyCount("Trophy");
-    return 0; //-TrophyManager
+    return TrophyManager::instance().GetCurrentTrophyCount(TrophyType::TROPHY);
 }
 }
 

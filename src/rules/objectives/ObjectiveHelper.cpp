@@ -8,6 +8,7 @@
 #include "politics/AlignmentUtil.h"
 #include "politics/candidate/CandidateManager.h"
 #include "rules/prerequisites/PrerequisiteHelper.h"
+#include "progression/trophies/TrophyManager.h"
 
 namespace landslide
 {
@@ -62,7 +63,7 @@ ObjectiveResult EvaluateAllInvestmentAmount(const Dictionary& objective)
     return {side.empty() || owned.empty() ? 0 : std::ranges::min(owned), ParseInt(objective)};
 }
 
-//+TrophyManager ObjectiveResult EvaluateTrophiesClaimed(const Dictionary& objective) { return {TrophyManager::instance().GetClaimedTrophyCount(ParseText(objective, "trophyType")), ParseBigInt(objective)}; }
+ObjectiveResult EvaluateTrophiesClaimed(const Dictionary& objective) { return {TrophyManager::instance().GetClaimedTrophyCount(ParseText(objective, "trophyType")), ParseBigInt(objective)}; }
 
 ObjectiveResult EvaluateEventMaxLevel(const Dictionary& objective)
 {
@@ -88,7 +89,7 @@ std::optional<ObjectiveResult> ObjectiveHelper::EvaluateObjective(const Dictiona
         {std::string(ObjectiveType::PREREQ), EvaluatePrereqObjective},
         {std::string(ObjectiveType::STAT_VALUE), EvaluateStatValue},
         {std::string(ObjectiveType::ALL_INVESTMENT_AMOUNT), EvaluateAllInvestmentAmount},
-        //+TrophyManager {std::string(ObjectiveType::TROPHIES_CLAIMED), EvaluateTrophiesClaimed},
+        {std::string(ObjectiveType::TROPHIES_CLAIMED), EvaluateTrophiesClaimed},
         {std::string(ObjectiveType::CURRENT_EVENT_MAX_LEVEL), EvaluateEventMaxLevel},
     };
     if (objective.empty())

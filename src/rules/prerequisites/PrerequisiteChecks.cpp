@@ -19,6 +19,7 @@
 #include "shop/boxes/GachaBoxManager.h"
 #include "shop/purchases/IAPManager.h"
 #include "shop/sales/GameSalesManager.h"
+#include "progression/trophies/TrophyManager.h"
 
 namespace landslide
 {
@@ -214,9 +215,9 @@ bool CheckElegibleEventMainGachaComplete(const Dictionary& prereq)
     return box && box->completed == ParseBool(prereq);
 }
 
-//+TrophyManager bool CheckTrophyAmount(const Dictionary& prereq) { return TrophyManager::instance().GetCurrentTrophyCount(ParseString(prereq)) >= ParseInt(prereq); }
+bool CheckTrophyAmount(const Dictionary& prereq) { return TrophyManager::instance().GetCurrentTrophyCount(ParseString(prereq)) >= ParseInt(prereq); }
 
-//+TrophyManager bool CheckTrophyClaimed(const Dictionary& prereq) { const TrophyEntry* trophy = TrophyManager::instance().GetTrophyEntry(ParseString(prereq)); return trophy && trophy->GetClaimedTier() >= ParseInt(prereq); }
+bool CheckTrophyClaimed(const Dictionary& prereq) { const TrophyEntry* trophy = TrophyManager::instance().GetTrophyEntry(ParseString(prereq)); return trophy && trophy->GetClaimedTier() >= ParseInt(prereq); }
 
 bool CheckAscensionLevel(const Dictionary& prereq)
 {
@@ -359,7 +360,7 @@ Replacements DescribeEndorsement(const Dictionary& prereq, std::string& key)
     return {{"endorsement", Localize("endorsement_name_" + ParseString(prereq))}, {"amount", Grouped(prereq)}};
 }
 
-//+TrophyManager Replacements DescribeTrophies(const Dictionary& prereq, std::string&) { return {{"amount", Grouped(prereq)}}; }
+Replacements DescribeTrophies(const Dictionary& prereq, std::string&) { return {{"amount", Grouped(prereq)}}; }
 
 Replacements DescribeAscensions(const Dictionary& prereq, std::string&)
 {
@@ -390,8 +391,8 @@ void RegisterPrerequisites()
     Register(PRESTIGE_AMOUNT, CheckPrestigeAmount, DescribeAmount);
     Register(CANDIDATE_LEVEL, CheckCandidateLevel, DescribeSeat);
     Register(CANDIDATE_GENDER, CheckCandidateGender, DescribeGender);
-    //+TrophyManager Register(TROPHY_AMOUNT, CheckTrophyAmount, DescribeTrophies);
-    //+TrophyManager Register(TROPHY_CLAIMED, CheckTrophyClaimed);
+    Register(TROPHY_AMOUNT, CheckTrophyAmount, DescribeTrophies);
+    Register(TROPHY_CLAIMED, CheckTrophyClaimed);
     Register(ENDORSEMENT_AMOUNT, CheckEndorsementAmount, DescribeEndorsement);
     Register(REQUIRES_DLC, CheckDLCStatus);
     Register(ITEM_COUNT, CheckItemCount, DescribeItem);

@@ -10,6 +10,7 @@
 #include "ui/dialogs/DialogManager.h"
 #include "ui/help/GameHelpDialog.h"
 #include "ui/help/StatsDialog.h"
+#include "progression/trophies/views/TrophiesDialog.h"
 
 namespace landslide
 {
@@ -23,12 +24,12 @@ void GameNavigationHandler::Bind(Binder& binder)
 
 void GameNavigationHandler::OnTrophiesClick()
 {
-    //+TrophiesDialog DialogManager::Open<TrophiesDialog>(GameManager::InEvent() ? "UserEventAchievement" : "Trophy");
+    DialogManager::Open<TrophiesDialog>(GameManager::InEvent() ? TrophyType::USER_EVENT_ACHIEVEMENT : TrophyType::TROPHY);
 }
 
 void GameNavigationHandler::OnEventAchievementsClick()
 {
-    //+TrophiesDialog DialogManager::Open<TrophiesDialog>("UserEventAchievement");
+    DialogManager::Open<TrophiesDialog>(TrophyType::USER_EVENT_ACHIEVEMENT);
 }
 
 void GameNavigationHandler::OnNewsClick()

@@ -2,6 +2,7 @@
 
 #include "politics/endorsements/EndorsementManager.h"
 #include "progression/upgrades/UpgradeManager.h"
+#include "progression/trophies/TrophyManager.h"
 
 namespace landslide
 {
@@ -20,7 +21,6 @@ bool AvailableUpgradeNotificationDot::ShouldShowRedDot()
         return true;
     if (const EndorsementManager& endorsements = EndorsementManager::instance(); endorsements.IsReady())
         return endorsements.ShouldShowRedDotNotification();
-    //+TrophyManager return TrophyManager::instance().initialized && TrophyManager::instance().HasNewTrophies("SecretUpgrade");
-    return false; //-TrophyManager
+    return TrophyManager::instance().initialized && TrophyManager::instance().HasNewTrophies(TrophyType::SECRET_UPGRADE);
 }
 }

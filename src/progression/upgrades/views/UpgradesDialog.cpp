@@ -17,6 +17,8 @@
 #include "ui/dialogs/DialogManager.h"
 #include "ui/help/GameHelpDialog.h"
 #include "ui/shell/ResourcesPanel.h"
+#include "progression/trophies/TrophyManager.h"
+#include "progression/trophies/views/TrophiesDialog.h"
 
 namespace landslide
 {
@@ -163,9 +165,9 @@ void UpgradesDialog::RefreshUpgrades()
 
 void UpgradesDialog::RefreshSecretUpgrades() const
 {
-    //+TrophyManager const int found = TrophyManager::instance().GetCurrentTrophyCount("SecretUpgrade");
-    //+TrophyManager secretUpgradesHeaderContainer.SetActive(found >= 1);
-    //+TrophyManager secretUpgradesHeader.SetText(fmt::format("{}/{}", found, TrophyManager::instance().GetMaxTrophyCount("SecretUpgrade")));
+    const int found = TrophyManager::instance().GetCurrentTrophyCount(TrophyType::SECRET_UPGRADE);
+    secretUpgradesHeaderContainer.SetActive(found >= 1);
+    secretUpgradesHeader.SetText(fmt::format("{}/{}", found, TrophyManager::instance().GetMaxTrophyCount(TrophyType::SECRET_UPGRADE)));
 }
 
 void UpgradesDialog::SortRows() const
@@ -244,6 +246,6 @@ void UpgradesDialog::OnUpgradesInfo()
 
 void UpgradesDialog::OnSecretUpgradesInfoClick()
 {
-    //+TrophiesDialog DialogManager::Open<TrophiesDialog>("SecretUpgrade");
+    DialogManager::Open<TrophiesDialog>(TrophyType::SECRET_UPGRADE);
 }
 }

@@ -1,0 +1,137 @@
+#include "progression/trophies/views/TrophiesDialog.h"
+
+#include "bignum/BigIntegerUtil.h"
+#include "core/assets/SpriteManager.h"
+#include "core/localization/LocalizationManager.h"
+#include "economy/resources/ResourceManager.h"
+#include "engine/base/Strings.h"
+#include "engine/scene/Binder.h"
+#include "liveops/events/UserEventManager.h"
+#include "progression/trophies/TrophyManager.h"
+#include "progression/trophies/views/EventTab.h"
+#include "progression/trophies/views/TrophiesGridItem.h"
+#include "ui/UIUtil.h"
+#include "ui/dialogs/DialogManager.h"
+
+namespace landslide
+{
+namespace
+{
+struct Heading
+{
+    const char* sprite;
+    const char* titleKey;
+    const char* countKey;
+};
+
+const Heading* HeadingOf(std::string_view type)
+{
+    static const StringMap<Heading> HEADINGS{
+        {TrophyType::TROPHY, {"zmr_trophies", "DialogTitle_TrophiesDialog", "TrophyCount"}},
+        {TrophyType::SECRET_UPGRADE, {"secret_icon", "DialogTitle_TrophiesDialog_SecretUpgrade", "SecretUpgradeCount"}},
+        {TrophyType::USER_EVENT_ACHIEVEMENT, {"achievements_icon", "DialogTitle_TrophiesDialog_UserEventAchievements", "UserEventAchievementCount"}},
+    };
+    const Heading* heading = HEADINGS.Find(type);
+    if (!heading)
+        Log::Warning("Unsupported trophy type {}", type);
+    return heading;
+}
+
+// The most to collect comes first, then by title.
+bool TrophiesGridSort(const TrophiesGridItem* a, const TrophiesGridItem* b)
+{
+    if (a->GetUnclaimedAmount() != b->GetUnclaimedAmount())
+        return a->GetUnclaimedAmount() > b->GetUnclaimedAmount();
+    return Strings::ToUpper(a->GetTrophyEntry()->GetLocalizedTitle()) < Strings::ToUpper(b->GetTrophyEntry()->GetLocalizedTitle());
+}
+}
+
+void TrophiesDialog::Bind(Binder& binder)
+{
+    BaseDialog::Bind(binder);
+    BIND_PARTS(binder, trophyCount, premiumCurrencyContainer, premiumCurrencyAmount, trophiesGridItemTemplate, trophiesGridItemLayout, currentEventIcon, tabFrame, trophyIcon);
+    BIND_HANDLERS(binder, &TrophiesDialog::OnCurrentEventClicked);
+}
+
+void TrophiesDialog::Start()
+{
+    BaseDialog::Start();
+    TrophyManager::instance().trophiesUpdatedCallbacks.Add(this, &TrophiesDialog::Refresh);
+}
+
+void TrophiesDialog::Populate(std::string_view type)
+{
+    trophyType = type;
+    PopulateHeading();
+    PopulateTrophyGridItems();
+    RefreshHeaderPanel();
+    SortTrophies();
+    ShowEventIcon(currentEventIcon, UserEventManager::instance().GetEligibleScheduleConfig());
+}
+
+void TrophiesDialog::PopulateHeading()
+{
+    const Heading* heading = HeadingOf(trophyType);
+    SetTitleText(heading ? Localize(heading->titleKey) : "");
+    if (!heading)
+        return;
+    trophyIcon.SetSprite(SpriteManager::instance().GetSprite(heading->sprite));
+    tabFrame.SetActive(trophyType == TrophyType::USER_EVENT_ACHIEVEMENT);
+}
+
+void TrophiesDialog::PopulateTrophyGridItems()
+{
+    UIUtil::DestroyChildren(trophiesGridItemLayout);
+    trophyGridItems.clear();
+    for (const auto& entry : TrophyManager::instance().GetTrophyEntriesByType(trophyType))
+        if (auto* row = UIUtil::AddChildComponent<TrophiesGridItem>(trophiesGridItemLayout, trophiesGridItemTemplate))
+        {
+            row->object().SetName(entry->name);
+            row->Populate(entry);
+            trophyGridItems.push_back(row);
+        }
+}
+
+void TrophiesDialog::Refresh()
+{
+    RefreshHeaderPanel();
+    RefreshTrophyGridItems();
+    SortTrophies();
+}
+
+void TrophiesDialog::RefreshHeaderPanel()
+{
+    const TrophyManager& trophies = TrophyManager::instance();
+    if (const Heading* heading = HeadingOf(trophyType))
+        trophyCount.SetText(Localize(heading->countKey, {{"current", std::to_string(trophies.GetCurrentTrophyCount(trophyType))}, {"max", std::to_string(trophies.GetMaxTrophyCount(trophyType))}}));
+
+    premiumCurrencyContainer.SetActive(!GameManager::InEvent());
+    if (!GameManager::InEvent())
+        premiumCurrencyAmount.SetText(BigIntegerUtil::Abbreviate(ResourceManager::instance().GetResource(ResourceType::PREMIUM)));
+}
+
+void TrophiesDialog::RefreshTrophyGridItems()
+{
+    for (const auto& row : trophyGridItems)
+        if (row)
+            row->Refresh();
+}
+
+// The other rows keep their order, so a row that was just collected does not jump away.
+void TrophiesDialog::SortTrophies()
+{
+    std::vector<TrophiesGridItem*> collectable;
+    for (const auto& row : trophyGridItems)
+        if (row && row->GetUnclaimedAmount() > 0)
+            collectable.push_back(row.get());
+    std::ranges::stable_sort(collectable, TrophiesGridSort);
+    for (int position = 0; TrophiesGridItem* row : collectable)
+        row->object().SetSiblingIndex(position++);
+}
+
+void TrophiesDialog::OnCurrentEventClicked()
+{
+    Close();
+    //+UserEventInfoDialog if (const auto* schedule = UserEventManager::instance().GetEligibleScheduleConfig(false)) DialogManager::Open<UserEventInfoDialog>(schedule);
+}
+}

@@ -1,0 +1,83 @@
+#include "progression/trophies/views/TrophiesGridItem.h"
+
+#include "bignum/BigIntegerUtil.h"
+#include "core/assets/SpriteManager.h"
+#include "core/audio/AudioManager.h"
+#include "core/localization/LocalizationManager.h"
+#include "engine/base/Strings.h"
+#include "engine/scene/Binder.h"
+#include "progression/trophies/TrophyManager.h"
+#include "ui/UIUtil.h"
+
+namespace landslide
+{
+void TrophiesGridItem::Bind(Binder& binder)
+{
+    BIND_PARTS(binder, trophyIcon, trophyName, trophyDesc, trophyTier, progressBar, collectButton, collectAmount, completedCheckmark, progressBarContainer);
+    BIND_HANDLERS(binder, &TrophiesGridItem::OnCollectClick);
+}
+
+void TrophiesGridItem::Populate(std::shared_ptr<TrophyEntry> entry)
+{
+    m_entry = std::move(entry);
+    if (m_entry && std::exchange(m_entry->isNew, false))
+        UIUtil::SetNotificationDotVisibility(view(), true);
+    Refresh();
+}
+
+void TrophiesGridItem::Refresh()
+{
+    if (!m_entry)
+        return;
+    m_isCompleted = m_entry->IsCompleted();
+    m_isIncompleteSecret = m_entry->secret && !m_isCompleted;
+    RefreshInfoContainer();
+    RefreshProgressBar();
+    RefreshCollectContainer();
+}
+
+void TrophiesGridItem::RefreshInfoContainer()
+{
+    SpriteManager& sprites = SpriteManager::instance();
+    trophyIcon.SetSprite(m_isIncompleteSecret ? sprites.missingSprite : sprites.GetTrophyIcon(m_entry->name));
+    trophyName.SetText(Strings::ToUpper(m_entry->GetLocalizedTitle()));
+    trophyDesc.SetText(m_isIncompleteSecret ? Localize("TrophiesGridItem_Description_SecretUpgrade") : m_entry->GetLocalizedDescription());
+    trophyTier.SetText(fmt::format("{}/{}", m_entry->GetCurrentTier(), m_entry->GetMaxTier()));
+    trophyTier.SetActive(!m_isIncompleteSecret);
+}
+
+void TrophiesGridItem::RefreshProgressBar()
+{
+    if (!progressBar)
+        return;
+    progressBar->view().SetActive(!m_isIncompleteSecret);
+    progressBarContainer.SetActive(!m_isIncompleteSecret && !m_isCompleted);
+
+    const BigInteger& required = m_entry->required;
+    const BigInteger& progress = m_isCompleted ? required : m_entry->progress;
+    const std::string text = fmt::format("{} / {}", BigIntegerUtil::Abbreviate(progress), BigIntegerUtil::Abbreviate(required));
+    progressBar->textFormatter = [text](const ProgressBarBehaviour&) { return text; };
+    progressBar->SetMaxValue(100);
+    progressBar->SetCurrentValue(m_isCompleted ? 100 : BigIntegerUtil::CalculatePercent(progress, required, 2));
+    progressBar->Refresh();
+}
+
+void TrophiesGridItem::RefreshCollectContainer()
+{
+    const bool unclaimed = m_entry->HasUnclaimedRewards();
+    const bool byHand = !m_isIncompleteSecret && !m_entry->IsClaimedAutomatically();
+    const bool offersReward = byHand && (unclaimed || !m_isCompleted);
+    const BigInteger amount = unclaimed ? GetUnclaimedAmount() : m_entry->GetCurrentTierRewardAmount().value_or(0);
+
+    collectButton.SetActive(offersReward);
+    collectButton.SetInteractable(unclaimed);
+    collectAmount.SetText(offersReward ? "<sprite name=resource_premium>" + BigIntegerUtil::Abbreviate(amount) : "");
+    completedCheckmark.SetActive(m_isCompleted && !offersReward);
+}
+
+void TrophiesGridItem::OnCollectClick()
+{
+    if (m_entry && TrophyManager::instance().ClaimTrophy(*m_entry))
+        AudioManager::instance().Play("gain_money");
+}
+}
