@@ -42,7 +42,10 @@ Json Ladder(std::string name, std::string type, int gold = 1, bool autoClaim = f
     TrophyItemConfig trophy{.name = name, .type = type, .autoClaim = autoClaim, .secret = type == "SecretUpgrade"};
     for (int tier = 1; tier <= 3; ++tier)
     {
-        trophy.objectives.push_back({{"type", "statValue"}, {"statType", "saved_all"}, {"statName", name}, {"bigInt", std::to_string(10 * tier)}});
+        trophy.objectives.push_back({{"type", "statValue"},
+                                     {"statType", "saved_all"},
+                                     {"statName", name},
+                                     {"bigInt", std::to_string(10 * tier)}});
         trophy.rewards.push_back(RewardConfig::OfResource(ResourceType::PREMIUM, gold * tier));
     }
     return WriteJson(trophy);
@@ -53,7 +56,12 @@ class TrophyTest : public SessionTest
 public:
     TrophyTest()
     {
-        const boost::json::array items{Ladder("cup", "Trophy"), Ladder("plate", "Trophy"), Ladder("vase", "Trophy", 5), Ladder("leak", "SecretUpgrade", 1, true), Ladder("feat", "UserEventAchievement"), Ladder("badge", "EpicBadge")};
+        const boost::json::array items{Ladder("cup", "Trophy"),
+                                       Ladder("plate", "Trophy"),
+                                       Ladder("vase", "Trophy", 5),
+                                       Ladder("leak", "SecretUpgrade", 1, true),
+                                       Ladder("feat", "UserEventAchievement"),
+                                       Ladder("badge", "EpicBadge")};
         SetContent("data/config/trophies.json", FormatJson(Dictionary{{"trophyItems", items}}));
         LaunchPastOpening();
     }
@@ -81,7 +89,9 @@ TEST_F(TrophyTest, OnePassRaisesEveryTierThatIsMetAndOneClaimPaysThemOnce)
     EXPECT_EQ(backend().playerEvents.Read("player_claimed_trophy_reward").size(), 2u);
     EXPECT_TRUE(PrerequisiteHelper::CheckPrerequisite({{"type", "trophyClaimed"}, {"string", "cup"}, {"int", 2}}));
     EXPECT_FALSE(PrerequisiteHelper::CheckPrerequisite({{"type", "trophyAmount"}, {"string", "Trophy"}, {"int", 3}}));
-    EXPECT_TRUE(ObjectiveHelper::EvaluateObjective({{"type", "trophiesClaimed"}, {"trophyType", "Trophy"}, {"bigInt", "2"}})->IsMet());
+    EXPECT_TRUE(
+        ObjectiveHelper::EvaluateObjective({{"type", "trophiesClaimed"}, {"trophyType", "Trophy"}, {"bigInt", "2"}})
+            ->IsMet());
 }
 
 TEST_F(TrophyTest, AutomaticEntriesAndEventAchievementsPayThemselves)
@@ -203,6 +213,9 @@ TEST_P(TrophyScreens, SecretUpgrades)
     Tap("secretUpgradesHeaderContainer");
     Play(0.5);
     EXPECT_EQ(TextOf("trophyCount"), "1 of 6 found");
+    EXPECT_EQ(TextOf("TrophiesDialog/titleText"), "Secret Upgrades");
+    // The question mark of a secret that is still to be found.
+    AllowError("trophyIcon");
     Screenshot("secret_upgrades");
 }
 

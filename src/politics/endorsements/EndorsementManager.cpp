@@ -70,7 +70,7 @@ void EndorsementManager::ComputeTotalPoints()
     if (!config)
         return Log::Warning("Unable to compute total points, config is null.");
     m_cachedRequiredPrestige = m_cachedPrestigeRequiredForTier = config->pointsBase;
-    totalPoints = CountThresholdsReached(OwnedPrestige(), config->pointsMax);
+    totalPoints = CountThresholdsReached(OwnedPrestige(), std::max(config->pointsMax, 1));
 }
 
 // Goes on from the threshold where the last count stopped.

@@ -15,6 +15,7 @@ void RegisterTrophies()
     RegisterManager<TrophyManager>();
     RegisterComponents<TrophiesDialog, TrophiesGridItem>();
     RegisterComponents<EpicBadgesButton, EpicBadgesDialog, EpicBadgesMilestoneGridItem, EpicBadgesProgressGridItem>();
-    RegisterComponents<TrophiesButtonNotificationDot, SecretUpgradeButtonNotificationDot, EventAchievementsButtonNotificationDot, EpicBadgesNotificationDot>();
+    RegisterComponents<TrophiesButtonNotificationDot, SecretUpgradeButtonNotificationDot,
+                       EventAchievementsButtonNotificationDot, EpicBadgesNotificationDot>();
 }
 }

@@ -7,8 +7,8 @@
 #include "liveops/events/UserEventManager.h"
 #include "politics/AlignmentUtil.h"
 #include "politics/candidate/CandidateManager.h"
-#include "rules/prerequisites/PrerequisiteHelper.h"
 #include "progression/trophies/TrophyManager.h"
+#include "rules/prerequisites/PrerequisiteHelper.h"
 
 namespace landslide
 {
@@ -63,7 +63,11 @@ ObjectiveResult EvaluateAllInvestmentAmount(const Dictionary& objective)
     return {side.empty() || owned.empty() ? 0 : std::ranges::min(owned), ParseInt(objective)};
 }
 
-ObjectiveResult EvaluateTrophiesClaimed(const Dictionary& objective) { return {TrophyManager::instance().GetClaimedTrophyCount(ParseText(objective, "trophyType")), ParseBigInt(objective)}; }
+ObjectiveResult EvaluateTrophiesClaimed(const Dictionary& objective)
+{
+    return {TrophyManager::instance().GetClaimedTrophyCount(ParseText(objective, "trophyType")),
+            ParseBigInt(objective)};
+}
 
 ObjectiveResult EvaluateEventMaxLevel(const Dictionary& objective)
 {

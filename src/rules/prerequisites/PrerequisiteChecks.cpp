@@ -13,13 +13,13 @@
 #include "politics/candidate/CandidateManager.h"
 #include "politics/endorsements/EndorsementManager.h"
 #include "progression/ascension/AscensionManager.h"
+#include "progression/trophies/TrophyManager.h"
 #include "progression/upgrades/UpgradeManager.h"
 #include "rules/prerequisites/PrerequisiteHelper.h"
 #include "session/user/UserManager.h"
 #include "shop/boxes/GachaBoxManager.h"
 #include "shop/purchases/IAPManager.h"
 #include "shop/sales/GameSalesManager.h"
-#include "progression/trophies/TrophyManager.h"
 
 namespace landslide
 {
@@ -215,9 +215,16 @@ bool CheckElegibleEventMainGachaComplete(const Dictionary& prereq)
     return box && box->completed == ParseBool(prereq);
 }
 
-bool CheckTrophyAmount(const Dictionary& prereq) { return TrophyManager::instance().GetCurrentTrophyCount(ParseString(prereq)) >= ParseInt(prereq); }
+bool CheckTrophyAmount(const Dictionary& prereq)
+{
+    return TrophyManager::instance().GetCurrentTrophyCount(ParseString(prereq)) >= ParseInt(prereq);
+}
 
-bool CheckTrophyClaimed(const Dictionary& prereq) { const TrophyEntry* trophy = TrophyManager::instance().GetTrophyEntry(ParseString(prereq)); return trophy && trophy->GetClaimedTier() >= ParseInt(prereq); }
+bool CheckTrophyClaimed(const Dictionary& prereq)
+{
+    const TrophyEntry* trophy = TrophyManager::instance().GetTrophyEntry(ParseString(prereq));
+    return trophy && trophy->GetClaimedTier() >= ParseInt(prereq);
+}
 
 bool CheckAscensionLevel(const Dictionary& prereq)
 {
@@ -360,7 +367,10 @@ Replacements DescribeEndorsement(const Dictionary& prereq, std::string& key)
     return {{"endorsement", Localize("endorsement_name_" + ParseString(prereq))}, {"amount", Grouped(prereq)}};
 }
 
-Replacements DescribeTrophies(const Dictionary& prereq, std::string&) { return {{"amount", Grouped(prereq)}}; }
+Replacements DescribeTrophies(const Dictionary& prereq, std::string&)
+{
+    return {{"amount", Grouped(prereq)}};
+}
 
 Replacements DescribeAscensions(const Dictionary& prereq, std::string&)
 {

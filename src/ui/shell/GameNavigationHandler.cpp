@@ -6,11 +6,11 @@
 #include "items/views/InventoryDialog.h"
 #include "liveops/inbox/views/InboxDialog.h"
 #include "liveops/news/views/GameNewsDialog.h"
+#include "progression/trophies/views/TrophiesDialog.h"
 #include "session/settings/views/GameSettingsDialog.h"
 #include "ui/dialogs/DialogManager.h"
 #include "ui/help/GameHelpDialog.h"
 #include "ui/help/StatsDialog.h"
-#include "progression/trophies/views/TrophiesDialog.h"
 
 namespace landslide
 {
@@ -24,7 +24,8 @@ void GameNavigationHandler::Bind(Binder& binder)
 
 void GameNavigationHandler::OnTrophiesClick()
 {
-    DialogManager::Open<TrophiesDialog>(GameManager::InEvent() ? TrophyType::USER_EVENT_ACHIEVEMENT : TrophyType::TROPHY);
+    DialogManager::Open<TrophiesDialog>(GameManager::InEvent() ? TrophyType::USER_EVENT_ACHIEVEMENT
+                                                               : TrophyType::TROPHY);
 }
 
 void GameNavigationHandler::OnEventAchievementsClick()

@@ -25,15 +25,20 @@ std::string DescribeBadges()
 {
     const ItemManager& items = ItemManager::instance();
     const std::string bonus = items.LocalizeAppliedItemEffects(BADGE_ITEM);
-    return Localize("epic_badges_count", {{"count", StringUtil::AddCommasAtThousands(items.GetItemCount(BADGE_ITEM))}}) + "\n" +
-           (bonus.empty() ? Localize("epic_badges_bonus_none") : Localize("epic_badges_bonus_active", {{"bonus", bonus}}));
+    return Localize("epic_badges_count",
+                    {{"count", StringUtil::AddCommasAtThousands(items.GetItemCount(BADGE_ITEM))}}) +
+           "\n" +
+           (bonus.empty() ? Localize("epic_badges_bonus_none")
+                          : Localize("epic_badges_bonus_active", {{"bonus", bonus}}));
 }
 }
 
 void EpicBadgesDialog::Bind(Binder& binder)
 {
     BaseDialog::Bind(binder);
-    BIND_PARTS(binder, inventoryLayout, inventoryGridItemTemplate, milestoneLayout, milestoneGridItemTemplate, currentEventTab, progressInfo, progressLayout, progressGridItemTemplate, currentEventIcon, pastEventIcon, pastEventTab);
+    BIND_PARTS(binder, inventoryLayout, inventoryGridItemTemplate, milestoneLayout, milestoneGridItemTemplate,
+               currentEventTab, progressInfo, progressLayout, progressGridItemTemplate, currentEventIcon, pastEventIcon,
+               pastEventTab);
     BIND_HANDLERS(binder, &EpicBadgesDialog::OnShowLastEventClick, &EpicBadgesDialog::OnCurrentEventClicked);
 }
 
@@ -77,7 +82,8 @@ void EpicBadgesDialog::PopulateProgressPanel()
     UIUtil::DestroyChildren(progressLayout);
     const TrophyEntry& trophy = *m_epicBadgeTrophy;
     for (int tier = 0; tier < trophy.GetMaxTier(); ++tier)
-        if (auto* stop = UIUtil::AddChildComponent<EpicBadgesProgressGridItem>(progressLayout, progressGridItemTemplate))
+        if (auto* stop =
+                UIUtil::AddChildComponent<EpicBadgesProgressGridItem>(progressLayout, progressGridItemTemplate))
             stop->Populate(trophy.GetObjective(tier), trophy.GetReward(tier), tier, tier < trophy.GetClaimedTier());
 }
 
@@ -93,7 +99,9 @@ void EpicBadgesDialog::PopulateEventTabs()
 void EpicBadgesDialog::TrackImpression(std::string_view origin) const
 {
     const BigInteger missing = m_epicBadgeTrophy->required - m_epicBadgeTrophy->progress;
-    AnalyticsHelper::TrackNavActionEvent(origin, "EpicBadgesDialog", "", AnalyticsHelper::NAV_ACTION_IMPRESSION, fmt::format("{};{}", ItemManager::instance().GetItemCount(BADGE_ITEM), missing.ToString()));
+    AnalyticsHelper::TrackNavActionEvent(
+        origin, "EpicBadgesDialog", "", AnalyticsHelper::NAV_ACTION_IMPRESSION,
+        fmt::format("{};{}", ItemManager::instance().GetItemCount(BADGE_ITEM), missing.ToString()));
 }
 
 void EpicBadgesDialog::OnShowLastEventClick()
@@ -115,7 +123,8 @@ void EpicBadgesDialog::LeaveFor(const UserEventScheduleConfig* schedule)
 
 void EpicBadgesButton::Refresh()
 {
-    view().SetActive(!GameManager::InEvent() && UserEventManager::instance().IsReadyAndUnlocked() && UserManager::instance().GetFlag("userEventPlayed", GameMode::Default));
+    view().SetActive(!GameManager::InEvent() && UserEventManager::instance().IsReadyAndUnlocked() &&
+                     UserManager::instance().GetFlag("userEventPlayed", GameMode::Default));
 }
 
 void EpicBadgesButton::OnClick()

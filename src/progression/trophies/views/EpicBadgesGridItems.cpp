@@ -19,7 +19,9 @@ std::string DescribeMilestone(const TrophyEntry& entry)
     if (entry.IsCompleted())
         return Localize("epic_badges_milestone_info_complete");
     const RewardConfig* reward = entry.GetReward(entry.GetCurrentTier());
-    return Localize("epic_badges_milestone_info", {{"badges", reward ? RewardHelper::LocalizeRewardAmount(*reward) : ""}, {"points", BigIntegerUtil::Abbreviate(entry.required - entry.progress)}});
+    return Localize("epic_badges_milestone_info",
+                    {{"badges", reward ? RewardHelper::LocalizeRewardAmount(*reward) : ""},
+                     {"points", BigIntegerUtil::Abbreviate(entry.required - entry.progress)}});
 }
 
 std::string DescribeProgress(const TrophyEntry& entry)
@@ -55,7 +57,8 @@ void EpicBadgesMilestoneGridItem::PopulateProgressBar(std::shared_ptr<const Trop
 {
     progressBar->textFormatter = [entry](const ProgressBarBehaviour&) { return DescribeProgress(*entry); };
     progressBar->SetMaxValue(100);
-    progressBar->SetCurrentValue(entry->IsCompleted() ? 100 : BigIntegerUtil::CalculatePercent(entry->progress, entry->required, 2));
+    progressBar->SetCurrentValue(
+        entry->IsCompleted() ? 100 : BigIntegerUtil::CalculatePercent(entry->progress, entry->required, 2));
 }
 
 void EpicBadgesMilestoneGridItem::OnEpicBadgesInfoClick()
@@ -70,10 +73,12 @@ void EpicBadgesProgressGridItem::Bind(Binder& binder)
     BIND_VALUES(binder, filledColor);
 }
 
-void EpicBadgesProgressGridItem::Populate(const Dictionary* objective, const RewardConfig* reward, int tier, bool isMilestoneReached)
+void EpicBadgesProgressGridItem::Populate(const Dictionary* objective, const RewardConfig* reward, int tier,
+                                          bool isMilestoneReached)
 {
     SpriteManager& sprites = SpriteManager::instance();
-    SetIconSprite(isMilestoneReached ? sprites.GetEpicBadgeMilestoneIcon(tier + 1) : sprites.GetEpicBadgeMilestoneEmptyIcon(tier + 1));
+    SetIconSprite(isMilestoneReached ? sprites.GetEpicBadgeMilestoneIcon(tier + 1)
+                                     : sprites.GetEpicBadgeMilestoneEmptyIcon(tier + 1));
     SetLabelText(objective ? ObjectiveHelper::LocalizeObjectiveAmount(*objective) : "");
     const std::string badges = reward ? RewardHelper::LocalizeRewardAmount(*reward) : "";
     rewardLabel.SetText(badges.empty() ? "" : "+" + badges);

@@ -29,7 +29,8 @@ const Heading* HeadingOf(std::string_view type)
     static const StringMap<Heading> HEADINGS{
         {TrophyType::TROPHY, {"zmr_trophies", "DialogTitle_TrophiesDialog", "TrophyCount"}},
         {TrophyType::SECRET_UPGRADE, {"secret_icon", "DialogTitle_TrophiesDialog_SecretUpgrade", "SecretUpgradeCount"}},
-        {TrophyType::USER_EVENT_ACHIEVEMENT, {"achievements_icon", "DialogTitle_TrophiesDialog_UserEventAchievements", "UserEventAchievementCount"}},
+        {TrophyType::USER_EVENT_ACHIEVEMENT,
+         {"achievements_icon", "DialogTitle_TrophiesDialog_UserEventAchievements", "UserEventAchievementCount"}},
     };
     const Heading* heading = HEADINGS.Find(type);
     if (!heading)
@@ -42,20 +43,25 @@ bool TrophiesGridSort(const TrophiesGridItem* a, const TrophiesGridItem* b)
 {
     if (a->GetUnclaimedAmount() != b->GetUnclaimedAmount())
         return a->GetUnclaimedAmount() > b->GetUnclaimedAmount();
-    return Strings::ToUpper(a->GetTrophyEntry()->GetLocalizedTitle()) < Strings::ToUpper(b->GetTrophyEntry()->GetLocalizedTitle());
+    return Strings::ToUpper(a->GetTrophyEntry()->GetLocalizedTitle()) <
+           Strings::ToUpper(b->GetTrophyEntry()->GetLocalizedTitle());
 }
 }
 
 void TrophiesDialog::Bind(Binder& binder)
 {
     BaseDialog::Bind(binder);
-    BIND_PARTS(binder, trophyCount, premiumCurrencyContainer, premiumCurrencyAmount, trophiesGridItemTemplate, trophiesGridItemLayout, currentEventIcon, tabFrame, trophyIcon);
+    BIND_PARTS(binder, trophyCount, premiumCurrencyContainer, premiumCurrencyAmount, trophiesGridItemTemplate,
+               trophiesGridItemLayout, currentEventIcon, tabFrame, trophyIcon);
     BIND_HANDLERS(binder, &TrophiesDialog::OnCurrentEventClicked);
 }
 
 void TrophiesDialog::Start()
 {
     BaseDialog::Start();
+    // That has put up the default title, which suits only one of the types.
+    if (!trophyType.empty())
+        PopulateHeading();
     TrophyManager::instance().trophiesUpdatedCallbacks.Add(this, &TrophiesDialog::Refresh);
 }
 
@@ -103,11 +109,14 @@ void TrophiesDialog::RefreshHeaderPanel()
 {
     const TrophyManager& trophies = TrophyManager::instance();
     if (const Heading* heading = HeadingOf(trophyType))
-        trophyCount.SetText(Localize(heading->countKey, {{"current", std::to_string(trophies.GetCurrentTrophyCount(trophyType))}, {"max", std::to_string(trophies.GetMaxTrophyCount(trophyType))}}));
+        trophyCount.SetText(
+            Localize(heading->countKey, {{"current", std::to_string(trophies.GetCurrentTrophyCount(trophyType))},
+                                         {"max", std::to_string(trophies.GetMaxTrophyCount(trophyType))}}));
 
     premiumCurrencyContainer.SetActive(!GameManager::InEvent());
     if (!GameManager::InEvent())
-        premiumCurrencyAmount.SetText(BigIntegerUtil::Abbreviate(ResourceManager::instance().GetResource(ResourceType::PREMIUM)));
+        premiumCurrencyAmount.SetText(
+            BigIntegerUtil::Abbreviate(ResourceManager::instance().GetResource(ResourceType::PREMIUM)));
 }
 
 void TrophiesDialog::RefreshTrophyGridItems()
@@ -125,7 +134,7 @@ void TrophiesDialog::SortTrophies()
         if (row && row->GetUnclaimedAmount() > 0)
             collectable.push_back(row.get());
     std::ranges::stable_sort(collectable, TrophiesGridSort);
-    for (int position = 0; TrophiesGridItem* row : collectable)
+    for (int position = 0; TrophiesGridItem * row : collectable)
         row->object().SetSiblingIndex(position++);
 }
 

@@ -13,7 +13,8 @@ namespace landslide
 {
 void TrophiesGridItem::Bind(Binder& binder)
 {
-    BIND_PARTS(binder, trophyIcon, trophyName, trophyDesc, trophyTier, progressBar, collectButton, collectAmount, completedCheckmark, progressBarContainer);
+    BIND_PARTS(binder, trophyIcon, trophyName, trophyDesc, trophyTier, progressBar, collectButton, collectAmount,
+               completedCheckmark, progressBarContainer);
     BIND_HANDLERS(binder, &TrophiesGridItem::OnCollectClick);
 }
 
@@ -41,7 +42,8 @@ void TrophiesGridItem::RefreshInfoContainer()
     SpriteManager& sprites = SpriteManager::instance();
     trophyIcon.SetSprite(m_isIncompleteSecret ? sprites.missingSprite : sprites.GetTrophyIcon(m_entry->name));
     trophyName.SetText(Strings::ToUpper(m_entry->GetLocalizedTitle()));
-    trophyDesc.SetText(m_isIncompleteSecret ? Localize("TrophiesGridItem_Description_SecretUpgrade") : m_entry->GetLocalizedDescription());
+    trophyDesc.SetText(m_isIncompleteSecret ? Localize("TrophiesGridItem_Description_SecretUpgrade")
+                                            : m_entry->GetLocalizedDescription());
     trophyTier.SetText(fmt::format("{}/{}", m_entry->GetCurrentTier(), m_entry->GetMaxTier()));
     trophyTier.SetActive(!m_isIncompleteSecret);
 }
@@ -55,7 +57,8 @@ void TrophiesGridItem::RefreshProgressBar()
 
     const BigInteger& required = m_entry->required;
     const BigInteger& progress = m_isCompleted ? required : m_entry->progress;
-    const std::string text = fmt::format("{} / {}", BigIntegerUtil::Abbreviate(progress), BigIntegerUtil::Abbreviate(required));
+    const std::string text =
+        fmt::format("{} / {}", BigIntegerUtil::Abbreviate(progress), BigIntegerUtil::Abbreviate(required));
     progressBar->textFormatter = [text](const ProgressBarBehaviour&) { return text; };
     progressBar->SetMaxValue(100);
     progressBar->SetCurrentValue(m_isCompleted ? 100 : BigIntegerUtil::CalculatePercent(progress, required, 2));

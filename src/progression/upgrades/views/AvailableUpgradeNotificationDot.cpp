@@ -1,8 +1,8 @@
 #include "progression/upgrades/views/AvailableUpgradeNotificationDot.h"
 
 #include "politics/endorsements/EndorsementManager.h"
-#include "progression/upgrades/UpgradeManager.h"
 #include "progression/trophies/TrophyManager.h"
+#include "progression/upgrades/UpgradeManager.h"
 
 namespace landslide
 {
@@ -21,6 +21,7 @@ bool AvailableUpgradeNotificationDot::ShouldShowRedDot()
         return true;
     if (const EndorsementManager& endorsements = EndorsementManager::instance(); endorsements.IsReady())
         return endorsements.ShouldShowRedDotNotification();
-    return TrophyManager::instance().initialized && TrophyManager::instance().HasNewTrophies(TrophyType::SECRET_UPGRADE);
+    return TrophyManager::instance().initialized &&
+           TrophyManager::instance().HasNewTrophies(TrophyType::SECRET_UPGRADE);
 }
 }

@@ -10,6 +10,8 @@
 #include "politics/endorsements/EndorsementManager.h"
 #include "politics/endorsements/views/EndorsementDialog.h"
 #include "progression/retirement/RetirementManager.h"
+#include "progression/trophies/TrophyManager.h"
+#include "progression/trophies/views/TrophiesDialog.h"
 #include "progression/upgrades/UpgradeManager.h"
 #include "progression/upgrades/views/UpgradeGridItem.h"
 #include "tutorials/TutorialManager.h"
@@ -17,8 +19,6 @@
 #include "ui/dialogs/DialogManager.h"
 #include "ui/help/GameHelpDialog.h"
 #include "ui/shell/ResourcesPanel.h"
-#include "progression/trophies/TrophyManager.h"
-#include "progression/trophies/views/TrophiesDialog.h"
 
 namespace landslide
 {
@@ -167,7 +167,8 @@ void UpgradesDialog::RefreshSecretUpgrades() const
 {
     const int found = TrophyManager::instance().GetCurrentTrophyCount(TrophyType::SECRET_UPGRADE);
     secretUpgradesHeaderContainer.SetActive(found >= 1);
-    secretUpgradesHeader.SetText(fmt::format("{}/{}", found, TrophyManager::instance().GetMaxTrophyCount(TrophyType::SECRET_UPGRADE)));
+    secretUpgradesHeader.SetText(
+        fmt::format("{}/{}", found, TrophyManager::instance().GetMaxTrophyCount(TrophyType::SECRET_UPGRADE)));
 }
 
 void UpgradesDialog::SortRows() const
