@@ -42,6 +42,7 @@ TEST_P(AscensionScreens, TheFirstAscensionPaysItsBonusAndStartsTheCareerAgain)
     Screenshot("ascension-confirm");
     Tap("AscensionConfirmDialog/confirmButton");
     WaitUntilReady();
+    EXPECT_FALSE(ResourceManager::instance().generatedResourceTypes.empty());
 
     Kill();
     LaunchPastOpening();

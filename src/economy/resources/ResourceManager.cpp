@@ -72,6 +72,8 @@ Task ResourceManager::Initialize()
 Task ResourceManager::Reset()
 {
     SelectBuyIndex(0);
+    // An ascension starts a generator.
+    SortIntoFamilies();
     co_await FeatureManager::Reset();
 }
 
