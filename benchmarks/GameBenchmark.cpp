@@ -10,6 +10,8 @@
 #include "politics/candidate/CandidateManager.h"
 #include "progression/upgrades/UpgradeManager.h"
 #include "tutorials/TutorialManager.h"
+#include "politics/candidate/CandidatesConfig.h"
+#include "progression/upgrades/UpgradesConfig.h"
 
 #include <benchmark/benchmark.h>
 
@@ -41,7 +43,9 @@ public:
         resources.SetResource(ResourceType::POINTS, PowerOfTen(210));
         for (const InvestmentItemConfig& floor : InvestmentManager::instance().config->investments)
             InvestmentManager::instance().SetInvestmentAmount(floor.name, 1000);
-        UpgradeManager::instance().PurchaseAllAvailableUpgrades();
+        for (const UpgradeItemConfig* upgrade : UpgradeManager::instance().GetPurchasableUpgradeItemConfigs())
+            if (resources.HasResourceAmounts(upgrade->adjustedCost()))
+                UpgradeManager::instance().PurchaseUpgrade(upgrade->name);
         while (resources.buyAmount != ResourceManager::BUY_MAX)
             resources.ChangeBuyAmount();
         Settle();
