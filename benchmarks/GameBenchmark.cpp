@@ -8,10 +8,10 @@
 #include "engine/Engine.h"
 #include "engine/storage/TemporaryFolder.h"
 #include "politics/candidate/CandidateManager.h"
-#include "progression/upgrades/UpgradeManager.h"
-#include "tutorials/TutorialManager.h"
 #include "politics/candidate/CandidatesConfig.h"
+#include "progression/upgrades/UpgradeManager.h"
 #include "progression/upgrades/UpgradesConfig.h"
+#include "tutorials/TutorialManager.h"
 
 #include <benchmark/benchmark.h>
 

@@ -109,7 +109,8 @@ TEST_P(DISABLED_Soak, RandomInputLateInACareer)
 TEST_P(DISABLED_Soak, ADayOfRestartsKeepsTheMemoryLevel)
 {
     LaunchLateInACareer();
-    const auto memoryAfter = [this](int restarts) {
+    const auto memoryAfter = [this](int restarts)
+    {
         for (int restart = 0; restart < restarts; ++restart)
         {
             Play(864, 8);

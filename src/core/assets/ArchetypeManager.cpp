@@ -1,6 +1,8 @@
 #include "core/assets/ArchetypeManager.h"
 
 #include "core/scene/SceneObjectUtil.h"
+#include "economy/investments/InvestmentManager.h"
+#include "economy/investments/InvestmentsConfig.h"
 #include "engine/time/Time.h"
 
 namespace landslide
@@ -34,5 +36,12 @@ Template ArchetypeManager::GetArchetype(std::string_view name, bool suppressDebu
     if (!suppressDebugLog)
         Log::Warning("Archetype not found; pulling from disk: {}", name);
     return SceneObjectUtil::LoadResource(name, suppressDebugLog);
+}
+
+Template ArchetypeManager::GetInvestmentSprite(std::string_view investmentName) const
+{
+    const auto& investments = InvestmentManager::instance().config;
+    return GetArchetype(
+        fmt::format("{}_sprite{}", investmentName, investments ? investments->investmentSpriteSuffix : ""));
 }
 }

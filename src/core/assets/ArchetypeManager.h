@@ -11,6 +11,7 @@ public:
     Task Initialize();
 
     Template GetArchetype(std::string_view name, bool suppressDebugLog = false) const;
+    Template GetInvestmentSprite(std::string_view investmentName) const;
 
 private:
     float m_yieldPeriod = 0.03f;

@@ -23,7 +23,7 @@ MixerGroup GetAudioMixerGroup(AudioType type)
     return MixerGroup::None;
 }
 
-void Fade(AudioSource& source, float volume)
+void GlideVolume(AudioSource& source, float volume)
 {
     Tween::Cancel(source.view());
     if (source.volume() != volume)
@@ -56,7 +56,7 @@ void AudioManager::Play(std::string_view clipName, bool loop)
     const AudioClipConfig* sound = GetAudioClipConfig(clipName);
     if (!sound)
         return Log::Warning("{} is not a registered audio clip.", clipName);
-    const Asset clip = m_audioClipsByName.ValueOr(clipName);
+    const Asset clip = GetAudioClip(clipName);
     if (!clip)
         return;
     AudioSource& source = GetSource();
@@ -87,9 +87,9 @@ void AudioManager::PlayTapMusic()
 {
     const CandidateModel* candidate = UserManager::instance().Store(&UserModel::selectedCandidate);
     if (candidate && candidate->alignment == AlignmentUtil::CITY_ALIGNMENT)
-        FadeMusicTo(conservativeMusicSource);
+        PlayConservativeMusic();
     else if (candidate && candidate->alignment == AlignmentUtil::COUNTRY_ALIGNMENT)
-        FadeMusicTo(liberalMusicSource);
+        PlayLiberalMusic();
     else
         PlayIdleMusic();
 }
@@ -160,8 +160,13 @@ void AudioManager::FadeMusicTo(const Ref<AudioSource>& heard)
 {
     for (const Ref<AudioSource>& source :
          {conservativeMusicSource, liberalMusicSource, idleMusicSource1, idleMusicSource2})
-        if (source)
-            Fade(*source, source == heard ? 1 : 0);
+        Fade(source, source == heard ? 1 : 0);
+}
+
+void AudioManager::Fade(const Ref<AudioSource>& source, float volume)
+{
+    if (source)
+        GlideVolume(*source, volume);
 }
 
 AudioSource& AudioManager::GetSource()

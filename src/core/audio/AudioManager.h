@@ -52,7 +52,14 @@ public:
     void ApplySavedMutes();
 
     void PlayTapMusic();
+    void PlayConservativeMusic() { FadeMusicTo(conservativeMusicSource); }
+    void PlayLiberalMusic() { FadeMusicTo(liberalMusicSource); }
     void PlayIdleMusic();
+    void FadeConservativeMusic(float volume) { Fade(conservativeMusicSource, volume); }
+    void FadeLiberalMusic(float volume) { Fade(liberalMusicSource, volume); }
+    void FadeIdleMusic1(float volume) { Fade(idleMusicSource1, volume); }
+    void FadeIdleMusic2(float volume) { Fade(idleMusicSource2, volume); }
+    Asset GetAudioClip(std::string_view clipName) const { return m_audioClipsByName.ValueOr(clipName); }
     void TurnOnExistingAudioSources();
 
 private:
@@ -62,6 +69,7 @@ private:
     void Register(const AudioClipConfig& sound);
     const AudioClipConfig* GetAudioClipConfig(std::string_view clipName) const;
     Ref<AudioSource> MakeMusicSource(const std::string& track);
+    static void Fade(const Ref<AudioSource>& source, float volume);
     void FadeMusicTo(const Ref<AudioSource>& heard);
     AudioSource& GetSource();
 
