@@ -56,7 +56,9 @@ std::string BackendStore::FindPlayer(const Login& login)
 
 std::string BackendStore::CreatePlayer(const Login& login, std::string_view loginName)
 {
-    const std::string player = Random::Guid();
+    // Short enough to stand in for a name on a leaderboard.
+    const std::string guid = Random::Guid();
+    const std::string player = guid.substr(guid.rfind('-') + 1);
     database.Transaction(
         [&]
         {

@@ -1,0 +1,270 @@
+#include "content/ContentTest.h"
+#include "core/time/TimeManager.h"
+#include "liveops/events/UserEventManager.h"
+#include "services/backend/Rivals.h"
+#include "engine/time/Time.h"
+#include "politics/candidate/CandidateManager.h"
+#include "progression/ascension/AscensionManager.h"
+#include "progression/leaderboards/AscensionLeaderboardManager.h"
+#include "progression/leaderboards/LeaderboardScores.h"
+#include "progression/leaderboards/ProgressionLeaderboardManager.h"
+#include "session/leaderboards/LeaderboardManager.h"
+#include "support/SessionTest.h"
+
+namespace landslide
+{
+namespace
+{
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class LeaderboardTest : public SessionTest
+{
+public:
+    LeaderboardTest()
+    {
+        SetContent("data/config/leaderboard.json", R"({"getGlobalLeaderboardWaitPeriod": 5, "getAfterUpdateWaitPeriod": 1})");
+        SetContent("data/config/progression_leaderboard.json", R"({"leaderboardName": "career", "minLevelRequired": 3,
+            "scoreType": "BaseLeaderboardScore", "globalResultsCount": 20, "aroundPlayerResultsCount": 7,
+            "tiers": [10, 50, 150, 400, 700]})");
+        SetContent("data/config/ascension.json", R"({"minUnlockLevel": 4, "requiredLevelBase": 4})");
+    }
+
+    static ProgressionLeaderboardManager& career() { return ProgressionLeaderboardManager::instance(); }
+    static AscensionLeaderboardManager& legends() { return AscensionLeaderboardManager::instance(); }
+
+    void Climb(int levels)
+    {
+        CandidateManager::instance().GrantLevels(levels);
+        Play(3);
+    }
+
+    int Stored(std::string_view board)
+    {
+        return backend().store().GetLeaderboardAround(client().playFabId, board, 1).at(0).StatValue;
+    }
+
+    // Gives the seconds until the game is back.
+    double Ascend()
+    {
+        const double start = Time::RealTime();
+        AscensionManager::instance().Ascend();
+        WaitForRestart();
+        return Time::RealTime() - start;
+    }
+
+    void ExpectTheAscensionWasSaved()
+    {
+        Kill();
+        LaunchPastOpening();
+        EXPECT_EQ(AscensionManager::instance().GetAscensionLevel(), 1);
+    }
+};
+
+template<class Score>
+std::pair<int, std::vector<int>> RoundTrip(Score score, std::vector<int> values)
+{
+    score.decryptedValues = values;
+    score.Encrypt();
+    score.decryptedValues.clear();
+    score.Decrypt();
+    return {score.encryptedValue, score.decryptedValues};
+}
+
+TEST_F(LeaderboardTest, ScoresPackIntoDecimalPlacesAndNeverOutgrowTheStatistic)
+{
+    using Packing = std::pair<int, std::vector<int>>;
+    LaunchPastOpening();
+    EXPECT_EQ(RoundTrip(AscensionLeaderboardScore(), {3}), Packing(0, {}));
+    EXPECT_EQ(RoundTrip(AscensionLeaderboardScore(), {0, 5}), Packing(50'000, {0, 5, 9999 * 3600}));
+    users().SetTimer(AscensionManager::LAST_ASCENDED_TIMER_KEY, ServerTime() - 7300);
+    EXPECT_EQ(RoundTrip(AscensionLeaderboardScore(), {3, 150}), Packing(31'509'997, {3, 150, 7200}));
+    EXPECT_EQ(RoundTrip(AscensionLeaderboardScore(), {500, 5000}), Packing(2'139'999'997, {213, 999, 7200}));
+
+    EventProgressionLeaderboardScore event;
+    EXPECT_EQ(RoundTrip(event, {12}), Packing(0, {}));
+    UserEventScheduleConfig schedule;
+    event.scheduleConfig = &schedule;
+    schedule.cachedStart = ServerTime() - 3600;
+    EXPECT_EQ(RoundTrip(event, {12}), Packing(122'588'400, {12, 3600}));
+    EXPECT_EQ(RoundTrip(event, {400}), Packing(2'132'588'400, {213, 3600}));
+    schedule.cachedStart = ServerTime() - 31 * 86400;
+    EXPECT_EQ(RoundTrip(event, {12}), Packing(120'000'000, {12, 2'592'000}));
+}
+
+TEST(LeaderboardTiers, EachThresholdIsTheLastPlaceOfItsTier)
+{
+    ProgressionLeaderboardConfig config;
+    EXPECT_EQ(config.GetTierIndexFromPosition(500), 0);
+    config.tiers = {10, 100};
+    for (const auto [position, index] : {std::pair{0, 0}, {9, 0}, {10, 1}, {99, 1}, {100, 2}})
+        EXPECT_EQ(config.GetTierIndexFromPosition(position), index) << position;
+}
+
+TEST_F(LeaderboardTest, LevelsAreSubmittedOnceUnlockedAndTheEarlierPlaceIsRemembered)
+{
+    LaunchPastOpening();
+    Climb(2);
+    EXPECT_EQ(Stored("career"), 0);
+    Climb(1);
+    EXPECT_EQ(Stored("career"), 3);
+    EXPECT_EQ(career().GetLastPosition(), -1);
+    const int before = career().GetLoggedInUserPosition();
+    Climb(25);
+    EXPECT_EQ(career().GetLastPosition(), before);
+    EXPECT_LT(career().GetLoggedInUserPosition(), before);
+    EXPECT_EQ(Stored("ascension"), 0);
+}
+
+TEST_F(LeaderboardTest, AResetEndsTheWaitForAPositionAndSubscribesOnlyOnce)
+{
+    LaunchPastOpening();
+    Climb(3);
+    career().GetLeaderboardPosition(1000);
+    Complete(career().Reset());
+    Play(1);
+    EXPECT_FALSE(career().isWaitingForLatestPosition);
+    Climb(1);
+    EXPECT_EQ(career().GetLoggedInUserLeaderboardEntry()->StatValue, 4);
+}
+
+TEST_F(LeaderboardTest, ACheaterIsBarredFromOneBoardAndAloneOnTheOther)
+{
+    LaunchPastOpening();
+    backend().store().SetReadOnlyData(client().playFabId, "user", R"({"isCheater": true})");
+    Relaunch();
+    ASSERT_TRUE(users().IsCheater());
+    Climb(4);
+    Tap("ProgressionLeaderboardButton");
+    Play(1);
+    EXPECT_THAT(TextsIn(Find("FancyAlertDialog")), HasSubstr("barred"));
+    Ascend();
+    Play(1);
+    EXPECT_EQ(Stored("career"), 0);
+    EXPECT_EQ(Stored("ascension"), 0);
+    EXPECT_EQ(Stored("ascension_cheaters"), PRIMARY_SCORE_BUFF);
+    EXPECT_EQ(legends().GetLoggedInUserPosition(), 0);
+}
+
+TEST_F(LeaderboardTest, AnAscensionOutlastsASilentBoard)
+{
+    LaunchPastOpening();
+    Climb(4);
+    backend().faults.Stall("UpdatePlayerStatistics");
+    EXPECT_GE(Ascend(), AscensionManager::LEADERBOARD_PATIENCE);
+    ExpectTheAscensionWasSaved();
+}
+
+TEST_F(LeaderboardTest, AnAscensionWithNothingToSubmitDoesNotWait)
+{
+    SetContent("data/config/ascension_leaderboard.json", R"({"leaderboardName": "ascension", "scoreType": "Nonsense"})");
+    LaunchPastOpening();
+    Climb(4);
+    EXPECT_LT(Ascend(), AscensionManager::LEADERBOARD_PATIENCE);
+    ExpectTheAscensionWasSaved();
+}
+
+TEST_F(LeaderboardTest, ADialogWhoseReadStallsCanOnlyBeClosed)
+{
+    LaunchPastOpening();
+    Climb(3);
+    backend().faults.Stall("GetLeaderboardAroundPlayer");
+    Tap("ProgressionLeaderboardButton");
+    Play(2);
+    EXPECT_FALSE(IsShown("profilePanel"));
+    EXPECT_FALSE(Find("globalButton").As<Button>().IsInteractable());
+    EXPECT_EQ(TextOf("ProgressionLeaderboardButton/label"), Localize("LeaderboardWaitingForUpdate"));
+    Tap("ProgressionLeaderboardProfileDialog/closeButton");
+    backend().faults.Release("GetLeaderboardAroundPlayer");
+    Play(2);
+    EXPECT_EQ(TextOf("ProgressionLeaderboardButton/label"), "#1,001");
+}
+
+class LeaderboardScreens : public LeaderboardTest, public testing::WithParamInterface<ScreenLayout>
+{
+public:
+    LeaderboardScreens()
+    {
+        layout = GetParam();
+        LaunchPastOpening();
+    }
+
+    void Visit(std::string_view button, std::string_view screenshot)
+    {
+        Tap(button);
+        Play(1.5);
+        Screenshot(screenshot);
+    }
+};
+INSTANTIATE_IN_BOTH_LAYOUTS(LeaderboardScreens);
+
+TEST_P(LeaderboardScreens, TheCareerBoardUnlocksAndShowsTheClimb)
+{
+    Visit("ProgressionLeaderboardButton", "leaderboard-locked");
+    EXPECT_THAT(TextsIn(Find("FancyAlertDialog")), HasSubstr("level 3"));
+    PressBack();
+    Climb(3);
+    Climb(27);
+    const int place = career().GetLoggedInUserPosition() + 1;
+    Visit("ProgressionLeaderboardButton", "leaderboard-profile");
+    EXPECT_EQ(TextOf("profilePanel/positionLabel"), fmt::format("#{}", place));
+    EXPECT_EQ(TextOf("profilePanel/positionChangeLabel"), std::to_string(1001 - place));
+    EXPECT_TRUE(IsShown("positionUpIcon"));
+    EXPECT_FALSE(IsShown("positionDownIcon"));
+
+    Visit("tiersButton", "leaderboard-tiers");
+    EXPECT_THAT(TextsIn(Find("ProgressionLeaderboardTierDialog")), HasSubstr("Places 11 to 50\n"));
+    EXPECT_THAT(TextsIn(Find("ProgressionLeaderboardTierDialog")), testing::ContainsRegex(fmt::format("401 to 700 [^\n]*#{}", place)));
+    Tap("ProgressionLeaderboardTierDialog/closeButton");
+
+    Visit("globalButton", "leaderboard-global");
+    const Button refresh = Find("refreshButton").As<Button>();
+    EXPECT_FALSE(refresh.IsInteractable());
+    backend().store().UpdateStatistics(client().playFabId, {{"career", 999}});
+    PlayUntil([&] { return refresh.IsInteractable(); }, 6);
+    Visit("refreshButton", "leaderboard-global-first");
+    EXPECT_EQ(TextOf("ProgressionLeaderboardGlobalDialog/levelLabel"), "Level 999");
+}
+
+TEST_P(LeaderboardScreens, AnAscensionPutsThePlayerAmongTheLegends)
+{
+    Climb(4);
+    EXPECT_FALSE(IsShown("AscensionLeaderboardButton"));
+    EXPECT_LT(Ascend(), AscensionManager::LEADERBOARD_PATIENCE);
+    EXPECT_EQ(Stored("ascension"), PRIMARY_SCORE_BUFF);
+
+    Kill();
+    LaunchPastOpening();
+    Climb(20);
+    EXPECT_EQ(Stored("ascension"), 10'209'999);
+    Screenshot("leaderboard-buttons");
+    Visit("AscensionLeaderboardButton", "leaderboard-ascension");
+    EXPECT_THAT(TextOf("profilePanel/progressionLevelLabel"), HasSubstr("20"));
+    EXPECT_THAT(TextOf("profilePanel/completionTimeLabel"), HasSubstr("<1h"));
+    const std::string clock = TextOf("ascensionTimeLabel");
+    Play(2);
+    EXPECT_NE(TextOf("ascensionTimeLabel"), clock);
+    Visit("globalButton", "leaderboard-ascension-global");
+}
+
+using LeaderboardContent = ContentTest;
+
+TEST_F(LeaderboardContent, EveryBoardHasItsRivalsAndEveryTierItsNameAndPicture)
+{
+    const auto expectSound = [this](const ProgressionLeaderboardConfig& board)
+    {
+        ExpectValid(board.prereqs);
+        EXPECT_TRUE(LeaderboardManager::CreateLeaderboardScore(board.scoreType));
+        EXPECT_THAT(MakeRivals(board.leaderboardName), testing::SizeIs(testing::Gt(board.tiers.back())));
+        for (std::size_t tier = 1; tier <= board.tiers.size() + 1; ++tier)
+        {
+            ExpectText(fmt::format("ProgressionLeaderboardTier_{}", tier));
+            ExpectSpriteKey(fmt::format("progression_leaderboard_tier_icon_{}", tier));
+        }
+    };
+    expectSound(*ProgressionLeaderboardManager::instance().config);
+    for (const auto& [name, world] : UserEventManager::instance().templateConfigsByName)
+        expectSound(*world->GetProgressionLeaderboardConfig());
+}
+}
+}
