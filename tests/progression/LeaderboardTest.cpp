@@ -1,13 +1,13 @@
 #include "content/ContentTest.h"
 #include "core/time/TimeManager.h"
-#include "liveops/events/UserEventManager.h"
-#include "services/backend/Rivals.h"
 #include "engine/time/Time.h"
+#include "liveops/events/UserEventManager.h"
 #include "politics/candidate/CandidateManager.h"
 #include "progression/ascension/AscensionManager.h"
 #include "progression/leaderboards/AscensionLeaderboardManager.h"
 #include "progression/leaderboards/LeaderboardScores.h"
 #include "progression/leaderboards/ProgressionLeaderboardManager.h"
+#include "services/backend/Rivals.h"
 #include "session/leaderboards/LeaderboardManager.h"
 #include "support/SessionTest.h"
 
@@ -23,7 +23,8 @@ class LeaderboardTest : public SessionTest
 public:
     LeaderboardTest()
     {
-        SetContent("data/config/leaderboard.json", R"({"getGlobalLeaderboardWaitPeriod": 5, "getAfterUpdateWaitPeriod": 1})");
+        SetContent("data/config/leaderboard.json",
+                   R"({"getGlobalLeaderboardWaitPeriod": 5, "getAfterUpdateWaitPeriod": 1})");
         SetContent("data/config/progression_leaderboard.json", R"({"leaderboardName": "career", "minLevelRequired": 3,
             "scoreType": "BaseLeaderboardScore", "globalResultsCount": 20, "aroundPlayerResultsCount": 7,
             "tiers": [10, 50, 150, 400, 700]})");
@@ -131,7 +132,7 @@ TEST_F(LeaderboardTest, AResetEndsTheWaitForAPositionAndSubscribesOnlyOnce)
 TEST_F(LeaderboardTest, ACheaterIsBarredFromOneBoardAndAloneOnTheOther)
 {
     LaunchPastOpening();
-    backend().store().SetReadOnlyData(client().playFabId, "user", R"({"isCheater": true})");
+    backend().store().SetReadOnlyData(client().playFabId, "isCheater", "true");
     Relaunch();
     ASSERT_TRUE(users().IsCheater());
     Climb(4);
@@ -157,7 +158,8 @@ TEST_F(LeaderboardTest, AnAscensionOutlastsASilentBoard)
 
 TEST_F(LeaderboardTest, AnAscensionWithNothingToSubmitDoesNotWait)
 {
-    SetContent("data/config/ascension_leaderboard.json", R"({"leaderboardName": "ascension", "scoreType": "Nonsense"})");
+    SetContent("data/config/ascension_leaderboard.json",
+               R"({"leaderboardName": "ascension", "scoreType": "Nonsense"})");
     LaunchPastOpening();
     Climb(4);
     EXPECT_LT(Ascend(), AscensionManager::LEADERBOARD_PATIENCE);
@@ -214,7 +216,8 @@ TEST_P(LeaderboardScreens, TheCareerBoardUnlocksAndShowsTheClimb)
 
     Visit("tiersButton", "leaderboard-tiers");
     EXPECT_THAT(TextsIn(Find("ProgressionLeaderboardTierDialog")), HasSubstr("Places 11 to 50\n"));
-    EXPECT_THAT(TextsIn(Find("ProgressionLeaderboardTierDialog")), testing::ContainsRegex(fmt::format("401 to 700 [^\n]*#{}", place)));
+    EXPECT_THAT(TextsIn(Find("ProgressionLeaderboardTierDialog")),
+                testing::ContainsRegex(fmt::format("401 to 700 [^\n]*#{}", place)));
     Tap("ProgressionLeaderboardTierDialog/closeButton");
 
     Visit("globalButton", "leaderboard-global");

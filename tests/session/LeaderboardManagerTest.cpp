@@ -14,7 +14,8 @@ public:
     {
         SetContent("data/config/leaderboard.json", R"({"getGlobalLeaderboardWaitPeriod": 10})");
         LaunchPastOpening();
-        engine().getGlobalLeaderboardSuccessCallbacks.Add(this, [this](const auto& name) { pagesRead.push_back(name); });
+        engine().getGlobalLeaderboardSuccessCallbacks.Add(this,
+                                                          [this](const auto& name) { pagesRead.push_back(name); });
         engine().updateLeaderboardsSuccessCallbacks.Add(this, [this](const auto& names) { written = names; });
     }
 
@@ -35,7 +36,8 @@ public:
         Play(0.5);
         std::vector<std::string> rows;
         for (const auto& entry : engine().GetLeaderboardModel("pies")->aroundPlayerEntries)
-            rows.push_back(fmt::format("{}:{}", entry.Position, entry.PlayFabId == client().playFabId ? "me" : entry.DisplayName));
+            rows.push_back(
+                fmt::format("{}:{}", entry.Position, entry.PlayFabId == client().playFabId ? "me" : entry.DisplayName));
         return rows;
     }
 
@@ -75,7 +77,8 @@ TEST_F(LeaderboardManagerTest, ReadsCollapseByNameAndWaitForThePeriodOfTheirKind
     engine().QueueGetGlobalLeaderboard("pies", 1, 1);
     Play(8);
     EXPECT_THAT(pagesRead, ElementsAre("pies"));
-    EXPECT_THAT(engine().GetLeaderboardModel("pies")->globalEntries, ElementsAre(testing::Field(&PlayerLeaderboardEntry::DisplayName, "Bo")));
+    EXPECT_THAT(engine().GetLeaderboardModel("pies")->globalEntries,
+                ElementsAre(testing::Field(&PlayerLeaderboardEntry::DisplayName, "Bo")));
     Play(15);
     EXPECT_THAT(pagesRead, ElementsAre("pies", "jam"));
 }

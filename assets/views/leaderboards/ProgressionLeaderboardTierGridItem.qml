@@ -22,6 +22,6 @@ Panel {
 
         Label { id: name; width: parent.width; look: "heading" }
         Label { id: range; width: parent.width; color: Theme.slate }
-        Label { id: rewards; width: parent.width; height: markup ? implicitHeight : 0; look: "small"; wrap: true }
+        Label { id: rewards; width: parent.width; look: "small"; wrap: true }
     }
 }

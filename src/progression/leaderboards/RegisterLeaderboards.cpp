@@ -19,7 +19,8 @@ void RegisterLeaderboards()
     RegisterComponents<ProgressionLeaderboardProfileDialog, ProgressionLeaderboardGlobalDialog>();
     RegisterComponents<ProgressionLeaderboardTierDialog, ProgressionLeaderboardTierGridItem>();
     RegisterComponents<ProgressionLeaderboardEntryGridItem>();
-    RegisterComponents<AscensionLeaderboardButton, AscensionLeaderboardProfileDialog, AscensionLeaderboardGlobalDialog>();
+    RegisterComponents<AscensionLeaderboardButton, AscensionLeaderboardProfileDialog,
+                       AscensionLeaderboardGlobalDialog>();
     RegisterComponents<AscensionLeaderboardEntryGridItem, AscensionLeaderboardScorePanel>();
 }
 }

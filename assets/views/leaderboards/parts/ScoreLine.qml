@@ -6,7 +6,7 @@ Label {
     property bool major: false
 
     width: parent.width
-    height: markup ? implicitHeight : 0
+    height: markup ? font.pixelSize * 1.2 : 0
     look: major ? "number" : "small"
     font.pixelSize: major ? 36 : 28
     horizontalAlignment: Text.AlignRight

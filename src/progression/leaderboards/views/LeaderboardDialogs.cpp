@@ -54,7 +54,8 @@ void LeaderboardProfileDialog::Bind(Binder& binder)
 
 void LeaderboardProfileDialog::Awake()
 {
-    LeaderboardManager::instance().getAroundPlayerLeaderboardSuccessCallbacks.Add(this, &LeaderboardProfileDialog::OnGetAroundPlayerLeaderboardSuccess);
+    LeaderboardManager::instance().getAroundPlayerLeaderboardSuccessCallbacks.Add(
+        this, &LeaderboardProfileDialog::OnGetAroundPlayerLeaderboardSuccess);
 }
 
 void LeaderboardProfileDialog::Populate(std::string_view trackingOrigin)
@@ -114,7 +115,8 @@ void LeaderboardGlobalDialog::Bind(Binder& binder)
 
 void LeaderboardGlobalDialog::Awake()
 {
-    LeaderboardManager::instance().getGlobalLeaderboardSuccessCallbacks.Add(this, &LeaderboardGlobalDialog::OnGetGlobalLeaderboardSuccess);
+    LeaderboardManager::instance().getGlobalLeaderboardSuccessCallbacks.Add(
+        this, &LeaderboardGlobalDialog::OnGetGlobalLeaderboardSuccess);
 }
 
 void LeaderboardGlobalDialog::Populate(std::string_view trackingOrigin)

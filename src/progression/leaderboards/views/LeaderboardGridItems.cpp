@@ -27,7 +27,8 @@ std::string RangeText(int firstPosition, int lastPosition)
 {
     if (lastPosition < 0)
         return Localize("LeaderboardLastTier", {{"position", AddCommasAtThousands(firstPosition)}});
-    return Localize("LeaderboardTier", {{"firstPosition", AddCommasAtThousands(firstPosition)}, {"lastPosition", AddCommasAtThousands(lastPosition)}});
+    return Localize("LeaderboardTier", {{"firstPosition", AddCommasAtThousands(firstPosition)},
+                                        {"lastPosition", AddCommasAtThousands(lastPosition)}});
 }
 
 // The score only knows whole hours.
@@ -85,7 +86,8 @@ void ProgressionLeaderboardTierGridItem::Bind(Binder& binder)
     BIND_PARTS(binder, m_tierIcon, m_tierLabel, m_tierRangeLabel, m_tierRewardsLabel);
 }
 
-void ProgressionLeaderboardTierGridItem::Populate(int tier, const Rewards& rewards, int firstPosition, int lastPosition, int userPosition, bool highlightTier)
+void ProgressionLeaderboardTierGridItem::Populate(int tier, const Rewards& rewards, int firstPosition, int lastPosition,
+                                                  int userPosition, bool highlightTier)
 {
     m_tierIcon.SetSprite(SpriteManager::instance().GetProgressionLeaderboardTierIcon(tier));
     m_tierLabel.SetText(LocalizationManager::instance().GetProgressionLeaderboardTierName(tier));
@@ -93,7 +95,10 @@ void ProgressionLeaderboardTierGridItem::Populate(int tier, const Rewards& rewar
     if (highlightTier)
         range += " " + Localize("LeaderboardHighlightTier", {{"position", AddCommasAtThousands(userPosition)}});
     m_tierRangeLabel.SetText(range);
-    m_tierRewardsLabel.SetText(rewards.empty() ? "" : Localize("LeaderboardTierRewards", {{"rewards", RewardHelper::LocalizeRewardsDescription(rewards)}}));
+    m_tierRewardsLabel.SetText(
+        rewards.empty()
+            ? ""
+            : Localize("LeaderboardTierRewards", {{"rewards", RewardHelper::LocalizeRewardsDescription(rewards)}}));
 }
 
 void AscensionLeaderboardScorePanel::Bind(Binder& binder)
@@ -110,7 +115,8 @@ void AscensionLeaderboardScorePanel::Populate(int scoreValue, bool useNewLine)
     const std::string duration = HoursText(score->GetDecryptedValue(2));
     m_ascensionLevelLabel.SetText(LevelText("LeaderboardAscensionLevel" + form, score->GetDecryptedValue(0)));
     m_progressionLevelLabel.SetText(LevelText("LeaderboardLevel" + form, score->GetDecryptedValue(1)));
-    m_completionTimeLabel.SetText(useNewLine ? Localize("LeaderboardAscensionTimeWithNewLine", {{"duration", duration}}) : duration);
+    m_completionTimeLabel.SetText(useNewLine ? Localize("LeaderboardAscensionTimeWithNewLine", {{"duration", duration}})
+                                             : duration);
 }
 
 void AscensionLeaderboardEntryGridItem::Bind(Binder& binder)

@@ -41,7 +41,10 @@ struct ProgressionScoreLabels
 class ProgressionLeaderboardEntryGridItem : public LeaderboardEntryGridItem
 {
     void Bind(Binder& binder) override;
-    void PopulateScore(int statValue) override { ProgressionScoreLabels{m_levelLabel, m_completionTimeLabel}.Show(statValue); }
+    void PopulateScore(int statValue) override
+    {
+        ProgressionScoreLabels{m_levelLabel, m_completionTimeLabel}.Show(statValue);
+    }
 
     Label m_levelLabel;
     Label m_completionTimeLabel;
@@ -51,7 +54,8 @@ class ProgressionLeaderboardTierGridItem : public Component
 {
 public:
     // Tiers and positions count from 1 here. The last tier has no end: its last position is negative.
-    void Populate(int tier, const Rewards& rewards, int firstPosition, int lastPosition, int userPosition, bool highlightTier);
+    void Populate(int tier, const Rewards& rewards, int firstPosition, int lastPosition, int userPosition,
+                  bool highlightTier);
 
 private:
     void Bind(Binder& binder) override;

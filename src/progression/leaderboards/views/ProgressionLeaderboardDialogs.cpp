@@ -61,7 +61,8 @@ LeaderboardFeature& ProgressionLeaderboardGlobalDialog::board() const
 std::string ProgressionLeaderboardGlobalDialog::GetHeaderText() const
 {
     return Localize("ProgressionLeaderboardGlobalDialogTitle",
-                    {{"tier", LocalizationManager::instance().GetProgressionLeaderboardTierName(1)}, {"positions", std::to_string(maxResults)}});
+                    {{"tier", LocalizationManager::instance().GetProgressionLeaderboardTierName(1)},
+                     {"positions", std::to_string(maxResults)}});
 }
 
 void ProgressionLeaderboardTierDialog::Bind(Binder& binder)
@@ -103,7 +104,8 @@ void ProgressionLeaderboardTierDialog::AddTier(std::size_t index, int firstPosit
     const int position = manager.GetLoggedInUserPosition();
     const bool isOwn = position >= 0 && manager.GetTierIndexFromPosition(position) == int(index);
     if (auto* row = UIUtil::AddChildComponent<ProgressionLeaderboardTierGridItem>(m_gridItemLayout, m_gridItemTemplate))
-        row->Populate(int(index) + 1, group && index < group->size() ? (*group)[index] : Rewards(), firstPosition, lastPosition, position + 1, isOwn);
+        row->Populate(int(index) + 1, group && index < group->size() ? (*group)[index] : Rewards(), firstPosition,
+                      lastPosition, position + 1, isOwn);
 }
 
 void ProgressionLeaderboardTierDialog::PopulateInfoPanel()

@@ -15,14 +15,16 @@ std::string FormatPlace(int position)
 
 void LeaderboardPlayerInfoPanel::Bind(Binder& binder)
 {
-    BIND_PARTS(binder, m_nameInfoButton, m_nameLabel, m_positionLabel, m_positionChangeContainer, m_positionUpIcon, m_positionDownIcon, m_positionChangeLabel);
+    BIND_PARTS(binder, m_nameInfoButton, m_nameLabel, m_positionLabel, m_positionChangeContainer, m_positionUpIcon,
+               m_positionDownIcon, m_positionChangeLabel);
     BIND_HANDLERS(binder, &LeaderboardPlayerInfoPanel::OnNameInfoClick);
 }
 
 void LeaderboardPlayerInfoPanel::Populate(const PlayerLeaderboardEntry& leaderboardEntry, int lastPosition)
 {
     m_nameInfoButton.SetActive(!SessionManager::instance().HasDisplayName());
-    m_nameLabel.SetText(Localize("LeaderboardPlayerName", {{"name", LeaderboardManager::GetLeaderboardDisplayName(leaderboardEntry)}}));
+    m_nameLabel.SetText(
+        Localize("LeaderboardPlayerName", {{"name", LeaderboardManager::GetLeaderboardDisplayName(leaderboardEntry)}}));
     m_positionLabel.SetText(Localize("LeaderboardPosition", {{"position", FormatPlace(leaderboardEntry.Position)}}));
     m_positionChangeContainer.SetActive(lastPosition >= 0);
     if (lastPosition >= 0)
