@@ -8,6 +8,8 @@
 #include "tutorials/features/UserEventTutorials.h"
 #include "tutorials/narrator/AnnouncementDialog.h"
 #include "tutorials/opening/FTUETutorial.h"
+#include "tutorials/shop/FreeDailyTutorial.h"
+#include "tutorials/shop/ShopTutorial.h"
 
 namespace landslide
 {
@@ -21,5 +23,6 @@ void RegisterTutorials()
                           PoliticianSelectionPanelCloseTutorial, PoliticianSystemActiveTutorial,
                           PoliticianSystemActiveByClaimTutorial>();
     RegisterTutorialTypes<UserEventTutorial>();
+    RegisterTutorialTypes<FreeDailyTutorial, ShopTutorial>();
 }
 }

@@ -16,9 +16,11 @@ namespace
 {
 using Step = FTUETutorial::FTUETutorialStep;
 
-class OpeningScreens : public TutorialTest
+class OpeningScreens : public TutorialTest, public testing::WithParamInterface<ScreenLayout>
 {
 public:
+    OpeningScreens() { layout = GetParam(); }
+
     static Step CurrentStep()
     {
         for (const Ref<BaseTutorial>& tutorial : tutorials().activeTutorials)

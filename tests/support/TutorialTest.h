@@ -10,7 +10,7 @@
 namespace landslide
 {
 // A player who reads every speech and taps where the hand points.
-class TutorialTest : public LayoutTest
+class TutorialTest : public GameTest
 {
 public:
     TutorialTest() { keepStartingTutorials = true; }

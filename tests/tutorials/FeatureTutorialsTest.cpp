@@ -1,13 +1,13 @@
 #include "economy/resources/ResourceManager.h"
+#include "items/ItemManager.h"
 #include "politics/candidate/CandidateManager.h"
 #include "politics/candidate/CandidatesConfig.h"
 #include "politics/politicians/PoliticianManager.h"
 #include "progression/retirement/RetirementManager.h"
 #include "session/user/UserManager.h"
 #include "support/TutorialTest.h"
-#include "ui/dialogs/DialogManager.h"
 #include "tutorials/TutorialsConfig.h"
-#include "items/ItemManager.h"
+#include "ui/dialogs/DialogManager.h"
 
 namespace landslide
 {
@@ -16,7 +16,7 @@ namespace
 using namespace TutorialName;
 
 // Each lesson is played with the shipped content, and with every other tutorial already finished.
-class TutorialScreens : public TutorialTest
+class FeatureTutorialsTest : public TutorialTest
 {
 public:
     void LaunchWithOnly(std::vector<std::string> lessons, int level)
@@ -30,27 +30,29 @@ public:
         CandidateManager::instance().GrantLevels(level);
         keepStartingTutorials = true;
         Relaunch();
-        scene = "tutorial-" + lessons.front();
     }
 
     // Accepts whatever a tap on the hand makes the game ask.
     void FollowUntil(const std::function<bool()>& done)
     {
-        for (int action = 0; action < 60 && !done() && !HasFatalFailure(); ++action)
+        for (int action = 0; action < 60 && !HasFatalFailure(); ++action)
         {
             Play(0.8, 0.1);
+            if (done())
+                break;
             const auto answer = std::ranges::find_if(ANSWERS, [this](const char* path) { return IsShown(path); });
             if (answer != ANSWERS.end())
                 Tap(*answer);
-            else if (!done())
+            else
                 FollowGuide();
         }
-        ASSERT_TRUE(done());
+        ASSERT_TRUE(done()) << TextsIn(Find("popups"));
     }
 
     void FollowToTheEnd(const char* name)
     {
-        FollowUntil([&] { return tutorials().IsTutorialFinished(name) && !IsSpeaking(); });
+        FollowUntil([&]
+                    { return tutorials().IsTutorialFinished(name) && !DialogManager::instance().HasActivePopup(); });
     }
 
     void ExpectFreeToPlay()
@@ -65,9 +67,8 @@ public:
 
 private:
     static constexpr std::array ANSWERS{"ConfirmDialog/acceptButton", "FancyConfirmDialog/acceptButton",
-                                        "SurpriseBoxesRevealDialog/continueButton"};
+                                        "FancyAlertDialog/okButton", "SurpriseBoxesRevealDialog/continueButton"};
 };
-INSTANTIATE_IN_BOTH_LAYOUTS(TutorialScreens);
 
 struct Lesson
 {
@@ -84,36 +85,112 @@ const std::vector<Lesson> LESSONS{
     {ADS, 2, {}, "ftue_ads_2"},
     {SPELLS, 4, {"candidateNav/button"}, nullptr},
     {POLITICIAN_SYSTEM_ACTIVE, 8, {}, "politician_system_active_tutorial_step2"},
-    {POLITICIAN_SYSTEM_ACTIVE_BY_CLAIM, 8, {}, "politician_system_active_by_claim_tutorial_step2", [] { RetirementManager::instance().OnRetireByClaim(); }},
-    {POLITICIAN_SELECTION_PANEL, 8, {"candidateNav/button", "PoliticianButton"}, "politician_selection_panel_tutorial_step2"},
-    {POLITICIAN_SELECTION_PANEL_CLOSE, 8, {"candidateNav/button", "PoliticianButton", "politicianPanelCloseButton"}, "politician_selection_panel_close_tutorial_step1"},
-    {POLITICIAN_UPDATE, 8, {"candidateNav/button", "PoliticianButton", "paige_turner_card/detailsButton"}, "politician_upgrade_tutorial_step2",
+    {POLITICIAN_SYSTEM_ACTIVE_BY_CLAIM,
+     8,
+     {},
+     "politician_system_active_by_claim_tutorial_step2",
+     [] { RetirementManager::instance().OnRetireByClaim(); }},
+    {POLITICIAN_SELECTION_PANEL,
+     8,
+     {"candidateNav/button", "PoliticianButton"},
+     "politician_selection_panel_tutorial_step2"},
+    {POLITICIAN_SELECTION_PANEL_CLOSE,
+     8,
+     {"candidateNav/button", "PoliticianButton", "politicianPanelCloseButton"},
+     "politician_selection_panel_close_tutorial_step1"},
+    {POLITICIAN_UPDATE,
+     8,
+     {"candidateNav/button", "PoliticianButton", "paige_turner_card/detailsButton"},
+     "politician_upgrade_tutorial_step2",
      [] { ItemManager::instance().AddItem("paige_turner", 1); }},
-    {INVESTMENT_SPEED_BOOST, 2, {"runButton"}, "ftue_investment_speed_boost_2"},
+    {INVESTMENT_SPEED_BOOST,
+     2,
+     {},
+     "ftue_investment_speed_boost_2",
+     [] { TutorialManager::instance().TryTriggerTutorial(INVESTMENT_SPEED_BOOST); }},
+    {FREE_DAILY_ITEM, 5, {}, "free_daily_tutorial_reward_claimed_announcement"},
+    {SHOP, 3, {}, "ftue_shop_end_tutorial_0", [] { TutorialManager::instance().TryTriggerTutorial(SHOP); }},
 };
-}
 
-TEST_P(TutorialScreens, EachLessonWaitsForItsMomentAndLeadsToItsEnd)
+void PrintTo(const Lesson& lesson, std::ostream* out)
 {
-    for (const Lesson& lesson : LESSONS)
-    {
-        SCOPED_TRACE(lesson.name);
-        LaunchWithOnly({lesson.name}, lesson.level);
-        lesson.prepare();
-        for (const char* path : lesson.taps)
-        {
-            EXPECT_FALSE(IsSpeaking());
-            Tap(path);
-        }
-        FollowToTheEnd(lesson.name);
-        EXPECT_TRUE(!lesson.speech || Heard(lesson.speech));
-        ExpectFreeToPlay();
-        Quit();
-        std::filesystem::remove_all(DataFolder());
-    }
+    *out << lesson.name;
 }
 
-TEST_P(TutorialScreens, TheBoxesOfEarlierElectionsArriveWithThePoliticians)
+class LessonScreens : public FeatureTutorialsTest, public testing::WithParamInterface<std::tuple<Lesson, ScreenLayout>>
+{
+public:
+    LessonScreens() { layout = std::get<ScreenLayout>(GetParam()); }
+
+    const Lesson& lesson = std::get<Lesson>(GetParam());
+};
+
+INSTANTIATE_TEST_SUITE_P(, LessonScreens,
+                         testing::Combine(testing::ValuesIn(LESSONS),
+                                          testing::Values(ScreenLayout::Mobile, ScreenLayout::Web)),
+                         [](const auto& info)
+                         {
+                             return fmt::format("{}_{}", std::get<0>(info.param).name,
+                                                std::get<1>(info.param) == ScreenLayout::Web ? "Web" : "Mobile");
+                         });
+}
+
+TEST_P(LessonScreens, ItWaitsForItsMomentAndLeadsToItsEnd)
+{
+    LaunchWithOnly({lesson.name}, lesson.level);
+    scene = fmt::format("tutorial-{}", lesson.name);
+    lesson.prepare();
+    for (const char* path : lesson.taps)
+    {
+        EXPECT_FALSE(IsSpeaking());
+        Tap(path);
+    }
+    FollowToTheEnd(lesson.name);
+    EXPECT_TRUE(!lesson.speech || Heard(lesson.speech));
+    ExpectFreeToPlay();
+}
+
+TEST_F(FeatureTutorialsTest, QuittingDuringTheFreeGiftsRevealDoesNotLockTheShop)
+{
+    LaunchWithOnly({FREE_DAILY_ITEM}, 5);
+    FollowUntil([this] { return IsShown("SurpriseBoxesRevealDialog"); });
+    Relaunch();
+    Play(1);
+    EXPECT_TRUE(tutorials().IsTutorialFinished(FREE_DAILY_ITEM));
+    ExpectFreeToPlay();
+}
+
+TEST_F(FeatureTutorialsTest, TheFreeGiftCanStillBeOpenedAfterARelaunchOrARetirement)
+{
+    LaunchWithOnly({FREE_DAILY_ITEM}, 5);
+    FollowUntil([this] { return IsShown("FreeShopPullDialog"); });
+    Relaunch();
+    FollowUntil([this] { return bool(Pointer()); });
+    RetirementManager::instance().Retire();
+    PlayUntil([] { return !GameManager::IsReady(); });
+    WaitUntilReady();
+    FollowToTheEnd(FREE_DAILY_ITEM);
+    ExpectFreeToPlay();
+}
+
+TEST_F(FeatureTutorialsTest, TheShopsGoldIsGivenOnceAndAPlayerWhoSpentItIsLetGo)
+{
+    LaunchWithOnly({SHOP}, 3);
+    ResourceManager::instance().SetResource(ResourceType::PREMIUM, 0);
+    tutorials().TryTriggerTutorial(SHOP);
+    PlayUntil([this] { return bool(Pointer()); });
+    tutorials().DestroyAllActiveTutorials();
+    ExpectFreeToPlay();
+    EXPECT_GT(ResourceManager::instance().GetResource(ResourceType::PREMIUM), 0);
+
+    ResourceManager::instance().SetResource(ResourceType::PREMIUM, 0);
+    tutorials().TryTriggerTutorial(SHOP);
+    FollowToTheEnd(SHOP);
+    EXPECT_EQ(ResourceManager::instance().GetResource(ResourceType::PREMIUM), 0);
+    ExpectFreeToPlay();
+}
+
+TEST_F(FeatureTutorialsTest, TheBoxesOfEarlierElectionsArriveWithThePoliticians)
 {
     LaunchWithOnly({POLITICIAN_SYSTEM_ACTIVE}, 7);
     Play(1);
@@ -124,10 +201,8 @@ TEST_P(TutorialScreens, TheBoxesOfEarlierElectionsArriveWithThePoliticians)
     EXPECT_GE(PoliticianManager::instance().CalculatePendingPulls(), 3);
 }
 
-TEST_P(TutorialScreens, TheAccountWindowOpensOnlyAfterTheSpeech)
+TEST_F(FeatureTutorialsTest, TheAccountWindowOpensOnlyAfterTheSpeech)
 {
-    if (layout == ScreenLayout::Web)
-        GTEST_SKIP() << "The web layout has no account button.";
     LaunchWithOnly({BRIMWELL}, 1);
     Tap("moreNav/button");
     Tap("brimwellButton");

@@ -154,7 +154,7 @@ void ShopStackeableAndTimedGridItem::Refresh()
 void ShopStackeableAndTimedGridItem::RefreshBuyButton()
 {
     ShopGridItem::RefreshBuyButton();
-    if (buyButton.IsInteractable())
+    if (buyButton.IsInteractable() || blockPurchaseButtonRefresh)
         return;
     buyCostIcon.SetActive(false);
     buyCostLabel.SetText(Localize("investment_max_short"));

@@ -7,6 +7,7 @@
 #include "politics/candidate/views/CandidateDialog.h"
 #include "session/publisher/BrimwellManager.h"
 #include "session/user/UserManager.h"
+#include "shop/catalogue/ShopManager.h"
 #include "tutorials/TutorialScreen.h"
 #include "tutorials/narrator/AnnouncementDialog.h"
 #include "ui/dialogs/DialogHelper.h"
@@ -20,7 +21,11 @@ namespace
 // For a control at the top of the screen, which leaves no room for a hand above it.
 constexpr float FROM_BELOW = 25;
 
-//+ShopManager void OnPurchaseComplete(const ShopItemConfig& item, bool success) { if (success) ShopManager::SendShopItemPurchasedPlayerEvent(item); }
+void OnPurchaseComplete(const ShopItemConfig& item, bool success)
+{
+    if (success)
+        ShopManager::SendShopItemPurchasedPlayerEvent(item);
+}
 }
 
 Task AdsTutorial::Initialize()
@@ -92,8 +97,9 @@ void InvestmentSpeedBoostTutorial::Buy()
 {
     if (DialogGrid::instance)
         DialogGrid::instance->ShowIndex(MainPage::SHOP, true);
-    //+ShopManager const auto& boost = InvestmentSpeedBoostManager::instance().config;
-    //+ShopManager if (const auto* item = boost ? ShopManager::instance().GetShopItemConfig(boost->tutorialShopItem) : nullptr) ShopManager::instance().PurchaseShopItem(*item, "InvestmentSpeedBoostTutorial", OnPurchaseComplete);
+    const auto& boost = InvestmentSpeedBoostManager::instance().config;
+    if (const auto* item = boost ? ShopManager::instance().GetShopItemConfig(boost->tutorialShopItem) : nullptr)
+        ShopManager::instance().PurchaseShopItem(*item, "InvestmentSpeedBoostTutorial", OnPurchaseComplete);
     OnFinished(true);
 }
 
