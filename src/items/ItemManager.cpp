@@ -9,6 +9,7 @@
 #include "session/publisher/BrimwellManager.h"
 #include "session/user/UserManager.h"
 #include "ui/shell/PointsPanel.h"
+#include "items/equipment/EnchantmentManager.h"
 
 namespace landslide
 {
@@ -265,8 +266,7 @@ int ItemManager::EffectStrength(const ItemConfig& item) const
 {
     const int cap = GetItemApplicationLimit(item);
     const int count = cap >= 1 ? std::min(GetItemCount(item), cap) : GetItemCount(item);
-    //+EnchantmentManager return count > 0 ? SaturatedProduct(count, EnchantmentManager::instance().GetStrengthOf(item.name)) : 0;
-    return count; //-EnchantmentManager
+    return count > 0 ? SaturatedProduct(count, EnchantmentManager::instance().GetStrengthOf(item.name)) : 0;
 }
 
 void ItemManager::ExecuteItemAction(std::string_view actionName)

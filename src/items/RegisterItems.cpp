@@ -12,6 +12,11 @@
 #include "items/views/InventoryDialog.h"
 #include "items/views/InventoryGridItem.h"
 #include "items/views/ItemWidgets.h"
+#include "items/gambling/GamblingManager.h"
+#include "items/gambling/views/GamblingDialog.h"
+#include "items/equipment/EnchantmentManager.h"
+#include "items/equipment/views/EnchantmentInfoDialog.h"
+#include "items/equipment/views/EnchantmentCraftingGridItem.h"
 
 namespace landslide
 {
@@ -23,5 +28,9 @@ void RegisterItems()
     RegisterComponents<InventoryButtonNotificationDot, SpellGridItem>();
     RegisterComponents<SpellGroupPurchaseDialog, SpellGroupPurchaseGridItem>();
     RegisterComponents<CraftingDialog, CraftingGridItem, CraftingButton>();
+    RegisterManagers<GamblingManager, EnchantmentManager>();
+    RegisterComponents<GamblingDialog, GamblingGridItem, GamblingButton>();
+    RegisterComponents<EnchantmentInfoDialog, EnchantmentInfoGridItem, EnchantmentHelpPanel, EnchantmentButton>();
+    RegisterComponents<EnchantmentCraftingGridItem, EnchantmentRewardGridItem>();
 }
 }

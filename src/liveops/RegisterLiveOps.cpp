@@ -10,12 +10,13 @@
 #include "liveops/news/GameNewsManager.h"
 #include "liveops/news/views/GameNewsDialog.h"
 #include "liveops/notifications/NotificationManager.h"
+#include "liveops/events/RegisterEvents.h"
 
 namespace landslide
 {
 void RegisterLiveOps()
 {
-    RegisterManager<UserEventManager>();
+    RegisterEvents();
     RegisterAds();
     RegisterManagers<ExperimentManager, NotificationManager, ImportantAnnouncementManager>();
     RegisterManagers<InboxManager, GameNewsManager>();

@@ -61,11 +61,11 @@ def write_figure(template, skin, outfits=()):
     write_file(f"views/politics/figures/{template}.qml", f'import "../parts"\n\nFigure {{ skin: "{skin}"{extra} }}\n')
 
 
-def write_prop(place, picture, width=None, height=None):
+def write_prop(place, picture, width=None, height=None, name=None):
     x, y, _ = PLACES[place]
     look = f'sprite: "{picture}"; width: {width}; height: {height}' if width else f'skin: "{picture}"'
     sway = "; sway: 14" if place in ("sky", "crowd") else ""
-    write_file(f"views/politics/props/prop_{picture}.qml",
+    write_file(f"views/politics/props/prop_{name or picture}.qml",
                f'import "../parts"\n\nSceneryProp {{ footX: {x}; footY: {y}; {look}{sway} }}\n')
 
 

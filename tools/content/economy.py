@@ -57,6 +57,8 @@ class World:
     floors_file: str
     # Which roof, street and backdrop the building has.
     scenery: str
+    # Where its investments and upgrades go, below config/.
+    folder: str = ""
     # The ground floor's first unit; each floor up costs cost_step times more, and the step itself grows.
     first_cost: float = 5
     cost_step: float = 12
@@ -185,7 +187,7 @@ def upgrade_record(world, upgrade):
 
 
 def write_investments(world, floors):
-    write_config("investments" + world.suffix, {
+    write_config(world.folder + "investments" + world.suffix, {
         "baseInvestmentBonusFromPrestigePercent": str(round(STAT_DENOMINATOR * world.follower_percent / 100)),
         # The coefficient table is built for this rate.
         "investmentCostMultiplier": 1.15,
@@ -206,7 +208,7 @@ def write_upgrades(world, floors):
     }
     for name, upgrades in lists.items():
         write_config(f"upgrades/{name}{world.suffix}", [upgrade_record(world, upgrade) for upgrade in upgrades])
-    write_config("upgrades" + world.suffix,
+    write_config(world.folder + "upgrades" + world.suffix,
                  {"buyAllPrereqs": world.buy_all_prereqs, "upgrades": [name + world.suffix for name in lists]})
     describe_upgrades([upgrade for upgrades in lists.values() for upgrade in upgrades])
 

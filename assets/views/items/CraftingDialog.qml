@@ -9,6 +9,7 @@ RecipeWindow {
     Driver {
         type: "CraftingDialog"
         property string craftingGridItemTemplate: "CraftingGridItem"
+        property string enchantmentGridItemTemplate: "EnchantmentCraftingGridItem"
         property Item generationIcon: collect.iconItem
         property int resourceIndex: 0
     }

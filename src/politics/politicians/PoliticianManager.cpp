@@ -17,6 +17,7 @@
 #include "shop/boxes/GachaBoxManager.h"
 #include "tutorials/narrator/AnnouncementDialog.h"
 #include "ui/dialogs/DialogManager.h"
+#include "items/equipment/EnchantmentManager.h"
 
 namespace landslide
 {
@@ -27,8 +28,7 @@ constexpr float PENDING_PULL_ALERT_DELAY = 1;
 // In some live events equipment takes the politicians' place.
 bool AreEnchantmentsEnabled()
 {
-    //+EnchantmentManager return EnchantmentManager::instance().IsEnabled();
-    return false; //-EnchantmentManager
+    return EnchantmentManager::instance().IsEnabled();
 }
 }
 

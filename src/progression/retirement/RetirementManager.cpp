@@ -18,6 +18,7 @@
 #include "session/publisher/BrimwellCommonPropsHelper.h"
 #include "session/user/UserManager.h"
 #include "ui/shell/UIManager.h"
+#include "items/equipment/EnchantmentManager.h"
 
 namespace landslide
 {
@@ -196,7 +197,7 @@ void RetirementManager::ResetRun(UserModel& user)
     for (auto& [name, stat] : user.savedStats)
         stat.ResetGameStats();
     SaveMaxRetirementLevel();
-    //+EnchantmentManager if (EnchantmentManager::instance().IsEnabled()) EnchantmentManager::instance().ResetEquipedItemForRetire();
+    if (EnchantmentManager::instance().IsEnabled()) EnchantmentManager::instance().ResetEquipedItemForRetire();
     user.gameSettings.buyAmountIndex = 0;
     user.investments.clear();
     user.selectedCandidate = {};

@@ -22,12 +22,6 @@ struct Granter
     Grant grant;
 };
 
-struct GamblingRewardConfig
-{
-    float probability;
-    BigInteger resourceAmount;
-};
-
 bool IsKnownContext(std::string_view context)
 {
     const bool known = context.empty() || context == RewardGrant::DAILY_SALE;
@@ -89,18 +83,6 @@ void ApplyTimeWarpPackReward(const RewardConfig& reward, const RewardGrant&)
     UserManager::instance().AddTimeWarps(reward.Text("string"), GameManager::CurrentMode());
 }
 
-// The least likely first.
-std::vector<GamblingRewardConfig> GamblingOptions(const RewardConfig& reward)
-{
-    const int count = std::min<int>(reward.Number("amountOptions", 0), reward.parameters.size());
-    std::vector<GamblingRewardConfig> options;
-    for (int i = 1; i <= count; ++i)
-        options.push_back({Strings::Parse<float>(reward.Text(fmt::format("probability_{}", i))).value_or(0),
-                           reward.Amount(fmt::format("resourceAmount_{}", i)).value_or(0)});
-    std::ranges::stable_sort(options, {}, &GamblingRewardConfig::probability);
-    return options;
-}
-
 // A draw that no option wins goes to the last.
 const GamblingRewardConfig& Draw(const std::vector<GamblingRewardConfig>& options)
 {
@@ -120,6 +102,17 @@ void ApplyResourceGamblingReward(const RewardConfig& reward, const RewardGrant& 
     for (int draw = 0; draw < how.count; ++draw)
         ApplyResourceReward(RewardConfig::OfResource(GetResourceRewardType(reward), Draw(options).resourceAmount), {});
 }
+}
+
+std::vector<GamblingRewardConfig> GamblingOptions(const RewardConfig& reward)
+{
+    const int count = std::min<int>(reward.Number("amountOptions", 0), reward.parameters.size());
+    std::vector<GamblingRewardConfig> options;
+    for (int i = 1; i <= count; ++i)
+        options.push_back({Strings::Parse<float>(reward.Text(fmt::format("probability_{}", i))).value_or(0),
+                           reward.Amount(fmt::format("resourceAmount_{}", i)).value_or(0)});
+    std::ranges::stable_sort(options, {}, &GamblingRewardConfig::probability);
+    return options;
 }
 
 void Register(RewardType type, Grant grant)

@@ -20,6 +20,13 @@ struct RewardGrant
     std::string_view context;
 };
 
+// One outcome of a gamble.
+struct GamblingRewardConfig
+{
+    float probability;
+    BigInteger resourceAmount;
+};
+
 // The one place that pays rewards out and puts them into words.
 namespace RewardHelper
 {
@@ -64,6 +71,8 @@ int GetGachaBoxPullRewardAmount(const RewardConfig& reward);
 std::string GetPoliticianPullRewardName(const RewardConfig& reward);
 std::string GetSurpriseBoxName(const RewardConfig& reward);
 int GetSurpriseBoxPullAmount(const RewardConfig& reward);
+// The least likely first.
+std::vector<GamblingRewardConfig> GamblingOptions(const RewardConfig& reward);
 int GetTimeWarpPackRewardPeriod(const RewardConfig& reward);
 int GetTimeWarpPackRewardAmount(const RewardConfig& reward);
 

@@ -6,6 +6,7 @@
 #include "engine/scene/Binder.h"
 #include "progression/ascension/views/AscensionResourceDialog.h"
 #include "ui/dialogs/DialogManager.h"
+#include "liveops/events/views/UserEventResourceDialog.h"
 
 namespace landslide
 {
@@ -47,7 +48,7 @@ bool OpenCollectionScreenOf(std::string_view resourceType)
 {
     const bool ofEvent = ResourceManager::IsEventResource(resourceType);
     const bool ofAscension = !ofEvent && ResourceManager::IsAscensionResource(resourceType);
-    //+UserEventResourceDialog if (ofEvent) DialogManager::Open<UserEventResourceDialog>();
+    if (ofEvent) DialogManager::Open<UserEventResourceDialog>();
     if (ofAscension)
         DialogManager::Open<AscensionResourceDialog>();
     return ofEvent || ofAscension;

@@ -7,6 +7,8 @@
 #include "items/crafting/CraftingManager.h"
 #include "ui/UIUtil.h"
 #include "ui/dialogs/DialogManager.h"
+#include "items/equipment/EnchantmentManager.h"
+#include "items/equipment/views/EnchantmentCraftingGridItem.h"
 
 namespace landslide
 {
@@ -35,8 +37,8 @@ void CraftingDialog::Populate()
 
 void CraftingDialog::AddLevelUpRow()
 {
-    //+EnchantmentManager if (!EnchantmentManager::instance().IsEnabled()) return;
-    //+EnchantmentCraftingGridItem if (auto* row = UIUtil::AddChildComponent<EnchantmentCraftingGridItem>(craftingGridItemLayout, enchantmentGridItemTemplate)) row->Populate();
+    if (!EnchantmentManager::instance().IsEnabled()) return;
+    if (auto* row = UIUtil::AddChildComponent<EnchantmentCraftingGridItem>(craftingGridItemLayout, enchantmentGridItemTemplate)) row->Populate();
 }
 
 void CraftingDialog::PopulateGenerationIcon()

@@ -14,6 +14,7 @@
 #include "ui/effects/PFXManager.h"
 #include "ui/shell/DialogGrid.h"
 #include "ui/widgets/AnimatedWidgets.h"
+#include "items/equipment/EnchantmentManager.h"
 
 namespace landslide
 {
@@ -47,7 +48,7 @@ std::string SkinName()
 {
     if (!GameManager::InEvent())
         return MilestoneInForce() ? MilestoneInForce()->skin : "";
-    //+EnchantmentManager if (EnchantmentManager& equipment = EnchantmentManager::instance(); equipment.IsEnabled()) return equipment.GetEquippedItemName();
+    if (EnchantmentManager& equipment = EnchantmentManager::instance(); equipment.IsEnabled()) return equipment.GetEquippedItemName();
     return "";
 }
 

@@ -8,12 +8,14 @@
 #include "shop/boxes/GachaBoxManager.h"
 #include "ui/UIUtil.h"
 #include "ui/dialogs/DialogManager.h"
+#include "items/equipment/views/EnchantmentInfoDialog.h"
+#include "items/equipment/EnchantmentManager.h"
 
 namespace landslide
 {
 void ShowGachaBoxContent(const std::string& gachaBoxName, const std::string& itemToHighlight)
 {
-    //+EnchantmentInfoDialog if (EnchantmentManager::instance().IsEnabled()) DialogManager::Open<EnchantmentInfoDialog>(gachaBoxName, itemToHighlight); else
+    if (EnchantmentManager::instance().IsEnabled()) DialogManager::Open<EnchantmentInfoDialog>(gachaBoxName, itemToHighlight); else
     DialogManager::Open<GachaBoxInfoDialog>(gachaBoxName, itemToHighlight);
 }
 
@@ -45,27 +47,18 @@ void GachaBoxInfoGridItem::Populate(std::string_view gachaBoxName, const GachaBo
 {
     GachaBoxItemIconAndLabel::Populate(gachaBoxName, boxItemConfig);
     bonusLabel.SetActive(false);
-    if (m_rewardToDisplay)
-        DescribeReward(*m_rewardToDisplay);
     RefreshPullCount(false);
-}
-
-void GachaBoxInfoGridItem::DescribeReward(const RewardConfig& reward) const
-{
-    nameLabel.SetText(RewardHelper::LocalizeRewardName(reward));
-    infoLabel.SetText("");
-    if (reward.type == RewardType::Item)
-        DescribeItem(RewardHelper::GetItemRewardName(reward));
-    else if (reward.type == RewardType::Resource)
-        infoLabel.SetText(Localize("gacha_box_item_rewards", {{"rewards", RewardHelper::LocalizeReward(reward)}}));
-    else
-        Log::Warning("Unsupported reward type for GachaBoxInfoGridItem.");
+    if (!m_rewardToDisplay)
+        return;
+    nameLabel.SetText(RewardHelper::LocalizeRewardName(*m_rewardToDisplay));
+    infoLabel.SetText(DescribeReward());
+    if (m_rewardToDisplay->type == RewardType::Item)
+        ShowBonus(RewardHelper::GetItemRewardName(*m_rewardToDisplay));
 }
 
 // A politician's bonus goes by its level, and is on its card.
-void GachaBoxInfoGridItem::DescribeItem(const std::string& itemName) const
+void GachaBoxInfoGridItem::ShowBonus(const std::string& itemName) const
 {
-    infoLabel.SetText(LocalizationManager::instance().GetItemDescription(itemName));
     if (PoliticianManager::instance().IsSystemActive())
         return;
     const std::string effects = ItemManager::instance().LocalizeAppliedItemEffects(itemName);
@@ -87,6 +80,7 @@ void GachaBoxInfoDialog::Populate(std::string_view gachaBoxName, std::string_vie
     if (!box || !gridItemLayout)
         return;
     UIUtil::DestroyChildren(gridItemLayout);
+    AddHeader();
     if (box->completionItem)
         AddRow(gachaBoxName, *box->completionItem, itemToHighlight);
     for (const GachaBoxItemConfig& item : box->boxItems)
@@ -96,7 +90,7 @@ void GachaBoxInfoDialog::Populate(std::string_view gachaBoxName, std::string_vie
 void GachaBoxInfoDialog::AddRow(std::string_view gachaBoxName, const GachaBoxItemConfig& item,
                                 std::string_view itemToHighlight)
 {
-    auto* row = UIUtil::AddChildComponent<GachaBoxInfoGridItem>(gridItemLayout, gridItemTemplate);
+    auto* row = UIUtil::AddChildComponent<GachaBoxItemIconAndLabel>(gridItemLayout, gridItemTemplate);
     if (!row)
         return;
     row->Populate(gachaBoxName, item);
@@ -115,6 +109,8 @@ void GachaBoxInfoDialog::Start()
 Task GachaBoxInfoDialog::ScrollToHighlight()
 {
     co_await NextFrame();
+    if (ScrollDelay() > 0)
+        co_await Seconds(ScrollDelay());
     co_await UIUtil::ScrollToPosition(
         UIUtil::GetTargetHighlightedGridItemPosition(m_gridItemToHighlight, gridItemLayout, gridItemScrollRect),
         gridItemScrollRect);

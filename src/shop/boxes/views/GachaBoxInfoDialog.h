@@ -32,8 +32,7 @@ public:
 
 private:
     void Bind(Binder& binder) override;
-    void DescribeReward(const RewardConfig& reward) const;
-    void DescribeItem(const std::string& itemName) const;
+    void ShowBonus(const std::string& itemName) const;
 };
 
 class GachaBoxInfoDialog : public BaseDialog
@@ -45,8 +44,12 @@ public:
     Widget gridItemLayout;
     ScrollView gridItemScrollRect;
 
-private:
+protected:
     void Bind(Binder& binder) override;
+
+private:
+    virtual void AddHeader() {}
+    virtual float ScrollDelay() const { return 0; }
     void Start() override;
     void AddRow(std::string_view gachaBoxName, const GachaBoxItemConfig& item, std::string_view itemToHighlight);
     Task ScrollToHighlight();

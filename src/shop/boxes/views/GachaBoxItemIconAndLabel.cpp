@@ -58,6 +58,17 @@ void GachaBoxItemIconAndLabel::RefreshPullCount(bool showCheckmarkIfCompleted)
     SetLabelText(checked ? "" : fmt::format("{}/{}", UnitsPulled(), m_boxItemConfig->count));
 }
 
+std::string GachaBoxItemIconAndLabel::DescribeReward() const
+{
+    const RewardConfig& reward = *m_rewardToDisplay;
+    if (reward.type == RewardType::Item)
+        return LocalizationManager::instance().GetItemDescription(RewardHelper::GetItemRewardName(reward));
+    if (reward.type == RewardType::Resource)
+        return Localize("gacha_box_item_rewards", {{"rewards", RewardHelper::LocalizeReward(reward)}});
+    Log::Warning("Unsupported reward type for GachaBoxInfoGridItem.");
+    return "";
+}
+
 int GachaBoxItemIconAndLabel::UnitsPulled() const
 {
     if (m_isCompletionItem)

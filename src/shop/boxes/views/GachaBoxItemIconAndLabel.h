@@ -22,6 +22,9 @@ public:
 protected:
     void Bind(Binder& binder) override;
     void Awake() override;
+    int UnitsPulled() const;
+    // In a sentence or two.
+    std::string DescribeReward() const;
 
     std::string m_gachaBoxName;
     const GachaBoxItemConfig* m_boxItemConfig = nullptr;
@@ -30,6 +33,5 @@ protected:
 
 private:
     void ShowBackground(bool pressed) const;
-    int UnitsPulled() const;
 };
 }

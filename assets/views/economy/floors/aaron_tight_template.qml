@@ -1,0 +1,3 @@
+import "../parts"
+
+Walker { skin: "aaron_tight"; influencer: true }

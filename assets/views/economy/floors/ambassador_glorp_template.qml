@@ -1,0 +1,3 @@
+import "../parts"
+
+Walker { skin: "ambassador_glorp"; influencer: true }

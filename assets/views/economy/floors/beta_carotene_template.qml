@@ -1,0 +1,3 @@
+import "../parts"
+
+Walker { skin: "beta_carotene"; influencer: true }

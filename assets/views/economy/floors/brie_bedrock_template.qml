@@ -1,0 +1,3 @@
+import "../parts"
+
+Walker { skin: "brie_bedrock"; influencer: true }

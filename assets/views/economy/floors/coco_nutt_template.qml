@@ -1,0 +1,3 @@
+import "../parts"
+
+Walker { skin: "coco_nutt"; influencer: true }

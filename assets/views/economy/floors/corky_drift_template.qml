@@ -1,0 +1,3 @@
+import "../parts"
+
+Walker { skin: "corky_drift"; influencer: true }

@@ -1,0 +1,3 @@
+import "../parts"
+
+Walker { skin: "cove_walker_deckhand" }

@@ -1,0 +1,3 @@
+import "../parts"
+
+Walker { skin: "doubloon_dora"; influencer: true }

@@ -1,0 +1,3 @@
+import "../parts"
+
+Walker { skin: "dusty_rover"; influencer: true }

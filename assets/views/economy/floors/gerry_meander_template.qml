@@ -1,0 +1,3 @@
+import "../parts"
+
+Walker { skin: "gerry_meander"; influencer: true }

@@ -1,0 +1,3 @@
+import "../parts"
+
+Walker { skin: "inky_gladhand"; influencer: true }

@@ -1,0 +1,3 @@
+import "../parts"
+
+FloorScene { room: "room_investment_cove_2_0" }

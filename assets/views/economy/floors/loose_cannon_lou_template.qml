@@ -1,0 +1,3 @@
+import "../parts"
+
+Walker { skin: "loose_cannon_lou"; influencer: true }

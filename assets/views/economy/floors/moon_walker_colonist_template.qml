@@ -1,0 +1,3 @@
+import "../parts"
+
+Walker { skin: "moon_walker_colonist" }

@@ -1,0 +1,3 @@
+import "../parts"
+
+Walker { skin: "pete_repeat"; influencer: true }

@@ -1,0 +1,3 @@
+import "../parts"
+
+Walker { skin: "shanty_sal"; influencer: true }

@@ -1,0 +1,3 @@
+import "../parts"
+
+Walker { skin: "stella_gazer"; influencer: true }

@@ -1,0 +1,3 @@
+import "../parts"
+
+Walker { skin: "tia_minus"; influencer: true }

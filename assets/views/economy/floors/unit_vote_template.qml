@@ -1,0 +1,3 @@
+import "../parts"
+
+Walker { skin: "unit_vote"; influencer: true }

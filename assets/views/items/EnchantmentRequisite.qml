@@ -1,0 +1,4 @@
+import QtQuick
+import Landslide
+
+Picture { width: 60; height: 60 }

@@ -1,0 +1,3 @@
+import "../parts"
+
+SceneryProp { footX: 600; footY: 1420; skin: "cove_walker_deckhand" }

@@ -1,0 +1,3 @@
+import "../parts"
+
+SceneryProp { footX: 1590; footY: 1480; skin: "moon_walker_local" }

@@ -1,0 +1,3 @@
+import "../parts"
+
+SceneryProp { footX: 1320; footY: 1420; skin: "moon_walker_robot" }
