@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/lifecycle/FeatureManager.h"
+#include "rules/rewards/RewardConfig.h"
 
 namespace landslide
 {
@@ -20,6 +21,8 @@ public:
     void TryApplyLastExpiredEventRewards();
     static bool AreEventRewardsAlreadyApplied(const std::string& scheduleName);
     static void MarkEventRewardsAsApplied(const std::string& scheduleName, std::string_view rewardTag);
+    // Those of a place, counted from 0. Null when the run has none.
+    static const Rewards* FindRewards(const UserEventScheduleConfig& schedule, int position);
     void OnGetAroundPlayerLeaderboardSuccess(const std::string& leaderboardName);
 
     // The leaderboard whose answer is awaited.
@@ -27,6 +30,7 @@ public:
 
 private:
     static const UserEventScheduleConfig* FindScheduleToReward();
+    Task SettleWhenReady(std::string leaderboardName);
     static void Grant(const UserEventScheduleConfig& schedule, int position);
 };
 }

@@ -12,6 +12,7 @@
 #include "ui/UIUtil.h"
 #include "ui/dialogs/DialogManager.h"
 #include "ui/help/GameHelpDialog.h"
+#include "politics/candidate/CandidatesConfig.h"
 
 namespace landslide
 {

@@ -1,0 +1,121 @@
+#include "liveops/events/UserEventRewardsManager.h"
+
+#include "LeaderboardManager.h"
+#include "core/localization/LocalizationManager.h"
+#include "core/text/StringUtil.h"
+#include "liveops/events/UserEventManager.h"
+#include "rules/rewards/RewardHelper.h"
+#include "session/SessionManager.h"
+#include "session/analytics/AnalyticsHelper.h"
+#include "session/user/UserManager.h"
+#include "tutorials/narrator/AnnouncementDialog.h"
+#include "ui/dialogs/DialogManager.h"
+
+namespace landslide
+{
+namespace
+{
+std::string TagOf(const std::string& scheduleName)
+{
+    return UserEventRewardsManager::EVENT_REWARDS_APPLIED_TAG_PREFIX + scheduleName;
+}
+
+void Congratulate(int position)
+{
+    const std::string speech = Localize("event_reward_text_1", {{"position", StringUtil::AddCommasAtThousands(position + 1)}});
+    if (auto* narrator = DialogManager::Open<AnnouncementDialog>(NarratorState::thumbup, speech))
+        narrator->Queue(NarratorState::thumbup, Localize("event_reward_text_2"), "", false, false);
+}
+}
+
+// An answer that was awaited before a restart may never come.
+Task UserEventRewardsManager::Initialize()
+{
+    if (WarnIfInitialized())
+        co_return;
+    pendingLeaderboardName.clear();
+    auto& answers = LeaderboardManager::instance().getAroundPlayerLeaderboardSuccessCallbacks;
+    answers.RemoveAll(this);
+    answers.Add(this, &UserEventRewardsManager::OnGetAroundPlayerLeaderboardSuccess);
+    initialized = true;
+    TryApplyLastExpiredEventRewards();
+    co_await NextFrame();
+}
+
+bool UserEventRewardsManager::AreEventRewardsAlreadyApplied(const std::string& scheduleName)
+{
+    const auto* tags = UserManager::instance().GetTags(GameMode::Default);
+    return tags && tags->contains(TagOf(scheduleName));
+}
+
+void UserEventRewardsManager::MarkEventRewardsAsApplied(const std::string& scheduleName, std::string_view rewardTag)
+{
+    UserManager::instance().SetTag(TagOf(scheduleName), rewardTag, GameMode::Default);
+}
+
+const UserEventScheduleConfig* UserEventRewardsManager::FindScheduleToReward()
+{
+    if (GameManager::CurrentMode() != GameMode::Default)
+        return nullptr;
+    const UserEventScheduleConfig* schedule = UserEventManager::instance().GetLastExpiredScheduleConfig();
+    const bool owed = schedule && !AreEventRewardsAlreadyApplied(schedule->name) &&
+                      schedule->GetProgressionLeaderboardRewardGroup() && !schedule->GetProgressionLeaderboardName().empty();
+    return owed ? schedule : nullptr;
+}
+
+// The place is always asked for anew: the one last seen during the event need not be the final one.
+void UserEventRewardsManager::TryApplyLastExpiredEventRewards()
+{
+    const UserEventScheduleConfig* schedule = initialized ? FindScheduleToReward() : nullptr;
+    if (!schedule)
+        return;
+    pendingLeaderboardName = schedule->GetProgressionLeaderboardName();
+    LeaderboardManager::instance().QueueGetAroundPlayerLeaderboard(pendingLeaderboardName, 1);
+}
+
+void UserEventRewardsManager::OnGetAroundPlayerLeaderboardSuccess(const std::string& leaderboardName)
+{
+    if (leaderboardName != pendingLeaderboardName)
+        return;
+    pendingLeaderboardName.clear();
+    StartTask(SettleWhenReady(leaderboardName));
+}
+
+// The narrator needs a screen to speak on.
+Task UserEventRewardsManager::SettleWhenReady(std::string leaderboardName)
+{
+    co_await Until(GameManager::IsReady);
+    const UserEventScheduleConfig* schedule = FindScheduleToReward();
+    const LeaderboardModel* board = LeaderboardManager::instance().GetLeaderboardModel(leaderboardName, false);
+    if (!schedule || !board || schedule->GetProgressionLeaderboardName() != leaderboardName)
+        co_return;
+    if (const auto& entry = board->loggedInUserEntry; entry && entry->StatValue >= 1)
+        Grant(*schedule, entry->Position);
+    else
+        MarkEventRewardsAsApplied(schedule->name, NO_REWARDS_APPLIED);
+}
+
+const Rewards* UserEventRewardsManager::FindRewards(const UserEventScheduleConfig& schedule, int position)
+{
+    const auto* group = schedule.GetProgressionLeaderboardRewardGroup();
+    if (!group || group->empty())
+        return nullptr;
+    return &(*group)[std::clamp<int>(schedule.GetProgressionLeaderboardTierIndexFromPosition(position), 0, group->size() - 1)];
+}
+
+// A timed reward runs from the end of the event.
+void UserEventRewardsManager::Grant(const UserEventScheduleConfig& schedule, int position)
+{
+    MarkEventRewardsAsApplied(schedule.name, NO_REWARDS_APPLIED);
+    if (const Rewards* rewards = FindRewards(schedule, position))
+    {
+        const auto tierIndex = rewards - schedule.GetProgressionLeaderboardRewardGroup()->data();
+        MarkEventRewardsAsApplied(schedule.name, fmt::format("{};{}", schedule.progressionLeaderboardRewardGroup, tierIndex));
+        EconomyAnalyticsEvent record("EventReward", RewardHelper::SummarizeRewards(*rewards), schedule.name);
+        RewardHelper::ApplyRewards(*rewards, 1, schedule.GetEndTimestamp());
+        AnalyticsHelper::TrackEvent(record);
+    }
+    SessionManager::instance().SaveUser();
+    Congratulate(position);
+}
+}
