@@ -7,12 +7,14 @@ from career import STARTERS, write_figure, write_prop, PLACES
 from economy import World, read_cast, stat_reached, write_world
 from event_worlds import SETTINGS, SPRITES, TEXTS
 from main_economy import ladder
-from tables import ASSETS, update_sprites, update_texts, write_config
+from tables import read_config, update_sprites, update_texts, write_config
 
 FIRST_WEEK, LAST_DAY = datetime(2025, 12, 29), datetime(2030, 12, 31)
 WEEK = timedelta(weeks=1)
 CURRENCIES = COMMON, UNCOMMON, RARE = "Event", "EventUncommon", "EventRare"
 IN_EVENT = {"type": "gameMode", "string": "UserEvent"}
+# The level that wins the last Epic Points.
+LAST_AWARD = 50
 CANDIDATES = {"male": "city", "female": "country"}
 
 # Rarity, copies in the box, who may wear it, which outfit shows, and what one copy does. The last completes the box.
@@ -45,10 +47,6 @@ def level_reached(level):
     return stat_reached("candidate_elected", level, "saved_all_max")
 
 
-def main_config(name):
-    return json.loads((ASSETS / "data" / "config" / f"{name}.json").read_text())
-
-
 def economy(setting):
     upgrades = ladder(setting.upgrades, 2e4, 1e30, "income", lambda cost: {"percent": 200})
     write_world(World(f"_{setting.name}", f"{setting.name}_floors.txt", setting.name, "user_events/", cost_step_growth=1.5,
@@ -73,6 +71,7 @@ def milestones(setting):
     for level, place, picture, *size in props:
         write_prop(place, picture, *size, name=f"event_{picture}")
         yield {"level": level, **stage, "milestonesItems": [{"template_name": f"prop_event_{picture}", "layer": PLACES[place][2]}]}
+    yield {"level": LAST_AWARD, **stage, "ftue": "ftue_user_event_complete"}
 
 
 def candidates(setting):
@@ -81,7 +80,7 @@ def candidates(setting):
     update_texts({f"candidate_election_footer_{setting.name}": "<b>Win for</b> {{amount}} {{currency}}"})
     return {"electionSeatPrefix": prefix, "electionGoalBase": "100", "electionGoalGrowth": "4",
             "electionEventResources": [str(50 + 5 * (level // 2)) for level in range(80)],
-            "electionEpicResources": {str(level): str(level) for level in range(5, 55, 5)},
+            "electionEpicResources": {str(level): str(level) for level in range(5, LAST_AWARD + 1, 5)},
             "candidates": [{"name": f"{setting.name}_{gender}", "alignment": side, "gender": gender}
                            for gender, side in CANDIDATES.items()],
             "milestones": list(milestones(setting))}
@@ -128,7 +127,7 @@ def gear_items(setting):
 def items(setting):
     # An item of the same name replaces the main game's: its candidates stay at home.
     at_home = [record | {"prereqs": [{"type": "gameMode", "string": "Default"}]}
-               for record in main_config("items")["items"] if record["name"] in STARTERS]
+               for record in read_config("items")["items"] if record["name"] in STARTERS]
     return {"items": [*candidate_cards(setting), *gear_items(setting), *at_home]}
 
 
@@ -179,21 +178,21 @@ def leaderboard(setting):
 
 def endorsements(_):
     """Those that name no floor of the main game."""
-    config = main_config("endorsements")
+    config = read_config("endorsements")
     for group in config["endorsements"]:
         group["skills"] = [skill for skill in group["skills"] if "investment_" not in json.dumps(skill["effectOptions"])]
     return config | {"endorsements": [group for group in config["endorsements"] if len(group["skills"]) >= 3]}
 
 
 def ads(_):
-    config = main_config("ads")
+    config = read_config("ads")
     return config | {"adHocAdBonuses": config["adHocAdBonuses"] + [{"name": "AdHocEventResource", "rewards": [resource(COMMON, 50)]}]}
 
 
 # By the field of the template that names the file.
 FEATURES = {"resources": resources, "candidates": candidates, "items": items, "gachaBoxes": gacha_boxes,
             "enchantment": enchantment, "crafting": crafting, "gambling": gambling, "progressionLeaderboard": leaderboard,
-            "endorsements": endorsements, "ads": ads, "investmentSpeedBoost": lambda _: main_config("investment_speed_boost"),
+            "endorsements": endorsements, "ads": ads, "investmentSpeedBoost": lambda _: read_config("investment_speed_boost"),
             "shop": lambda _: {"items": []}, "iap": lambda _: {"bundles": []},
             "contractShop": lambda _: {"items": []}, "scalableBoxes": lambda _: {"boxes": []}}
 
@@ -228,7 +227,7 @@ def write_badges():
         update_texts({f"ItemName_{name}": title, f"ItemDescription_{name}": f"{line} Each makes all floors at home earn 5% more."})
         update_sprites({f"item_icon_{name}": f"feature_event_{setting.name}"})
         badges[name] = {"name": name, "type": "EventBadge", "effects": [gear_effect(setting, "income", 5)[0]]}
-    kept = [badges.pop(record["name"], record) for record in main_config("items")["items"]]
+    kept = [badges.pop(record["name"], record) for record in read_config("items")["items"]]
     write_config("items", {"items": [*badges.values(), *kept]})
 
 
@@ -236,7 +235,7 @@ def main():
     update_texts(TEXTS)
     update_sprites(SPRITES)
     write_badges()
-    unlock_level = main_config("user")["advancedFeaturesUnlockLevel"]
+    unlock_level = read_config("user")["advancedFeaturesUnlockLevel"]
     write_config("user_events", {"prunePeriod": 14 * 86400, "MinLevelToShowEventButton": unlock_level - 3,
                                  "MinLevelToUnlockEventButton": unlock_level,
                                  "templates": [template(setting) for setting in SETTINGS], "schedules": list(schedules())})

@@ -14,6 +14,10 @@ def write_file(path, text):
     file.write_text(text)
 
 
+def read_config(name):
+    return json.loads((ASSETS / "data" / "config" / f"{name}.json").read_text())
+
+
 def write_config(name, value):
     write_file(f"data/config/{name}.json", _format(value) + "\n")
 
