@@ -2,6 +2,7 @@
 
 #include "core/config/ConfigManager.h"
 #include "core/text/StringUtil.h"
+#include "items/equipment/EnchantmentManager.h"
 #include "liveops/ads/AdManager.h"
 #include "liveops/events/ModeConfig.h"
 #include "progression/ascension/AscensionManager.h"
@@ -9,7 +10,6 @@
 #include "session/publisher/BrimwellManager.h"
 #include "session/user/UserManager.h"
 #include "ui/shell/PointsPanel.h"
-#include "items/equipment/EnchantmentManager.h"
 
 namespace landslide
 {

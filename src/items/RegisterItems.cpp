@@ -5,6 +5,11 @@
 #include "items/crafting/CraftingManager.h"
 #include "items/crafting/views/CraftingDialog.h"
 #include "items/crafting/views/CraftingGridItem.h"
+#include "items/equipment/EnchantmentManager.h"
+#include "items/equipment/views/EnchantmentCraftingGridItem.h"
+#include "items/equipment/views/EnchantmentInfoDialog.h"
+#include "items/gambling/GamblingManager.h"
+#include "items/gambling/views/GamblingDialog.h"
 #include "items/spells/SpellEffects.h"
 #include "items/spells/SpellManager.h"
 #include "items/spells/views/SpellGridItem.h"
@@ -12,11 +17,6 @@
 #include "items/views/InventoryDialog.h"
 #include "items/views/InventoryGridItem.h"
 #include "items/views/ItemWidgets.h"
-#include "items/gambling/GamblingManager.h"
-#include "items/gambling/views/GamblingDialog.h"
-#include "items/equipment/EnchantmentManager.h"
-#include "items/equipment/views/EnchantmentInfoDialog.h"
-#include "items/equipment/views/EnchantmentCraftingGridItem.h"
 
 namespace landslide
 {

@@ -3,6 +3,7 @@
 #include "engine/scene/Binder.h"
 #include "liveops/ads/RegisterAds.h"
 #include "liveops/announcements/ImportantAnnouncementManager.h"
+#include "liveops/events/RegisterEvents.h"
 #include "liveops/events/UserEventManager.h"
 #include "liveops/experiments/ExperimentManager.h"
 #include "liveops/inbox/InboxManager.h"
@@ -10,7 +11,6 @@
 #include "liveops/news/GameNewsManager.h"
 #include "liveops/news/views/GameNewsDialog.h"
 #include "liveops/notifications/NotificationManager.h"
-#include "liveops/events/RegisterEvents.h"
 
 namespace landslide
 {

@@ -4,14 +4,15 @@ import json
 from datetime import datetime, timedelta
 
 from career import STARTERS, write_figure, write_prop, PLACES
-from economy import World, read_cast, stat_reached, write_world
+from economy import World, read_cast, write_world
+from event_shop import CURRENCIES, bundles, level_reached, resource, shop, write_sales
 from event_worlds import SETTINGS, SPRITES, TEXTS
 from main_economy import ladder
 from tables import read_config, update_sprites, update_texts, write_config
 
 FIRST_WEEK, LAST_DAY = datetime(2025, 12, 29), datetime(2030, 12, 31)
 WEEK = timedelta(weeks=1)
-CURRENCIES = COMMON, UNCOMMON, RARE = "Event", "EventUncommon", "EventRare"
+COMMON, UNCOMMON, RARE = CURRENCIES
 IN_EVENT = {"type": "gameMode", "string": "UserEvent"}
 # The level that wins the last Epic Points.
 LAST_AWARD = 50
@@ -35,16 +36,8 @@ GAMBLES = [
 ]
 
 
-def resource(kind, count):
-    return {"type": "Resource", "parameters": {"resourceType": kind, "resourceAmount": str(count)}}
-
-
 def item(name):
     return {"type": "Item", "parameters": {"name": name, "count": 1}}
-
-
-def level_reached(level):
-    return stat_reached("candidate_elected", level, "saved_all_max")
 
 
 def economy(setting):
@@ -193,7 +186,7 @@ def ads(_):
 FEATURES = {"resources": resources, "candidates": candidates, "items": items, "gachaBoxes": gacha_boxes,
             "enchantment": enchantment, "crafting": crafting, "gambling": gambling, "progressionLeaderboard": leaderboard,
             "endorsements": endorsements, "ads": ads, "investmentSpeedBoost": lambda _: read_config("investment_speed_boost"),
-            "shop": lambda _: {"items": []}, "iap": lambda _: {"bundles": []},
+            "shop": shop, "iap": bundles,
             "contractShop": lambda _: {"items": []}, "scalableBoxes": lambda _: {"boxes": []}}
 
 
@@ -235,6 +228,7 @@ def main():
     update_texts(TEXTS)
     update_sprites(SPRITES)
     write_badges()
+    write_sales(SETTINGS)
     unlock_level = read_config("user")["advancedFeaturesUnlockLevel"]
     write_config("user_events", {"prunePeriod": 14 * 86400, "MinLevelToShowEventButton": unlock_level - 3,
                                  "MinLevelToUnlockEventButton": unlock_level,

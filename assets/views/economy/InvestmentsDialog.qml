@@ -68,7 +68,7 @@ Page {
         property real knownRange: 0
         readonly property bool explored: climbed > 200
 
-        anchors { fill: parent; topMargin: boost.visible ? boost.height : 0 }
+        anchors { fill: parent; topMargin: packs.y + packs.barHeight }
         boundsBehavior: Flickable.StopAtBounds
         onContentYChanged: if (knownRange === rangeY) climbed = rangeY - contentY
         onRangeYChanged: {
@@ -113,5 +113,6 @@ Page {
         }
     }
 
+    TimeWarpPackPanel { id: packs; y: boost.visible ? boost.height : 0; width: parent.width }
     InvestmentSpeedBoostPanel { id: boost; width: parent.width }
 }

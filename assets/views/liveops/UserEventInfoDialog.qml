@@ -22,6 +22,7 @@ PanelWindow {
         width: parent.width
 
         Tab { id: current; icon: "feature_live_event"; key: "event_tab_current"; selected: true }
+        Tab { objectName: "goalsTab"; icon: "feature_achievements"; key: "event_tab_goals"; handler: "OnEventAchievementsClick" }
     }
 
     Stack { id: standing; y: tabs.height + Theme.gap; width: Theme.landscape ? 730 : parent.width; align: "fill" }

@@ -31,6 +31,7 @@ PanelWindow {
 
         Tab { id: current; icon: "feature_live_event"; key: "event_tab_current"; selected: live.visible; handler: "OnCurrentEventClicked" }
         Tab { id: last; icon: "feature_live_event"; key: "event_tab_last"; selected: over.visible; handler: "OnShowLastEventClick" }
+        Tab { objectName: "badgesTab"; icon: "badge_epic_3"; key: "event_tab_badges"; handler: "OnDeluxeBadgesClicked" }
     }
 
     Panel {

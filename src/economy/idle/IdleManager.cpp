@@ -13,6 +13,7 @@
 #include "items/spells/SpellManager.h"
 #include "liveops/ads/AdManager.h"
 #include "liveops/ads/AdOfflineActions.h"
+#include "liveops/events/UserEventRewardsManager.h"
 #include "session/SessionManager.h"
 #include "session/user/UserManager.h"
 #include "tutorials/TutorialManager.h"
@@ -79,7 +80,7 @@ void IdleManager::Unpause()
 {
     processOfflineNextUpdate = true;
     paused = false;
-    //+UserEventRewardsManager UserEventRewardsManager::instance().TryApplyLastExpiredEventRewards();
+    UserEventRewardsManager::instance().TryApplyLastExpiredEventRewards();
 }
 
 void IdleManager::Update()

@@ -7,6 +7,8 @@
 #include "economy/costs/CostHelper.h"
 #include "economy/resources/ResourceManager.h"
 #include "liveops/ads/AdManager.h"
+#include "liveops/offers/OfferPopupManager.h"
+#include "liveops/sales/UserEventSalesManager.h"
 #include "rules/grants/GrantHelper.h"
 #include "session/publisher/BrimwellManager.h"
 #include "shop/sales/GameSalesManager.h"
@@ -39,7 +41,7 @@ Replacements Earnings(const BigInteger& total, int seconds)
 
 void TryShowOffer()
 {
-    //+OfferPopupManager OfferPopupManager::instance().TryShowOfferPopup("OfferInterstitial");
+    OfferPopupManager::instance().TryShowOfferPopup("OfferInterstitial");
 }
 
 bool TryShowSale([[maybe_unused]] const std::string& origin)
@@ -97,7 +99,7 @@ void IdleManager::TriggerOfflineAdBonusFlow()
                                                             if (rewarded)
                                                                 ProcessOfflineAdBonus();
                                                         }});
-    //+UserEventSalesManager UserEventSalesManager::instance().TryShowDialogAutomatically();
+    UserEventSalesManager::instance().TryShowDialogAutomatically();
 }
 
 void IdleManager::ProcessOfflineAdBonus()
@@ -135,7 +137,8 @@ void IdleManager::OnProcessOfflineComplete()
 {
     Log::Info("On Process offline ");
     GrantHelper::TryGrantUser();
-    //+UserEventSalesManager if (UserEventSalesManager::instance().TryShowDialogAutomatically()) return;
+    if (UserEventSalesManager::instance().TryShowDialogAutomatically())
+        return;
     if (!TryShowSale("ProcessOfflineComplete"))
         return TryShowOffer();
     BrimwellManager::instance().AddAnalyticsEvent("swrve.welcome_dialog_closed", Dictionary());

@@ -1,12 +1,12 @@
 #include "liveops/events/UserEventRewardsManager.h"
 
-#include "LeaderboardManager.h"
 #include "core/localization/LocalizationManager.h"
 #include "core/text/StringUtil.h"
 #include "liveops/events/UserEventManager.h"
 #include "rules/rewards/RewardHelper.h"
 #include "session/SessionManager.h"
 #include "session/analytics/AnalyticsHelper.h"
+#include "session/leaderboards/LeaderboardManager.h"
 #include "session/user/UserManager.h"
 #include "tutorials/narrator/AnnouncementDialog.h"
 #include "ui/dialogs/DialogManager.h"
@@ -22,7 +22,8 @@ std::string TagOf(const std::string& scheduleName)
 
 void Congratulate(int position)
 {
-    const std::string speech = Localize("event_reward_text_1", {{"position", StringUtil::AddCommasAtThousands(position + 1)}});
+    const std::string speech =
+        Localize("event_reward_text_1", {{"position", StringUtil::AddCommasAtThousands(position + 1)}});
     if (auto* narrator = DialogManager::Open<AnnouncementDialog>(NarratorState::thumbup, speech))
         narrator->Queue(NarratorState::thumbup, Localize("event_reward_text_2"), "", false, false);
 }
@@ -59,7 +60,8 @@ const UserEventScheduleConfig* UserEventRewardsManager::FindScheduleToReward()
         return nullptr;
     const UserEventScheduleConfig* schedule = UserEventManager::instance().GetLastExpiredScheduleConfig();
     const bool owed = schedule && !AreEventRewardsAlreadyApplied(schedule->name) &&
-                      schedule->GetProgressionLeaderboardRewardGroup() && !schedule->GetProgressionLeaderboardName().empty();
+                      schedule->GetProgressionLeaderboardRewardGroup() &&
+                      !schedule->GetProgressionLeaderboardName().empty();
     return owed ? schedule : nullptr;
 }
 
@@ -100,7 +102,8 @@ const Rewards* UserEventRewardsManager::FindRewards(const UserEventScheduleConfi
     const auto* group = schedule.GetProgressionLeaderboardRewardGroup();
     if (!group || group->empty())
         return nullptr;
-    return &(*group)[std::clamp<int>(schedule.GetProgressionLeaderboardTierIndexFromPosition(position), 0, group->size() - 1)];
+    return &(*group)[std::clamp<int>(schedule.GetProgressionLeaderboardTierIndexFromPosition(position), 0,
+                                     group->size() - 1)];
 }
 
 // A timed reward runs from the end of the event.
@@ -110,7 +113,8 @@ void UserEventRewardsManager::Grant(const UserEventScheduleConfig& schedule, int
     if (const Rewards* rewards = FindRewards(schedule, position))
     {
         const auto tierIndex = rewards - schedule.GetProgressionLeaderboardRewardGroup()->data();
-        MarkEventRewardsAsApplied(schedule.name, fmt::format("{};{}", schedule.progressionLeaderboardRewardGroup, tierIndex));
+        MarkEventRewardsAsApplied(schedule.name,
+                                  fmt::format("{};{}", schedule.progressionLeaderboardRewardGroup, tierIndex));
         EconomyAnalyticsEvent record("EventReward", RewardHelper::SummarizeRewards(*rewards), schedule.name);
         RewardHelper::ApplyRewards(*rewards, 1, schedule.GetEndTimestamp());
         AnalyticsHelper::TrackEvent(record);

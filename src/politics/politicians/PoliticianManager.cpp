@@ -5,6 +5,7 @@
 #include "core/localization/LocalizationManager.h"
 #include "economy/effects/EffectManager.h"
 #include "items/ItemManager.h"
+#include "items/equipment/EnchantmentManager.h"
 #include "liveops/events/ModeConfig.h"
 #include "politics/candidate/CandidateManager.h"
 #include "politics/candidate/views/CandidateDialog.h"
@@ -17,7 +18,6 @@
 #include "shop/boxes/GachaBoxManager.h"
 #include "tutorials/narrator/AnnouncementDialog.h"
 #include "ui/dialogs/DialogManager.h"
-#include "items/equipment/EnchantmentManager.h"
 
 namespace landslide
 {

@@ -7,6 +7,7 @@
 #include "economy/resources/ResourceManager.h"
 #include "economy/stats/GameplayStatManager.h"
 #include "engine/time/Time.h"
+#include "items/equipment/EnchantmentManager.h"
 #include "liveops/ads/AdManager.h"
 #include "politics/endorsements/EndorsementManager.h"
 #include "progression/achievements/AchievementManager.h"
@@ -18,7 +19,6 @@
 #include "session/publisher/BrimwellCommonPropsHelper.h"
 #include "session/user/UserManager.h"
 #include "ui/shell/UIManager.h"
-#include "items/equipment/EnchantmentManager.h"
 
 namespace landslide
 {
@@ -197,7 +197,8 @@ void RetirementManager::ResetRun(UserModel& user)
     for (auto& [name, stat] : user.savedStats)
         stat.ResetGameStats();
     SaveMaxRetirementLevel();
-    if (EnchantmentManager::instance().IsEnabled()) EnchantmentManager::instance().ResetEquipedItemForRetire();
+    if (EnchantmentManager::instance().IsEnabled())
+        EnchantmentManager::instance().ResetEquipedItemForRetire();
     user.gameSettings.buyAmountIndex = 0;
     user.investments.clear();
     user.selectedCandidate = {};

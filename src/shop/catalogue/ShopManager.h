@@ -6,6 +6,7 @@
 namespace landslide
 {
 struct SpellConfig;
+struct UserEventSaleItemConfig;
 
 // The catalogue of the current mode, and the one way to buy from it.
 class ShopManager : public FeatureManager<ShopManager>
@@ -14,6 +15,8 @@ public:
     using Items = std::vector<const ShopItemConfig*>;
     // Told whether the purchase went through. One that is refused or cancelled before any payment tells nobody.
     using PurchaseCallback = Callback<const ShopItemConfig&, bool>;
+
+    using SaleCallback = Callback<bool, const UserEventSaleItemConfig&>;
 
     static constexpr const char* FREE_GIFT_ITEM = "IAPBundle_FreeDailyGacha";
 
@@ -73,6 +76,12 @@ public:
                                 const std::string& origin);
     void OnPurchaseSpellGroupItemConfirm(const ShopItemConfig& item, const SpellConfig& spellConfig, int purchaseAmount,
                                          const std::string& origin);
+
+    // The items of a live event's sales. The callback hears of every outcome, a refusal included.
+    bool TryPurchase_UserEventDailySaleItem(const UserEventSaleItemConfig& saleItem, const SaleCallback& callback);
+    bool TryPurchaseIAP(const UserEventSaleItemConfig& saleItem, const SaleCallback& callback);
+    bool TryPurchaseWithResource(const UserEventSaleItemConfig& saleItem, const SaleCallback& callback);
+    static bool PurchaseUserEventSaleItem(const UserEventSaleItemConfig& saleItem);
 
     void DisplayNotEnoughResources(const ShopItemConfig& item);
     void DisplayNotEnoughResources(std::string_view resourceType);

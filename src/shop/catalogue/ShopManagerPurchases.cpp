@@ -8,6 +8,7 @@
 #include "items/spells/SpellManager.h"
 #include "items/spells/views/SpellGroupPurchaseDialog.h"
 #include "liveops/ads/AdManager.h"
+#include "liveops/sales/UserEventSalesManager.h"
 #include "progression/retirement/RetirementManager.h"
 #include "rules/rewards/RewardHelper.h"
 #include "session/SessionManager.h"
@@ -153,7 +154,7 @@ void ShopManager::Refuse(const ShopItemConfig& item, std::string_view reason)
 
 void ShopManager::OpenUserEventSalesDialog(const ShopItemConfig&, const std::string&)
 {
-    //+UserEventSalesManager UserEventSalesManager::instance().OpenSaleDialog();
+    UserEventSalesManager::instance().OpenSaleDialog();
 }
 
 void ShopManager::PurchaseIAP(const ShopItemConfig& item, const PurchaseCallback& callback)

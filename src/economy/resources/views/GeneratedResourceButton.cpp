@@ -4,9 +4,9 @@
 #include "core/assets/SpriteManager.h"
 #include "economy/resources/ResourceManager.h"
 #include "engine/scene/Binder.h"
+#include "liveops/events/views/UserEventResourceDialog.h"
 #include "progression/ascension/views/AscensionResourceDialog.h"
 #include "ui/dialogs/DialogManager.h"
-#include "liveops/events/views/UserEventResourceDialog.h"
 
 namespace landslide
 {
@@ -48,7 +48,8 @@ bool OpenCollectionScreenOf(std::string_view resourceType)
 {
     const bool ofEvent = ResourceManager::IsEventResource(resourceType);
     const bool ofAscension = !ofEvent && ResourceManager::IsAscensionResource(resourceType);
-    if (ofEvent) DialogManager::Open<UserEventResourceDialog>();
+    if (ofEvent)
+        DialogManager::Open<UserEventResourceDialog>();
     if (ofAscension)
         DialogManager::Open<AscensionResourceDialog>();
     return ofEvent || ofAscension;

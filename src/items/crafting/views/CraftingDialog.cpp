@@ -5,10 +5,10 @@
 #include "economy/resources/views/GeneratedResourceButton.h"
 #include "engine/scene/Binder.h"
 #include "items/crafting/CraftingManager.h"
-#include "ui/UIUtil.h"
-#include "ui/dialogs/DialogManager.h"
 #include "items/equipment/EnchantmentManager.h"
 #include "items/equipment/views/EnchantmentCraftingGridItem.h"
+#include "ui/UIUtil.h"
+#include "ui/dialogs/DialogManager.h"
 
 namespace landslide
 {
@@ -37,8 +37,11 @@ void CraftingDialog::Populate()
 
 void CraftingDialog::AddLevelUpRow()
 {
-    if (!EnchantmentManager::instance().IsEnabled()) return;
-    if (auto* row = UIUtil::AddChildComponent<EnchantmentCraftingGridItem>(craftingGridItemLayout, enchantmentGridItemTemplate)) row->Populate();
+    if (!EnchantmentManager::instance().IsEnabled())
+        return;
+    if (auto* row =
+            UIUtil::AddChildComponent<EnchantmentCraftingGridItem>(craftingGridItemLayout, enchantmentGridItemTemplate))
+        row->Populate();
 }
 
 void CraftingDialog::PopulateGenerationIcon()

@@ -50,7 +50,9 @@ void EnchantmentCraftingGridItem::RefreshState()
     using enum CraftingRecipeState;
     const EnchantmentManager& equipment = EnchantmentManager::instance();
     m_costs = equipment.CalculateCost();
-    m_state = equipment.IsEquippedItemMaxed() ? Maxed : CostHelper::CanCoverCosts(m_costs) ? Craftable : CannotCoverCost;
+    m_state = equipment.IsEquippedItemMaxed()      ? Maxed
+              : CostHelper::CanCoverCosts(m_costs) ? Craftable
+                                                   : CannotCoverCost;
 }
 
 void EnchantmentCraftingGridItem::RefreshComponentsPanel() const
@@ -68,11 +70,13 @@ void EnchantmentCraftingGridItem::RefreshInfoPanel() const
 {
     const EnchantmentManager& equipment = EnchantmentManager::instance();
     const bool maxed = m_state == CraftingRecipeState::Maxed;
-    const std::string cost = m_costs.empty() ? "0" : CostHelper::GetResourceAmount(m_costs.front()).value_or(0).ToString();
+    const std::string cost =
+        m_costs.empty() ? "0" : CostHelper::GetResourceAmount(m_costs.front()).value_or(0).ToString();
     itemTitleLabel.SetText(LocalizationManager::instance().GetItemName(equipment.GetItemName()));
     equipedItemLevel.SetText(Localize(maxed ? "enchantment_maxlevelitem_crafting" : "enchantment_level_crafting",
                                       {{"level", std::to_string(equipment.GetLevelForEquippedItem())}}));
-    descriptionLabel.SetText(maxed ? Localize("enchantment_recipe_maxed") : Localize("enchantment_recipe_description", {{"cost", cost}}));
+    descriptionLabel.SetText(maxed ? Localize("enchantment_recipe_maxed")
+                                   : Localize("enchantment_recipe_description", {{"cost", cost}}));
     craftButton.SetInteractable(m_state == CraftingRecipeState::Craftable);
 }
 

@@ -121,14 +121,18 @@ void EnchantmentInfoGridItem::Populate(std::string_view gachaBoxName, const Gach
 
 void EnchantmentInfoGridItem::ShowRequirements()
 {
-    static const StringMap<std::string> ICONS{{"male", "enchant_male"}, {"female", "enchant_female"},
-                                              {"city", "enchant_conservative"}, {"country", "enchant_liberal"}};
+    static const StringMap<std::string> ICONS{{"male", "enchant_male"},
+                                              {"female", "enchant_female"},
+                                              {"city", "enchant_conservative"},
+                                              {"country", "enchant_liberal"}};
     m_gender = Requirement(ItemOf(m_boxItemConfig), "gender");
     m_alignment = Requirement(ItemOf(m_boxItemConfig), "alignment");
     UIUtil::DestroyChildren(RequisitesGrid);
     for (const std::string& requirement : {m_gender, m_alignment})
         if (const std::string* key = ICONS.Find(requirement))
-            UIUtil::AddChild(RequisitesGrid, requisiteTemplate).As<Image>().SetSprite(SpriteManager::instance().GetSpriteByKey(*key));
+            UIUtil::AddChild(RequisitesGrid, requisiteTemplate)
+                .As<Image>()
+                .SetSprite(SpriteManager::instance().GetSpriteByKey(*key));
 }
 
 void EnchantmentInfoGridItem::RefreshLabel()

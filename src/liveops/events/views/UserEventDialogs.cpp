@@ -1,18 +1,20 @@
 #include "liveops/events/views/UserEventDialogs.h"
 
-#include "liveops/events/views/UserEventRewardsGridItem.h"
 #include "bignum/BigIntegerUtil.h"
 #include "core/assets/SpriteManager.h"
 #include "core/localization/LocalizationManager.h"
 #include "core/text/StringUtil.h"
 #include "engine/scene/Binder.h"
 #include "liveops/events/UserEventManager.h"
+#include "liveops/events/views/UserEventRewardsGridItem.h"
 #include "politics/candidate/CandidateManager.h"
+#include "politics/candidate/CandidatesConfig.h"
+#include "progression/trophies/views/EpicBadgesDialog.h"
+#include "progression/trophies/views/TrophiesDialog.h"
 #include "session/analytics/AnalyticsHelper.h"
 #include "ui/UIUtil.h"
 #include "ui/dialogs/DialogManager.h"
 #include "ui/help/GameHelpDialog.h"
-#include "politics/candidate/CandidatesConfig.h"
 
 namespace landslide
 {
@@ -49,19 +51,22 @@ void UserEventDialog::Bind(Binder& binder)
 bool UserEventDialog::ShowSchedule(const UserEventScheduleConfig* scheduleConfig)
 {
     eventScheduleConfig = scheduleConfig;
-    eventTemplateConfig = scheduleConfig ? UserEventManager::instance().GetTemplateConfig(scheduleConfig->templateName) : nullptr;
+    eventTemplateConfig =
+        scheduleConfig ? UserEventManager::instance().GetTemplateConfig(scheduleConfig->templateName) : nullptr;
     if (!eventTemplateConfig)
         return false;
     SetTitleText(Localize("event_name_" + eventTemplateConfig->name));
     UIUtil::DestroyChildren(eventRewardsGridItemLayout);
-    if (auto* row = UIUtil::AddChildComponent<UserEventRewardsGridItem>(eventRewardsGridItemLayout, eventRewardsGridItemPrefab))
+    if (auto* row =
+            UIUtil::AddChildComponent<UserEventRewardsGridItem>(eventRewardsGridItemLayout, eventRewardsGridItemPrefab))
         row->Populate(*scheduleConfig);
     return true;
 }
 
 void UserEventDialog::TrackClick(std::string_view element) const
 {
-    AnalyticsHelper::TrackNavActionEvent(GetTypeName(), element, eventScheduleConfig ? eventScheduleConfig->name : "", "clicked");
+    AnalyticsHelper::TrackNavActionEvent(GetTypeName(), element, eventScheduleConfig ? eventScheduleConfig->name : "",
+                                         "clicked");
 }
 
 void UserEventPromoDialog::Bind(Binder& binder)
@@ -121,7 +126,7 @@ void UserEventPromoDialog::TurnTo(const UserEventScheduleConfig* schedule)
 void UserEventPromoDialog::OnDeluxeBadgesClicked()
 {
     Close();
-    //+EpicBadgesDialog DialogManager::Open<EpicBadgesDialog>("FeatureButton");
+    DialogManager::Open<EpicBadgesDialog>("FeatureButton");
 }
 
 void UserEventInfoDialog::Bind(Binder& binder)
@@ -142,9 +147,10 @@ void UserEventInfoDialog::Populate(const UserEventScheduleConfig* scheduleConfig
 
 void UserEventInfoDialog::PopulateEpicPointsPanel() const
 {
-    epicPointsHeader.SetText(Localize("event_epic_points_header",
-        {{"awarded", BigIntegerUtil::Abbreviate(PopulateEpicPointsTrack())},
-         {"total", BigIntegerUtil::Abbreviate(CandidateManager::instance().totalElectionEpicResources)}}));
+    epicPointsHeader.SetText(
+        Localize("event_epic_points_header",
+                 {{"awarded", BigIntegerUtil::Abbreviate(PopulateEpicPointsTrack())},
+                  {"total", BigIntegerUtil::Abbreviate(CandidateManager::instance().totalElectionEpicResources)}}));
     epicPointsDescription.SetText(DescribeNextEpicAward());
 }
 
@@ -157,7 +163,8 @@ BigInteger UserEventInfoDialog::PopulateEpicPointsTrack() const
         const bool reached = level <= CandidateManager::GetLifetimeMaxCandidateLevel();
         if (reached)
             awarded += points;
-        if (auto* step = UIUtil::AddChildComponent<EpicPointsProgressGridItem>(epicPointsProgressGridItemLayout, epicPointsProgressGridItemPrefab))
+        if (auto* step = UIUtil::AddChildComponent<EpicPointsProgressGridItem>(epicPointsProgressGridItemLayout,
+                                                                               epicPointsProgressGridItemPrefab))
             step->Populate(level, points, reached);
     }
     return awarded;
@@ -171,7 +178,7 @@ void UserEventInfoDialog::OnEpicPointsInfoClick() const
 void UserEventInfoDialog::OnEventAchievementsClick()
 {
     Close();
-    //+TrophiesDialog DialogManager::Open<TrophiesDialog>("UserEventAchievement");
+    DialogManager::Open<TrophiesDialog>("UserEventAchievement");
 }
 
 void UserEventInfoDialog::OnBackToMainGameClick()

@@ -80,7 +80,8 @@ void UserEventInfoButton::OpenDialog() const
 {
     const bool atHome = GameManager::CurrentMode() == GameMode::Default;
     if (atHome && (m_eligibleEventSchedule || m_lastExpiredEventSchedule))
-        DialogManager::Open<UserEventPromoDialog>(m_eligibleEventSchedule ? m_eligibleEventSchedule : m_lastExpiredEventSchedule);
+        DialogManager::Open<UserEventPromoDialog>(m_eligibleEventSchedule ? m_eligibleEventSchedule
+                                                                          : m_lastExpiredEventSchedule);
     else if (m_eligibleEventSchedule && GameManager::InEvent())
         DialogManager::Open<UserEventInfoDialog>(m_eligibleEventSchedule);
     else if (m_eligibleEventSchedule)

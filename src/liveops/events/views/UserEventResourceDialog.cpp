@@ -33,7 +33,8 @@ void UserEventResourceDialog::Populate()
     SpriteManager& sprites = SpriteManager::instance();
     UIUtil::DestroyChildren(eventResourceGridItemLayout);
     for (const std::string& type : resources.eventResourceTypes)
-        if (auto* row = UIUtil::AddChildComponent<UserEventResourceGridItem>(eventResourceGridItemLayout, eventResourceGridItemPrefab))
+        if (auto* row = UIUtil::AddChildComponent<UserEventResourceGridItem>(eventResourceGridItemLayout,
+                                                                             eventResourceGridItemPrefab))
             row->Populate(type);
     collectIcon.SetSprite(sprites.GetResourceIcon(ResourceType::EVENT));
     if (!GameManager::InEvent())

@@ -1,7 +1,5 @@
 #include "liveops/events/views/UserEventRewardsGridItem.h"
 
-#include "LeaderboardManager.h"
-#include "ProgressionLeaderboardManager.h"
 #include "core/assets/SpriteManager.h"
 #include "core/localization/LocalizationManager.h"
 #include "core/text/StringUtil.h"
@@ -13,7 +11,9 @@
 #include "items/views/InventoryGridItem.h"
 #include "liveops/events/UserEventManager.h"
 #include "liveops/events/UserEventRewardsManager.h"
+#include "progression/leaderboards/ProgressionLeaderboardManager.h"
 #include "rules/rewards/RewardHelper.h"
+#include "session/leaderboards/LeaderboardManager.h"
 
 namespace landslide
 {
@@ -24,7 +24,9 @@ using enum UserEventRewardsGridItem::DisplayState;
 std::string StatusText(UserEventRewardsGridItem::DisplayState state)
 {
     constexpr std::array KEYS{"NoLeaderboard", "LoadingInfo", "NoInfo"};
-    return state == Valid ? "" : Localize(std::string("EventProgressionLeaderboard") + KEYS[static_cast<std::size_t>(state)]);
+    return state == Valid
+               ? ""
+               : Localize(std::string("EventProgressionLeaderboard") + KEYS[static_cast<std::size_t>(state)]);
 }
 
 // 0 when none of them is a spell that still runs.
@@ -52,7 +54,8 @@ void UserEventRewardsGridItem::Populate(const UserEventScheduleConfig& scheduleC
     Refresh();
 
     LeaderboardManager& boards = LeaderboardManager::instance();
-    boards.getAroundPlayerLeaderboardSuccessCallbacks.Add(this, &UserEventRewardsGridItem::OnGetAroundPlayerLeaderboardSuccess);
+    boards.getAroundPlayerLeaderboardSuccessCallbacks.Add(
+        this, &UserEventRewardsGridItem::OnGetAroundPlayerLeaderboardSuccess);
     if (m_state == LoadingLeaderboard || m_state == NotRanked)
         boards.QueueGetAroundPlayerLeaderboard(m_leaderboardName, 1);
     InvokeRepeating(UPDATE_INTERVAL, UPDATE_INTERVAL, [this] { RefreshRewardsTimer(); });
@@ -101,16 +104,18 @@ void UserEventRewardsGridItem::PopulateLeaderboardInfoContainer() const
     const int tier = m_scheduleConfig->GetProgressionLeaderboardTierIndexFromPosition(m_position) + 1;
     const bool live = UserEventManager::instance().IsEventEligible(m_scheduleConfig);
     tierIcon.SetSprite(SpriteManager::instance().GetProgressionLeaderboardTierIcon(tier));
-    positionLabel.SetText(Localize(live ? "LeaderboardCurrentPosition" : "LeaderboardFinishPosition",
-                                   {{"position", StringUtil::AddCommasAtThousands(m_position + 1)},
-                                    {"tier", LocalizationManager::instance().GetProgressionLeaderboardTierName(tier)}}));
+    positionLabel.SetText(
+        Localize(live ? "LeaderboardCurrentPosition" : "LeaderboardFinishPosition",
+                 {{"position", StringUtil::AddCommasAtThousands(m_position + 1)},
+                  {"tier", LocalizationManager::instance().GetProgressionLeaderboardTierName(tier)}}));
     PopulateScore();
 }
 
 void UserEventRewardsGridItem::PopulateScore() const
 {
     const auto score = ProgressionLeaderboardManager::instance().DecryptScore(m_statValue, m_scheduleConfig);
-    levelLabel.SetText(score ? Localize("LeaderboardLevel", {{"level", std::to_string(score->GetDecryptedValue(0))}}) : "");
+    levelLabel.SetText(score ? Localize("LeaderboardLevel", {{"level", std::to_string(score->GetDecryptedValue(0))}})
+                             : "");
     for (const Label& label : {completionTimeLabel, reachLevelTimerLabel})
         label.SetText(score ? TimeUtil::FormatTime(score->GetDecryptedValue(1), 3) : "");
 }
@@ -139,7 +144,8 @@ void UserEventRewardsGridItem::RefreshRewardsTimer() const
     if (!paid)
         return;
     const int left = ExpireTimeOf(*rewards) - ServerTime();
-    rewardsTimerLabel.SetText(left < 1 ? Localize("LeaderboardRewardsExpired")
-                                       : Localize("LeaderboardRewardsActive", {{"timeLeft", TimeUtil::FormatTime(left, 2)}}));
+    rewardsTimerLabel.SetText(
+        left < 1 ? Localize("LeaderboardRewardsExpired")
+                 : Localize("LeaderboardRewardsActive", {{"timeLeft", TimeUtil::FormatTime(left, 2)}}));
 }
 }

@@ -5,6 +5,7 @@
 #include "core/audio/AudioManager.h"
 #include "engine/time/Random.h"
 #include "items/ItemsConfig.h"
+#include "items/equipment/EnchantmentManager.h"
 #include "politics/candidate/CandidateManager.h"
 #include "politics/candidate/CandidatesConfig.h"
 #include "politics/candidate/views/CandidateFigure.h"
@@ -14,7 +15,6 @@
 #include "ui/effects/PFXManager.h"
 #include "ui/shell/DialogGrid.h"
 #include "ui/widgets/AnimatedWidgets.h"
-#include "items/equipment/EnchantmentManager.h"
 
 namespace landslide
 {
@@ -48,7 +48,8 @@ std::string SkinName()
 {
     if (!GameManager::InEvent())
         return MilestoneInForce() ? MilestoneInForce()->skin : "";
-    if (EnchantmentManager& equipment = EnchantmentManager::instance(); equipment.IsEnabled()) return equipment.GetEquippedItemName();
+    if (EnchantmentManager& equipment = EnchantmentManager::instance(); equipment.IsEnabled())
+        return equipment.GetEquippedItemName();
     return "";
 }
 

@@ -6,6 +6,7 @@
 #include "items/ItemManager.h"
 #include "items/views/InventoryGridItem.h"
 #include "liveops/events/UserEventManager.h"
+#include "liveops/events/views/UserEventDialogs.h"
 #include "progression/trophies/TrophyManager.h"
 #include "progression/trophies/views/EpicBadgesGridItems.h"
 #include "progression/trophies/views/EventTab.h"
@@ -117,8 +118,8 @@ void EpicBadgesDialog::OnCurrentEventClicked()
 void EpicBadgesDialog::LeaveFor(const UserEventScheduleConfig* schedule)
 {
     Close();
-    (void)schedule; //-UserEventPromoDialog
-    //+UserEventPromoDialog if (schedule) DialogManager::Open<UserEventPromoDialog>(schedule);
+    if (schedule)
+        DialogManager::Open<UserEventPromoDialog>(schedule);
 }
 
 void EpicBadgesButton::Refresh()

@@ -7,6 +7,7 @@
 #include "engine/base/Strings.h"
 #include "engine/scene/Binder.h"
 #include "liveops/events/UserEventManager.h"
+#include "liveops/events/views/UserEventDialogs.h"
 #include "progression/trophies/TrophyManager.h"
 #include "progression/trophies/views/EventTab.h"
 #include "progression/trophies/views/TrophiesGridItem.h"
@@ -141,6 +142,7 @@ void TrophiesDialog::SortTrophies()
 void TrophiesDialog::OnCurrentEventClicked()
 {
     Close();
-    //+UserEventInfoDialog if (const auto* schedule = UserEventManager::instance().GetEligibleScheduleConfig(false)) DialogManager::Open<UserEventInfoDialog>(schedule);
+    if (const auto* schedule = UserEventManager::instance().GetEligibleScheduleConfig(false))
+        DialogManager::Open<UserEventInfoDialog>(schedule);
 }
 }

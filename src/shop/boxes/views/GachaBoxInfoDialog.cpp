@@ -3,20 +3,22 @@
 #include "core/localization/LocalizationManager.h"
 #include "engine/scene/Binder.h"
 #include "items/ItemManager.h"
+#include "items/equipment/EnchantmentManager.h"
+#include "items/equipment/views/EnchantmentInfoDialog.h"
 #include "politics/politicians/PoliticianManager.h"
 #include "rules/rewards/RewardHelper.h"
 #include "shop/boxes/GachaBoxManager.h"
 #include "ui/UIUtil.h"
 #include "ui/dialogs/DialogManager.h"
-#include "items/equipment/views/EnchantmentInfoDialog.h"
-#include "items/equipment/EnchantmentManager.h"
 
 namespace landslide
 {
 void ShowGachaBoxContent(const std::string& gachaBoxName, const std::string& itemToHighlight)
 {
-    if (EnchantmentManager::instance().IsEnabled()) DialogManager::Open<EnchantmentInfoDialog>(gachaBoxName, itemToHighlight); else
-    DialogManager::Open<GachaBoxInfoDialog>(gachaBoxName, itemToHighlight);
+    if (EnchantmentManager::instance().IsEnabled())
+        DialogManager::Open<EnchantmentInfoDialog>(gachaBoxName, itemToHighlight);
+    else
+        DialogManager::Open<GachaBoxInfoDialog>(gachaBoxName, itemToHighlight);
 }
 
 void GachaBoxGridItem::Bind(Binder& binder)

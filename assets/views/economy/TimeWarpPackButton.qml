@@ -1,0 +1,25 @@
+import QtQuick
+import Landslide
+
+TouchArea {
+    id: pack
+
+    width: Theme.landscape ? 224 : 320
+    height: Theme.landscape ? 100 : 112
+    pressScale: 0.94
+    handler: "OnClick"
+
+    Driver {
+        type: "TimeWarpPackButton"
+        property Item button: price
+        property Item costLabel: price.labelItem
+        property Item circle: stock
+        property Item amountLabel: stock.labelItem
+        property Item buttonImg: picture
+    }
+
+    Panel { anchors.fill: parent; look: "dark"; color: Theme.slate }
+    Picture { id: picture; x: 8; y: 8; width: height; height: pack.height - 16 }
+    Chip { id: price; anchors { left: picture.right; right: parent.right; rightMargin: 10; verticalCenter: parent.verticalCenter } height: Theme.landscape ? 48 : 68; icon: "resource_premium" }
+    Chip { id: stock; anchors.fill: price; color: Theme.shade(Theme.money) }
+}

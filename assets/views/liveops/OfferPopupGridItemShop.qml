@@ -1,0 +1,4 @@
+import Landslide
+import "parts"
+
+OfferCard { Driver { type: "OfferPopupGridItemShop" } }

@@ -1,0 +1,120 @@
+#include "economy/speedboost/views/TimeWarpPackButton.h"
+
+#include "bignum/BigIntegerUtil.h"
+#include "core/assets/SpriteManager.h"
+#include "core/localization/LocalizationManager.h"
+#include "economy/idle/IdleManager.h"
+#include "economy/speedboost/InvestmentSpeedBoostManager.h"
+#include "engine/scene/Binder.h"
+#include "rules/rewards/RewardHelper.h"
+#include "session/SessionManager.h"
+#include "session/analytics/AnalyticsHelper.h"
+#include "session/user/UserManager.h"
+#include "shop/catalogue/ShopManager.h"
+#include "ui/UIUtil.h"
+#include "ui/dialogs/DialogHelper.h"
+
+namespace landslide
+{
+void TimeWarpPackButton::Bind(Binder& binder)
+{
+    BIND_PARTS(binder, m_button, m_circle, m_costLabel, m_amountLabel, m_buttonImg);
+    BIND_HANDLERS(binder, &TimeWarpPackButton::OnClick);
+}
+
+void TimeWarpPackButton::Populate(const TimeWarpPack& pack)
+{
+    m_pack = &pack;
+    m_shopItemConfig = ShopManager::instance().GetShopItemConfig(pack.name);
+    object().SetName(pack.name + "Button");
+    view().SetActive(m_shopItemConfig != nullptr);
+    if (!m_shopItemConfig)
+        return Log::Warning("Null ShopItemConfig for TimeWarpPack");
+    m_buttonImg.SetSprite(SpriteManager::instance().GetSpriteByKey(pack.name));
+    RewardHelper::OnTimeWarpPackAdded.Add(this, &TimeWarpPackButton::RefreshPack);
+    RefreshPack();
+}
+
+int TimeWarpPackButton::Owned() const
+{
+    const TimeWarpPackModel* stock = UserManager::instance().GetTimeWarpPackModel(*m_pack, GameManager::CurrentMode());
+    return stock ? stock->amount : 0;
+}
+
+// Using up the stock opens the next batch.
+void TimeWarpPackButton::RefreshPack() const
+{
+    const int owned = Owned();
+    if (owned < 1)
+        ShopManager::instance().SetShopItemPurchasedAmount(*m_shopItemConfig, 0);
+    m_circle.SetActive(owned >= 1);
+    m_button.SetActive(owned < 1);
+    m_amountLabel.SetText(std::to_string(owned));
+    m_costLabel.SetText(m_shopItemConfig->GetCurrentResourceCost().ToString());
+}
+
+void TimeWarpPackButton::OnClick()
+{
+    InvestmentSpeedBoostManager::instance().TimeWarpPackClicked();
+    if (Owned() >= 1)
+        TryToUseWarpPack();
+    else
+        TryPurchasePack();
+}
+
+void TimeWarpPackButton::TryToUseWarpPack()
+{
+    const Replacements values{
+        {"timeWarpPack", Localize("TimeWarpPack_" + m_shopItemConfig->name)},
+        {"points", BigIntegerUtil::Abbreviate(IdleManager::instance().CalculateTimeWarpPoints(m_pack->period))}};
+    const auto use = [this]
+    { InvestmentSpeedBoostManager::ExecuteTimeWarp(m_pack, {this, &TimeWarpPackButton::OnTimeWarpExecuted}); };
+    DialogHelper::DisplayFancyConfirm(
+        {.messageText = Localize("ConfirmMessage_UseTimeWarpFromPack", values), .acceptButtonCallback = {this, use}});
+}
+
+void TimeWarpPackButton::OnTimeWarpExecuted(bool success) const
+{
+    if (success)
+    {
+        UserManager::instance().RemoveTimeWarp(m_pack, 1, GameManager::CurrentMode());
+        AnalyticsHelper::TrackEvent(EconomyAnalyticsEvent("UsedEventTimeWarpPack", std::to_string(m_pack->period),
+                                                          "EventTimeWarpPackButtonPressInvestmentPanel"));
+    }
+    else
+        Log::Error("Fail to apply TimeWarpPack");
+    RefreshPack();
+    SessionManager::instance().SaveUserImmediately();
+}
+
+void TimeWarpPackButton::TryPurchasePack()
+{
+    ShopManager& shop = ShopManager::instance();
+    if (shop.GetShopItemPurchasedAmount(*m_shopItemConfig) < m_pack->maxPurchaseAmount)
+        shop.PurchaseShopItem(*m_shopItemConfig, "EventTimeWarpPack", {this, &TimeWarpPackButton::OnPurchaseComplete});
+    else
+        DialogHelper::DisplayFancyAlert(NarratorState::thumbup, Localize("AlertMessage_TimeWarpPackEndPurchase"));
+}
+
+void TimeWarpPackButton::OnPurchaseComplete(const ShopItemConfig&, bool success)
+{
+    RefreshPack();
+    if (success)
+        TryPurchasePack();
+}
+
+void TimeWarpPackPanel::Bind(Binder& binder)
+{
+    BIND_PARTS(binder, buttonLayout, buttonTemplate);
+}
+
+void TimeWarpPackPanel::Start()
+{
+    const auto& config = InvestmentSpeedBoostManager::instance().config;
+    if (!GameManager::InEvent() || !config)
+        return;
+    for (const TimeWarpPack& pack : config->timeWarpPacks)
+        if (auto* button = UIUtil::AddChildComponent<TimeWarpPackButton>(buttonLayout, buttonTemplate))
+            button->Populate(pack);
+}
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "core/lifecycle/ServiceSingleton.h"
+
+namespace landslide
+{
+// Inside a live event, lets the shop's offer of the day pop up by itself now and then.
+class OfferPopupManager : public ServiceSingleton<OfferPopupManager>
+{
+public:
+    bool TryShowOfferPopup(const std::string& trackingOrigin) const;
+    static int GetOfferInterstitialSeenTimer();
+    static void SetOfferInterstitialSeenTimer(int value);
+};
+}

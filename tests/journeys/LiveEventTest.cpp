@@ -1,0 +1,250 @@
+#include "economy/investments/InvestmentManager.h"
+#include "items/ItemManager.h"
+#include "items/equipment/EnchantmentManager.h"
+#include "liveops/EventTest.h"
+#include "liveops/events/UserEventRewardsManager.h"
+#include "liveops/offers/OfferPopupManager.h"
+#include "liveops/sales/UserEventSalesManager.h"
+#include "shop/boxes/GachaBoxManager.h"
+
+namespace landslide
+{
+namespace
+{
+using testing::HasSubstr;
+
+class EventScreens : public InEvents<LayoutTest>
+{
+public:
+    void Look(std::string_view name)
+    {
+        Play(1.2);
+        Screenshot(name);
+    }
+
+    void EmptyTheBox()
+    {
+        Give("Event", 10000);
+        GachaBoxManager& boxes = GachaBoxManager::instance();
+        boxes.PullGachaBox(boxes.GetGachaBoxConfig(0), boxes.GetPullsLeft(World() + "_gacha_box_1"));
+        Settle();
+    }
+
+    void ReturnSecondsBeforeTheEnd(int seconds)
+    {
+        Relaunch(events().GetEligibleScheduleConfig()->GetTimeLeftToEnd() - seconds);
+        Settle();
+    }
+
+    void HearTheNarratorOut()
+    {
+        for (int bubble = 0; bubble < 2; ++bubble)
+        {
+            Play(2);
+            TapAt({0, 0});
+        }
+        PlayUntil([&] { return !IsShown("AnnouncementDialog"); });
+    }
+};
+INSTANTIATE_IN_BOTH_LAYOUTS(EventScreens);
+
+TEST_P(EventScreens, APlayerJoinsLeavesReturnsAndIsPaidOnce)
+{
+    LaunchUnlocked();
+    const int levelAtHome = CandidateManager::instance().GetCandidateLevel();
+    Tap("UserEventInfoButton");
+    Look("event-promo");
+    PressBack();
+    Enter();
+    const std::string world = World();
+    const std::string floor = "investment_" + world + "_1";
+    const std::string schedule = events().GetActivatedScheduleName();
+    EXPECT_EQ(CandidateManager::instance().GetCandidateLevel(), 0);
+    Look("event-arrival");
+    ChooseCandidate();
+    Tap("lobbiesNav/button");
+    Tap(floor + "/buyButton");
+    WinLevels(10);
+    Look("event-building");
+    Play(15, 0.25);
+    Tap("UserEventInfoButton");
+    PlayUntil([&] { return IsShown("leaderboardInfoContainer"); });
+    Look("event-info");
+    PressBack();
+    const BigInteger goods = Owned("Event");
+
+    Leave();
+    EXPECT_EQ(CandidateManager::instance().GetCandidateLevel(), levelAtHome);
+    EXPECT_FALSE(UserManager::instance().GetUser()->investments.contains(floor));
+    ReturnSecondsBeforeTheEnd(40);
+    Enter();
+    EXPECT_EQ(CandidateManager::instance().GetCandidateLevel(), 10);
+    EXPECT_EQ(Owned("Event"), goods);
+
+    const BigInteger gold = Owned("Premium");
+    PlayUntil([&] { return IsShown("FancyAlertDialog"); }, 60);
+    Tap("FancyAlertDialog/okButton");
+    WaitForMode(GameMode::Default);
+    PlayUntil([&] { return UserEventRewardsManager::AreEventRewardsAlreadyApplied(schedule); });
+    const BigInteger goldWithPrize = Owned("Premium");
+    EXPECT_GT(goldWithPrize, gold);
+    Settle();
+    Tap("UserEventInfoButton");
+    Tap("lastEventTab");
+    Look("event-finished");
+    EXPECT_FALSE(IsShown("goToEventButton"));
+
+    Relaunch(60);
+    Play(15, 0.25);
+    EXPECT_EQ(Owned("Premium"), goldWithPrize);
+    EXPECT_EQ(ItemManager::instance().GetItemCount("badge_" + world), 1);
+}
+
+TEST_P(EventScreens, EquipmentIsCollectedWornLevelledAndLeftBehind)
+{
+    BeginCampaign(10);
+    Play(1200, 60);
+    Settle();
+    Tap("GeneratedResourceButton");
+    Look("event-goods");
+    const BigInteger before = Owned("Event");
+    Tap("UserEventResourceDialog/collectButton");
+    EXPECT_GT(Owned("Event"), before);
+    PressBack();
+    EmptyTheBox();
+
+    EnchantmentManager& equipment = EnchantmentManager::instance();
+    const auto& stock = GachaBoxManager::instance().GetGachaBoxConfig(0)->boxItems;
+    const std::string forCountry = stock[0].name;
+    const std::string forCity = stock[1].name;
+    Tap("EnchantmentButton");
+    Look("event-equipment");
+    Tap(forCountry + "/equipButton");
+    Play(0.5);
+    EXPECT_THAT(TextsIn(Find("AlertDialog")), HasSubstr("only used by a country"));
+    Tap("AlertDialog/okButton");
+    EXPECT_THAT(TextOf(forCity + "/currentBonusLabel"), HasSubstr("180%"));
+    Tap(forCity + "/equipButton");
+    EXPECT_EQ(equipment.GetStrengthOf(forCity), 3);
+    Look("event-candidate");
+
+    Tap("CraftingButton");
+    Play(0.5);
+    EXPECT_FALSE(Find("EnchantmentCraftingGridItem/craftButton").As<Button>().IsInteractable());
+    Tap("CraftingGridItem/craftButton");
+    Look("event-workshop");
+    Tap("EnchantmentCraftingGridItem/craftButton");
+    EXPECT_EQ(equipment.GetStrengthOf(forCity), 6);
+    EXPECT_EQ(Owned("EventUncommon"), 0);
+    PressBack();
+
+    Leave();
+    EXPECT_FALSE(IsShown("EnchantmentButton") || IsShown("GamblingButton"));
+    Enter();
+    EXPECT_EQ(equipment.GetEquippedItemName(), forCity);
+    Leave();
+    Relaunch(14 * TimeUtil::SECONDS_PER_DAY);
+    Settle();
+    Enter();
+    EXPECT_EQ(EnchantmentManager::instance().equipedItem, nullptr);
+}
+
+TEST_P(EventScreens, ATapGamblesOnceWhateverIsSelected)
+{
+    BeginCampaign(10);
+    Give("Event", 1000);
+    const BigInteger before = Owned("Event");
+    Tap("GamblingButton");
+    Look("event-gambling");
+    EXPECT_EQ(TextOf(World() + "_gamble_1/probability1"), "5% TO WIN 15");
+    Tap("amountButton");
+    Play(0.2);
+    Tap(World() + "_gamble_1/craftButton");
+    EXPECT_EQ(Owned("Event"), before - 25);
+    EXPECT_GT(Owned("EventUncommon"), 0);
+    EXPECT_FALSE(ResourceManager::instance().eventResourceModifiedCallbacks.HasSubscribers());
+}
+
+TEST_P(EventScreens, SalesAreBoughtStepByStepAndSurviveADismissal)
+{
+    BeginCampaign(10);
+    Give("Premium", 500);
+    const std::string tier = World() + "_tier";
+    const auto canBuy = [&](int step)
+    { return Find(fmt::format("{}_{}/buttonBuy", tier, step)).As<Button>().IsInteractable(); };
+    Play(3);
+    Tap("UserEventSalesButton");
+    Play(0.5);
+    EXPECT_FALSE(canBuy(2));
+    const BigInteger gold = Owned("Premium");
+    Tap(tier + "_1/buttonBuy");
+    Play(0.5);
+    PressBack();
+    Tap(tier + "_1/buttonBuy");
+    Tap("FancyConfirmDialog/acceptButton");
+    Look("event-sales");
+    EXPECT_EQ(Owned("Premium"), gold - 20);
+    EXPECT_TRUE(canBuy(2) && !canBuy(3));
+    EXPECT_THAT(TextOf(tier + "/textName"), HasSubstr("(1/3)"));
+
+    Tap(World() + "_dynamic/buttonSale");
+    Tap("FancyConfirmDialog/acceptButton");
+    EXPECT_EQ(Owned("EventUncommon"), 70);
+
+    Relaunch();
+    Settle();
+    Enter();
+    Tap("UserEventSalesButton");
+    Play(0.5);
+    EXPECT_TRUE(IsShown(World() + "_dynamic/imageTick") && IsShown(tier + "_1/imageTick") && canBuy(2));
+}
+
+TEST_P(EventScreens, TheOfferOfTheDayPopsUpOnceAndSellsOnce)
+{
+    BeginCampaign(2);
+    Give("Premium", 100);
+    OfferPopupManager::SetOfferInterstitialSeenTimer(0);
+    ASSERT_TRUE(OfferPopupManager::instance().TryShowOfferPopup("Test"));
+    EXPECT_FALSE(OfferPopupManager::instance().TryShowOfferPopup("Test"));
+    Look("event-offer");
+    const BigInteger goods = Owned("Event");
+    Tap("OfferPopupDialog/buyButton");
+    Tap("FancyConfirmDialog/cancelButton");
+    Tap("OfferPopupDialog/buyButton");
+    Tap("FancyConfirmDialog/acceptButton");
+    Play(0.5);
+    EXPECT_EQ(Owned("Event"), goods + 500);
+    EXPECT_TRUE(IsShown("alreadyBoughtLabel"));
+    PressBack();
+    Tap("shopNav/button");
+    Look("event-shop");
+}
+
+TEST_F(EventTest, TimeWarpsAreBoughtInABatchAndUsedOneByOne)
+{
+    EditContent("data/config/user_events/investmentSpeedBoost_cove.json",
+                [](Json& boost) { boost.at("timeWarpPacks").at(0).at("maxPurchaseAmount") = 2; });
+    BeginCampaign(2);
+    Give("Premium", 100);
+    const std::string button = "TimeWarpPack15MinutesButton";
+    Tap("lobbiesNav/button");
+    Tap(button);
+    for (int purchase = 0; purchase < 2; ++purchase)
+    {
+        Tap("FancyConfirmDialog/acceptButton");
+        Play(0.5);
+    }
+    Tap("FancyAlertDialog/okButton");
+    for (const char* left : {"2", "1"})
+    {
+        EXPECT_EQ(TextOf(button + "/amountLabel"), left);
+        Tap(button);
+        Tap("FancyConfirmDialog/acceptButton");
+        Settle();
+    }
+    EXPECT_TRUE(IsShown(button + "/costLabel"));
+    Tap(button);
+    Tap("FancyConfirmDialog/acceptButton");
+}
+}
+}
