@@ -1,5 +1,6 @@
 #include "economy/resources/ResourceManager.h"
 #include "session/publisher/BrimwellManager.h"
+#include "shop/banks/BankManager.h"
 #include "shop/purchases/BrimwellZeltsManager.h"
 #include "shop/purchases/IAPManager.h"
 #include "support/SessionTest.h"
@@ -109,6 +110,18 @@ TEST_F(PurchasesTest, AnOwedProductThatNobodySellsFailsAndStaysOwed)
     Launch();
     Settle();
     EXPECT_EQ(store().OwnedPurchases().size(), 1u);
+}
+
+TEST_F(PurchasesTest, AnOwedWithdrawalIsPaidBeforeTheWeeklyReset)
+{
+    LaunchAndSettle();
+    const BankAccountConfig& account = *BankManager::instance().GetBankAccountConfig(BankAccountNames::BANKED_PREMIUM);
+    BankManager::instance().SetBankAccountAmount(account, 50);
+    Save();
+    store().Sell(account.GetIAPBundleConfig()->productId());
+    Relaunch(8 * 86400);
+    Settle();
+    EXPECT_GE(Gold(), 50);
 }
 
 TEST_F(PurchasesTest, WithoutBillingTheGameStartsAndSellsNothing)

@@ -78,6 +78,7 @@ def bundle_item(name, title, blurb, icon, colour, dollars, rewards, prereqs=(), 
 def featured():
     bundle_item("IAPBundle_starter", "Starter Kit", "300 Gold and 4 hours of income. Once only.", "bundle_starter",
                 "teal", 2, [gold(300), warp(4 * HOUR)], [first_days(3)], once=True, kind="ShopFixedDateGridItem", featureOrder=1)
+    texts["ShopItemNotification_IAPBundle_starter"] = "Your Starter Kit is about to leave the shelf."
     bundle_item("IAPBundle_time", "The Long Weekend", "400 Gold and 2 days of income. You earned a break.", "bundle_time",
                 "blue", 5, [gold(400), warp(2 * DAY)], featureOrder=2)
     bundle_item("IAPBundle_dream_team", "Dream Team", "600 Gold, 10 rare and 3 epic politician cards.", "bundle_dream_team",
@@ -141,6 +142,8 @@ def gold_packs():
     for size, (dollars, amount, title) in enumerate(packs, 1):
         bundle_item(f"IAPBundle_premium_{dollars * 100 - 1}", title, f"<font=display><size=44>{amount:,} Gold</size></font>",
                     f"shop_gold_{size}", "gold", dollars, [gold(amount)])
+    item("ContractShop", "Favour Exchange", "Call in what people owe you.", "feature_contract_shop", "teal",
+         paid="ContractGroup", prereqs=[level(6)])
     item("OfferWall", "Odd Jobs", "Do a sponsor a favour. Get Gold.", "feature_offer_wall", "gold", paid="OfferWall")
 
 

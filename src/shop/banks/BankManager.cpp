@@ -230,10 +230,10 @@ void BankManager::ActiveOffshore(bool value)
     UserManager::instance().SetFlag(ACTIVE_FLAG, value, GameMode::Default);
 }
 
-// A purchase that is under way gets the balance that it was offered.
+// A purchase that is under way, or owed, gets the balance that it was offered.
 void BankManager::TryReset()
 {
-    if (!OffshoreIsTimeToReset() || IAPManager::instance().HasPendingPurchase())
+    if (!OffshoreIsTimeToReset() || IAPManager::instance().HasUndeliveredPurchase())
         return;
     OffshoreSetResetTime();
     ResetOffshoreAccount();

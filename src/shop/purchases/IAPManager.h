@@ -33,6 +33,7 @@ public:
     // False when it is refused; the callback is then never called.
     bool Purchase(std::string_view bundleName, std::string_view context, IAPPurchaseDelegate callback = {});
     bool HasPendingPurchase() const { return m_pendingPurchase.has_value(); }
+    bool HasUndeliveredPurchase() const { return HasPendingPurchase() || !m_pendingProvisionQueue.empty(); }
     void ProcessPendingProvisions(std::optional<std::deque<IAPPurchase>> queue = std::nullopt);
 
     const std::vector<IAPBundleConfig>* GetBundleConfigs() const { return config ? &config->bundles : nullptr; }

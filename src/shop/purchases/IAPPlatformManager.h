@@ -41,10 +41,12 @@ private:
     {
         bool Begin(Request next, const std::string& busyText)
         {
-            if (!onSuccess)
-                return *this = std::move(next), true;
-            next.Fail(busyText);
-            return false;
+            const bool idle = !onSuccess;
+            if (idle)
+                *this = std::move(next);
+            else
+                next.Fail(busyText);
+            return idle;
         }
 
         void Succeed(Result... result) { std::exchange(*this, {}).onSuccess(result...); }
