@@ -30,7 +30,8 @@ TEST_F(ContentTest, EveryBundleHasAProductOfItsOwnAndItsPriceTier)
     for (const IAPBundleConfig& bundle : IAPManager::instance().config->bundles)
     {
         EXPECT_TRUE(products.insert(bundle.productId()).second) << bundle.name;
-        EXPECT_EQ(std::stoi(bundle.androidProductId.substr(1)) * 100 - 1, bundle.realMoneyValue) << bundle.name;
+        const int tier = std::stoi(bundle.androidProductId.substr(1));
+        EXPECT_EQ((tier <= 50 ? tier : 5 * tier - 200) * 100 - 1, bundle.realMoneyValue) << bundle.name;
         ExpectValid(bundle.prereqs);
         ExpectValid(bundle.rewards);
     }

@@ -62,8 +62,9 @@ def item(name, title, blurb, icon, colour, rewards=(), price=0, kind="ShopGridIt
 
 
 def bundle(name, dollars, rewards, prereqs=(), once=False):
-    """A product id names its price tier, which is the price in whole dollars, rounded up."""
-    product = f"t{dollars:02}_{name.removeprefix('IAPBundle_').lower()}"
+    """A product id names its price tier: one for each dollar up to 50, then one for every five."""
+    tier = dollars if dollars <= 50 else 50 + (dollars - 50) // 5
+    product = f"t{tier:02}_{name.removeprefix('IAPBundle_').lower()}"
     bundles.append({"name": name, "type": "Consumable", "analyticsType": "bundle" if len(rewards) > 1 else "currency",
                     "androidProductId": product, "iOSProductId": product, "webProductId": product,
                     "realMoneyValue": dollars * 100 - 1,
