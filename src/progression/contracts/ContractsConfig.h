@@ -1,0 +1,39 @@
+#pragma once
+
+#include "progression/trophies/TrophiesConfig.h"
+#include "rules/prerequisites/Prerequisites.h"
+
+namespace landslide
+{
+namespace ContractType
+{
+using namespace TrophyType;
+constexpr const char* WEEKLY = "Weekly";
+constexpr const char* DAILY = "Daily";
+}
+
+struct ContractItemConfig
+{
+    // A daily contract bears the name of the statistic that it reads, which starts over with it.
+    std::string name;
+    std::string type;
+    // Claiming this contract settles that one too.
+    std::string linkedContract;
+    // One of each for every tier.
+    std::vector<Dictionary> objectives;
+    Rewards rewards;
+    Prerequisites prereqs;
+    // While these fail the contract is not listed, though it still rises.
+    Prerequisites showPrereqs;
+};
+BOOST_DESCRIBE_STRUCT(ContractItemConfig, (), (name, type, linkedContract, objectives, rewards, prereqs, showPrereqs))
+
+struct ContractsConfig
+{
+    int contractsUnlockLevel = 0;
+    int contractsShowLevel = 0;
+    float contractsUpdateInterval = 0;
+    std::vector<ContractItemConfig> contractItems;
+};
+BOOST_DESCRIBE_STRUCT(ContractsConfig, (), (contractsUnlockLevel, contractsShowLevel, contractsUpdateInterval, contractItems))
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+namespace landslide
+{
+void RegisterContracts();
+}
