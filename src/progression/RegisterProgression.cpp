@@ -2,6 +2,7 @@
 
 #include "progression/ascension/RegisterAscension.h"
 #include "progression/leaderboards/RegisterLeaderboards.h"
+#include "progression/contracts/RegisterContracts.h"
 #include "progression/retirement/RegisterRetirement.h"
 #include "progression/trophies/RegisterTrophies.h"
 #include "progression/upgrades/RegisterUpgrades.h"
@@ -12,6 +13,7 @@ void RegisterProgression()
 {
     RegisterUpgrades();
     RegisterTrophies();
+    RegisterContracts();
     RegisterRetirement();
     RegisterAscension();
     RegisterLeaderboards();

@@ -6,6 +6,7 @@
 #include "shop/banks/BankManager.h"
 #include "shop/banks/views/BankAccountButton.h"
 #include "shop/banks/views/BankAccountDialogs.h"
+#include "shop/contractshop/ContractGroupPurchaseDialog.h"
 #include "shop/catalogue/ShopItemResourceFree.h"
 #include "shop/catalogue/ShopManager.h"
 #include "shop/purchases/IAPManager.h"
@@ -63,6 +64,7 @@ void RegisterShop()
     RegisterComponents<ShopGridItem, ShopTimedGridItem, ShopFixedDateGridItem, ShopFeaturedGridItem>();
     RegisterComponents<ShopEventFixedDayGridItem, ShopDynamicEventFixedDayGridItem>();
     RegisterComponents<ShopScalableGridItem, ShopStackeableAndTimedGridItem, ShopFreeDailyItem>();
+    RegisterComponents<ContractGroupPurchaseDialog, ContractGroupPurchaseGridItem>();
     RegisterComponents<FreeShopPullDialog, SurpriseBoxesRevealDialog, SurpriseRevealGridItem>();
     RegisterComponents<GameSalesDialog, GameSalesButton, GameSalesButtonNotificationDot, GameSalesProgressGridItem>();
     RegisterComponents<GameSalesGridItemIAP, GameSalesGridItemShop, GameSalesGridItemClaim>();

@@ -1,6 +1,7 @@
 """Writes the daily and weekly contracts and the shop that takes their Favours."""
 
 from economy import stat_reached
+from shop import HOUR, boxes, gold, level as level_reached, reward, warp
 from tables import update_sprites, update_texts, write_config
 
 SHOW_LEVEL = 4
@@ -44,29 +45,18 @@ EVENT_WEEKLY = [
      ["Fact-Finding Trip", "Extended Junket", "Diplomatic Baggage"], "Open {{count}} boxes in live events."),
 ]
 
-
-def reward(kind, **parameters):
-    return {"type": kind, "parameters": parameters}
-
-
-def politician(grade):
-    return reward("PoliticianGachaBoxPull", name=f"politician_box_{grade}", count=1)
-
-
 # name, price, level from which it is sold, reward, picture, title, description
 SHOP = [
-    ("TimeWarp4Hours", 100, 0, reward("TimeWarp", period=4 * 3600), "feature_time_warp_2",
-     "Long Lunch", "Collect 4 hours of income at once. Nobody saw you leave."),
-    ("FavourRecess", 450, 0, reward("TimeWarp", period=24 * 3600), "feature_time_warp_3",
-     "Recess", "Collect a whole day of income at once."),
-    ("FavourMediaDarling", 80, 0, reward("Spell", name="SpellAllInvestmentBonusX1", count=1), "spell_cash",
-     "Friend at the Paper", "Be a Media Darling: every floor earns double."),
-    ("FavourSupervisor", 50, 0, reward("Spell", name="SpellSpecificFloorsSpeed", count=1), "spell_time",
+    ("TimeWarp4Hours", 100, 0, warp(4 * HOUR), "feature_time_warp_2",
+     "Closed Session", "Collect 4 hours of income now. No minutes are taken."),
+    ("FavourJunket", 450, 0, warp(24 * HOUR), "feature_time_warp_3", "Study Tour", "Collect a whole day of income now."),
+    # The main shop describes this one; sharing its name keeps its countdown there right.
+    ("SpellAllInvestmentBonusX1", 80, 0, reward("Spell", name="SpellAllInvestmentBonusX1"), None, None, None),
+    ("FavourSupervisor", 50, 0, reward("Spell", name="SpellSpecificFloorsSpeed"), "spell_time",
      "Somebody's Nephew", "An Upstairs Supervisor: your side's floors run twice as fast."),
-    ("FavourGold", 200, 0, reward("Resource", resourceType="Premium", resourceAmount="25"), "resource_premium",
-     "Speaking Fee", "25 Gold for a few words. Any words."),
-    ("FavourRareBox", 400, 8, politician("rare"), "box_rare", "Warm Introduction", "Open a rare box of politicians."),
-    ("FavourEpicBox", 1000, 8, politician("epic"), "box_epic", "Seat at the Table", "Open an epic box of politicians."),
+    ("FavourGold", 200, 0, gold(25), "resource_premium", "Speaking Fee", "25 Gold for a few words. Any words."),
+    ("FavourRareBox", 120, 8, boxes("rare"), "box_rare", "Warm Introduction", "Open a rare box of politicians."),
+    ("FavourEpicBox", 400, 8, boxes("epic"), "box_epic", "Seat at the Table", "Open an epic box of politicians."),
 ]
 
 TEXTS = {
@@ -85,7 +75,9 @@ TEXTS = {
 
 
 def from_level(level):
-    return [{**stat_reached("candidate_elected", level, "saved_all_max"), "gameMode": "Default"}] if level else []
+    """A live event counts its own levels, and opens later than any of these."""
+    either = [level_reached(level), {"type": "gameMode", "string": "UserEvent"}]
+    return [{"type": "logicalConnector", "operator": "or", "prerequisites": either}] if level else []
 
 
 def contract(name, kind, stat, goals, favours, level, mode="Default"):
@@ -120,10 +112,11 @@ def write_contracts():
 def write_shop():
     items = []
     for name, price, level, prize, picture, title, description in SHOP:
-        items.append({"name": name, "type": "ShopGridItem", "purchaseType": "Resource", "prereqs": from_level(level),
+        items.append({"name": name, "type": "ShopGridItem", "purchaseType": "Resource", "prereqs": [level_reached(level)] if level else [],
                       "resourceType": "Contract", "resourceCost": str(price), "rewards": [prize]})
-        update_sprites({f"shop_icon_{name}": picture})
-        update_texts({f"ShopItemName_{name}": title, f"ShopItemDescription_{name}": description})
+        if title:
+            update_sprites({f"shop_icon_{name}": picture})
+            update_texts({f"ShopItemName_{name}": title, f"ShopItemDescription_{name}": description})
     write_config("contractshop", {"panelDescriptionKey": "ContractShopDescription", "items": items})
 
 

@@ -96,6 +96,8 @@ def boosts():
          info="Your face on every screen in town. Buy it again and another 4 hours are added.")
     item("Supervisors", "Supervisors", "Hire somebody to stand behind people.", "object_clipboard", "teal", price=15,
          paid="SpellGroup", spellGroupName="supervisors")
+    item("ContractShop", "The Back Room", "Call in the Favours that your contracts earn.", "feature_contract_shop", "pink",
+         paid="ContractGroup", prereqs=[level(6)])
     item("TimeWarp1Hour", "Long Lunch", "Collect 1 hour of income now.", "feature_time_warp_1", "blue", [warp(HOUR)], 10)
     item("TimeWarp8Hours", "Recess", "Collect 8 hours of income now.", "feature_time_warp_2", "blue", [warp(8 * HOUR)], 60,
          saleOverride={"prereqs": [SATURDAY], "saleCost": "45"})

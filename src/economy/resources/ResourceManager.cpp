@@ -8,6 +8,7 @@
 #include "rules/prerequisites/PrerequisiteHelper.h"
 #include "session/user/UserManager.h"
 #include "ui/shell/PointsPanel.h"
+#include "progression/contracts/views/ContractsDialog.h"
 
 namespace landslide
 {
@@ -242,6 +243,6 @@ void ResourceManager::RecordGain(std::string_view type, const BigInteger& delta,
         CandidateManager::instance().ModifyElectionProgress(delta);
     if (type == ResourceType::PREMIUM && PointsPanel::instance)
         PointsPanel::instance->AnimatePremiumCurrency();
-    //+ContractsDialog if (type == ResourceType::CONTRACT && ContractsDialog::instance) ContractsDialog::instance->AnimateContractCurrency();
+    if (type == ResourceType::CONTRACT && ContractsDialog::instance) ContractsDialog::instance->AnimateContractCurrency();
 }
 }

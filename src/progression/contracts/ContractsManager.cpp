@@ -14,6 +14,7 @@
 #include "tutorials/TutorialManager.h"
 #include "tutorials/TutorialName.h"
 #include "ui/overlays/ToasterManager.h"
+#include "shop/banks/BankManager.h"
 
 namespace landslide
 {
@@ -51,7 +52,7 @@ std::optional<EconomyAnalyticsEvent> PrepareReport(const ContractEntry& entry)
 void PayDailyBonus()
 {
     UserManager::instance().ModifySavedStat(StatConstants::STAT_DAILY_MISSIONS, 1, GameMode::Default);
-    //+BankManager BankManager::instance().ProcessDeposit(BankAccountNames::BANKED_PREMIUM, DAILY_BANK_DEPOSIT);
+    BankManager::instance().ProcessDeposit(BankAccountNames::BANKED_PREMIUM, DAILY_BANK_DEPOSIT);
 }
 
 void PublishTrophyCounts(const TierCounts& counts)

@@ -1,5 +1,7 @@
 #include "progression/trophies/TieredEntry.h"
 
+#include "core/assets/SpriteManager.h"
+#include "session/analytics/AnalyticsEvent.h"
 #include "engine/base/Log.h"
 #include "rules/objectives/ObjectiveHelper.h"
 #include "rules/rewards/RewardHelper.h"
@@ -18,6 +20,13 @@ std::optional<BigInteger> ResourceAmountOf(const RewardConfig* reward)
 {
     const bool isResource = reward && reward->type == RewardType::Resource;
     return isResource ? RewardHelper::GetResourceRewardAmount(*reward) : std::nullopt;
+}
+
+Sprite ResourceIconOf(const RewardConfig* reward)
+{
+    SpriteManager& sprites = SpriteManager::instance();
+    const std::string resourceType = reward ? reward->Text("resourceType") : "";
+    return resourceType.empty() ? sprites.missingSprite : sprites.GetResourceIcon(resourceType);
 }
 }
 
@@ -73,6 +82,29 @@ BigInteger TieredEntry::GetUnclaimedRewardAmount() const
 std::optional<BigInteger> TieredEntry::GetCurrentTierRewardAmount() const
 {
     return ResourceAmountOf(GetReward(GetCurrentTier()));
+}
+
+Sprite TieredEntry::GetUnclaimedRewardIcon() const
+{
+    return ResourceIconOf(HasUnclaimedRewards() ? GetReward(GetClaimedTier()) : nullptr);
+}
+
+Sprite TieredEntry::GetCurrentTierRewardIcon() const
+{
+    return ResourceIconOf(GetReward(GetCurrentTier()));
+}
+
+std::optional<EconomyAnalyticsEvent> TieredEntry::PrepareClaimReport(std::string_view noun) const
+{
+    if (type == TrophyType::TROPHY)
+        return EconomyAnalyticsEvent("Trophy", name, "TrophyDialog");
+    if (type == TrophyType::SECRET_UPGRADE)
+        return EconomyAnalyticsEvent("SecretUpgrade", name);
+    if (type == TrophyType::USER_EVENT_ACHIEVEMENT)
+        return EconomyAnalyticsEvent("EventAchievement", name);
+    if (type != TrophyType::EPIC_BADGE)
+        Log::Warning("Claiming {} of unsupported type.", noun);
+    return std::nullopt;
 }
 
 void TierCounts::Add(const TieredEntry& entry)

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "engine/resources/Assets.h"
 #include "progression/trophies/TrophiesConfig.h"
 
 namespace landslide
 {
+struct EconomyAnalyticsEvent;
+
 // A goal that is reached tier by tier and pays one reward for each: what trophies and contracts have in common.
 // Tiers count from 0, so the current tier is both the number reached and the one being worked on.
 class TieredEntry : public TrophyItemConfig
@@ -26,6 +29,13 @@ public:
     // Only resource rewards have an amount.
     BigInteger GetUnclaimedRewardAmount() const;
     std::optional<BigInteger> GetCurrentTierRewardAmount() const;
+    Sprite GetUnclaimedRewardIcon() const;
+    Sprite GetCurrentTierRewardIcon() const;
+    // For the four trophy types. Make it before the payout, because it notes the balances.
+    std::optional<EconomyAnalyticsEvent> PrepareClaimReport(std::string_view noun) const;
+
+    virtual std::string GetLocalizedTitle() const = 0;
+    virtual std::string GetLocalizedDescription() const = 0;
 
     void SetIsNew() { isNew = true; }
     void SetIsOld() { isNew = false; }

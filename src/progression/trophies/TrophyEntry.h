@@ -20,8 +20,8 @@ public:
     void SetCurrentTier(int tier);
     void SetClaimedTier(int tier);
 
-    std::string GetLocalizedTitle() const;
-    std::string GetLocalizedDescription() const;
+    std::string GetLocalizedTitle() const override;
+    std::string GetLocalizedDescription() const override;
 
 private:
     void Pay(const RewardConfig& reward) const;

@@ -27,20 +27,6 @@ void Announce(const TrophyEntry& entry)
     else if (entry.type != TrophyType::EPIC_BADGE)
         Log::Warning("Unsupported trophy type {}", entry.type);
 }
-
-// Made before the payout, because it notes the balances.
-std::optional<EconomyAnalyticsEvent> PrepareReport(const TrophyEntry& entry)
-{
-    if (entry.type == TrophyType::TROPHY)
-        return EconomyAnalyticsEvent("Trophy", entry.name, "TrophyDialog");
-    if (entry.type == TrophyType::SECRET_UPGRADE)
-        return EconomyAnalyticsEvent("SecretUpgrade", entry.name);
-    if (entry.type == TrophyType::USER_EVENT_ACHIEVEMENT)
-        return EconomyAnalyticsEvent("EventAchievement", entry.name);
-    if (entry.type != TrophyType::EPIC_BADGE)
-        Log::Warning("Claiming trophy of unsupported type.");
-    return std::nullopt;
-}
 }
 
 std::shared_ptr<TrophiesConfig> UserEventTemplateConfig::GetTrophiesConfig() const
@@ -135,7 +121,7 @@ bool TrophyManager::HasNewTrophies(std::string_view trophyType) const
 
 bool TrophyManager::ClaimTrophy(TrophyEntry& entry)
 {
-    std::optional<EconomyAnalyticsEvent> report = PrepareReport(entry);
+    std::optional<EconomyAnalyticsEvent> report = entry.PrepareClaimReport("trophy");
     if (!entry.ClaimRewards())
         return false;
     SessionManager::instance().SaveUser();

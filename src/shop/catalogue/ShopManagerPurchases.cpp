@@ -20,6 +20,7 @@
 #include "ui/dialogs/DialogHelper.h"
 #include "ui/dialogs/DialogManager.h"
 #include "ui/shell/DialogGrid.h"
+#include "shop/contractshop/ContractGroupPurchaseDialog.h"
 
 namespace landslide
 {
@@ -135,7 +136,7 @@ void ShopManager::PurchaseShopItem(const ShopItemConfig& item, const std::string
         DialogManager::Open<SpellGroupPurchaseDialog>(item);
         return;
     case ShopItemPurchaseType::ContractGroup:
-        //+ContractGroupPurchaseDialog if (contractConfig) DialogManager::Open<ContractGroupPurchaseDialog>(*contractConfig);
+        if (contractConfig) DialogManager::Open<ContractGroupPurchaseDialog>(contractConfig);
         return;
     case ShopItemPurchaseType::UserEventSalesGroup:
         return OpenUserEventSalesDialog(item, origin);

@@ -100,6 +100,11 @@ void ShopGridItem::PopulateBackgroundAndIcon()
     const bool own = sprites.HasShopBackground(GetName()) || !events.HasActivatedEvent();
     backgroundImage.SetSprite(own ? sprites.GetShopBackground(GetName())
                                   : sprites.GetEventShopBackground(events.GetActivatedTemplateName()));
+    PopulateIcon();
+}
+
+void ShopGridItem::PopulateIcon()
+{
     if (const std::string name = GetIconSpriteName(); !name.empty() && name != std::exchange(m_iconSpriteName, name))
         ShowIcon(name);
 }

@@ -54,9 +54,11 @@ protected:
     void Awake() override;
     virtual std::string GetIconSpriteName() const;
     virtual void PopulateBackgroundAndIcon();
+    void PopulateIcon();
     virtual void PopulateTitleAndDesc();
     // For a purchase that went through, before anybody hears of it.
     virtual void OnPurchased() {}
+    const std::string& origin() const { return m_origin; }
     std::string KeyOf(std::string_view prefix) const;
     void ShowDescription(const std::string& key, const Rewards& rewards);
 

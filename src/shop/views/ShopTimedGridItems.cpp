@@ -6,6 +6,7 @@
 #include "items/spells/SpellManager.h"
 #include "liveops/events/UserEventManager.h"
 #include "shop/catalogue/ShopManager.h"
+#include "shop/contractshop/ContractGroupPurchaseGridItem.h"
 
 namespace landslide
 {
@@ -99,7 +100,7 @@ void ShopEventFixedDayGridItem::EnableItem()
 void ShopStackeableAndTimedGridItem::Awake()
 {
     ShopGridItem::Awake();
-    //+ContractGroupPurchaseGridItem ContractGroupPurchaseGridItem::onContractItemBought.Add(this, &ShopStackeableAndTimedGridItem::FromContractUpdate);
+    ContractGroupPurchaseGridItem::onContractItemBought.Add(this, &ShopStackeableAndTimedGridItem::FromContractUpdate);
 }
 
 bool ShopStackeableAndTimedGridItem::CheckAllowedRewardType(const ShopItemConfig& item)

@@ -1,10 +1,12 @@
 #include "ui/overlays/ToasterManager.h"
 
 #include "core/audio/AudioManager.h"
+#include "politics/candidate/CandidateManager.h"
 #include "engine/animation/Tween.h"
 #include "engine/scene/Binder.h"
 #include "engine/time/Time.h"
 #include "ui/UIUtil.h"
+#include "progression/contracts/ContractsManager.h"
 
 namespace landslide
 {
@@ -85,8 +87,8 @@ void ToasterManager::Start()
 
 void ToasterManager::ShowToaster(ToasterType type, std::string_view title, std::string_view description)
 {
-    //+ContractsManager const auto& contracts = ContractsManager::instance().config;
-    //+ContractsManager if (contracts && CandidateManager::instance().GetLifetimeMaxCandidateLevel(GameMode::Default) < contracts->contractsUnlockLevel) return;
+    const auto& contracts = ContractsManager::instance().config;
+    if (contracts && CandidateManager::GetLifetimeMaxCandidateLevel(GameMode::Default) < contracts->contractsUnlockLevel) return;
     if (!m_toasterWindow)
         return Log::Warning("toaster window is null.");
     m_toasterWindow->ShowToaster(type, title, description);
