@@ -1,17 +1,15 @@
 #include "core/time/TimeManager.h"
 #include "economy/resources/ResourceManager.h"
 #include "items/spells/SpellManager.h"
+#include "liveops/events/UserEventManager.h"
 #include "politics/candidate/CandidateManager.h"
 #include "progression/contracts/ContractsManager.h"
 #include "progression/trophies/TrophyManager.h"
 #include "services/LocalServices.h"
 #include "session/user/UserManager.h"
 #include "shop/banks/BankManager.h"
-#include "shop/catalogue/ShopManager.h"
-#include "shop/contractshop/ContractGroupPurchaseDialog.h"
 #include "support/GameTest.h"
 #include "ui/UIUtil.h"
-#include "ui/dialogs/DialogManager.h"
 #include "ui/overlays/ToasterManager.h"
 
 namespace landslide
@@ -149,19 +147,23 @@ TEST_F(ContractsTest, MidnightSparesOnlyWhatIsFinishedAndUnclaimed)
 
 TEST_F(ContractsTest, TuesdayClearsTheWeekInBothWorlds)
 {
+    SetContent("data/config/user_events.json", R"({"prunePeriod": 86400, "templates": [{"name": "fair"}],
+        "schedules": [{"name": "001;fair", "templateName": "fair", "prereqs": [
+            {"type": "start", "date": "2026-03-01T00:00:00"}, {"type": "end", "date": "2026-04-01T00:00:00"}]}]})");
     LaunchWith({Contract("week", "Weekly", "walks", 2)});
     UserManager& users = UserManager::instance();
+    Count("candidate_elected", users.GetAdvancedFeaturesUnlockLevel());
     GoTo(TUESDAY);
     Reach("walks", 20);
-    SavedStatModel eventWalks;
-    eventWalks.Add(20);
-    EVENT_MODEL
+    UserEventManager::instance().ActivateEvent("001;fair");
+    users.ModifySavedStat("walks", 20, GameMode::UserEvent);
+    ASSERT_EQ(users.GetSavedStatValue("saved_weekly", "walks", GameMode::UserEvent), 20);
 
     GoTo(TUESDAY + 6 * DAY);
     EXPECT_EQ(Entry("week").GetCurrentTier(), 2);
     GoTo(TUESDAY + 7 * DAY);
     EXPECT_EQ(Entry("week").GetCurrentTier(), 0);
-    EXPECT_EQ(users.GetSavedStat("walks", false, GameMode::UserEvent)->weekly, 0);
+    EXPECT_EQ(users.GetSavedStatValue("saved_weekly", "walks", GameMode::UserEvent), 0);
 }
 
 TEST_F(ContractsTest, AContractRisesOnlyWhileItsPrerequisitesPass)

@@ -4,13 +4,13 @@
 #include "core/assets/SpriteManager.h"
 #include "core/localization/LocalizationManager.h"
 #include "economy/resources/ResourceManager.h"
-#include "engine/base/Strings.h"
 #include "engine/scene/Binder.h"
 #include "liveops/events/UserEventManager.h"
 #include "liveops/events/views/UserEventDialogs.h"
 #include "progression/trophies/TrophyManager.h"
 #include "progression/trophies/views/EventTab.h"
 #include "progression/trophies/views/TrophiesGridItem.h"
+#include "progression/trophies/views/TieredRows.h"
 #include "ui/UIUtil.h"
 #include "ui/dialogs/DialogManager.h"
 
@@ -37,15 +37,6 @@ const Heading* HeadingOf(std::string_view type)
     if (!heading)
         Log::Warning("Unsupported trophy type {}", type);
     return heading;
-}
-
-// The most to collect comes first, then by title.
-bool TrophiesGridSort(const TrophiesGridItem* a, const TrophiesGridItem* b)
-{
-    if (a->GetUnclaimedAmount() != b->GetUnclaimedAmount())
-        return a->GetUnclaimedAmount() > b->GetUnclaimedAmount();
-    return Strings::ToUpper(a->GetTrophyEntry()->GetLocalizedTitle()) <
-           Strings::ToUpper(b->GetTrophyEntry()->GetLocalizedTitle());
 }
 }
 
@@ -130,13 +121,11 @@ void TrophiesDialog::RefreshTrophyGridItems()
 // The other rows keep their order, so a row that was just collected does not jump away.
 void TrophiesDialog::SortTrophies()
 {
-    std::vector<TrophiesGridItem*> collectable;
+    std::vector<TieredRows::Row> collectable;
     for (const auto& row : trophyGridItems)
         if (row && row->GetUnclaimedAmount() > 0)
-            collectable.push_back(row.get());
-    std::ranges::stable_sort(collectable, TrophiesGridSort);
-    for (int position = 0; TrophiesGridItem * row : collectable)
-        row->object().SetSiblingIndex(position++);
+            collectable.push_back({row->GetTrophyEntry(), row->view()});
+    TieredRows::MoveToTop(std::move(collectable));
 }
 
 void TrophiesDialog::OnCurrentEventClicked()

@@ -7,6 +7,7 @@
 #include "engine/base/Strings.h"
 #include "engine/scene/Binder.h"
 #include "progression/trophies/TrophyManager.h"
+#include "progression/trophies/views/TieredRows.h"
 #include "ui/UIUtil.h"
 
 namespace landslide
@@ -54,15 +55,7 @@ void TrophiesGridItem::RefreshProgressBar()
         return;
     progressBar->view().SetActive(!m_isIncompleteSecret);
     progressBarContainer.SetActive(!m_isIncompleteSecret && !m_isCompleted);
-
-    const BigInteger& required = m_entry->required;
-    const BigInteger& progress = m_isCompleted ? required : m_entry->progress;
-    const std::string text =
-        fmt::format("{} / {}", BigIntegerUtil::Abbreviate(progress), BigIntegerUtil::Abbreviate(required));
-    progressBar->textFormatter = [text](const ProgressBarBehaviour&) { return text; };
-    progressBar->SetMaxValue(100);
-    progressBar->SetCurrentValue(m_isCompleted ? 100 : BigIntegerUtil::CalculatePercent(progress, required, 2));
-    progressBar->Refresh();
+    TieredRows::ShowProgress(*progressBar, *m_entry);
 }
 
 void TrophiesGridItem::RefreshCollectContainer()
