@@ -1,3 +1,4 @@
+#include "core/localization/LocalizationManager.h"
 #include "core/time/TimeManager.h"
 #include "economy/resources/ResourceManager.h"
 #include "items/spells/SpellManager.h"

@@ -75,7 +75,7 @@ TEST_F(RulesTest, RewardsAreMultipliedAndBadAmountsRefused)
     EXPECT_EQ(RewardHelper::SummarizeRewards({gold}), "+250 Premium");
     EXPECT_EQ(RewardHelper::GetAllResourceRewardAmounts({gold, gold}).at("Premium"), 500);
 
-    ExpectError("Invalid Resource amount");
+    ExpectError("Invalid Resource amount 0");
     RewardHelper::ApplyReward(Deserialize<RewardConfig>(
         R"({"type": "Resource", "parameters": {"resourceType": "Premium", "resourceAmount": 5}})"));
     EXPECT_EQ(Gold(), 500);

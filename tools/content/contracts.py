@@ -19,7 +19,7 @@ DAILY = [
     ("game_time", 900, 5, 0, "object_coffee", "Showing Up", "Keep the campaign going for {{count}} seconds."),
     ("spell_cast_count_default_1", 2, 10, 4, "spell_charm", "Firm Grip", "Start {{count}} Handshake Frenzies."),
     ("spell_cast_count_default_2", 2, 10, 7, "spell_rally", "Hoarse Race", "Hold {{count}} Pep Rallies."),
-    ("resource_Premium_spent", 20, 15, 0, "object_money_bag", "Stimulus Package", "Spend {{count}} Gold, for the economy."),
+    ("investment_count_investment_default_3", 25, 10, 0, "object_phone", "Dinner Time", "Open {{count}} Phone Banks. Everybody is home."),
     ("retire", 1, 20, 10, "feature_retire", "More Time with the Family", "Retire. It need not last."),
 ]
 

@@ -15,8 +15,7 @@ std::string RewardConfig::Text(std::string_view key) const
 
 std::optional<BigInteger> RewardConfig::Amount(std::string_view key) const
 {
-    const std::string digits = Text(key);
-    return digits.empty() ? std::nullopt : std::optional(BigInteger(digits));
+    return parameters.contains(key) ? std::optional(BigInteger::ParseOrZero(Text(key))) : std::nullopt;
 }
 
 int RewardConfig::Number(std::string_view key, int fallback) const
