@@ -1,8 +1,8 @@
 #include "progression/RegisterProgression.h"
 
 #include "progression/ascension/RegisterAscension.h"
-#include "progression/leaderboards/RegisterLeaderboards.h"
 #include "progression/contracts/RegisterContracts.h"
+#include "progression/leaderboards/RegisterLeaderboards.h"
 #include "progression/retirement/RegisterRetirement.h"
 #include "progression/trophies/RegisterTrophies.h"
 #include "progression/upgrades/RegisterUpgrades.h"

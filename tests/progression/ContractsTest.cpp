@@ -24,11 +24,26 @@ constexpr int DAY = TimeUtil::SECONDS_PER_DAY;
 // The tests begin at noon on a Monday.
 constexpr int TUESDAY = int(EngineTest::START_DATE) + DAY / 2;
 
-ContractsManager& Contracts() { return ContractsManager::instance(); }
-ContractEntry& Entry(std::string_view name) { return *Contracts().contractEntriesByName.at(name); }
-BigInteger Favours() { return ResourceManager::instance().GetResource(ResourceType::CONTRACT); }
-void Count(std::string_view stat, int amount) { UserManager::instance().ModifySavedStat(stat, amount); }
-int Timer(std::string_view key) { return UserManager::instance().GetTimer(key); }
+ContractsManager& Contracts()
+{
+    return ContractsManager::instance();
+}
+ContractEntry& Entry(std::string_view name)
+{
+    return *Contracts().contractEntriesByName.at(name);
+}
+BigInteger Favours()
+{
+    return ResourceManager::instance().GetResource(ResourceType::CONTRACT);
+}
+void Count(std::string_view stat, int amount)
+{
+    UserManager::instance().ModifySavedStat(stat, amount);
+}
+int Timer(std::string_view key)
+{
+    return UserManager::instance().GetTimer(key);
+}
 
 // Tier n needs 10 n of the statistic and pays n.
 Json Contract(std::string name, std::string type, std::string stat, int tiers, const Dictionary& more = {})
@@ -38,7 +53,8 @@ Json Contract(std::string name, std::string type, std::string stat, int tiers, c
     JsonArray rewards;
     for (int tier = 1; tier <= tiers; ++tier)
     {
-        objectives.push_back({{"type", "statValue"}, {"statType", window}, {"statName", stat}, {"bigInt", std::to_string(10 * tier)}});
+        objectives.push_back(
+            {{"type", "statValue"}, {"statType", window}, {"statName", stat}, {"bigInt", std::to_string(10 * tier)}});
         rewards.push_back(WriteJson(RewardConfig::OfResource(ResourceType::CONTRACT, tier)));
     }
     Dictionary record = more;
@@ -51,7 +67,8 @@ class ContractsTest : public GameTest
 public:
     void LaunchWith(const JsonArray& contracts)
     {
-        EditContent("data/config/contracts.json", [&](Json& config) { config.as_object()["contractItems"] = contracts; });
+        EditContent("data/config/contracts.json",
+                    [&](Json& config) { config.as_object()["contractItems"] = contracts; });
         LaunchPastOpening();
     }
 
@@ -125,7 +142,8 @@ TEST_F(ContractsTest, ADailyClaimPaysEveryTierButItsBonusOnce)
 
 TEST_F(ContractsTest, MidnightSparesOnlyWhatIsFinishedAndUnclaimed)
 {
-    LaunchWith({Contract("paid", "Daily", "paid", 1), Contract("owed", "Daily", "owed", 1), Contract("begun", "Daily", "begun", 1)});
+    LaunchWith({Contract("paid", "Daily", "paid", 1), Contract("owed", "Daily", "owed", 1),
+                Contract("begun", "Daily", "begun", 1)});
     Reach("paid", 10);
     Reach("owed", 10);
     Reach("begun", 9);
@@ -182,7 +200,8 @@ TEST_F(ContractsTest, AContractRisesOnlyWhileItsPrerequisitesPass)
 
 TEST_F(ContractsTest, AClaimSettlesTheLinkedContract)
 {
-    LaunchWith({Contract("walks", "Daily", "walks", 1, {{"linkedContract", "runs"}}), Contract("runs", "Daily", "runs", 1, {{"linkedContract", "walks"}})});
+    LaunchWith({Contract("walks", "Daily", "walks", 1, {{"linkedContract", "runs"}}),
+                Contract("runs", "Daily", "runs", 1, {{"linkedContract", "walks"}})});
     Reach("walks", 10);
     Reach("runs", 10);
     Contracts().ClaimContract(Entry("walks"));
@@ -246,7 +265,7 @@ TEST_P(ContractScreens, ClaimAndCrossMidnight)
     EXPECT_TRUE(IsShown("clicks/completedCheckmark"));
     Screenshot("contracts-daily");
 
-    Tap("trophyTabButton");
+    Tap("trophyTab");
     Play(4);
     Screenshot("contracts-trophies");
     const BigInteger gold = ResourceManager::instance().GetResource(ResourceType::PREMIUM);

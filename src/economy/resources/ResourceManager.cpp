@@ -5,10 +5,10 @@
 #include "economy/stats/GameplayStatManager.h"
 #include "liveops/events/ModeConfig.h"
 #include "politics/candidate/CandidateManager.h"
+#include "progression/contracts/views/ContractsDialog.h"
 #include "rules/prerequisites/PrerequisiteHelper.h"
 #include "session/user/UserManager.h"
 #include "ui/shell/PointsPanel.h"
-#include "progression/contracts/views/ContractsDialog.h"
 
 namespace landslide
 {
@@ -243,6 +243,7 @@ void ResourceManager::RecordGain(std::string_view type, const BigInteger& delta,
         CandidateManager::instance().ModifyElectionProgress(delta);
     if (type == ResourceType::PREMIUM && PointsPanel::instance)
         PointsPanel::instance->AnimatePremiumCurrency();
-    if (type == ResourceType::CONTRACT && ContractsDialog::instance) ContractsDialog::instance->AnimateContractCurrency();
+    if (type == ResourceType::CONTRACT && ContractsDialog::instance)
+        ContractsDialog::instance->AnimateContractCurrency();
 }
 }

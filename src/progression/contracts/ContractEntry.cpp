@@ -18,7 +18,10 @@ constexpr const char* STATUS_CLAIMED = "2";
 }
 
 ContractEntry::ContractEntry(const ContractItemConfig& config)
-    : TieredEntry({.name = config.name, .type = config.type, .objectives = config.objectives, .rewards = config.rewards}, "ContractEntry"), m_linkedContract(config.linkedContract)
+    : TieredEntry(
+          {.name = config.name, .type = config.type, .objectives = config.objectives, .rewards = config.rewards},
+          "ContractEntry"),
+      m_linkedContract(config.linkedContract)
 {
 }
 
@@ -59,7 +62,8 @@ bool ContractEntry::ClaimRewards()
 
 void ContractEntry::Pay(const RewardConfig& reward) const
 {
-    PlayFabManager::instance().WritePlayerEvent("player_claimed_contract_reward", {{"ContractName", name}, {"ContractReward", WriteJson(reward)}});
+    PlayFabManager::instance().WritePlayerEvent("player_claimed_contract_reward",
+                                                {{"ContractName", name}, {"ContractReward", WriteJson(reward)}});
     RewardHelper::ApplyReward(reward);
 }
 
@@ -146,7 +150,9 @@ void ContractEntry::Track(const char* status, int tier) const
     record.type = type;
     record.QuestID = name;
     record.Tier = std::to_string(tier);
-    record.Reward = !reward ? "NullOrInvalidReward" : reward->type == RewardType::None ? "Null" : RewardHelper::SummarizeReward(*reward);
+    record.Reward = !reward                            ? "NullOrInvalidReward"
+                    : reward->type == RewardType::None ? "Null"
+                                                       : RewardHelper::SummarizeReward(*reward);
     record.Status = status;
     AnalyticsHelper::TrackEvent(record);
 }

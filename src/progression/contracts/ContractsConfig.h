@@ -35,5 +35,6 @@ struct ContractsConfig
     float contractsUpdateInterval = 0;
     std::vector<ContractItemConfig> contractItems;
 };
-BOOST_DESCRIBE_STRUCT(ContractsConfig, (), (contractsUnlockLevel, contractsShowLevel, contractsUpdateInterval, contractItems))
+BOOST_DESCRIBE_STRUCT(ContractsConfig, (),
+                      (contractsUnlockLevel, contractsShowLevel, contractsUpdateInterval, contractItems))
 }

@@ -11,10 +11,10 @@
 #include "session/SessionManager.h"
 #include "session/analytics/AnalyticsHelper.h"
 #include "session/user/UserManager.h"
+#include "shop/banks/BankManager.h"
 #include "tutorials/TutorialManager.h"
 #include "tutorials/TutorialName.h"
 #include "ui/overlays/ToasterManager.h"
-#include "shop/banks/BankManager.h"
 
 namespace landslide
 {
@@ -46,7 +46,8 @@ std::optional<EconomyAnalyticsEvent> PrepareReport(const ContractEntry& entry)
 {
     if (!entry.IsRecurring())
         return entry.PrepareClaimReport("contract");
-    return EconomyAnalyticsEvent("quest_completed", "", fmt::format("{},{},{}", entry.type, entry.name, entry.GetCurrentTier()));
+    return EconomyAnalyticsEvent("quest_completed", "",
+                                 fmt::format("{},{},{}", entry.type, entry.name, entry.GetCurrentTier()));
 }
 
 void PayDailyBonus()
@@ -159,11 +160,13 @@ std::optional<ContractsManager::Entries> ContractsManager::TryGetActiveContracts
 
 bool ContractsManager::HasUnclaimedContracts() const
 {
-    return std::ranges::any_of(ActiveEntries(), [](const auto& entry)
-    {
-        const bool listed = entry->IsRecurring() || (entry->type == ContractType::TROPHY && !GameManager::InEvent());
-        return listed && entry->HasUnclaimedRewards();
-    });
+    return std::ranges::any_of(ActiveEntries(),
+                               [](const auto& entry)
+                               {
+                                   const bool listed = entry->IsRecurring() ||
+                                                       (entry->type == ContractType::TROPHY && !GameManager::InEvent());
+                                   return listed && entry->HasUnclaimedRewards();
+                               });
 }
 
 void ContractsManager::Update()

@@ -153,7 +153,12 @@ void ContractsManager::StartOver(const std::string& contractName)
     const auto entry = contractEntriesByName.ValueOr(contractName);
     if (!entry)
         return;
-    ForEachSavedStat([&](const std::string& name, SavedStatModel& stat) { if (name == contractName) stat.ResetDailyStats(); });
+    ForEachSavedStat(
+        [&](const std::string& name, SavedStatModel& stat)
+        {
+            if (name == contractName)
+                stat.ResetDailyStats();
+        });
     entry->ResetTiers();
     entry->SetTrackedState(false);
 }

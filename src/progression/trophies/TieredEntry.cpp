@@ -1,10 +1,10 @@
 #include "progression/trophies/TieredEntry.h"
 
 #include "core/assets/SpriteManager.h"
-#include "session/analytics/AnalyticsEvent.h"
 #include "engine/base/Log.h"
 #include "rules/objectives/ObjectiveHelper.h"
 #include "rules/rewards/RewardHelper.h"
+#include "session/analytics/AnalyticsEvent.h"
 
 namespace landslide
 {

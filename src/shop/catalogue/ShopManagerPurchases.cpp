@@ -15,12 +15,12 @@
 #include "session/analytics/AnalyticsHelper.h"
 #include "session/backend/PlayFabManager.h"
 #include "shop/boxes/GachaBoxManager.h"
+#include "shop/contractshop/ContractGroupPurchaseDialog.h"
 #include "shop/purchases/IAPManager.h"
 #include "shop/views/ShopDialog.h"
 #include "ui/dialogs/DialogHelper.h"
 #include "ui/dialogs/DialogManager.h"
 #include "ui/shell/DialogGrid.h"
-#include "shop/contractshop/ContractGroupPurchaseDialog.h"
 
 namespace landslide
 {
@@ -136,7 +136,8 @@ void ShopManager::PurchaseShopItem(const ShopItemConfig& item, const std::string
         DialogManager::Open<SpellGroupPurchaseDialog>(item);
         return;
     case ShopItemPurchaseType::ContractGroup:
-        if (contractConfig) DialogManager::Open<ContractGroupPurchaseDialog>(contractConfig);
+        if (contractConfig)
+            DialogManager::Open<ContractGroupPurchaseDialog>(contractConfig);
         return;
     case ShopItemPurchaseType::UserEventSalesGroup:
         return OpenUserEventSalesDialog(item, origin);

@@ -41,13 +41,15 @@ void ContractGroupPurchaseGridItem::RefreshSpell(const SpellConfig& spell)
     if (maxed)
         buyCostIcon.SetActive(false);
     buyLabel.SetActive(true);
-    buyLabel.SetText(maxed ? Localize("MaxedShopItem") : Localize("SpellDurationAdd", {{"duration", TimeUtil::FormatTime(spell.duration, 1)}}));
+    buyLabel.SetText(maxed ? Localize("MaxedShopItem")
+                           : Localize("SpellDurationAdd", {{"duration", TimeUtil::FormatTime(spell.duration, 1)}}));
 }
 
 void ContractGroupPurchaseGridItem::OnBuyClick()
 {
     if (shopItemConfig)
-        ShopManager::instance().PurchaseShopItem(*shopItemConfig, origin(), {this, &ContractGroupPurchaseGridItem::PurchaseCallback});
+        ShopManager::instance().PurchaseShopItem(*shopItemConfig, origin(),
+                                                 {this, &ContractGroupPurchaseGridItem::PurchaseCallback});
 }
 
 void ContractGroupPurchaseGridItem::PurchaseCallback(const ShopItemConfig& item, bool success)

@@ -1,12 +1,12 @@
 #include "ui/overlays/ToasterManager.h"
 
 #include "core/audio/AudioManager.h"
-#include "politics/candidate/CandidateManager.h"
 #include "engine/animation/Tween.h"
 #include "engine/scene/Binder.h"
 #include "engine/time/Time.h"
-#include "ui/UIUtil.h"
+#include "politics/candidate/CandidateManager.h"
 #include "progression/contracts/ContractsManager.h"
+#include "ui/UIUtil.h"
 
 namespace landslide
 {
@@ -88,7 +88,9 @@ void ToasterManager::Start()
 void ToasterManager::ShowToaster(ToasterType type, std::string_view title, std::string_view description)
 {
     const auto& contracts = ContractsManager::instance().config;
-    if (contracts && CandidateManager::GetLifetimeMaxCandidateLevel(GameMode::Default) < contracts->contractsUnlockLevel) return;
+    if (contracts &&
+        CandidateManager::GetLifetimeMaxCandidateLevel(GameMode::Default) < contracts->contractsUnlockLevel)
+        return;
     if (!m_toasterWindow)
         return Log::Warning("toaster window is null.");
     m_toasterWindow->ShowToaster(type, title, description);

@@ -55,7 +55,8 @@ void ContractsButton::OnClick()
 void ContractsButton::ShowUncleSamLockedDialog()
 {
     const std::string level = std::to_string(ContractsManager::instance().config->contractsUnlockLevel);
-    DialogHelper::DisplayFancyAlert(NarratorState::idle, LocalizationManager::instance().GetPrefixedText("ContractsLocked", "AlertMessage_", {{"level", level}}));
+    DialogHelper::DisplayFancyAlert(NarratorState::idle, LocalizationManager::instance().GetPrefixedText(
+                                                             "ContractsLocked", "AlertMessage_", {{"level", level}}));
 }
 
 bool ContractsNotificationDot::ShouldShowRedDot()

@@ -42,7 +42,8 @@ bool IsListed(const ContractEntry& entry)
 {
     const ContractsManager& contracts = ContractsManager::instance();
     const ContractItemConfig* config = contracts.GetContractItemConfig(entry.name);
-    return config && PrerequisiteHelper::CheckPrerequisites(config->showPrereqs) && !contracts.IsLinkedContractClaimed(*config);
+    return config && PrerequisiteHelper::CheckPrerequisites(config->showPrereqs) &&
+           !contracts.IsLinkedContractClaimed(*config);
 }
 
 std::string Balance(std::string_view resourceType)
@@ -53,14 +54,19 @@ std::string Balance(std::string_view resourceType)
 std::string TrophyCountText()
 {
     const TrophyManager& trophies = TrophyManager::instance();
-    return Localize("TrophyCountContracts", {{"current", std::to_string(trophies.GetCurrentTrophyCount(TrophyType::TROPHY))}, {"max", std::to_string(trophies.GetMaxTrophyCount(TrophyType::TROPHY))}});
+    return Localize("TrophyCountContracts",
+                    {{"current", std::to_string(trophies.GetCurrentTrophyCount(TrophyType::TROPHY))},
+                     {"max", std::to_string(trophies.GetMaxTrophyCount(TrophyType::TROPHY))}});
 }
 }
 
 void ContractsDialog::Bind(Binder& binder)
 {
     BaseDialog::Bind(binder);
-    BIND_PARTS(binder, remainingTime, premiumCurrencyContainer, premiumCurrencyAmount, contractsCurrencyContainer, contractsCurrencyParticles, ParticleAnimation_All, ParticleAnimation_Notched, contractsCurrencyAmount, contractsGridItemTemplate, contractsGridItemLayout, scrollView, SelectedTabs, NotSelectedTabs, contractAnimator, trophyTabButton);
+    BIND_PARTS(binder, remainingTime, premiumCurrencyContainer, premiumCurrencyAmount, contractsCurrencyContainer,
+               contractsCurrencyParticles, ParticleAnimation_All, ParticleAnimation_Notched, contractsCurrencyAmount,
+               contractsGridItemTemplate, contractsGridItemLayout, scrollView, SelectedTabs, NotSelectedTabs,
+               contractAnimator, trophyTabButton);
     BIND_HANDLERS(binder, &ContractsDialog::SelectPanel);
 }
 
@@ -79,7 +85,12 @@ void ContractsDialog::Start()
     ContractsManager::instance().contractsUpdatedCallbacks.Add(this, &ContractsDialog::Refresh);
     ContractsManager::instance().OnContractReset.Add(this, &ContractsDialog::RePopulate);
     ContractEntry::Events::OnEntryClaim.Add(this, &ContractsDialog::Populate);
-    TrophyManager::instance().trophiesUpdatedCallbacks.Add(this, [this] { if (contractType == ContractType::TROPHY) Refresh(); });
+    TrophyManager::instance().trophiesUpdatedCallbacks.Add(this,
+                                                           [this]
+                                                           {
+                                                               if (contractType == ContractType::TROPHY)
+                                                                   Refresh();
+                                                           });
     const bool notched = SystemInfoHelper::IsNotched();
     ParticleAnimation_All.SetActive(!notched);
     ParticleAnimation_Notched.SetActive(notched);
@@ -171,7 +182,8 @@ void ContractsDialog::RefreshCountdown()
     const bool daily = contractType == ContractType::DAILY;
     if (!daily && contractType != ContractType::WEEKLY)
         return;
-    const int left = ContractsManager::GetTimeUntilReset(daily ? ContractsManager::DAILY_RESET_TIMER : ContractsManager::WEEKLY_RESET_TIMER);
+    const int left = ContractsManager::GetTimeUntilReset(daily ? ContractsManager::DAILY_RESET_TIMER
+                                                               : ContractsManager::WEEKLY_RESET_TIMER);
     if (std::exchange(m_timeRemaining, left) != left && left >= 1)
         remainingTime.SetText(Localize("contracts_remaining_time", {{"time", TimeUtil::FormatTime(left, 2)}}));
 }

@@ -13,7 +13,8 @@ namespace landslide
 {
 void ContractsGridItem::Bind(Binder& binder)
 {
-    BIND_PARTS(binder, contractIcon, contractName, contractDesc, progressBar, collectButton, collectAmount, completedCheckmark, resourceIcon, tierContainer, tierLabel);
+    BIND_PARTS(binder, contractIcon, contractName, contractDesc, progressBar, collectButton, collectAmount,
+               completedCheckmark, resourceIcon, tierContainer, tierLabel);
     BIND_HANDLERS(binder, &ContractsGridItem::OnCollectClick);
 }
 
@@ -51,7 +52,8 @@ void ContractsGridItem::RefreshCollectContainer()
     completedCheckmark.SetActive(settled);
     if (settled)
         return collectAmount.SetText("");
-    collectAmount.SetText(BigIntegerUtil::Abbreviate(unclaimed ? m_entry->GetUnclaimedRewardAmount() : m_entry->GetCurrentTierRewardAmount()));
+    collectAmount.SetText(BigIntegerUtil::Abbreviate(unclaimed ? m_entry->GetUnclaimedRewardAmount()
+                                                               : m_entry->GetCurrentTierRewardAmount()));
     resourceIcon.SetSprite(unclaimed ? m_entry->GetUnclaimedRewardIcon() : m_entry->GetCurrentTierRewardIcon());
 }
 

@@ -9,8 +9,8 @@
 #include "liveops/events/views/UserEventDialogs.h"
 #include "progression/trophies/TrophyManager.h"
 #include "progression/trophies/views/EventTab.h"
-#include "progression/trophies/views/TrophiesGridItem.h"
 #include "progression/trophies/views/TieredRows.h"
+#include "progression/trophies/views/TrophiesGridItem.h"
 #include "ui/UIUtil.h"
 #include "ui/dialogs/DialogManager.h"
 
