@@ -6,6 +6,7 @@
 #include "core/audio/AudioManager.h"
 #include "core/diagnostics/LogManager.h"
 #include "core/diagnostics/PerformanceManager.h"
+#include "core/downloads/DownloadManager.h"
 #include "core/localization/LocalizationManager.h"
 #include "core/localization/LocalizeText.h"
 #include "engine/scene/Binder.h"
@@ -15,7 +16,7 @@ namespace landslide
 void RegisterCore()
 {
     RegisterManager<LocalizationManager>();
-    RegisterManager<AssetBundleManager>();
+    RegisterManagers<DownloadManager, AssetBundleManager>();
     RegisterManager<ArchetypeManager>();
     RegisterManagers<SpriteManager, AudioManager, LogManager, PerformanceManager>();
     RegisterComponents<LocalizeText>();

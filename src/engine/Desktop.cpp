@@ -5,6 +5,7 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDesktopServices>
+#include <QGuiApplication>
 #include <QUrl>
 
 namespace landslide
@@ -18,7 +19,7 @@ void Desktop::OpenUrl(const std::string& url)
 
 void Desktop::ShowNotification(const std::string& title, const std::string& message)
 {
-    if (Time::IsManual())
+    if (Time::IsManual() || QGuiApplication::applicationState() == Qt::ApplicationActive)
         return;
     constexpr const char* SERVICE = "org.freedesktop.Notifications";
     constexpr int DEFAULT_TIMEOUT = -1;

@@ -1,26 +1,45 @@
 #include "core/assets/AssetBundleManager.h"
 
+#include "engine/base/Strings.h"
+
 namespace landslide
 {
-Task AssetBundleManager::PreInitialize()
-{
-    co_await NextFrame();
-}
-
-Task AssetBundleManager::Initialize()
-{
-    initialized = true;
-    co_await NextFrame();
-}
-
 Asset AssetBundleManager::GetResource(std::string_view path, AssetKind kind)
 {
+    if (const std::string variant = GetExperimentAssetPath(path); !variant.empty())
+        if (Asset asset = FindVariant(path, variant, [&] { return GetResource(variant, kind); }))
+            return asset;
+    if (m_useBundles && !assetManifest.empty())
+        if (Asset asset = LoadFromBundle(assetManifest, FormatAssetName(FileNameOf(path)), kind))
+            return m_resourceCache[path] = asset;
     return ResourcesLoad(path, kind);
 }
 
 Asset AssetBundleManager::GetConfig(std::string_view path)
 {
-    return ResourcesLoad(path, AssetKind::Text);
+    const std::string variant = GetExperimentAssetPath(path);
+    Asset text = variant.empty() ? Asset() : FindVariant(path, variant, [&] { return GetConfig(variant); });
+    if (!text)
+        text = LoadFromBundle(rawConfigs, ChooseBundledText(path, variant), AssetKind::Text);
+    return text ? text : ResourcesLoad(path, AssetKind::Text);
+}
+
+std::string AssetBundleManager::ChooseBundledText(std::string_view path, const std::string& variant)
+{
+    const std::string variantName = FormatAssetName(FileNameOf(variant));
+    if (rawConfigs.contains(variantName))
+    {
+        SetABTestTrackingData(variantName);
+        return variantName;
+    }
+    if (!variant.empty())
+        LogMissingVariantResource(variantName);
+    return FormatAssetName(FileNameOf(path));
+}
+
+std::string AssetBundleManager::FormatAssetName(std::string_view name)
+{
+    return Strings::ToLower(name);
 }
 
 Asset AssetBundleManager::Load(std::string_view resourcePath, AssetKind kind)

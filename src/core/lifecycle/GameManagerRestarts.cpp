@@ -1,6 +1,7 @@
 #include "core/lifecycle/GameManager.h"
 
 #include "core/diagnostics/LogManager.h"
+#include "core/downloads/DownloadManager.h"
 #include "core/lifecycle/LifecycleSteps.h"
 #include "liveops/ads/AdManager.h"
 #include "liveops/events/UserEventManager.h"
@@ -42,7 +43,7 @@ Task GameManager::HardRestart(bool updateDLC)
     // The views go with the scene at the end of this frame; one that ran on without its managers would make new ones.
     co_await EndOfFrame();
     std::vector<const Component*> survivors{LogManager::existing()};
-    //+DownloadManager survivors.push_back(DownloadManager::existing());
+    survivors.push_back(DownloadManager::existing());
     ServiceSingletons::DestroyAllInstances(true, survivors);
     Scene::Reload();
 }

@@ -65,9 +65,12 @@ struct HttpRequest::State
     std::string error;
 };
 
-HttpRequest HttpRequest::Get(const std::string& url, double timeoutSeconds)
+HttpRequest HttpRequest::Get(const std::string& url, double timeoutSeconds, Priority priority)
 {
-    return HttpRequest(std::make_shared<State>(Network().get(RequestFor(url, timeoutSeconds))));
+    QNetworkRequest request = RequestFor(url, timeoutSeconds);
+    if (priority == Priority::Low)
+        request.setPriority(QNetworkRequest::LowPriority);
+    return HttpRequest(std::make_shared<State>(Network().get(request)));
 }
 
 HttpRequest HttpRequest::PostForm(const std::string& url, const Form& form, double timeoutSeconds)

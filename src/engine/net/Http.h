@@ -12,8 +12,14 @@ class HttpRequest
 public:
     using Form = std::vector<std::pair<std::string, std::string>>;
 
+    enum class Priority
+    {
+        Normal,
+        Low,
+    };
+
     // Only http and https. The request fails when nothing arrives for that long, and ends with the last handle on it.
-    static HttpRequest Get(const std::string& url, double timeoutSeconds = 30);
+    static HttpRequest Get(const std::string& url, double timeoutSeconds = 30, Priority priority = Priority::Normal);
     static HttpRequest PostForm(const std::string& url, const Form& form, double timeoutSeconds = 30);
 
     bool IsDone() const;

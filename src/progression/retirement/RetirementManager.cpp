@@ -2,6 +2,7 @@
 
 #include "bignum/MathBigInteger.h"
 #include "core/config/ConfigManager.h"
+#include "core/downloads/DownloadManager.h"
 #include "core/events/EventBus.h"
 #include "core/storage/LocalStorage.h"
 #include "economy/resources/ResourceManager.h"
@@ -213,7 +214,9 @@ void RetirementManager::OnSaveUserSuccess()
 void RetirementManager::RestartIntoNewRun()
 {
     GameManager& game = GameManager::instance();
-    //+DownloadManager if (!GameManager::InEvent() && DownloadManager::instance().DLCUpdateAvailable()) game.StartTask(game.HardRestart(true)); else
-    game.StartTask(game.SoftRestart(false));
+    if (!GameManager::InEvent() && DownloadManager::instance().DLCUpdateAvailable())
+        game.StartTask(game.HardRestart(true));
+    else
+        game.StartTask(game.SoftRestart(false));
 }
 }

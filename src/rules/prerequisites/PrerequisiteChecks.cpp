@@ -1,6 +1,7 @@
 #include "bignum/BigIntegerUtil.h"
 #include "core/config/DictParserUtil.h"
 #include "core/diagnostics/SystemInfoHelper.h"
+#include "core/downloads/DownloadManager.h"
 #include "core/text/StringUtil.h"
 #include "core/time/TimeManager.h"
 #include "economy/investments/InvestmentManager.h"
@@ -81,8 +82,8 @@ bool CheckGameMode(const Dictionary& prereq)
 
 bool CheckDLCStatus(const Dictionary& prereq)
 {
-    //+DownloadManager if (const DownloadManager* downloads = DownloadManager::existing())
-    //+DownloadManager     return ParseBool(prereq) == downloads->AllBundlesLoaded();
+    if (const DownloadManager* downloads = DownloadManager::existing())
+        return ParseBool(prereq) == downloads->AllBundlesLoaded();
     return !ParseBool(prereq);
 }
 

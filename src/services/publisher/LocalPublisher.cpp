@@ -1,5 +1,7 @@
 #include "services/publisher/LocalPublisher.h"
 
+#include "engine/Engine.h"
+#include "engine/resources/Assets.h"
 #include "engine/storage/Preferences.h"
 #include "engine/time/Random.h"
 #include "engine/time/Time.h"
@@ -42,6 +44,7 @@ LocalPublisher::LocalPublisher() : m_sessionId(Random::Guid()), m_token(Random::
         m_listenerObject = Text(arguments.at(0));
         m_listenerFunction = Text(arguments.at(1));
     };
+    LoadResources();
     OfferIdentity();
     OfferAnalytics();
     OfferResources();
@@ -101,6 +104,14 @@ void LocalPublisher::OfferAnalytics()
     for (const char* kind : {"Long", "String", "Bool", "Double", "Int", "UTC"})
         m_questions[fmt::format("BrimwellAPIAnalyticsGetAuto{}Property", kind)] = [this](auto& arguments)
         { return ValueIn(AutoProperties(), arguments.at(0)); };
+}
+
+// The operator's file stands in for the publisher's console.
+void LocalPublisher::LoadResources()
+{
+    const std::filesystem::path file = Engine::Options().dataFolder / "publisher_resources.json";
+    if (std::filesystem::exists(file))
+        Guarded([&] { resources = Deserialize<StringMap<Dictionary>>(Asset::FromFile(file).Read()); });
 }
 
 void LocalPublisher::OfferResources()

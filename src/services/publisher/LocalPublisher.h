@@ -38,6 +38,7 @@ public:
     std::vector<std::string> filterTypes;
 
 private:
+    void LoadResources();
     void OfferIdentity();
     void OfferAnalytics();
     void OfferResources();

@@ -1,5 +1,6 @@
 #include "session/publisher/BrimwellCommonPropsHelper.h"
 
+#include "core/assets/AssetBundleManager.h"
 #include "core/diagnostics/QualitySettingsHelper.h"
 #include "core/storage/LocalStorage.h"
 #include "economy/resources/ResourceManager.h"
@@ -70,7 +71,7 @@ void AddHistory(Dictionary& props)
 {
     UserManager& users = UserManager::instance();
     props["ab_test_active"] = ExperimentManager::GetActiveExperimentsTag();
-    props["ab_test"] = users.GetTag("AB_TRACKING_DATA");
+    props["ab_test"] = users.GetTag(AssetBundleManager::AB_TRACKING_DATA);
     props["num_prestige"] = Capped(users.GetSavedStatAllValue(StatConstants::STAT_RETIRE));
     props["num_prestige_curasc"] = Capped(users.GetSavedStatLifeValue(StatConstants::STAT_RETIRE));
     props["ascension_level"] = Capped(users.GetSavedStatAllValue(StatConstants::STAT_ASCEND));

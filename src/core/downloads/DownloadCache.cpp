@@ -1,0 +1,98 @@
+#include "core/downloads/DownloadCache.h"
+
+#include "core/config/EnvironmentManager.h"
+#include "engine/Engine.h"
+#include "engine/storage/Files.h"
+
+namespace landslide
+{
+namespace
+{
+namespace fs = std::filesystem;
+
+constexpr double DEFAULT_STALL_TIMEOUT = 20;
+
+fs::path PackedRoot()
+{
+    return Engine::Options().dataFolder / "content/packed";
+}
+
+fs::path UnpackedRoot()
+{
+    return Engine::Options().dataFolder / "content/unpacked";
+}
+
+bool Store(const RemoteFile& file, std::string_view bytes)
+{
+    std::error_code failed;
+    fs::create_directories(PackedRoot(), failed);
+    return WriteFileAtomically(PackedRoot() / file.CacheKey(), bytes);
+}
+}
+
+std::optional<std::string> DownloadCache::Read(const RemoteFile& file)
+try
+{
+    std::string bytes = Asset::FromFile(PackedRoot() / file.CacheKey()).Read();
+    return file.isGenuine(bytes) ? std::optional(std::move(bytes)) : std::nullopt;
+}
+catch (const std::runtime_error&)
+{
+    return std::nullopt;
+}
+
+void DownloadCache::Remove(const RemoteFile& file)
+{
+    std::error_code absent;
+    fs::remove(PackedRoot() / file.CacheKey(), absent);
+}
+
+void DownloadCache::KeepOnly(const std::set<std::string>& cacheKeys)
+{
+    std::error_code ignored;
+    for (const fs::path& root : {PackedRoot(), UnpackedRoot()})
+        for (const fs::directory_entry& entry : fs::directory_iterator(root, ignored))
+            if (!cacheKeys.contains(entry.path().filename()))
+                fs::remove_all(entry.path(), ignored);
+}
+
+fs::path DownloadCache::UnpackFolder(const RemoteFile& file)
+{
+    return UnpackedRoot() / file.CacheKey();
+}
+
+double DownloadCache::StallTimeout()
+{
+    const double configured = EnvironmentManager::instance().GetConfigValue("DownloadTimeout").AsNumber();
+    return configured > 0 ? configured : DEFAULT_STALL_TIMEOUT;
+}
+
+CacheFetch::CacheFetch(RemoteFile remoteFile, HttpRequest::Priority priority) : file(std::move(remoteFile))
+{
+    std::optional<std::string> cached = DownloadCache::Read(file);
+    wasCached = cached.has_value();
+    if (wasCached)
+        bytes = std::move(*cached);
+    else
+        m_request = HttpRequest::Get(file.url, DownloadCache::StallTimeout(), priority);
+}
+
+bool CacheFetch::IsDone()
+{
+    if (m_request && m_request->IsDone())
+        Accept(*std::exchange(m_request, std::nullopt));
+    return !m_request;
+}
+
+void CacheFetch::Accept(const HttpRequest& request)
+{
+    if (!request.error().empty())
+        error = request.error();
+    else if (!file.isGenuine(request.body()))
+        error = "The file failed its verification.";
+    else if (!Store(file, request.body()))
+        error = "The file could not be stored.";
+    else
+        bytes = request.body();
+}
+}

@@ -1,0 +1,262 @@
+#include "core/downloads/DownloadManager.h"
+
+#include "core/config/EnvironmentManager.h"
+#include "core/diagnostics/SystemInfoHelper.h"
+#include "core/lifecycle/GameManager.h"
+#include "core/localization/LocalizationManager.h"
+#include "core/storage/LocalStorage.h"
+#include "session/analytics/AnalyticsHelper.h"
+#include "session/backend/PlayFabManager.h"
+#include "session/platform/PlatformUtil.h"
+#include "ui/dialogs/DialogHelper.h"
+#include "ui/shell/LoadingPanel.h"
+
+namespace landslide
+{
+namespace
+{
+constexpr std::string_view MANIFEST_URL_KEY = "ManifestUrl";
+constexpr std::string_view ROOT_URL_KEY = "CachedRootUrl";
+constexpr std::string_view VERSION_KEY = "DLCVersion";
+constexpr std::string_view VERSION_NUMBER_KEY = "ManifestVersion";
+constexpr std::string_view CLIENT_VERSION_KEY = "LastCachedClientVersion";
+
+constexpr int MANIFEST_TRIES = 3;
+constexpr double RETRY_WAIT = 2;
+
+EnvironmentNode Setting(std::string_view key)
+{
+    return EnvironmentManager::instance().GetConfigValue(key);
+}
+
+std::string PlatformName()
+{
+    return EnumName(DownloadManager::getRuntimePlatform());
+}
+
+std::string BuildKey()
+{
+    return fmt::format("DLC_{}_{}", PlatformName(), Strings::Replace(SystemInfoHelper::bundleVersion(), ".", "_"));
+}
+
+const BackendRecords* TitleData()
+{
+    const PlayFabManager& backend = PlayFabManager::instance();
+    return backend.IsEnabled() && backend.titleData ? &*backend.titleData : nullptr;
+}
+
+const BackendRecords* SettledTitleData()
+{
+    return PlayFabManager::instance().getTitleData.IsPending() ? nullptr : TitleData();
+}
+
+// This build's own version, or else the one for every build.
+const std::string* NamedVersion(const BackendRecords& titleData)
+{
+    const std::string* own = titleData.Find(BuildKey());
+    return own && !own->empty() ? own : titleData.Find(fmt::format("DLC_{}_Default", PlatformName()));
+}
+}
+
+Task DownloadManager::PreInitialize()
+{
+    m_assetBundlesEnabled = Setting("EnableAssetBundles").AsBool();
+    m_disableFirstSessionDLC = Setting("DisableFirstSessionDLC").AsBool();
+    if (!m_assetBundlesEnabled || !CanLoadFromCache())
+        co_return;
+    if (const std::optional<std::string> file = DownloadCache::Read(ManifestFile(m_cachedManifestUrl)))
+        m_manifest = ContentManifest::Read(*file, m_contentVersion);
+    if (!m_manifest)
+        co_return;
+    const Names names = m_manifest->GetAllAssetBundles();
+    if (!std::ranges::all_of(names,
+                             [this](const auto& name) { return DownloadCache::Holds(CachedRequest(name).File()); }))
+        co_return;
+    co_await LoadCachedBundles(names);
+    RemoveOtherVersions();
+}
+
+Task DownloadManager::Initialize()
+{
+    if (initializing || initialized)
+        co_return co_await NextFrame();
+    initializing = true;
+    m_assetBundlesEnabled = Setting("EnableAssetBundles").AsBool();
+    const bool skipped =
+        m_disableFirstSessionDLC && PlayFabManager::instance().newlyCreated && PlatformUtil::isIPhone();
+    if (m_assetBundlesEnabled && !skipped)
+        co_await CheckManifest();
+    initializing = false;
+    initialized = true;
+}
+
+Task DownloadManager::Reset()
+{
+    co_await PrepareForUpdate();
+    initialized = initializing = false;
+}
+
+bool DownloadManager::CanLoadFromCache()
+{
+    m_cachedRootUrl = LocalStorage::Get(ROOT_URL_KEY, "");
+    m_cachedManifestUrl = LocalStorage::Get(MANIFEST_URL_KEY, "");
+    m_cachedManifestVersion = LocalStorage::Get(VERSION_NUMBER_KEY, 0);
+    m_contentVersion = LocalStorage::Get(VERSION_KEY, "");
+    const std::string clientVersion = LocalStorage::Get(CLIENT_VERSION_KEY, "");
+    return !clientVersion.empty() && clientVersion == SystemInfoHelper::bundleVersion() && !m_contentVersion.empty() &&
+           !m_cachedManifestUrl.empty() && !m_cachedRootUrl.empty() && m_loadedAssetBundles.empty();
+}
+
+void DownloadManager::SaveCachedVersion() const
+{
+    LocalStorage::Set(MANIFEST_URL_KEY, ManifestUrl(), false);
+    LocalStorage::Set(ROOT_URL_KEY, m_rootUrl, false);
+    LocalStorage::Set(VERSION_KEY, m_contentVersion, false);
+    LocalStorage::SetInt(VERSION_NUMBER_KEY, m_cachedManifestVersion, false);
+    LocalStorage::Set(CLIENT_VERSION_KEY, SystemInfoHelper::bundleVersion());
+}
+
+Task DownloadManager::CheckManifest()
+{
+    const std::string server = m_rootUrl = Setting("downloadUrls")[PlatformName()].AsString();
+    std::string version;
+    co_await ChooseVersion(server, version);
+    if (version == m_contentVersion && !m_loadedAssetBundles.empty())
+        co_return co_await NextFrame();
+    // With no word from the server the game plays on with what it has.
+    const std::optional<int> number = ContentVersionNumber(version);
+    if (!number)
+        co_return Log::Warning("There is no readable content version: \"{}\"", Strings::Left(version, 80));
+
+    m_cachedManifestVersion = *number;
+    m_contentVersion = version;
+    m_rootUrl = fmt::format("{}/{}/{}", server, version, PlatformName());
+    co_await PrepareForUpdate();
+    co_await FetchManifest();
+    if (!m_manifest)
+        co_return;
+    SaveCachedVersion();
+    co_await InstallUpdate();
+}
+
+Task DownloadManager::ChooseVersion(std::string server, std::string& version)
+{
+    if (const std::string* named = TitleData() ? NamedVersion(*TitleData()) : nullptr)
+        version = *named;
+    if (!version.empty())
+        co_return;
+    const HttpRequest request = HttpRequest::Get(fmt::format("{}/versions/{}_current.info", server, PlatformName()),
+                                                 DownloadCache::StallTimeout());
+    co_await Until([request] { return request.IsDone(); });
+    version = request.body();
+}
+
+Task DownloadManager::FetchManifest()
+{
+    for (int remaining = MANIFEST_TRIES - 1; remaining >= 0; --remaining)
+    {
+        CacheFetch fetch(ManifestFile(ManifestUrl()));
+        co_await Until([&] { return fetch.IsDone(); });
+        if (fetch.error.empty())
+        {
+            if ((m_manifest = ContentManifest::Read(fetch.bytes, m_contentVersion)))
+                co_return;
+            DownloadCache::Remove(fetch.file);
+            co_return LogError(Localize("DLC_Manifest_Unreadable", {{"platform", PlatformName()}}), true);
+        }
+        LogError(remaining == 0 ? Localize("DLC_Not_Available")
+                                : fmt::format("DownloadManager Fetch Error ({}): {}  Retries: {} remain",
+                                              fetch.file.url, fetch.error, remaining),
+                 remaining == 0);
+        co_await RealSeconds(RETRY_WAIT);
+    }
+}
+
+// A new player gets only the data, unasked, and the rest at a later start.
+Task DownloadManager::InstallUpdate()
+{
+    const bool dataOnly = PlayFabManager::instance().newlyCreated;
+    if (!dataOnly)
+    {
+        co_await PromptForDownload();
+        LoadingPanel::OnUpdateProgressBar.Add(this, &DownloadManager::OnUpdateLoadingBar);
+    }
+    co_await DownloadBundles(dataOnly);
+    LoadingPanel::OnUpdateProgressBar.RemoveAll(this);
+    if (!m_updateLoaded)
+        co_return LogError(Localize("DLC_Not_Available"), true);
+
+    // The restart's task dies with its manager, so it cannot be awaited.
+    const TaskHandle restart = GameManager::Run(&GameManager::HardRestart, false);
+    co_await Until([restart] { return !restart.IsRunning(); });
+}
+
+Task DownloadManager::PromptForDownload()
+{
+    if (!Setting(PlatformUtil::platformName())["PromptDLCSize"].AsBool() && !PlatformUtil::isEditor())
+        co_return;
+    const Pending<> closed;
+    if (DialogHelper::DisplayAlert(Localize("AlertMessage_DLC_prompt_title"),
+                                   Localize("AlertMessage_DLC_prompt_msg", {{"size", GetDLCSize()}}),
+                                   closed.Resolver()))
+        co_await closed.Answered();
+}
+
+Task DownloadManager::PrepareForUpdate()
+{
+    m_loadedAssetBundles.clear();
+    succeedRequest.clear();
+    m_currentDownloadProgress = 0;
+    co_await NextFrame();
+    m_manifest.reset();
+}
+
+std::string DownloadManager::ManifestUrl() const
+{
+    return fmt::format("{}/{}{}", m_rootUrl, PlatformName(), ContentBundle::EXTENSION);
+}
+
+RemoteFile DownloadManager::ManifestFile(const std::string& url) const
+{
+    return {url, std::to_string(m_cachedManifestVersion), [key = Setting("ContentPublicKey").AsString()](auto bytes)
+            { return ContentManifest::IsSigned(bytes, key); }};
+}
+
+bool DownloadManager::DLCUpdateAvailable() const
+{
+    const BackendRecords* titleData = SettledTitleData();
+    if (!titleData)
+        return false;
+    const std::string* named = NamedVersion(*titleData);
+    return !named || *named != m_contentVersion;
+}
+
+std::string DownloadManager::GetDLCSize()
+{
+    const BackendRecords* titleData = SettledTitleData();
+    const float bytes = titleData ? Strings::Parse<float>(titleData->ValueOr(BuildKey() + "_Size")).value_or(0) : 0;
+    if (bytes == 0)
+        return "0";
+    // Two decimals at most, and no zero on either end: "2.5", ".25", "40".
+    std::string text = fmt::format("{:.2f}", bytes / 1e6);
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.ends_with('.'))
+        text.pop_back();
+    return text.starts_with('0') ? text.substr(1) : text;
+}
+
+BuildPlatform DownloadManager::getRuntimePlatform()
+{
+    if (PlatformUtil::isWeb())
+        return BuildPlatform::WebGL;
+    return PlatformUtil::isIPhone() ? BuildPlatform::IOS : BuildPlatform::Android;
+}
+
+void DownloadManager::LogError(const std::string& error, bool showDialog)
+{
+    Log::Error("{}", error);
+    AnalyticsHelper::TrackErrorEvent("transaction", error);
+    if (showDialog)
+        DialogHelper::DisplayAlert(Localize("AlertTitle_DLC_Error"), error);
+}
+}

@@ -1,0 +1,253 @@
+#include "core/downloads/DownloadManager.h"
+
+#include "core/diagnostics/QualitySettingsHelper.h"
+#include "core/localization/LocalizationManager.h"
+#include "session/backend/PlayFabManager.h"
+#include "session/platform/PlatformBindings.h"
+#include "ui/dialogs/DialogHelper.h"
+#include "ui/shell/LoadingPanel.h"
+
+namespace landslide
+{
+namespace
+{
+bool Lists(const std::deque<DownloadManager::FetchRequest>& requests, std::string_view bundleName)
+{
+    return std::ranges::count(requests, bundleName, &DownloadManager::FetchRequest::bundleName) > 0;
+}
+
+void AddOnce(DownloadManager::Names& names, const std::string& name)
+{
+    if (std::ranges::count(names, name) == 0)
+        names.push_back(name);
+}
+}
+
+DownloadManager::FetchRequest::FetchRequest(std::string name, const std::string& rootUrl, std::string hash)
+    : url(rootUrl + "/" + name), bundleName(std::move(name)), BundleHash(std::move(hash))
+{
+}
+
+RemoteFile DownloadManager::FetchRequest::File() const
+{
+    return {url, BundleHash,
+            [entry = ManifestBundle{bundleName, BundleHash, {}}](auto bytes) { return entry.Matches(bytes); }};
+}
+
+void DownloadManager::FetchRequest::Send()
+{
+    DownloadManager& downloads = instance();
+    fetch.emplace(File(),
+                  downloads.DownloadingInBackground ? HttpRequest::Priority::Low : HttpRequest::Priority::Normal);
+    if (!fetch->wasCached)
+        downloads.WarnIfStorageIsLow();
+}
+
+bool DownloadManager::FetchRequest::IsDone()
+{
+    if (!fetch->IsDone())
+        return false;
+    if (!bundle && fetch->error.empty())
+    {
+        bundle = ContentBundle::Unpack(std::exchange(fetch->bytes, {}), DownloadCache::UnpackFolder(fetch->file));
+        if (!bundle)
+            fetch->error = "The bundle could not be unpacked.";
+    }
+    return true;
+}
+
+DownloadManager::FetchRequest DownloadManager::CachedRequest(const std::string& bundleName) const
+{
+    const ManifestBundle* entry = m_manifest ? m_manifest->Find(bundleName) : nullptr;
+    return {bundleName, m_cachedRootUrl, entry ? entry->sha256 : ""};
+}
+
+Task DownloadManager::LoadCachedBundles(Names bundleNames)
+{
+    m_loadedAssetBundles.clear();
+    for (const std::string& name : bundleNames)
+    {
+        FetchRequest request = CachedRequest(name);
+        request.fetch.emplace(request.File());
+        co_await Until([&] { return request.IsDone(); });
+        m_loadedAssetBundles.push_back(request.ToRef());
+    }
+    co_await NextFrame();
+}
+
+void DownloadManager::RemoveOtherVersions() const
+{
+    std::set<std::string> inUse{ManifestFile(m_cachedManifestUrl).CacheKey()};
+    for (const AssetBundleRef& loaded : m_loadedAssetBundles)
+        inUse.insert(CachedRequest(loaded.name).File().CacheKey());
+    DownloadCache::KeepOnly(inUse);
+}
+
+Task DownloadManager::DownloadBundles(bool dataOnly)
+{
+    m_updateLoaded = false;
+    if (!m_manifest)
+        co_return;
+    const Names group = dataOnly ? GetBundleGroup("default_data") : m_manifest->GetAllAssetBundles();
+    for (const std::string& name : group)
+        StartDownload(name, false);
+    while ((m_currentDownloadProgress = ProgressOfBundles(group)) < 1 && !HasGivenUpOn(group))
+        co_await NextFrame();
+    if (HasGivenUpOn(group))
+    {
+        waitingRequests.clear();
+        processingRequest.clear();
+        co_return;
+    }
+
+    // In the manifest's order, as from the cache: which of two files of one name wins must not depend on the network.
+    m_loadedAssetBundles.clear();
+    for (const std::string& name : m_manifest->GetAllAssetBundles())
+        if (const FetchRequest* request = succeedRequest.Find(name))
+            m_loadedAssetBundles.push_back(request->ToRef());
+    m_updateLoaded = true;
+    PlayFabManager::instance().WritePlayerEvent("player_downloaded_dlc");
+}
+
+bool DownloadManager::HasGivenUpOn(const Names& bundleNames) const
+{
+    return std::ranges::any_of(
+        bundleNames, [this](const std::string& name)
+        { return !succeedRequest.contains(name) && !isDownloadingFetch(name) && !isInWaitingList(name); });
+}
+
+DownloadManager::Names DownloadManager::GetBundleGroup(std::string_view type) const
+{
+    Names members = m_manifest ? m_manifest->GetAllAssetBundles() : Names();
+    std::erase_if(members, [type](const std::string& name)
+                  { return !Strings::Contains(name, type) && !Strings::Contains(name, "data"); });
+    return WithDependencies(members);
+}
+
+DownloadManager::Names DownloadManager::WithDependencies(const Names& bundleNames) const
+{
+    Names all;
+    for (const std::string& name : bundleNames)
+    {
+        AddOnce(all, name);
+        for (const std::string& dependency : m_manifest->GetDependencies(name))
+            AddOnce(all, dependency);
+    }
+    return all;
+}
+
+void DownloadManager::StartDownload(const std::string& bundleName, bool background)
+{
+    DownloadingInBackground = background;
+    if (m_manifest)
+        download(bundleName);
+    else if (!isInBeforeInitList(bundleName))
+        requestedBeforeInit.emplace_back(bundleName, m_rootUrl);
+}
+
+void DownloadManager::download(const std::string& bundleName)
+{
+    if (!manifestContainsBundle(bundleName))
+        Log::Error("Cannot download bundle [{}]. It's not in the bundle manifest.", bundleName);
+    else if (!isDownloadingFetch(bundleName))
+        addRequestToWaitingList({bundleName, m_rootUrl, m_manifest->Find(bundleName)->sha256});
+}
+
+void DownloadManager::addRequestToWaitingList(FetchRequest request)
+{
+    if (!succeedRequest.contains(request.bundleName) && !isInWaitingList(request.bundleName))
+        waitingRequests.push_back(std::move(request));
+}
+
+bool DownloadManager::isInWaitingList(std::string_view bundleName) const
+{
+    return Lists(waitingRequests, bundleName);
+}
+
+bool DownloadManager::isInBeforeInitList(std::string_view bundleName) const
+{
+    return Lists(requestedBeforeInit, bundleName);
+}
+
+void DownloadManager::Update()
+{
+    if (!m_assetBundlesEnabled || !m_manifest)
+        return;
+    SettleFinishedRequests();
+    while (!waitingRequests.empty() && processingRequest.size() < concurrentDownloadsAllowed())
+    {
+        FetchRequest request = std::move(waitingRequests.front());
+        waitingRequests.pop_front();
+        request.Send();
+        processingRequest[request.bundleName] = request;
+    }
+}
+
+void DownloadManager::SettleFinishedRequests()
+{
+    for (auto entry = processingRequest.begin(); entry != processingRequest.end();)
+    {
+        auto& [name, request] = *entry;
+        if (!request.IsDone())
+        {
+            ++entry;
+            continue;
+        }
+        if (!request.bundle)
+            Log::Error("Download {} failed with \nError: {}", request.url, request.fetch->error);
+        if (auto& settled = request.bundle ? succeedRequest : failedRequest; !settled.contains(name))
+            settled[name] = std::move(request);
+        entry = processingRequest.erase(entry);
+    }
+}
+
+void DownloadManager::WarnIfStorageIsLow()
+{
+    if (lowStorageDetected || PlatformBindings::HasStorageAvailableForBytes(MINIMUM_BYTES_REQUIRED))
+        return;
+    lowStorageDetected = true;
+    DialogHelper::DisplayFancyAlert(NarratorState::idle, Localize("Low_Storage_Detected"), {}, true, false);
+}
+
+float DownloadManager::ProgressOfBundles(const Names& bundleNames) const
+{
+    if (!m_manifest)
+        return 0;
+    if (std::ranges::all_of(bundleNames, [this](const auto& name) { return succeedRequest.contains(name); }))
+        return 1;
+    const Names all = WithDependencies(bundleNames);
+    float sum = 0;
+    for (const std::string& name : all)
+        if (const FetchRequest* request = processingRequest.Find(name))
+            sum += request->fetch->progress();
+        else if (succeedRequest.contains(name))
+            sum += 1;
+    // A transfer is not finished until it has been verified.
+    const float progress = sum / static_cast<float>(all.size());
+    return progress < 1 ? progress : 0.99f;
+}
+
+void DownloadManager::OnUpdateLoadingBar(LoadingPanel& loadingPanel) const
+{
+    if (!m_assetBundlesEnabled)
+        return;
+    loadingPanel.SetLoadingText("DownloadingContent");
+    loadingPanel.loadingBar.SetValue(std::clamp(m_currentDownloadProgress, 0.f, 1.f));
+}
+
+std::size_t DownloadManager::concurrentDownloadsAllowed()
+{
+    return QualitySettingsHelper::IsLowEndDevice() ? 2 : 3;
+}
+
+bool DownloadManager::AllBundlesLoaded() const
+{
+    return !m_assetBundlesEnabled || (m_manifest && m_manifest->bundles.size() == m_loadedAssetBundles.size());
+}
+
+const AssetBundleRef* DownloadManager::GetAssetbundleWithName(std::string_view name) const
+{
+    const auto found = std::ranges::find(m_loadedAssetBundles, name, &AssetBundleRef::name);
+    return found == m_loadedAssetBundles.end() ? nullptr : &*found;
+}
+}

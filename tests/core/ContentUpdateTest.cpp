@@ -1,0 +1,318 @@
+#include "core/assets/AssetBundleManager.h"
+#include "core/downloads/DownloadManager.h"
+#include "economy/investments/InvestmentManager.h"
+#include "economy/investments/InvestmentsConfig.h"
+#include "liveops/experiments/ExperimentManager.h"
+#include "support/NetworkTest.h"
+
+#include <fstream>
+
+namespace landslide
+{
+namespace
+{
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+constexpr const char* SPRING = "spring_20260301T090000Z";
+constexpr const char* SUMMER = "summer_20260601T090000Z";
+constexpr const char* PICTURE = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 1 1"/>)";
+
+void Write(const fs::path& file, std::string_view content)
+{
+    fs::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << content;
+}
+
+std::string Read(const fs::path& file)
+{
+    return Asset::FromFile(file).Read();
+}
+
+// Versions are made by the operators' own tool.
+class ContentUpdateTest : public NetworkTest
+{
+public:
+    ContentUpdateTest()
+    {
+        SetEnvironment("downloadUrls", {{"Android", server.url()}, {"WebGL", server.url()}});
+        SetEnvironment("ContentPublicKey", Json(Strings::Trim(RunTool("key key.pem"))));
+        Write(source / "art/poster.svg", PICTURE);
+        Write(source / "art/Flyer.qml", "import QtQuick; import Landslide; Panel {}");
+    }
+
+    static DownloadManager& downloads() { return DownloadManager::instance(); }
+    static BigInteger Price()
+    {
+        return InvestmentManager::instance().GetInvestmentConfig("investment_default_1")->cost;
+    }
+
+    std::string RunTool(const std::string& arguments)
+    {
+        const fs::path tool = Assets::ShippedRoot().parent_path() / "tools/pack_content.py";
+        const std::string command =
+            fmt::format("cd '{}' && '{}' {} > output", workshop.path().native(), tool.native(), arguments);
+        EXPECT_EQ(std::system(command.c_str()), 0) << command;
+        return Read(workshop.path() / "output");
+    }
+
+    void Publish(const std::string& version, int price, const std::string& key = "key.pem")
+    {
+        Json investments = ParseJson(Read(Assets::ShippedRoot() / "data/config/investments.json"));
+        for (Json& investment : investments.at("investments").as_array())
+            investment.at("cost") = std::to_string(price);
+        Write(source / "default_data/investments.json", FormatJson(investments));
+        Write(source / "default_data/Localization.csv",
+              Read(Assets::ShippedRoot() / "data/tables/Localization.csv") + "slogan," + version + "\n");
+        RunTool(fmt::format("pack source site --key {} --version {}", key, version));
+    }
+
+    // A player from before there were any updates.
+    void BecomeVeteran()
+    {
+        LaunchAndSettle();
+        shippedPrice = Price();
+        users().SetCounter("votes", 7);
+        Quit();
+        SetEnvironment("EnableAssetBundles", true);
+    }
+
+    void LaunchOnline()
+    {
+        BeginLaunch();
+        ASSERT_TRUE(AwaitNetwork(&GameManager::IsReady));
+    }
+
+    fs::path source = workshop.path() / "source";
+    BigInteger shippedPrice;
+};
+
+TEST_F(ContentUpdateTest, ANewVersionChangesTheGameAndOutlivesItsServer)
+{
+    BecomeVeteran();
+    Publish(SPRING, 1234);
+    LaunchOnline();
+    EXPECT_EQ(Price(), 1234);
+    EXPECT_EQ(Localize("slogan"), SPRING);
+    EXPECT_EQ(AssetBundleManager::Load("sprites/Poster").Read(), PICTURE);
+    EXPECT_TRUE(AssetBundleManager::Instantiate("views/Flyer"));
+    EXPECT_EQ(backend().playerEvents.Read("player_downloaded_dlc").size(), 1);
+    Quit();
+
+    server.Stop();
+    LaunchOnline();
+    EXPECT_EQ(Price(), 1234);
+    EXPECT_EQ(Localize("slogan"), SPRING);
+    EXPECT_TRUE(downloads().AllBundlesLoaded());
+    EXPECT_EQ(users().GetCounter("votes"), 7);
+}
+
+TEST_F(ContentUpdateTest, OnlyWhatChangedOrWasDamagedIsFetchedAgain)
+{
+    BecomeVeteran();
+    Publish(SPRING, 1234);
+    LaunchOnline();
+
+    Publish(SUMMER, 99);
+    backend().store().SetTitleData("DLC_Android_Default", SUMMER);
+    client().titleData->at("DLC_Android_Default") = SUMMER;
+    ASSERT_TRUE(downloads().DLCUpdateAvailable());
+    GameManager::Run(&GameManager::HardRestart, true);
+    AwaitNetwork(&GameManager::IsReady);
+    EXPECT_EQ(Price(), 99);
+    EXPECT_EQ(Localize("slogan"), SUMMER);
+    EXPECT_FALSE(downloads().DLCUpdateAvailable());
+    EXPECT_EQ(server.Requests("/art").size(), 1);
+    Quit();
+
+    const fs::path cache = DataFolder() / "content/packed";
+    for (const auto& file : fs::directory_iterator(cache))
+        if (file.path().filename().native().starts_with("art-"))
+            Write(file.path(), "landslide bundle 1\n");
+    LaunchOnline();
+    EXPECT_EQ(server.Requests("/art").size(), 2);
+    EXPECT_EQ(server.Requests("/default_data").size(), 2);
+    Quit();
+
+    LaunchOnline();
+    EXPECT_EQ(std::distance(fs::directory_iterator(cache), {}), 3) << "one manifest and two bundles";
+}
+
+TEST_F(ContentUpdateTest, ANewPlayerGetsTheDataFirstAndIsAskedAboutTheRestLater)
+{
+    SetEnvironment("EnableAssetBundles", true);
+    SetEnvironment("Android", {{"PromptDLCSize", true}});
+    Publish(SPRING, 1234);
+    LaunchOnline();
+    EXPECT_EQ(Price(), 1234);
+    EXPECT_FALSE(downloads().AllBundlesLoaded());
+    const std::string build = Strings::Replace(game().services().device.versionName, ".", "_");
+    backend().store().SetTitleData("DLC_Android_" + build + "_Size", "2500000");
+    Quit();
+
+    BeginLaunch();
+    AwaitNetwork([this] { return IsShown("AlertDialog"); });
+    Play(1);
+    EXPECT_THAT(TextsIn(Find("AlertDialog")), HasSubstr(" 2.5 MB"));
+    EXPECT_TRUE(server.Requests("/art").empty());
+    Screenshot("download-prompt");
+    game().services().device.freeBytes = 1000;
+    Tap("AlertDialog/okButton");
+    AwaitNetwork(&GameManager::IsReady);
+    EXPECT_TRUE(downloads().AllBundlesLoaded());
+    EXPECT_TRUE(downloads().lowStorageDetected);
+}
+
+TEST_F(ContentUpdateTest, ABadDownloadLeavesAPlayableGameAndTheSave)
+{
+    const fs::path bundle = site / SPRING / "Android/default_data";
+    const fs::path manifest = site / SPRING / "Android/Android.bundle";
+    const auto replaceIn = [](const fs::path& file, auto from, auto to)
+    { Write(file, Strings::Replace(Read(file), from, to)); };
+    struct Fault
+    {
+        const char* name;
+        std::function<void()> cause;
+    };
+    const Fault manifestFaults[]{
+        {"missing manifest", [&] { fs::remove(manifest); }},
+        {"unsigned manifest", [&] { Write(manifest, Read(manifest).substr(Read(manifest).find('\n') + 1)); }},
+        {"altered manifest", [&] { replaceIn(manifest, "art", "rat"); }},
+        {"a stranger's key", [&] { RunTool("key other.pem"), Publish(SPRING, 1234, "other.pem"); }},
+        {"another version's manifest", [&]
+         { Publish(SUMMER, 1), Publish(SPRING, 1), Write(manifest, Read(site / SUMMER / "Android/Android.bundle")); }},
+    };
+    const Fault bundleFaults[]{
+        {"missing bundle", [&] { fs::remove(bundle); }},
+        {"truncated bundle", [&] { fs::resize_file(bundle, 1000); }},
+        {"altered bundle", [&] { replaceIn(bundle, "1234", "4321"); }},
+        {"stalled bundle", [&] { SetEnvironment("DownloadTimeout", 1), server.Stall("default_data"); }},
+    };
+    const auto survive = [&](const Fault& fault, bool hasManifest)
+    {
+        SCOPED_TRACE(fault.name);
+        Publish(SPRING, 1234);
+        fault.cause();
+        LaunchOnline();
+        EXPECT_EQ(Price(), shippedPrice);
+        EXPECT_EQ(StoredCounter("votes"), 7);
+        EXPECT_EQ(LocalStorage::HasKey("DLCVersion"), hasManifest);
+        EXPECT_THAT(TextsIn(Find("AlertDialog")), HasSubstr("You can play on"));
+        Play(0.5);
+        Tap("AlertDialog/okButton");
+        Quit();
+    };
+
+    BecomeVeteran();
+    for (const char* error : {"DownloadManager Fetch Error", "You can play on", "default_data failed with"})
+        ExpectError(error);
+    for (const Fault& fault : manifestFaults)
+        survive(fault, false);
+    EXPECT_TRUE(fs::is_empty(DataFolder() / "content/packed"));
+    for (const Fault& fault : bundleFaults)
+        survive(fault, true);
+}
+
+TEST_F(ContentUpdateTest, AVersionThatCannotBeReadEndsTheCheck)
+{
+    BecomeVeteran();
+    Write(site / "versions/Android_current.info", "../../x_20260301T090000Z");
+    LaunchOnline();
+    EXPECT_EQ(server.Requests().size(), 1);
+    EXPECT_FALSE(LocalStorage::HasKey("DLCVersion"));
+}
+
+TEST(ContentFormatTest, VersionsEndInARealTime)
+{
+    EXPECT_EQ(ContentVersionNumber("a_b_19700102T000001Z"), 86401);
+    EXPECT_EQ(ContentVersionNumber("19700101T000000Z"), 0);
+    for (const char* bad :
+         {"", "spring", "20260230T090000Z", "20260301T090000Z\n", "2026031T090000Z", "a/b_20260301T090000Z"})
+        EXPECT_EQ(ContentVersionNumber(bad), std::nullopt) << bad;
+}
+
+TEST(ContentFormatTest, NoNameLeavesItsFolderAndNoSizeItsFile)
+{
+    const TemporaryFolder folder;
+    const auto unpack = [&](const std::string& files)
+    { return ContentBundle::Unpack("landslide bundle 1\n" + files, folder.path() / "b"); };
+    EXPECT_TRUE(unpack("2 a/b.json\n{}"));
+    for (const char* bad : {"2 ../b.json\n{}", "2 /b.json\n{}", "3 b.json\n{}", "-1 b.json\n{}", "2 \n{}", "2 b.json"})
+        EXPECT_FALSE(unpack(bad)) << bad;
+    EXPECT_FALSE(fs::exists(folder.path() / "b.json"));
+
+    const auto manifestOf = [](std::string_view name)
+    {
+        return ContentManifest::Read(
+            "\n" + Serialize(ContentManifest{"v", {{std::string(name), std::string(64, 'a'), {}}}}), "v");
+    };
+    EXPECT_TRUE(manifestOf("art"));
+    EXPECT_FALSE(manifestOf("../art"));
+}
+
+class ExperimentTest : public SessionTest
+{
+public:
+    ExperimentTest()
+    {
+        SetContent("data/config/experiments.json", R"({"experiments": [
+            {"name": "yard_sign", "variants": [
+                {"name": "plain", "isDefault": true},
+                {"name": "bold", "replacementAssetPaths": {"sign": "sign_bold", "lawn": "nowhere"}},
+                {"name": "loop", "replacementAssetPaths": {"sign": "sign_bold", "sign_bold": "sign"}}]},
+            {"name": "second", "variants": [{"name": "on", "isDefault": true, "replacementAssetPaths": {"flag": "lawn"}}]},
+            {"name": "undecided", "variants": [{"name": "a"}]}]})");
+        for (const std::string name : {"sign", "sign_bold", "lawn"})
+            SetContent("data/" + name + ".json", name);
+    }
+
+    static ExperimentManager& experiments() { return ExperimentManager::instance(); }
+    static std::string Text(std::string_view name) { return AssetBundleManager::LoadConfig(name).Read(); }
+};
+
+TEST_F(ExperimentTest, TheOverrideBeatsThePublisherWhoBeatsTheDefault)
+{
+    Launch();
+    EXPECT_EQ(Text("sign"), "sign");
+    EXPECT_EQ(Text("flag"), "lawn");
+    EXPECT_EQ(ExperimentManager::GetActiveExperimentsTag(), "\n  yardsign: plain,\n  second: on,\n  undecided: null\n");
+    Write(DataFolder() / "publisher_resources.json", R"({"yard_sign": {"variant": "bold"}})");
+
+    Relaunch();
+    EXPECT_EQ(Text("sign"), "sign_bold");
+    EXPECT_EQ(AssetBundleManager::Load("data/sign").name, "sign_bold");
+    EXPECT_EQ(Text("lawn"), "lawn") << "a missing variant falls back";
+    experiments().SetExperiment("yard_sign", "plain", true);
+    experiments().SetExperiment("second", "retired", true);
+
+    Relaunch();
+    EXPECT_EQ(Text("sign"), "sign");
+    EXPECT_THAT(*ExperimentManager::GetExperiments(), testing::ElementsAre(testing::Key("yard_sign")));
+}
+
+TEST_F(ExperimentTest, VariantsThatLeadInACircleEnd)
+{
+    Launch();
+    experiments().SetExperiment("yard_sign", "loop", false);
+    EXPECT_EQ(Text("sign"), "sign");
+    EXPECT_EQ(AssetBundleManager::Load("sign_bold").name, "sign_bold");
+}
+
+TEST_F(ExperimentTest, TheLastFiveVariantsAreTracked)
+{
+    Launch();
+    for (const char* variant : {"old_a", "shop_b", "shop_b", "game_c", "solo", "big_shop_d", "ads_e"})
+        AssetBundleManager::instance().SetABTestTrackingData(variant);
+    EXPECT_EQ(users().GetTag("AB_TRACKING_DATA"), "shop,b;game,c;solo,solo;big_shop,d;ads,e");
+}
+
+TEST_F(ContentUpdateTest, OfTwoFilesTheFirstPictureAndTheLastTextWin)
+{
+    AssetBundleManager& assets = (Launch(), AssetBundleManager::instance());
+    for (const char* bundle : {"a", "b"})
+        assets.NotifyBackgroundBundleDownloaded(bundle, {"ui/Hero.PNG", "shop.json", "readme.md"});
+    EXPECT_EQ(assets.assetManifest, (StringMap<std::string>{{"hero", "a"}}));
+    EXPECT_EQ(assets.rawConfigs, (StringMap<std::string>{{"shop", "b"}}));
+}
+}
+}
