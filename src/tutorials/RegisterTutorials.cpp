@@ -22,7 +22,7 @@ void RegisterTutorials()
     RegisterTutorialTypes<PoliticianUpgradeTutorial, PoliticianSelectionPanelTutorial,
                           PoliticianSelectionPanelCloseTutorial, PoliticianSystemActiveTutorial,
                           PoliticianSystemActiveByClaimTutorial>();
-    RegisterTutorialTypes<UserEventTutorial>();
+    RegisterTutorialTypes<UserEventTutorial, FTUEUserEvent>();
     RegisterTutorialTypes<FreeDailyTutorial, ShopTutorial>();
 }
 }

@@ -9,6 +9,9 @@ namespace landslide
 class TutorialPointer
 {
 public:
+    // The hand's angle for a control at the top of the screen, which leaves no room above it.
+    static constexpr float FROM_BELOW = 25;
+
     explicit TutorialPointer(const char* templateName = TutorialManager::POINTER_BOTTOM_RIGHT)
         : m_template(templateName)
     {

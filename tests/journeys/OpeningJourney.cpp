@@ -4,6 +4,7 @@
 #include "economy/resources/ResourceManager.h"
 #include "engine/time/Time.h"
 #include "politics/candidate/CandidateManager.h"
+#include "progression/retirement/RetirementManager.h"
 #include "services/LocalServices.h"
 #include "session/user/UserManager.h"
 #include "support/TutorialTest.h"
@@ -94,7 +95,18 @@ TEST_P(OpeningScreens, ANewcomerFollowsTheHandToTheFirstHandshakesWithinFiveMinu
     EXPECT_TRUE(CandidateManager::instance().HasAlignment("country"));
     ExpectNothingLocked();
 
+    scene.clear();
+    UserManager::instance().ModifySavedStat(RetirementManager::STAT_POINTS_GAINED,
+                                            RetirementManager::instance().GetPrestigeGainRate() * 10000);
+    Tap("moreNav/button");
+    Play(2);
+    Tap("MoreDialog/retireButton");
+    while (IsSpeaking())
+        ReadBubble();
+    Tap("RetirementDialog/retireButton");
+    WaitUntilReady();
     Relaunch();
+    EXPECT_GT(ResourceManager::instance().GetResource(ResourceType::PRESTIGE), 0);
     EXPECT_EQ(CurrentStep(), Step::None);
 }
 

@@ -67,7 +67,7 @@ public:
 
 private:
     static constexpr std::array ANSWERS{"ConfirmDialog/acceptButton", "FancyConfirmDialog/acceptButton",
-                                        "FancyAlertDialog/okButton", "SurpriseBoxesRevealDialog/continueButton"};
+                                        "FancyAlertDialog/closeButton", "SurpriseBoxesRevealDialog/continueButton"};
 };
 
 struct Lesson

@@ -18,9 +18,6 @@ namespace landslide
 {
 namespace
 {
-// For a control at the top of the screen, which leaves no room for a hand above it.
-constexpr float FROM_BELOW = 25;
-
 void OnPurchaseComplete(const ShopItemConfig& item, bool success)
 {
     if (success)
@@ -37,7 +34,7 @@ Task AdsTutorial::Initialize()
 void AdsTutorial::Update()
 {
     PointerGuidedNarratorTutorial::Update();
-    m_buttonPointer.Set("angle", FROM_BELOW);
+    m_buttonPointer.Set("angle", TutorialPointer::FROM_BELOW);
 }
 
 bool AdsTutorial::CheckIsFinished()
@@ -68,7 +65,7 @@ void SpellsTutorial::RefreshPointer()
         row && TutorialManager::instance().IsFTUEFinished() ? row->GetComponentInChildren<SpellGridItem>() : nullptr;
     m_pointer.PointAt(spell ? spell->view() : Widget());
     if (!UIManager::IsMobile())
-        m_pointer.view().Set("angle", FROM_BELOW);
+        m_pointer.view().Set("angle", TutorialPointer::FROM_BELOW);
 }
 
 Task InvestmentSpeedBoostTutorial::Initialize()
