@@ -53,6 +53,33 @@ TEST_P(RetirementTest, ASecondRequestDoesNotRetireTwice)
     EXPECT_EQ(Followers(), 2);
 }
 
+TEST_P(RetirementTest, AClaimBuysTheFollowersAndTheRunGoesOn)
+{
+    ResourceManager& resources = ResourceManager::instance();
+    resources.ModifyResource(ResourceType::PREMIUM, 5000);
+    const BigInteger gold = resources.GetResource(ResourceType::PREMIUM);
+    InvestmentManager::instance().SetInvestmentAmount("investment_default_1", 30);
+    BankAfterEarning(300);
+    int claims = 0;
+    retirement().OnRetireByClaim.Add(this, [&] { ++claims; });
+    Tap("moreNav");
+    Play(2);
+    Tap("MoreDialog/retireButton");
+    Play(1);
+    const std::string price = TextOf("claimPriceText");
+    Tap("RetirementDialog/claimButton");
+    Play(1);
+    Tap("acceptButton");
+    Play(1);
+
+    EXPECT_EQ(claims, 1);
+    Kill();
+    Launch();
+    EXPECT_EQ(Followers(), 2);
+    EXPECT_EQ((gold - ResourceManager::instance().GetResource(ResourceType::PREMIUM)).ToString(), price);
+    EXPECT_EQ(InvestmentManager::instance().GetInvestmentAmount("investment_default_1"), 30);
+}
+
 using RetirementScreens = RetirementTest;
 INSTANTIATE_IN_BOTH_LAYOUTS(RetirementScreens);
 

@@ -14,6 +14,7 @@ PanelWindow {
         property Item bonusText: bonus
         property Item followerAnimWrapper: stage
         property string followerTemplate: "RetirementFollowers"
+        property Item claimButton: claim
         property Item claimPriceText: price.labelItem
         property color defaultColor: Theme.shade(Theme.shade(Theme.money))
         property color noNewFollowersColor: Theme.shade(Theme.red)
@@ -52,7 +53,6 @@ PanelWindow {
                 Button {
                     id: claim
 
-                    objectName: "claimButton"
                     width: parent.width
                     look: "gold"
                     handler: "OnClaimClick"

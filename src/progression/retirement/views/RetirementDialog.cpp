@@ -6,19 +6,39 @@
 #include "economy/resources/ResourceManager.h"
 #include "engine/scene/Binder.h"
 #include "engine/time/Time.h"
+#include "politics/candidate/CandidateManager.h"
 #include "politics/endorsements/EndorsementManager.h"
 #include "progression/retirement/RetirementManager.h"
 #include "session/SessionManager.h"
 #include "session/backend/PlayFabManager.h"
-#include "session/user/UserManager.h"
+#include "shop/catalogue/ShopManager.h"
 #include "ui/UIUtil.h"
 
 namespace landslide
 {
+namespace
+{
+const ShopItemConfig* ClaimItem()
+{
+    return ShopManager::instance().GetShopItemConfig("BankedPrestige");
+}
+
+// The item's reward has paid the bank out by now.
+void FinishClaim(const ShopItemConfig& item, const BigInteger& bankShown)
+{
+    PlayFabManager::instance().WritePlayerEvent("player_claimed_followers",
+        {{"gameMode", GameManager::instance().GetGameModeCommonProps()}, {"shopItemConfig", WriteJson(item)},
+         {"candidateLevel", std::to_string(CandidateManager::instance().GetCandidateLevel())}, {"prestigeInBank", bankShown.ToString()}});
+    RetirementManager::instance().SaveMaxRetirementLevel();
+    RetirementManager::instance().OnRetireByClaim();
+    SessionManager::instance().SaveUserImmediately();
+}
+}
+
 void RetirementDialog::Bind(Binder& binder)
 {
     BaseDialog::Bind(binder);
-    BIND_PARTS(binder, infoText, bonusText, claimPriceText, followerAnimWrapper, followerTemplate);
+    BIND_PARTS(binder, infoText, bonusText, claimButton, claimPriceText, followerAnimWrapper, followerTemplate);
     BIND_VALUES(binder, defaultColor, noNewFollowersColor);
     BIND_HANDLERS(binder, &RetirementDialog::OnResetClick, &RetirementDialog::OnClaimClick);
 }
@@ -44,6 +64,11 @@ void RetirementDialog::Populate()
     m_bankedPrestige = RetirementManager::instance().prestigeInBank;
     bonusText.SetText(m_bankedPrestige > 0 ? DescribeBonus() : Localize("RetirementDialog_NoFollowers"));
     bonusText.SetColor(m_bankedPrestige > 0 ? defaultColor : noNewFollowersColor);
+
+    // An empty bank is not worth its price.
+    const ShopItemConfig* claim = ClaimItem();
+    claimButton.SetInteractable(claim && m_bankedPrestige > 0);
+    claimPriceText.SetText(claim ? BigIntegerUtil::Abbreviate(claim->GetCurrentResourceCost()) : "");
 }
 
 std::string RetirementDialog::DescribeBonus() const
@@ -69,6 +94,10 @@ void RetirementDialog::OnResetClick()
 
 void RetirementDialog::OnClaimClick()
 {
+    // The purchase outlasts the dialog.
+    const auto finish = [bank = m_bankedPrestige](const ShopItemConfig& item, bool) { FinishClaim(item, bank); };
     OnCloseButtonClick();
+    if (const ShopItemConfig* claim = ClaimItem())
+        ShopManager::instance().PurchaseShopItem(*claim, "PrestigeDialog", {&RetirementManager::instance(), finish});
 }
 }

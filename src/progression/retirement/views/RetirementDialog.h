@@ -23,6 +23,7 @@ private:
 
     Label infoText;
     Label bonusText;
+    Button claimButton;
     Label claimPriceText;
     Widget followerAnimWrapper;
     Template followerTemplate;
