@@ -59,7 +59,7 @@ TEST_P(RetirementTest, AClaimBuysTheFollowersAndTheRunGoesOn)
     resources.ModifyResource(ResourceType::PREMIUM, 5000);
     const BigInteger gold = resources.GetResource(ResourceType::PREMIUM);
     InvestmentManager::instance().SetInvestmentAmount("investment_default_1", 30);
-    BankAfterEarning(300);
+    BankAfterEarning(100 * 5050);
     int claims = 0;
     retirement().OnRetireByClaim.Add(this, [&] { ++claims; });
     Tap("moreNav");
@@ -75,7 +75,7 @@ TEST_P(RetirementTest, AClaimBuysTheFollowersAndTheRunGoesOn)
     EXPECT_EQ(claims, 1);
     Kill();
     Launch();
-    EXPECT_EQ(Followers(), 2);
+    EXPECT_EQ(Followers(), 100);
     EXPECT_EQ((gold - ResourceManager::instance().GetResource(ResourceType::PREMIUM)).ToString(), price);
     EXPECT_EQ(InvestmentManager::instance().GetInvestmentAmount("investment_default_1"), 30);
 }

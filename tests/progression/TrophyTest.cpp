@@ -2,7 +2,7 @@
 #include "core/assets/SpriteManager.h"
 #include "economy/resources/ResourceManager.h"
 #include "items/ItemManager.h"
-#include "liveops/events/UserEventManager.h"
+#include "liveops/EventTest.h"
 #include "progression/retirement/RetirementManager.h"
 #include "progression/trophies/TrophyManager.h"
 #include "progression/trophies/views/EpicBadgesDialog.h"
@@ -183,7 +183,8 @@ TEST_F(ContentTest, Trophies)
     }
 }
 
-IN_BOTH_LAYOUTS(TrophyScreens);
+using TrophyScreens = InEvents<LayoutTest>;
+INSTANTIATE_IN_BOTH_LAYOUTS(TrophyScreens);
 
 TEST_P(TrophyScreens, ATrophyIsCollectedFromTheMorePage)
 {
@@ -219,15 +220,41 @@ TEST_P(TrophyScreens, SecretUpgrades)
     Screenshot("secret_upgrades");
 }
 
-TEST_P(TrophyScreens, EpicBadges)
+TEST_P(TrophyScreens, AnEventHasAchievementsOfItsOwn)
 {
-    LaunchPastOpening();
-    Count("candidate_elected", 50);
-    Play(5);
+    LaunchUnlocked();
+    Count("clicks", 600);
+    Enter();
+    ChooseCandidate();
+    EXPECT_EQ(Trophies().GetMaxTrophyCount(TrophyType::TROPHY), 0);
+    EXPECT_EQ(Trophies().GetCurrentTrophyCount(TrophyType::USER_EVENT_ACHIEVEMENT), 0);
+    const BigInteger before = Gold();
+    Count("clicks", 150);
+    EXPECT_GT(Gold(), before);
+
+    Tap("moreNav/button");
+    Play(6);
+    Tap("eventAchievementsButton");
+    Play(0.5);
+    EXPECT_FALSE(IsShown("TrophiesDialog/premiumCurrencyContainer"));
+    Screenshot("event_achievements");
+    Tap("tabFrame");
+    Play(1);
+    Tap("backToMainGameButton");
+    WaitForMode(GameMode::Default);
+    EXPECT_EQ(Trophies().GetTrophyEntry("trophy_taps")->progress, 600);
+}
+
+TEST_P(TrophyScreens, EpicBadgesAppearOnceAnEventHasBeenPlayed)
+{
+    LaunchUnlocked();
+    Play(2);
     EXPECT_FALSE(IsShown("EpicBadgesButton"));
-    UserManager::instance().SetFlag("userEventPlayed", true);
-    ResourceManager::instance().ModifyResource(ResourceType::EPIC, 375);
-    Play(5);
+    Enter();
+    ChooseCandidate();
+    Give(ResourceType::EPIC, 375);
+    Leave();
+    Play(2);
     EXPECT_EQ(ItemManager::instance().GetItemCount("EpicBadge"), 4);
     Tap("EpicBadgesButton");
     Play(0.5);
@@ -237,6 +264,11 @@ TEST_P(TrophyScreens, EpicBadges)
     Tap("milestoneInfoButton");
     Play(0.5);
     EXPECT_THAT(TextsIn(Find("GameHelpDialog")), HasSubstr("Epic Badges"));
+    Tap("GameHelpDialog/closeButton");
+    Play(1);
+    Tap("EpicBadgesDialog/currentEventTab");
+    Play(1);
+    EXPECT_TRUE(IsShown("UserEventPromoDialog"));
 }
 }
 }

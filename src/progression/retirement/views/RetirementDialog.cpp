@@ -26,9 +26,12 @@ const ShopItemConfig* ClaimItem()
 // The item's reward has paid the bank out by now.
 void FinishClaim(const ShopItemConfig& item, const BigInteger& bankShown)
 {
-    PlayFabManager::instance().WritePlayerEvent("player_claimed_followers",
-        {{"gameMode", GameManager::instance().GetGameModeCommonProps()}, {"shopItemConfig", WriteJson(item)},
-         {"candidateLevel", std::to_string(CandidateManager::instance().GetCandidateLevel())}, {"prestigeInBank", bankShown.ToString()}});
+    PlayFabManager::instance().WritePlayerEvent(
+        "player_claimed_followers",
+        {{"gameMode", GameManager::instance().GetGameModeCommonProps()},
+         {"shopItemConfig", WriteJson(item)},
+         {"candidateLevel", std::to_string(CandidateManager::instance().GetCandidateLevel())},
+         {"prestigeInBank", bankShown.ToString()}});
     RetirementManager::instance().SaveMaxRetirementLevel();
     RetirementManager::instance().OnRetireByClaim();
     SessionManager::instance().SaveUserImmediately();

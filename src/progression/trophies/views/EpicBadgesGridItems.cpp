@@ -44,8 +44,9 @@ void EpicBadgesMilestoneGridItem::Populate(std::shared_ptr<TrophyEntry> entry)
 {
     if (!entry)
         return;
-    if (std::exchange(entry->isNew, false))
+    if (entry->isNew)
         UIUtil::SetNotificationDotVisibility(view(), true);
+    entry->SetIsOld();
     const int milestone = entry->GetCurrentTier() + (entry->IsCompleted() ? 0 : 1);
     SetIconSprite(SpriteManager::instance().GetEpicBadgeMilestoneIcon(milestone));
     SetLabelText(DescribeMilestone(*entry));

@@ -22,8 +22,11 @@ void TrophiesGridItem::Bind(Binder& binder)
 void TrophiesGridItem::Populate(std::shared_ptr<TrophyEntry> entry)
 {
     m_entry = std::move(entry);
-    if (m_entry && std::exchange(m_entry->isNew, false))
+    if (m_entry && m_entry->isNew)
+    {
         UIUtil::SetNotificationDotVisibility(view(), true);
+        m_entry->SetIsOld();
+    }
     Refresh();
 }
 
