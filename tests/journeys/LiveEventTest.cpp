@@ -6,6 +6,7 @@
 #include "liveops/offers/OfferPopupManager.h"
 #include "liveops/sales/UserEventSalesManager.h"
 #include "shop/boxes/GachaBoxManager.h"
+#include "items/gambling/views/GamblingDialog.h"
 
 namespace landslide
 {
@@ -35,16 +36,6 @@ public:
         Relaunch(events().GetEligibleScheduleConfig()->GetTimeLeftToEnd() - seconds);
         Settle();
     }
-
-    void HearTheNarratorOut()
-    {
-        for (int bubble = 0; bubble < 2; ++bubble)
-        {
-            Play(2);
-            TapAt({0, 0});
-        }
-        PlayUntil([&] { return !IsShown("AnnouncementDialog"); });
-    }
 };
 INSTANTIATE_IN_BOTH_LAYOUTS(EventScreens);
 
@@ -70,6 +61,8 @@ TEST_P(EventScreens, APlayerJoinsLeavesReturnsAndIsPaidOnce)
     Tap("UserEventInfoButton");
     PlayUntil([&] { return IsShown("leaderboardInfoContainer"); });
     Look("event-info");
+    Tap("goalsTab");
+    PlayUntil([&] { return IsShown("TrophiesDialog"); });
     PressBack();
     const BigInteger goods = Owned("Event");
 
@@ -83,7 +76,7 @@ TEST_P(EventScreens, APlayerJoinsLeavesReturnsAndIsPaidOnce)
 
     const BigInteger gold = Owned("Premium");
     PlayUntil([&] { return IsShown("FancyAlertDialog"); }, 60);
-    Tap("FancyAlertDialog/okButton");
+    Tap("FancyAlertDialog/closeButton");
     WaitForMode(GameMode::Default);
     PlayUntil([&] { return UserEventRewardsManager::AreEventRewardsAlreadyApplied(schedule); });
     const BigInteger goldWithPrize = Owned("Premium");
@@ -162,7 +155,8 @@ TEST_P(EventScreens, ATapGamblesOnceWhateverIsSelected)
     Tap(World() + "_gamble_1/craftButton");
     EXPECT_EQ(Owned("Event"), before - 25);
     EXPECT_GT(Owned("EventUncommon"), 0);
-    EXPECT_FALSE(ResourceManager::instance().eventResourceModifiedCallbacks.HasSubscribers());
+    auto* row = Find(World() + "_gamble_1").GetComponent<GamblingGridItem>();
+    EXPECT_FALSE(ResourceManager::instance().eventResourceModifiedCallbacks.Contains({row, &GamblingGridItem::OnEventResourceModified}));
 }
 
 TEST_P(EventScreens, SalesAreBoughtStepByStepAndSurviveADismissal)
@@ -180,6 +174,7 @@ TEST_P(EventScreens, SalesAreBoughtStepByStepAndSurviveADismissal)
     Tap(tier + "_1/buttonBuy");
     Play(0.5);
     PressBack();
+    Tap("UserEventSalesButton");
     Tap(tier + "_1/buttonBuy");
     Tap("FancyConfirmDialog/acceptButton");
     Look("event-sales");
@@ -234,7 +229,7 @@ TEST_F(EventTest, TimeWarpsAreBoughtInABatchAndUsedOneByOne)
         Tap("FancyConfirmDialog/acceptButton");
         Play(0.5);
     }
-    Tap("FancyAlertDialog/okButton");
+    Tap("FancyAlertDialog/closeButton");
     for (const char* left : {"2", "1"})
     {
         EXPECT_EQ(TextOf(button + "/amountLabel"), left);

@@ -3,7 +3,6 @@ import Landslide
 
 FeatureButton {
     icon: "feature_crafting"
-    key: "crafting_button"
     visible: false
 
     Driver { type: "CraftingButton" }

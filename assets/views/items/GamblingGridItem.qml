@@ -12,7 +12,7 @@ Panel {
         property Item componentsPanel: components
         property string costGridItemTemplate: "CostGridItem"
         property Item costGridItemLayout: costs
-        property string rewardGridItemTemplate: "RewardGridItem"
+        property string rewardGridItemTemplate: "GamblingPrize"
         property Item rewardGridItemLayout: rewards
         property Item titleLabel: title
         property Item craftAmountLabel: amount

@@ -16,8 +16,8 @@ Panel {
         absent: ["smallIcon"]
     }
 
-    Picture { id: mark; anchors.horizontalCenter: parent.horizontalCenter; y: 10; width: height; height: step.height * 0.58 }
-    Label { id: level; anchors { fill: mark; topMargin: mark.sprite.includes("check") ? mark.height / 2 : 0 } look: "number"; outlined: true; centered: true }
+    Label { id: level; y: 8; width: step.width; height: step.height * 0.3; look: "number"; centered: true }
+    Picture { id: mark; anchors { horizontalCenter: parent.horizontalCenter; top: level.bottom } width: height; height: step.height * 0.34 }
     Strip {
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 12 }
         spacing: 2

@@ -1,9 +1,12 @@
 import QtQuick
 import Landslide
 
-PopupWindow {
+// A panel, so that the shop's questions can open above it.
+PanelWindow {
     icon: "feature_sale"
     accent: Theme.epic
+    windowWidth: 940
+    windowHeight: chromeHeight + column.height
 
     Driver {
         type: "OfferPopupDialog"
@@ -13,6 +16,13 @@ PopupWindow {
         property string shopGridItemTemplate: "OfferPopupGridItemShop"
     }
 
-    Label { id: message; wrap: true; centered: true }
-    Stack { id: offer; align: "fill" }
+    Stack {
+        id: column
+
+        width: parent.width
+        align: "fill"
+
+        Label { id: message; wrap: true; centered: true }
+        Stack { id: offer; align: "fill" }
+    }
 }

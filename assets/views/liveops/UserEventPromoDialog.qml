@@ -2,8 +2,6 @@ import QtQuick
 import Landslide
 
 PanelWindow {
-    id: promo
-
     component Ribbon: Chip { x: 24; y: 24; width: 300 }
 
     icon: "feature_live_event"

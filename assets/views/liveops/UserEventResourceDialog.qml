@@ -2,10 +2,8 @@ import QtQuick
 import Landslide
 
 PanelWindow {
-    id: goods
-
     icon: "feature_inventory"
-    windowHeight: 1300
+    windowHeight: 1080
 
     Driver {
         type: "UserEventResourceDialog"

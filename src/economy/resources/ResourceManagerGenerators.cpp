@@ -101,7 +101,7 @@ std::string ResourceManager::LocalizeResourceGeneration(std::string_view type) c
     if (!GetResourceGeneratorConfig(type))
         return "";
     return Localize("resource_generation_info",
-                    {{"resource", LocalizationManager::instance().GetResourceName(type)},
+                    {{"resource", LocalizationManager::instance().GetResourceName(type, GetResourceGeneratorBonus(type))},
                      {"amount", StringUtil::AddCommasAtThousands(GetResourceGeneratorBonus(type))},
                      {"duration", TimeUtil::FormatTime(GetResourceGeneratorInterval(type), 2)}});
 }

@@ -9,6 +9,7 @@
 #include "items/equipment/views/EnchantmentCraftingGridItem.h"
 #include "ui/UIUtil.h"
 #include "ui/dialogs/DialogManager.h"
+#include "core/localization/LocalizationManager.h"
 
 namespace landslide
 {
@@ -33,6 +34,16 @@ void CraftingDialog::Populate()
     AddLevelUpRow();
     AddRecipeRows();
     PopulateGenerationIcon();
+}
+
+// The default title and introduction speak of the main game's legacy.
+void CraftingDialog::Start()
+{
+    RecipeDialog::Start();
+    if (!GameManager::InEvent())
+        return;
+    SetTitleText(Localize("event_resources_exchange"));
+    view().Set("introKey", "event_crafting_intro");
 }
 
 void CraftingDialog::AddLevelUpRow()
@@ -65,6 +76,7 @@ void CraftingDialog::OnKickbacksButtonSelected()
 void CraftingButton::Refresh()
 {
     view().SetActive(CraftingManager::instance().IsEnabled());
+    SetLabelText(Localize(GameManager::InEvent() ? "event_crafting_button" : "crafting_button"));
 }
 
 void CraftingButton::OnClick()

@@ -19,6 +19,7 @@ public:
 
 private:
     void Bind(Binder& binder) override;
+    void Start() override;
     RecipeBook& Book() const override;
 
     void AddLevelUpRow();

@@ -66,7 +66,7 @@ std::string DescribeElectionPrize()
     if (level < candidate.GetLifetimeMaxCandidateLevel() || amount.IsZero())
         return "";
     const Replacements prize{{"amount", BigIntegerUtil::Abbreviate(amount)},
-                             {"currency", LocalizationManager::instance().GetResourceName(ResourceType::EVENT)}};
+                             {"currency", LocalizationManager::instance().GetResourceName(ResourceType::EVENT, amount)}};
     return StringUtil::AppendWithNewLines(Localize("candidate_election_footer_" + world->name, prize), pull);
 }
 }

@@ -1,0 +1,116 @@
+#include "economy/costs/CostHelper.h"
+#include "items/equipment/EnchantmentManager.h"
+#include "liveops/EventTest.h"
+#include "liveops/events/UserEventRewardsManager.h"
+#include "liveops/offers/OfferPopupManager.h"
+#include "liveops/sales/UserEventSalesManager.h"
+#include "shop/boxes/GachaBoxManager.h"
+#include "services/LocalServices.h"
+
+namespace landslide
+{
+namespace
+{
+using enum UserEventSaleState;
+constexpr int DAY = TimeUtil::SECONDS_PER_DAY;
+
+TEST_F(EventTest, LevelsOfEquipmentGrowDearerAndRetiringKeepsThem)
+{
+    BeginCampaign(1);
+    EnchantmentManager& equipment = EnchantmentManager::instance();
+    const GachaBoxItemConfig& gear = GachaBoxManager::instance().GetGachaBoxConfig(0)->boxItems.back();
+    const Costs costs = equipment.config->recipes.front().costs;
+    equipment.EquipItem(gear);
+
+    const struct { int base; float exponent; int level; int price; } cases[]{
+        {2, 1, 1, 2}, {2, 1, 5, 32}, {2, 1, 31, 2147483647}, {10, 0.5f, 1, 10}, {10, 0.5f, 3, 31}};
+    for (const auto& [base, exponent, level, price] : cases)
+    {
+        equipment.config->recipes = {{"Common", costs, 99, 1}, {"Common", costs, base, exponent}};
+        UserManager::instance().SetCounter(gear.name + "_level", level);
+        EXPECT_EQ(CostHelper::GetResourceAmount(equipment.CalculateCost().at(0)), BigInteger(price)) << level;
+    }
+
+    equipment.LevelUpItem(equipment.CalculateCost());
+    EXPECT_EQ(equipment.GetLevelForEquippedItem(), 3) << "It cannot be paid";
+    equipment.ResetEquipedItemForRetire();
+    equipment.RefreshEquippedItem();
+    EXPECT_EQ(equipment.equipedItem, nullptr);
+    EXPECT_EQ(equipment.GetStrengthOf(gear.name), 3) << "Its level alone";
+}
+
+TEST_F(EventTest, ASaleFollowsItsWindowAndNoRefusalLeavesItPurchasing)
+{
+    SetContent("data/config/userEventSales.json", R"({"tierSales": [
+        {"name": "late", "type": "tier", "userEventTemplateName": "cove", "startAt": 50000, "endAt": 51000, "saleItems": [
+            {"name": "odd", "purchaseType": "iap"},
+            {"name": "unknown", "purchaseType": "IAP", "iapBundleReference": "nothing"},
+            {"name": "unpriced", "purchaseType": "Resource"},
+            {"name": "dear", "purchaseType": "Resource", "resourceType": "Event", "resourceCost": "99999"}]}]})");
+    BeginCampaign(1);
+    UserEventSaleConfig& sale = *UserEventSalesManager::instance().TryGetDailySales().at(0);
+    EXPECT_EQ(sale.state, Cooldown);
+    Play(UserEventSalesManager::instance().TryGetTimeUntilNextOfferAvailable().value() + 200, 100);
+    EXPECT_EQ(sale.state, Active);
+    EXPECT_TRUE(UserEventSalesManager::instance().ShouldShowNotificationDot());
+    for (const UserEventSaleItemConfig& item : sale.saleItems)
+    {
+        sale.PurchaseSaleItem(item.name);
+        EXPECT_EQ(sale.state, Active) << item.name;
+    }
+    EXPECT_EQ(sale.CountPurchased(), 0);
+    Play(1200, 100);
+    EXPECT_EQ(sale.state, Expired);
+}
+
+TEST_F(EventTest, AnEventThatWasNotPlayedIsClosedWithOneReadAndNoSpeech)
+{
+    LaunchUnlocked();
+    const std::string schedule = events().GetEligibleScheduleName();
+    Relaunch(7 * DAY);
+    PlayUntil([&] { return UserEventRewardsManager::AreEventRewardsAlreadyApplied(schedule); });
+    EXPECT_EQ(UserManager::instance().GetTag("EventRewardsApplied_" + schedule), "NoRewardsApplied");
+    EXPECT_FALSE(IsShown("AnnouncementDialog"));
+    const auto reads = [&] { return game().services().backend.faults.CountCalls("GetLeaderboardAroundPlayer"); };
+    Play(20, 0.5);
+    const int settled = reads();
+    Play(60, 0.5);
+    EXPECT_EQ(reads(), settled);
+}
+
+TEST_F(EventTest, TheCalendarHasNoGap)
+{
+    LaunchPastOpening();
+    const auto& schedules = events().config->schedules;
+    EXPECT_LE(schedules.front().GetStartTimestamp(), 1767225600) << "1 January 2026";
+    EXPECT_GE(schedules.back().GetEndTimestamp(), 1924991999) << "31 December 2030";
+    for (std::size_t i = 1; i < schedules.size(); ++i)
+        ASSERT_EQ(schedules[i].GetStartTimestamp(), schedules[i - 1].GetEndTimestamp() + 1) << schedules[i].name;
+}
+
+// The journeys play the cove. A screenshot fails on any missing text or picture.
+TEST_F(EventTest, TheMoonIsCompleteAndSellsForRealMoneyOnItsFifthDay)
+{
+    date += 11 * DAY;
+    BeginCampaign(30);
+    ASSERT_EQ(World(), "moon");
+    Give("Points", 2000000000);
+    for (const char* way : {"lobbiesNav/button", "upgradesNav/button", "shopNav/button", "candidateNav/button", "GachaBoxButton",
+                            "EnchantmentButton", "CraftingButton", "GamblingButton", "UserEventSalesButton", "UserEventInfoButton"})
+    {
+        Tap(way);
+        Play(1.2);
+        Screenshot("moon-" + Strings::Replace(way, "/button", ""));
+        DialogManager::instance().CloseAllActiveDialogs();
+    }
+
+    const BigInteger goods = Owned("Event");
+    OfferPopupManager::SetOfferInterstitialSeenTimer(0);
+    ASSERT_TRUE(OfferPopupManager::instance().TryShowOfferPopup("Test"));
+    Tap("OfferPopupDialog/buyButton");
+    Tap("CheckoutWindow/confirmButton");
+    PlayUntil([&] { return IsShown("alreadyBoughtLabel"); });
+    EXPECT_EQ(Owned("Event"), goods + 3000);
+}
+}
+}
