@@ -1,12 +1,12 @@
 #include "economy/investments/InvestmentManager.h"
 #include "items/ItemManager.h"
 #include "items/equipment/EnchantmentManager.h"
+#include "items/gambling/views/GamblingDialog.h"
 #include "liveops/EventTest.h"
 #include "liveops/events/UserEventRewardsManager.h"
 #include "liveops/offers/OfferPopupManager.h"
 #include "liveops/sales/UserEventSalesManager.h"
 #include "shop/boxes/GachaBoxManager.h"
-#include "items/gambling/views/GamblingDialog.h"
 
 namespace landslide
 {
@@ -156,7 +156,8 @@ TEST_P(EventScreens, ATapGamblesOnceWhateverIsSelected)
     EXPECT_EQ(Owned("Event"), before - 25);
     EXPECT_GT(Owned("EventUncommon"), 0);
     auto* row = Find(World() + "_gamble_1").GetComponent<GamblingGridItem>();
-    EXPECT_FALSE(ResourceManager::instance().eventResourceModifiedCallbacks.Contains({row, &GamblingGridItem::OnEventResourceModified}));
+    EXPECT_FALSE(ResourceManager::instance().eventResourceModifiedCallbacks.Contains(
+        {row, &GamblingGridItem::OnEventResourceModified}));
 }
 
 TEST_P(EventScreens, SalesAreBoughtStepByStepAndSurviveADismissal)

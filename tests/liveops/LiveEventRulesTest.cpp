@@ -4,8 +4,8 @@
 #include "liveops/events/UserEventRewardsManager.h"
 #include "liveops/offers/OfferPopupManager.h"
 #include "liveops/sales/UserEventSalesManager.h"
-#include "shop/boxes/GachaBoxManager.h"
 #include "services/LocalServices.h"
+#include "shop/boxes/GachaBoxManager.h"
 
 namespace landslide
 {
@@ -22,8 +22,13 @@ TEST_F(EventTest, LevelsOfEquipmentGrowDearerAndRetiringKeepsThem)
     const Costs costs = equipment.config->recipes.front().costs;
     equipment.EquipItem(gear);
 
-    const struct { int base; float exponent; int level; int price; } cases[]{
-        {2, 1, 1, 2}, {2, 1, 5, 32}, {2, 1, 31, 2147483647}, {10, 0.5f, 1, 10}, {10, 0.5f, 3, 31}};
+    const struct
+    {
+        int base;
+        float exponent;
+        int level;
+        int price;
+    } cases[]{{2, 1, 1, 2}, {2, 1, 5, 32}, {2, 1, 31, 2147483647}, {10, 0.5f, 1, 10}, {10, 0.5f, 3, 31}};
     for (const auto& [base, exponent, level, price] : cases)
     {
         equipment.config->recipes = {{"Common", costs, 99, 1}, {"Common", costs, base, exponent}};
@@ -95,8 +100,9 @@ TEST_F(EventTest, TheMoonIsCompleteAndSellsForRealMoneyOnItsFifthDay)
     BeginCampaign(30);
     ASSERT_EQ(World(), "moon");
     Give("Points", 2000000000);
-    for (const char* way : {"lobbiesNav/button", "upgradesNav/button", "shopNav/button", "candidateNav/button", "GachaBoxButton",
-                            "EnchantmentButton", "CraftingButton", "GamblingButton", "UserEventSalesButton", "UserEventInfoButton"})
+    for (const char* way :
+         {"lobbiesNav/button", "upgradesNav/button", "shopNav/button", "candidateNav/button", "GachaBoxButton",
+          "EnchantmentButton", "CraftingButton", "GamblingButton", "UserEventSalesButton", "UserEventInfoButton"})
     {
         Tap(way);
         Play(1.2);

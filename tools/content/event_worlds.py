@@ -118,7 +118,7 @@ TEXTS = {
 }
 
 SPRITES = {
-    "green_circle": "icon_check", "gray_circle": "icon_empty_slot", "gray_small_circle": "icon_dot",
+    "green_circle": "icon_check", "gray_circle": "icon_lock", "gray_small_circle": "icon_dot",
     "empty_equipment": "feature_equipment", "enchant_male": "icon_male", "enchant_female": "icon_female",
     "enchant_conservative": "icon_city", "enchant_liberal": "icon_country",
 }

@@ -68,7 +68,7 @@ Page {
         property real knownRange: 0
         readonly property bool explored: climbed > 200
 
-        anchors { fill: parent; topMargin: packs.y + packs.barHeight }
+        anchors { fill: parent; topMargin: packs.y + packs.height }
         boundsBehavior: Flickable.StopAtBounds
         onContentYChanged: if (knownRange === rangeY) climbed = rangeY - contentY
         onRangeYChanged: {

@@ -4,8 +4,8 @@ import Landslide
 TouchArea {
     id: pack
 
-    width: Theme.landscape ? 224 : 320
-    height: Theme.landscape ? 100 : 112
+    width: 320
+    height: Theme.landscape ? 84 : 112
     pressScale: 0.94
     handler: "OnClick"
 
@@ -20,6 +20,6 @@ TouchArea {
 
     Panel { anchors.fill: parent; look: "dark"; color: Theme.slate }
     Picture { id: picture; x: 8; y: 8; width: height; height: pack.height - 16 }
-    Chip { id: price; anchors { left: picture.right; right: parent.right; rightMargin: 10; verticalCenter: parent.verticalCenter } height: Theme.landscape ? 48 : 68; icon: "resource_premium" }
+    Chip { id: price; anchors { left: picture.right; right: parent.right; rightMargin: 10; verticalCenter: parent.verticalCenter } height: Theme.landscape ? 56 : 68; icon: "resource_premium" }
     Chip { id: stock; anchors.fill: price; color: Theme.shade(Theme.money) }
 }

@@ -1,11 +1,12 @@
 import QtQuick
 import Landslide
 
-// A bar above the building, or a column beside it. It takes no room while it is empty.
-Item {
+// A bar above the building. It takes no room while it is empty.
+Rectangle {
     id: panel
 
-    readonly property real barHeight: !Theme.landscape && buttons.width > 0 ? 124 : 0
+    height: buttons.width > 0 ? buttons.height + 12 : 0
+    color: Theme.ink
 
     Driver {
         type: "TimeWarpPackPanel"
@@ -13,13 +14,5 @@ Item {
         property string buttonTemplate: "TimeWarpPackButton"
     }
 
-    Rectangle { width: panel.width; height: panel.barHeight; color: Theme.ink }
-    Arrangement {
-        id: buttons
-
-        x: Theme.landscape ? panel.width - width - 12 : (panel.width - width) / 2
-        y: Theme.landscape ? Theme.gap : 4
-        flow: Theme.landscape ? "column" : "row"
-        spacing: 16
-    }
+    Strip { id: buttons; anchors.centerIn: parent; spacing: 16 }
 }

@@ -100,10 +100,11 @@ std::string ResourceManager::LocalizeResourceGeneration(std::string_view type) c
 {
     if (!GetResourceGeneratorConfig(type))
         return "";
-    return Localize("resource_generation_info",
-                    {{"resource", LocalizationManager::instance().GetResourceName(type, GetResourceGeneratorBonus(type))},
-                     {"amount", StringUtil::AddCommasAtThousands(GetResourceGeneratorBonus(type))},
-                     {"duration", TimeUtil::FormatTime(GetResourceGeneratorInterval(type), 2)}});
+    return Localize(
+        "resource_generation_info",
+        {{"resource", LocalizationManager::instance().GetResourceName(type, GetResourceGeneratorBonus(type))},
+         {"amount", StringUtil::AddCommasAtThousands(GetResourceGeneratorBonus(type))},
+         {"duration", TimeUtil::FormatTime(GetResourceGeneratorInterval(type), 2)}});
 }
 
 void ResourceManager::Update()

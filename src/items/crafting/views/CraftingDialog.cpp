@@ -1,6 +1,7 @@
 #include "items/crafting/views/CraftingDialog.h"
 
 #include "core/assets/SpriteManager.h"
+#include "core/localization/LocalizationManager.h"
 #include "economy/resources/ResourceManager.h"
 #include "economy/resources/views/GeneratedResourceButton.h"
 #include "engine/scene/Binder.h"
@@ -9,7 +10,6 @@
 #include "items/equipment/views/EnchantmentCraftingGridItem.h"
 #include "ui/UIUtil.h"
 #include "ui/dialogs/DialogManager.h"
-#include "core/localization/LocalizationManager.h"
 
 namespace landslide
 {

@@ -130,7 +130,8 @@ void UserEventRewardsGridItem::PopulateRewardsInfoContainer() const
     rewardsInfoContainer.SetActive(m_state == Valid);
     const Rewards* rewards = EventRewards();
     rewardsDescriptionLabel.SetText(
-        rewards ? Localize("LeaderboardTierRewards", {{"prizes", RewardHelper::LocalizeRewards(*rewards)}, {"rewards", RewardHelper::LocalizeRewardsDescription(*rewards)}})
+        rewards ? Localize("LeaderboardTierRewards", {{"prizes", RewardHelper::LocalizeRewards(*rewards)},
+                                                      {"rewards", RewardHelper::LocalizeRewardsDescription(*rewards)}})
                 : Localize("EventProgressionLeaderboardNoRewards"));
     RefreshRewardsTimer();
 }

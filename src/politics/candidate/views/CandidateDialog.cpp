@@ -65,8 +65,9 @@ std::string DescribeElectionPrize()
     const BigInteger amount = candidate.GetElectionEventResource(level);
     if (level < candidate.GetLifetimeMaxCandidateLevel() || amount.IsZero())
         return "";
-    const Replacements prize{{"amount", BigIntegerUtil::Abbreviate(amount)},
-                             {"currency", LocalizationManager::instance().GetResourceName(ResourceType::EVENT, amount)}};
+    const Replacements prize{
+        {"amount", BigIntegerUtil::Abbreviate(amount)},
+        {"currency", LocalizationManager::instance().GetResourceName(ResourceType::EVENT, amount)}};
     return StringUtil::AppendWithNewLines(Localize("candidate_election_footer_" + world->name, prize), pull);
 }
 }
