@@ -17,6 +17,7 @@
 #include "rules/rewards/RewardHelper.h"
 #include "session/SessionManager.h"
 #include "shop/catalogue/ShopManager.h"
+#include "economy/investments/views/InvestmentsDialog.h"
 
 namespace landslide
 {
@@ -26,7 +27,8 @@ void BotActionBuyInvestment(const std::string& investmentName, int amount)
 {
     if (investmentName.empty() || !InvestmentManager::instance().PurchaseInvestment(investmentName, amount))
         return;
-    if (auto* row = Widget(Scene::FindByName(investmentName)).GetComponent<InvestmentGridItem>())
+    const Ref<InvestmentsDialog>& building = InvestmentsDialog::instance;
+    if (InvestmentGridItem* row = building ? building->GetInvestmentGridItem(investmentName) : nullptr)
         row->RefreshAfterPurchaseInvestment();
 }
 
