@@ -6,6 +6,7 @@
 #include "economy/idle/IdleManager.h"
 #include "economy/investments/InvestmentManager.h"
 #include "economy/investments/views/InvestmentGridItem.h"
+#include "economy/investments/views/InvestmentsDialog.h"
 #include "economy/resources/ResourceManager.h"
 #include "engine/time/Random.h"
 #include "liveops/ads/AdManager.h"
@@ -17,7 +18,6 @@
 #include "rules/rewards/RewardHelper.h"
 #include "session/SessionManager.h"
 #include "shop/catalogue/ShopManager.h"
-#include "economy/investments/views/InvestmentsDialog.h"
 
 namespace landslide
 {

@@ -236,7 +236,7 @@ def face_wear(name, colour):
     arms = line("M-10,0Q0,-7 10,0M76,-2L100,-8M-76,-2L-116,-8", width=6)
     return {
         "glasses": [mirrored([circle(EYE_X, EYE_Y, 34, WHITE, 0, 0.18), circle(EYE_X, EYE_Y, 34, "none")]), arms],
-        "specs": [arms, mirrored(tube("M12,-16Q44,-28 84,-26Q82,38 44,38Q10,38 12,-16Z", RED, 4, 3))],
+        "spectacles": [arms, mirrored(tube("M12,-16Q44,-28 84,-26Q82,38 44,38Q10,38 12,-16Z", RED, 4, 3))],
         "shades": [arms, mirrored(path("M10,-22H80Q84,38 44,38Q8,38 10,-22Z", "#2a3158")),
                    line("M34,18L54,-10M-52,18L-32,-10", SKY, 6, 0.8)],
         "monocle": [line("M70,28Q96,70 84,112", GOLD, 4), tube("M11,6a32,32 0 1 0 64,0a32,32 0 1 0 -64,0", GOLD, 4, 3)],
