@@ -132,7 +132,7 @@ TEST_P(EventScreens, EquipmentIsCollectedWornLevelledAndLeftBehind)
     PressBack();
 
     Leave();
-    EXPECT_FALSE(IsShown("EnchantmentButton") || IsShown("GamblingButton"));
+    EXPECT_FALSE(IsShown("EnchantmentButton") || IsShown("GamblingButton") || IsShown("GeneratedResourceButton"));
     Enter();
     EXPECT_EQ(equipment.GetEquippedItemName(), forCity);
     Leave();

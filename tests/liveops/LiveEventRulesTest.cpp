@@ -6,6 +6,7 @@
 #include "liveops/sales/UserEventSalesManager.h"
 #include "services/LocalServices.h"
 #include "shop/boxes/GachaBoxManager.h"
+#include "progression/retirement/RetirementManager.h"
 
 namespace landslide
 {
@@ -16,7 +17,7 @@ constexpr int DAY = TimeUtil::SECONDS_PER_DAY;
 
 TEST_F(EventTest, LevelsOfEquipmentGrowDearerAndRetiringKeepsThem)
 {
-    BeginCampaign(1);
+    BeginCampaign(15);
     EnchantmentManager& equipment = EnchantmentManager::instance();
     const GachaBoxItemConfig& gear = GachaBoxManager::instance().GetGachaBoxConfig(0)->boxItems.back();
     const Costs costs = equipment.config->recipes.front().costs;
@@ -38,10 +39,36 @@ TEST_F(EventTest, LevelsOfEquipmentGrowDearerAndRetiringKeepsThem)
 
     equipment.LevelUpItem(equipment.CalculateCost());
     EXPECT_EQ(equipment.GetLevelForEquippedItem(), 3) << "It cannot be paid";
-    equipment.ResetEquipedItemForRetire();
-    equipment.RefreshEquippedItem();
+    RetirementManager::instance().Retire();
+    PlayUntil([] { return !GameManager::IsReady(); });
+    WaitForMode(GameMode::UserEvent);
+    EXPECT_EQ(CandidateManager::instance().GetCandidateLevel(), 0);
+    EXPECT_GT(CandidateManager::GetLifetimeMaxCandidateLevel(GameMode::Default), 0);
     EXPECT_EQ(equipment.equipedItem, nullptr);
     EXPECT_EQ(equipment.GetStrengthOf(gear.name), 3) << "Its level alone";
+}
+
+TEST_F(EventTest, ElectionsPayTheLocalCurrencyWhileTheGameAtHomeKeepsEarning)
+{
+    LaunchUnlocked();
+    Tap("investment_default_1/buyButton");
+    Tap("upgradesNav/button");
+    Tap("mad_matt/buyButton");
+    Settle();
+    const BigInteger cashAtHome = Owned("Points");
+    Enter();
+    ChooseCandidate();
+    Give("Points", 100);
+    for (int tap = 0; tap < 10 && Owned("Event").IsZero(); ++tap)
+    {
+        Play(1);
+        Tap("candidateButton");
+    }
+    EXPECT_EQ(Owned("Event"), CandidateManager::instance().GetElectionEventResource(0));
+    Play(600, 20);
+    Settle();
+    Leave();
+    EXPECT_GT(Owned("Points"), cashAtHome + 600);
 }
 
 TEST_F(EventTest, ASaleFollowsItsWindowAndNoRefusalLeavesItPurchasing)

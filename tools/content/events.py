@@ -41,9 +41,10 @@ def item(name):
 
 
 def economy(setting):
-    upgrades = ladder(setting.upgrades, 2e4, 1e30, "income", lambda cost: {"percent": 200})
+    """Slower than the main game on its own: equipment makes up the difference as the week goes on."""
+    upgrades = ladder(setting.upgrades, 2e4, 1e30, "income", lambda cost: {"percent": 200 if cost < 1e9 else 100})
     write_world(World(f"_{setting.name}", f"{setting.name}_floors.txt", setting.name, "user_events/", cost_step_growth=1.5,
-                      last_upgrade_cost=1e31, upgrade_factors=(4, 3), other_upgrades=upgrades))
+                      last_upgrade_cost=1e31, upgrade_factors=(3, 2), income_exponent=0.45, other_upgrades=upgrades))
 
 
 def resources(setting):

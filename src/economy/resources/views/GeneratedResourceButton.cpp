@@ -23,10 +23,9 @@ void GeneratedResourceButton::Start()
 
 void GeneratedResourceButton::Refresh()
 {
-    if (std::string type = GeneratedResourceAt(resourceIndex); !type.empty())
-        resourceType = std::move(type);
+    resourceType = GeneratedResourceAt(resourceIndex);
     const ResourceManager& resources = ResourceManager::instance();
-    view().SetActive(resources.IsResourceActive(resourceType));
+    view().SetActive(!resourceType.empty() && resources.IsResourceActive(resourceType));
     if (!view().IsActive())
         return;
     SetIconSprite(SpriteManager::instance().GetResourceIcon(resourceType));
