@@ -168,14 +168,14 @@ TEST_P(EventScreens, SalesAreBoughtStepByStepAndSurviveADismissal)
     const auto canBuy = [&](int step)
     { return Find(fmt::format("{}_{}/buttonBuy", tier, step)).As<Button>().IsInteractable(); };
     Play(3);
-    Tap("UserEventSalesButton");
+    Tap("EventDealsButton");
     Play(0.5);
     EXPECT_FALSE(canBuy(2));
     const BigInteger gold = Owned("Premium");
     Tap(tier + "_1/buttonBuy");
     Play(0.5);
     PressBack();
-    Tap("UserEventSalesButton");
+    Tap("EventDealsButton");
     Tap(tier + "_1/buttonBuy");
     Tap("FancyConfirmDialog/acceptButton");
     Look("event-sales");
@@ -190,7 +190,7 @@ TEST_P(EventScreens, SalesAreBoughtStepByStepAndSurviveADismissal)
     Relaunch();
     Settle();
     Enter();
-    Tap("UserEventSalesButton");
+    Tap("EventDealsButton");
     Play(0.5);
     EXPECT_TRUE(IsShown(World() + "_dynamic/imageTick") && IsShown(tier + "_1/imageTick") && canBuy(2));
 }

@@ -4,9 +4,9 @@
 #include "liveops/events/UserEventRewardsManager.h"
 #include "liveops/offers/OfferPopupManager.h"
 #include "liveops/sales/UserEventSalesManager.h"
+#include "progression/retirement/RetirementManager.h"
 #include "services/LocalServices.h"
 #include "shop/boxes/GachaBoxManager.h"
-#include "progression/retirement/RetirementManager.h"
 
 namespace landslide
 {
@@ -129,7 +129,7 @@ TEST_F(EventTest, TheMoonIsCompleteAndSellsForRealMoneyOnItsFifthDay)
     Give("Points", 2000000000);
     for (const char* way :
          {"lobbiesNav/button", "upgradesNav/button", "shopNav/button", "candidateNav/button", "GachaBoxButton",
-          "EnchantmentButton", "CraftingButton", "GamblingButton", "UserEventSalesButton", "UserEventInfoButton"})
+          "EnchantmentButton", "CraftingButton", "GamblingButton", "EventDealsButton", "UserEventInfoButton"})
     {
         Tap(way);
         Play(1.2);

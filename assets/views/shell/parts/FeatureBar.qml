@@ -31,7 +31,7 @@ Rectangle {
             "ProgressionLeaderboardButton",
             "AscensionLeaderboardButton",
             "GameSalesButton",
-            "UserEventSalesButton",
+            "EventDealsButton",
             "OfferWallButton",
             "OfferWallPromoButton"
         ]
