@@ -44,7 +44,7 @@ void TryShowOffer()
     OfferPopupManager::instance().TryShowOfferPopup("OfferInterstitial");
 }
 
-bool TryShowSale([[maybe_unused]] const std::string& origin)
+bool TryShowSale(const std::string& origin)
 {
     return GameSalesManager::instance().TryShowGameSalesDialogAsInterstitial(origin);
 }

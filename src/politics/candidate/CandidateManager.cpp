@@ -43,9 +43,7 @@ void InvalidateGoal()
 
 const BigInteger& AfterAscensionOr(const BigInteger& postAscension, const BigInteger& usual)
 {
-    bool ascended = false;
-    ascended = AscensionManager::instance().IsPostAscension();
-    return ascended && postAscension > 0 ? postAscension : usual;
+    return AscensionManager::instance().IsPostAscension() && postAscension > 0 ? postAscension : usual;
 }
 
 void ReportLevel50Once()

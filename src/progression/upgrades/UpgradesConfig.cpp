@@ -1,19 +1,19 @@
 #include "progression/upgrades/UpgradesConfig.h"
 
 #include "economy/resources/ResourceManager.h"
+#include "progression/ascension/AscensionManager.h"
 #include "progression/upgrades/UpgradeManager.h"
-#include "session/user/UserManager.h"
 
 namespace landslide
 {
 namespace
 {
-// Null until the player has ascended, and in a world that sets no factor.
+// Null until the player has ascended in this world, and in one that sets no factor.
 const BigInteger* CostFactorInForce()
 {
     const auto& config = UpgradeManager::instance().config;
     const bool inForce =
-        config && config->postAscensionCostMultiplier > 0 && UserManager::instance().HasMadeAscension();
+        config && config->postAscensionCostMultiplier > 0 && AscensionManager::instance().IsPostAscension();
     return inForce ? &config->postAscensionCostMultiplier : nullptr;
 }
 }
