@@ -7,6 +7,7 @@
 #include "session/settings/UserGameSettingsManager.h"
 #include "session/user/UserManager.h"
 #include "shop/banks/BankManager.h"
+#include "shop/banks/views/BankAccountDialogs.h"
 #include "shop/catalogue/ShopManager.h"
 #include "shop/purchases/IAPManager.h"
 #include "shop/sales/GameSalesManager.h"
@@ -14,6 +15,7 @@
 #include "shop/views/ShopDialog.h"
 #include "shop/views/ShopFreeDailyItem.h"
 #include "support/GameTest.h"
+#include "ui/dialogs/DialogManager.h"
 #include "ui/shell/DialogGrid.h"
 
 namespace landslide
@@ -178,5 +180,27 @@ TEST_P(ShopScreens, TheOffshoreAccountPaysOutAndCloses)
     EXPECT_EQ(Gold(), before + 400);
     bank.ProcessDeposits(BankDepositType::AdViewSuccess);
     EXPECT_EQ(bank.GetBankAccountAmount(BankAccountNames::BANKED_PREMIUM), 0);
+}
+
+TEST_P(ShopScreens, APlainAccountHasNoMinimumAndClosesWhateverTheOutcome)
+{
+    ReachLevel(17);
+    BankManager& bank = BankManager::instance();
+    const BankAccountConfig& account = *bank.GetBankAccountConfig(BankAccountNames::BANKED_PREMIUM);
+    const int balance = account.minAmountGoldToPurchase - 1;
+    bank.SetBankAccountAmount(account, balance);
+    const BigInteger before = Gold();
+    for (const bool pay : {false, true})
+    {
+        DialogManager::Open<BankAccountDialog>(account);
+        Look("bank-account");
+        EXPECT_THAT(TextsIn(Find("BankAccountDialog/progressBar")), testing::StartsWith(std::to_string(balance)));
+        Tap("BankAccountDialog/purchaseButton");
+        Tap("FancyConfirmDialog/acceptButton");
+        pay ? CheckOut() : Tap("CheckoutWindow/cancelButton");
+        Play(1);
+        EXPECT_FALSE(IsShown("BankAccountDialog"));
+        EXPECT_EQ(Gold(), before + (pay ? balance : 0));
+    }
 }
 }

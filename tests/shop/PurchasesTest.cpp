@@ -1,4 +1,5 @@
 #include "economy/resources/ResourceManager.h"
+#include "liveops/EventTest.h"
 #include "session/publisher/BrimwellManager.h"
 #include "shop/banks/BankManager.h"
 #include "shop/purchases/BrimwellZeltsManager.h"
@@ -38,6 +39,8 @@ public:
         PlayUntil([] { return !purchases().HasPendingPurchase(); });
     }
 };
+
+using EventPurchasesTest = InEvents<SessionTest>;
 
 struct Interruption
 {
@@ -100,6 +103,7 @@ TEST_F(PurchasesTest, ABundleCanBeBoughtAgainButNotTwiceAtOnce)
     Settle();
     EXPECT_EQ(Gold(), before + 140);
     EXPECT_TRUE(purchases().GetIsPayer(GameMode::Default));
+    EXPECT_TRUE(BankManager::instance().OffshoreIsActive());
 }
 
 TEST_F(PurchasesTest, AnOwedProductThatNobodySellsFailsAndStaysOwed)
@@ -122,6 +126,47 @@ TEST_F(PurchasesTest, AnOwedWithdrawalIsPaidBeforeTheWeeklyReset)
     Relaunch(8 * 86400);
     Settle();
     EXPECT_GE(Gold(), 50);
+    BankManager::instance().TryReset();
+    EXPECT_TRUE(BankManager::instance().OffshoreIsActive());
+}
+
+TEST_F(PurchasesTest, AnOwedWithdrawalClosesTheAccountInTheSaveThatPaysIt)
+{
+    LaunchAndSettle();
+    const BankAccountConfig& account = *BankManager::instance().GetBankAccountConfig(BankAccountNames::BANKED_PREMIUM);
+    BankManager::instance().SetBankAccountAmount(account, 50);
+    Save();
+    const BigInteger expected = Gold() + 50;
+    store().Sell(account.GetIAPBundleConfig()->productId());
+    for (int start = 0; start < 2; ++start)
+    {
+        Kill();
+        Launch();
+        Settle();
+        EXPECT_EQ(Gold(), expected);
+        EXPECT_FALSE(BankManager::instance().OffshoreIsActive());
+    }
+}
+
+TEST_F(EventPurchasesTest, AnOwedEventProductWaitsForItsEvent)
+{
+    IAPBundleConfig bundle;
+    const auto bought = [&] { return IAPManager::instance().GetBundlePurchaseCounter(bundle); };
+    LaunchUnlocked();
+    Enter();
+    bundle = IAPManager::instance().GetBundleConfigs()->front();
+    LocalStore& store = game().services().store;
+    store.Sell(bundle.productId());
+    Leave();
+    EXPECT_EQ(store.OwnedPurchases().size(), 1u);
+    for (int visit = 0; visit < 2; ++visit)
+    {
+        Enter();
+        PlayUntil([&] { return store.OwnedPurchases().empty(); });
+        Settle();
+        EXPECT_EQ(bought(), 1);
+        Leave();
+    }
 }
 
 TEST_F(PurchasesTest, WithoutBillingTheGameStartsAndSellsNothing)

@@ -74,6 +74,16 @@ TEST_F(ShopTest, SalesAndSpellsLowerThePriceWhileTheyLast)
     EXPECT_EQ(item.GetCurrentResourceCost(), 300);
 }
 
+TEST_F(ShopTest, AnItemPricedByPullsLeftIsNotOfferedWithoutItsDivisor)
+{
+    ShopItemConfig item;
+    item.type = ShopGridItemType::ShopDynamicEventFixedDayGridItem;
+    item.purchaseType = ShopItemPurchaseType::Resource;
+    EXPECT_FALSE(shop().IsShopItemActive(item));
+    item.resourceCost = 2;
+    EXPECT_TRUE(shop().IsShopItemActive(item));
+}
+
 TEST_F(ShopTest, PrizesAreSavedWithTheirPriceBeforeTheRevealEnds)
 {
     shop().PurchaseNoConfirmation(*shop().GetShopItemConfig("LostLuggage"), "test");
@@ -122,6 +132,24 @@ TEST_F(ShopTest, ASaleIsClaimedOncePopsUpAfterItsCooldownAndEndsWithTheFeature)
     EXPECT_EQ(Gold(), 1005);
     Play(1.5);
     EXPECT_FALSE(sales.IsSaleActive("second"));
+}
+
+TEST_F(ShopTest, SurfacingSalesTakeTurnsWhileNoChainIsDue)
+{
+    GameSalesManager& sales = GameSalesManager::instance();
+    sales.ClaimRewards(sales.GetGameSaleConfig("second")->saleItems.front());
+    SurfacingSaleConfig& pool = sales.config->surfacingSales;
+    pool = FromJson<SurfacingSaleConfig>(ParseJson(R"({"name": "pool", "sales": [
+        {"name": "a", "saleItems": [{"type": "IAP", "iapBundles": ["IAPBundle_premium_999"]}]},
+        {"name": "empty"},
+        {"name": "b", "saleItems": [{"type": "IAP", "iapBundles": ["IAPBundle_premium_999"]}]}]})"));
+    for (const int next : {1, 2, 1})
+    {
+        EXPECT_TRUE(sales.TryShowGameSalesDialogAsInterstitial("test"));
+        EXPECT_FALSE(sales.TryShowGameSalesDialogAsInterstitial("test"));
+        EXPECT_EQ(pool.GetCurrentIndex(), next);
+        Skip(100);
+    }
 }
 
 TEST_F(ShopTest, TheAccountFillsToItsLimitAndIsEmptiedEveryWeek)

@@ -230,6 +230,15 @@ void BankManager::ActiveOffshore(bool value)
     UserManager::instance().SetFlag(ACTIVE_FLAG, value, GameMode::Default);
 }
 
+void BankManager::OnBundleGranted(std::string_view bundleName)
+{
+    if (!config || bundleName != Offshore().iapBundleName)
+        return;
+    ResetOffshoreAccount();
+    ActiveOffshore(false);
+    SetRedDotSeen(Offshore().name, false);
+}
+
 // A purchase that is under way, or owed, gets the balance that it was offered.
 void BankManager::TryReset()
 {

@@ -46,6 +46,8 @@ public:
     bool OffshoreIsActive() const;
     void ActiveOffshore(bool value);
     std::string GetOffshoreAccountName() const { return Offshore().name; }
+    // Buying the offshore account closes it for the week, however late the purchase is delivered.
+    void OnBundleGranted(std::string_view bundleName);
     void TryReset();
     void OffshoreSetResetTime();
     void ResetOffshoreAccount() { SetBankAccountAmount(Offshore(), 0); }

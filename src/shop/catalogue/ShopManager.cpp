@@ -28,6 +28,9 @@ bool IsOnOffer(const ShopItemConfig& item)
         return IAPManager::instance().IsBundleActive(BundleOf(item));
     if (item.purchaseType == ShopItemPurchaseType::OfferWall && !AdManager::instance().IsOfferWallAvailable())
         return false;
+    // Without its divisor it has no price, and would be given away.
+    if (item.type == ShopGridItemType::ShopDynamicEventFixedDayGridItem && item.resourceCost <= 0)
+        return false;
     return PrerequisiteHelper::CheckPrerequisites(item.prereqs);
 }
 }

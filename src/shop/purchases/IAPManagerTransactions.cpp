@@ -8,6 +8,7 @@
 #include "session/analytics/AnalyticsHelper.h"
 #include "session/platform/PlatformUtil.h"
 #include "session/user/UserManager.h"
+#include "shop/banks/BankManager.h"
 #include "shop/purchases/IAPPlatformManager.h"
 #include "ui/dialogs/DialogHelper.h"
 
@@ -133,6 +134,7 @@ void IAPManager::GrantAndSave(const IAPBundleConfig& bundle)
     const IAPPurchase& purchase = *m_pendingPurchase;
     UserManager::instance().SetTag(GrantTag(purchase), purchase.validationCode, GameMode::Default);
     RewardHelper::ApplyRewards(bundle.rewards);
+    BankManager::instance().OnBundleGranted(bundle.name);
     IncrementBundlePurchasedCounter(bundle);
     UpdatePurchaseMoneyAmount();
     SetIsPayer(bundle);

@@ -129,12 +129,7 @@ bool OffshoreAccountDialog::MayPurchase()
 
 void OffshoreAccountDialog::OnPurchaseAttemptComplete(const IAPPurchase& attempt)
 {
-    if (!attempt.success)
-        return;
-    BankManager& bank = BankManager::instance();
-    bank.ResetOffshoreAccount();
-    bank.ActiveOffshore(false);
-    BankManager::SetRedDotSeen(m_accountConfig->name, false);
-    Close();
+    if (attempt.success)
+        Close();
 }
 }
