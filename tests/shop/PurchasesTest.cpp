@@ -150,11 +150,10 @@ TEST_F(PurchasesTest, AnOwedWithdrawalClosesTheAccountInTheSaveThatPaysIt)
 
 TEST_F(EventPurchasesTest, AnOwedEventProductWaitsForItsEvent)
 {
-    IAPBundleConfig bundle;
-    const auto bought = [&] { return IAPManager::instance().GetBundlePurchaseCounter(bundle); };
     LaunchUnlocked();
     Enter();
-    bundle = IAPManager::instance().GetBundleConfigs()->front();
+    ChooseCandidate();
+    const IAPBundleConfig bundle = *IAPManager::instance().GetBundleConfig(World() + "_day_5");
     LocalStore& store = game().services().store;
     store.Sell(bundle.productId());
     Leave();
@@ -164,7 +163,7 @@ TEST_F(EventPurchasesTest, AnOwedEventProductWaitsForItsEvent)
         Enter();
         PlayUntil([&] { return store.OwnedPurchases().empty(); });
         Settle();
-        EXPECT_EQ(bought(), 1);
+        EXPECT_EQ(IAPManager::instance().GetBundlePurchaseCounter(bundle), 1);
         Leave();
     }
 }

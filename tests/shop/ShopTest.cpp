@@ -146,8 +146,8 @@ TEST_F(ShopTest, SurfacingSalesTakeTurnsWhileNoChainIsDue)
     for (const int next : {1, 2, 1})
     {
         EXPECT_TRUE(sales.TryShowGameSalesDialogAsInterstitial("test"));
-        EXPECT_FALSE(sales.TryShowGameSalesDialogAsInterstitial("test"));
         EXPECT_EQ(pool.GetCurrentIndex(), next);
+        EXPECT_FALSE(sales.TryShowGameSalesDialogAsInterstitial("test"));
         Skip(100);
     }
 }
