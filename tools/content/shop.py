@@ -145,8 +145,6 @@ def gold_packs():
     for size, (dollars, amount, title) in enumerate(packs, 1):
         bundle_item(f"IAPBundle_premium_{dollars * 100 - 1}", title, f"<font=display><size=44>{amount:,} Gold</size></font>",
                     f"shop_gold_{size}", "gold", dollars, [gold(amount)])
-    item("ContractShop", "Favour Exchange", "Call in what people owe you.", "feature_contract_shop", "teal",
-         paid="ContractGroup", prereqs=[level(6)])
     item("OfferWall", "Odd Jobs", "Do a sponsor a favour. Get Gold.", "feature_offer_wall", "gold", paid="OfferWall")
 
 

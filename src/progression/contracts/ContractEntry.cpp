@@ -43,16 +43,8 @@ bool ContractEntry::UpdateProgress()
 
 bool ContractEntry::ClaimRewards()
 {
-    if (!HasUnclaimedRewards())
+    if (!PayUnclaimedTiers())
         return false;
-    const int reached = GetCurrentTier();
-    for (int tier = GetClaimedTier(); tier < reached; ++tier)
-        if (const RewardConfig* reward = GetReward(tier))
-        {
-            Pay(*reward);
-            TrackClaimContract(tier);
-        }
-    SetClaimedTier(reached);
     ContractsManager::instance().SetFinishedContractAsClaimed(*this);
     SetTrackedState(false);
     Events::OnEntryClaim(type);
@@ -60,11 +52,12 @@ bool ContractEntry::ClaimRewards()
     return true;
 }
 
-void ContractEntry::Pay(const RewardConfig& reward) const
+void ContractEntry::Pay(const RewardConfig& reward, int tier) const
 {
     PlayFabManager::instance().WritePlayerEvent("player_claimed_contract_reward",
                                                 {{"ContractName", name}, {"ContractReward", WriteJson(reward)}});
     RewardHelper::ApplyReward(reward);
+    TrackClaimContract(tier);
 }
 
 bool ContractEntry::SetLinkedContractAsClaimAndResetProgress()

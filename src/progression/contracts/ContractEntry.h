@@ -31,7 +31,7 @@ public:
     int GetCurrentTier() const override;
     int GetClaimedTier() const override;
     void SetCurrentTier(int tier) { Write(&ContractModel::currTier, tier); }
-    void SetClaimedTier(int tier) { Write(&ContractModel::claimedTier, tier); }
+    void SetClaimedTier(int tier) override { Write(&ContractModel::claimedTier, tier); }
     void ResetTiers();
 
     std::string GetLocalizedTitle() const override;
@@ -47,7 +47,7 @@ public:
 
 private:
     ContractModel* Saved(bool createIfEmpty) const;
-    void Pay(const RewardConfig& reward) const;
+    void Pay(const RewardConfig& reward, int tier) const override;
     void Track(const char* status, int tier) const;
 
     template<class T>

@@ -60,6 +60,18 @@ bool TieredEntry::Measure(int tier)
     return result->IsMet();
 }
 
+bool TieredEntry::PayUnclaimedTiers()
+{
+    if (!HasUnclaimedRewards())
+        return false;
+    const int reached = GetCurrentTier();
+    for (int tier = GetClaimedTier(); tier < reached; ++tier)
+        if (const RewardConfig* reward = GetReward(tier))
+            Pay(*reward, tier);
+    SetClaimedTier(reached);
+    return true;
+}
+
 const Dictionary* TieredEntry::GetObjective(int tier) const
 {
     return AtTier(objectives, tier);

@@ -19,6 +19,7 @@ public:
 
     virtual int GetCurrentTier() const = 0;
     virtual int GetClaimedTier() const = 0;
+    virtual void SetClaimedTier(int tier) = 0;
     int GetMaxTier() const { return static_cast<int>(objectives.size()); }
     bool IsCompleted() const { return !objectives.empty() && GetCurrentTier() >= GetMaxTier(); }
     const Dictionary* GetObjective(int tier) const;
@@ -51,10 +52,13 @@ protected:
 
     // Measures the tier being worked on.
     bool IsCurrentTierMet() { return !IsCompleted() && Measure(GetCurrentTier()); }
+    // Pays the tiers that are reached and unpaid; false when there are none.
+    bool PayUnclaimedTiers();
     // Counted from 1; a completed goal keeps its last title.
     int GetTitleNumber() const { return std::min(GetCurrentTier() + 1, GetMaxTier()); }
 
 private:
+    virtual void Pay(const RewardConfig& reward, int tier) const = 0;
     bool Measure(int tier);
 };
 

@@ -24,19 +24,7 @@ bool TrophyEntry::UpdateProgress()
     return saved != nullptr;
 }
 
-bool TrophyEntry::ClaimRewards()
-{
-    if (!HasUnclaimedRewards())
-        return false;
-    const int reached = GetCurrentTier();
-    for (int tier = GetClaimedTier(); tier < reached; ++tier)
-        if (const RewardConfig* reward = GetReward(tier))
-            Pay(*reward);
-    SetClaimedTier(reached);
-    return true;
-}
-
-void TrophyEntry::Pay(const RewardConfig& reward) const
+void TrophyEntry::Pay(const RewardConfig& reward, int) const
 {
     PlayFabManager::instance().WritePlayerEvent("player_claimed_trophy_reward",
                                                 {{"TrophyName", name}, {"TrophyReward", WriteJson(reward)}});

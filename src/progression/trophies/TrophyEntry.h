@@ -13,17 +13,17 @@ public:
     // Rises by at most one tier.
     bool UpdateProgress();
     // Pays every tier that is reached and unpaid.
-    bool ClaimRewards();
+    bool ClaimRewards() { return PayUnclaimedTiers(); }
 
     int GetCurrentTier() const override;
     int GetClaimedTier() const override;
     void SetCurrentTier(int tier);
-    void SetClaimedTier(int tier);
+    void SetClaimedTier(int tier) override;
 
     std::string GetLocalizedTitle() const override;
     std::string GetLocalizedDescription() const override;
 
 private:
-    void Pay(const RewardConfig& reward) const;
+    void Pay(const RewardConfig& reward, int tier) const override;
 };
 }
