@@ -10,6 +10,7 @@
 #include "tutorials/opening/FTUETutorial.h"
 #include "tutorials/shop/FreeDailyTutorial.h"
 #include "tutorials/shop/ShopTutorial.h"
+#include "tutorials/shop/ContractShopTutorials.h"
 
 namespace landslide
 {
@@ -23,6 +24,6 @@ void RegisterTutorials()
                           PoliticianSelectionPanelCloseTutorial, PoliticianSystemActiveTutorial,
                           PoliticianSystemActiveByClaimTutorial>();
     RegisterTutorialTypes<UserEventTutorial, FTUEUserEvent>();
-    RegisterTutorialTypes<FreeDailyTutorial, ShopTutorial>();
+    RegisterTutorialTypes<FreeDailyTutorial, ShopTutorial, GuideToContractShop, BuyWithContractsTutorial>();
 }
 }

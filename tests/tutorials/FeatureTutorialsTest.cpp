@@ -8,6 +8,7 @@
 #include "support/TutorialTest.h"
 #include "tutorials/TutorialsConfig.h"
 #include "ui/dialogs/DialogManager.h"
+#include "liveops/EventTest.h"
 
 namespace landslide
 {
@@ -15,8 +16,13 @@ namespace
 {
 using namespace TutorialName;
 
+void FulfilContract()
+{
+    UserManager::instance().ModifySavedStat("clicks", 5000);
+}
+
 // Each lesson is played with the shipped content, and with every other tutorial already finished.
-class FeatureTutorialsTest : public TutorialTest
+class FeatureTutorialsTest : public InEvents<TutorialTest>
 {
 public:
     void LaunchWithOnly(std::vector<std::string> lessons, int level)
@@ -55,6 +61,19 @@ public:
                     { return tutorials().IsTutorialFinished(name) && !DialogManager::instance().HasActivePopup(); });
     }
 
+    void ClaimFirstContract()
+    {
+        LaunchWithOnly({GUIDE_CONTRACT_SHOP, BUY_WITH_CONTRACTS}, 6);
+        FulfilContract();
+        Tap("ContractsButton");
+        Tap("clicks/collectButton");
+    }
+
+    void FollowToTheForcedPurchase()
+    {
+        FollowUntil([this] { return Pointer() && Find("TimeWarp4Hours/TutorialPointerBottomRight"); });
+    }
+
     void ExpectFreeToPlay()
     {
         Play(0.5);
@@ -79,6 +98,8 @@ struct Lesson
     // Something that the narrator must say; null for a silent one.
     const char* speech;
     void (*prepare)() = [] {};
+    // Another tutorial that leads up to it.
+    const char* after = "";
 };
 
 const std::vector<Lesson> LESSONS{
@@ -109,6 +130,7 @@ const std::vector<Lesson> LESSONS{
      "ftue_investment_speed_boost_2",
      [] { TutorialManager::instance().TryTriggerTutorial(INVESTMENT_SPEED_BOOST); }},
     {FREE_DAILY_ITEM, 5, {}, "free_daily_tutorial_reward_claimed_announcement"},
+    {BUY_WITH_CONTRACTS, 6, {"ContractsButton", "clicks/collectButton"}, "buy_with_contracts_tutorial_step2", FulfilContract, GUIDE_CONTRACT_SHOP},
     {SHOP, 3, {}, "ftue_shop_end_tutorial_0", [] { TutorialManager::instance().TryTriggerTutorial(SHOP); }},
 };
 
@@ -137,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(, LessonScreens,
 
 TEST_P(LessonScreens, ItWaitsForItsMomentAndLeadsToItsEnd)
 {
-    LaunchWithOnly({lesson.name}, lesson.level);
+    LaunchWithOnly({lesson.name, lesson.after}, lesson.level);
     scene = fmt::format("tutorial-{}", lesson.name);
     lesson.prepare();
     for (const char* path : lesson.taps)
@@ -210,5 +232,72 @@ TEST_F(FeatureTutorialsTest, TheAccountWindowOpensOnlyAfterTheSpeech)
     EXPECT_FALSE(IsShown("AccountWindow"));
     ReadBubble();
     PlayUntil([this] { return IsShown("AccountWindow"); });
+}
+
+TEST_F(FeatureTutorialsTest, TheForcedPurchaseResumesWithoutASecondGiftAndOnlyWhileItIsAffordable)
+{
+    ClaimFirstContract();
+    FollowToTheForcedPurchase();
+    const BigInteger favours = Owned(ResourceType::CONTRACT);
+    PressBack();
+    Play(1);
+    EXPECT_TRUE(IsShown("ContractGroupPurchaseDialog"));
+    EXPECT_FALSE(IsShown("FavourSupervisor"));
+
+    const auto reopen = [this]
+    {
+        Relaunch();
+        Tap("shopNav/button");
+        Tap("ContractShop/buyButton");
+        Play(1);
+    };
+    reopen();
+    EXPECT_FALSE(IsSpeaking());
+    EXPECT_TRUE(Pointer());
+    EXPECT_EQ(Owned(ResourceType::CONTRACT), favours);
+
+    ResourceManager::instance().SetResource(ResourceType::CONTRACT, 0);
+    reopen();
+    EXPECT_TRUE(tutorials().IsTutorialFinished(BUY_WITH_CONTRACTS));
+    ExpectFreeToPlay();
+}
+
+TEST_F(FeatureTutorialsTest, ATripToAnEventUndoesTheGuidesLocks)
+{
+    ClaimFirstContract();
+    FollowUntil([this] { return bool(Find("ContractShop/TutorialPointerBottomRight")); });
+    WinLevels(UserManager::instance().GetAdvancedFeaturesUnlockLevel());
+    Enter();
+    tutorials().SetSkipAllFlag(true);
+    ChooseCandidate();
+    Leave();
+    ExpectFreeToPlay();
+    Tap("shopNav/button");
+    EXPECT_TRUE(Find("SpellAllInvestmentBonusX1/buyButton").As<Button>().IsInteractable());
+}
+
+TEST_F(FeatureTutorialsTest, AnEventsNarratorGreetsTheChosenSideAndCheersTheLastSeat)
+{
+    LaunchWithOnly({}, 12);
+    Enter();
+    Tap("candidateNav/button");
+    Tap(World() + "_male_card/buttonUseNormal");
+    FollowToTheEnd(USER_EVENT_INTRO);
+    EXPECT_TRUE(Heard(fmt::format("ftue_event_intro_{}_city_1", World())));
+    tutorials().TryTriggerTutorial(USER_EVENT_COMPLETE);
+    FollowToTheEnd(USER_EVENT_COMPLETE);
+    EXPECT_TRUE(Heard(fmt::format("ftue_event_complete_{}_1", World())));
+}
+
+TEST_F(FeatureTutorialsTest, TheHandWaitsForTheEventsButtonAndLeavesWhenItIsTapped)
+{
+    EditContent("data/config/tutorials.json", [](Json& config) { config.at("tutorials").as_array().push_back({{"name", EVENT}, {"typeName", "FTUEUserEvent"}}); });
+    LaunchWithOnly({EVENT}, 1);
+    tutorials().TryTriggerTutorial(EVENT);
+    Play(1);
+    EXPECT_FALSE(Pointer());
+    WinLevels(UserManager::instance().GetAdvancedFeaturesUnlockLevel());
+    FollowToTheEnd(EVENT);
+    ExpectFreeToPlay();
 }
 }
