@@ -8,9 +8,9 @@
 #include "tutorials/features/UserEventTutorials.h"
 #include "tutorials/narrator/AnnouncementDialog.h"
 #include "tutorials/opening/FTUETutorial.h"
+#include "tutorials/shop/ContractShopTutorials.h"
 #include "tutorials/shop/FreeDailyTutorial.h"
 #include "tutorials/shop/ShopTutorial.h"
-#include "tutorials/shop/ContractShopTutorials.h"
 
 namespace landslide
 {

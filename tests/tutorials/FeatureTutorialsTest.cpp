@@ -1,5 +1,6 @@
 #include "economy/resources/ResourceManager.h"
 #include "items/ItemManager.h"
+#include "liveops/EventTest.h"
 #include "politics/candidate/CandidateManager.h"
 #include "politics/candidate/CandidatesConfig.h"
 #include "politics/politicians/PoliticianManager.h"
@@ -8,7 +9,6 @@
 #include "support/TutorialTest.h"
 #include "tutorials/TutorialsConfig.h"
 #include "ui/dialogs/DialogManager.h"
-#include "liveops/EventTest.h"
 
 namespace landslide
 {
@@ -74,6 +74,7 @@ public:
         FollowUntil([this] { return Pointer() && Find("TimeWarp4Hours/TutorialPointerBottomRight"); });
     }
 
+    // A toast may cover a tab for a moment.
     void ExpectFreeToPlay()
     {
         Play(0.5);
@@ -81,7 +82,7 @@ public:
         Play(0.5);
         EXPECT_FALSE(Pointer());
         for (const char* tab : {"shopNav", "lobbiesNav", "candidateNav", "upgradesNav", "moreNav"})
-            EXPECT_TRUE(CanTap(Find(fmt::format("{}/button", tab)))) << tab;
+            EXPECT_TRUE(PlayUntil([&] { return CanTap(Find(fmt::format("{}/button", tab))); }, 10)) << tab;
     }
 
 private:
@@ -130,7 +131,12 @@ const std::vector<Lesson> LESSONS{
      "ftue_investment_speed_boost_2",
      [] { TutorialManager::instance().TryTriggerTutorial(INVESTMENT_SPEED_BOOST); }},
     {FREE_DAILY_ITEM, 5, {}, "free_daily_tutorial_reward_claimed_announcement"},
-    {BUY_WITH_CONTRACTS, 6, {"ContractsButton", "clicks/collectButton"}, "buy_with_contracts_tutorial_step2", FulfilContract, GUIDE_CONTRACT_SHOP},
+    {BUY_WITH_CONTRACTS,
+     6,
+     {"ContractsButton", "clicks/collectButton"},
+     "buy_with_contracts_tutorial_step2",
+     FulfilContract,
+     GUIDE_CONTRACT_SHOP},
     {SHOP, 3, {}, "ftue_shop_end_tutorial_0", [] { TutorialManager::instance().TryTriggerTutorial(SHOP); }},
 };
 
@@ -239,10 +245,15 @@ TEST_F(FeatureTutorialsTest, TheForcedPurchaseResumesWithoutASecondGiftAndOnlyWh
     ClaimFirstContract();
     FollowToTheForcedPurchase();
     const BigInteger favours = Owned(ResourceType::CONTRACT);
-    PressBack();
+    DialogManager::instance().OnTapAnywhereToClose();
     Play(1);
     EXPECT_TRUE(IsShown("ContractGroupPurchaseDialog"));
     EXPECT_FALSE(IsShown("FavourSupervisor"));
+
+    PressBack();
+    Tap("ContractShop/buyButton");
+    Play(1);
+    EXPECT_TRUE(Pointer());
 
     const auto reopen = [this]
     {
@@ -291,7 +302,8 @@ TEST_F(FeatureTutorialsTest, AnEventsNarratorGreetsTheChosenSideAndCheersTheLast
 
 TEST_F(FeatureTutorialsTest, TheHandWaitsForTheEventsButtonAndLeavesWhenItIsTapped)
 {
-    EditContent("data/config/tutorials.json", [](Json& config) { config.at("tutorials").as_array().push_back({{"name", EVENT}, {"typeName", "FTUEUserEvent"}}); });
+    EditContent("data/config/tutorials.json", [](Json& config)
+                { config.at("tutorials").as_array().push_back({{"name", EVENT}, {"typeName", "FTUEUserEvent"}}); });
     LaunchWithOnly({EVENT}, 1);
     tutorials().TryTriggerTutorial(EVENT);
     Play(1);

@@ -38,7 +38,12 @@ ContractGroupPurchaseGridItem* FindAffordableRow(const ContractGroupPurchaseDial
 
 void GuideToContractShop::Begin()
 {
-    ContractsManager::Events::OnClaimContractWithTutorialActive.Add(this, [this] { if (m_currentState == State::WaitForExecution) SetState(State::ShowDialog); });
+    ContractsManager::Events::OnClaimContractWithTutorialActive.Add(this,
+                                                                    [this]
+                                                                    {
+                                                                        if (m_currentState == State::WaitForExecution)
+                                                                            SetState(State::ShowDialog);
+                                                                    });
 }
 
 void GuideToContractShop::Refresh()
@@ -56,7 +61,8 @@ void GuideToContractShop::SetState(State newState)
     case State::WaitForExecution:
         return;
     case State::ShowDialog:
-        return SpeakSteps("guide_to_contract_shop_tutorial_step", true, {this, [this] { SetState(State::ShowPathToShop); }});
+        return SpeakSteps("guide_to_contract_shop_tutorial_step", true,
+                          {this, [this] { SetState(State::ShowPathToShop); }});
     case State::ShowPathToShop:
         return ShowPathToShop();
     case State::HighlightContractShop:
