@@ -25,7 +25,7 @@ IN_BOTH_LAYOUTS(FeatureButtonScreens);
 
 TEST_P(FeatureButtonScreens, AButtonAppearsWithinASecondAndThePageMakesRoom)
 {
-    SetContent("views/shell/UserEventInfoButton.qml", R"(import Landslide
+    SetContent("views/liveops/UserEventInfoButton.qml", R"(import Landslide
         FeatureButton { icon: "spell_rally"; Driver { type: "RallyButton" } })");
     RegisterComponents<RallyButton>();
     LaunchPastOpening();
