@@ -1,7 +1,7 @@
 #include "content/ContentTest.h"
 #include "core/time/TimeManager.h"
 #include "engine/time/Time.h"
-#include "liveops/events/UserEventManager.h"
+#include "liveops/EventTest.h"
 #include "politics/candidate/CandidateManager.h"
 #include "progression/ascension/AscensionManager.h"
 #include "progression/leaderboards/AscensionLeaderboardManager.h"
@@ -248,6 +248,35 @@ TEST_P(LeaderboardScreens, AnAscensionPutsThePlayerAmongTheLegends)
     Play(2);
     EXPECT_NE(TextOf("ascensionTimeLabel"), clock);
     Visit("globalButton", "leaderboard-ascension-global");
+}
+
+using EventLeaderboardScreens = InEvents<LayoutTest>;
+INSTANTIATE_IN_BOTH_LAYOUTS(EventLeaderboardScreens);
+
+TEST_P(EventLeaderboardScreens, AnEventHasATimedBoardOfItsOwnWithPrizes)
+{
+    const auto sinceStart = [] { return ServerTime() - events().activatedSchedule->GetStartTimestamp(); };
+    BeginCampaign(20);
+    Play(6);
+    const ProgressionLeaderboardManager& board = ProgressionLeaderboardManager::instance();
+    EXPECT_THAT(board.GetLeaderboardName(), testing::StartsWith("event_" + World()));
+    EXPECT_FALSE(AscensionLeaderboardManager::instance().IsEnabled());
+    const LeaderboardScore score = board.DecryptScore(board.GetLoggedInUserLeaderboardEntry()->StatValue);
+    EXPECT_THAT(score->decryptedValues, ElementsAre(20, testing::AllOf(testing::Le(sinceStart()), testing::Gt(sinceStart() - 10))));
+
+    Tap("ProgressionLeaderboardButton");
+    Play(1.5);
+    Screenshot("leaderboard-event");
+    EXPECT_EQ(TextOf("ProgressionLeaderboardProfileDialog/titleText"), Localize("EventProgressionLeaderboardProfileDialogTitle"));
+    Tap("tiersButton");
+    Play(1);
+    Screenshot("leaderboard-event-tiers");
+    EXPECT_THAT(TextOf("tierRewardsLabel"), HasSubstr("Gold"));
+
+    Settle();
+    Leave();
+    EXPECT_EQ(board.GetLeaderboardName(), board.config->leaderboardName);
+    EXPECT_EQ(board.GetRewardGroup(), nullptr);
 }
 
 using LeaderboardContent = ContentTest;

@@ -167,7 +167,7 @@ def leaderboard(setting):
     prizes = [[resource("Premium", gold), {"type": "Spell", "parameters": {"name": "SpellEventVictoryLap", "count": laps}},
                item(f"badge_{setting.name}")] for gold, laps in PRIZES]
     return {"leaderboardName": f"event_{setting.name}_", "scoreType": "EventProgressionLeaderboardScore", "minLevelRequired": 1,
-            "globalResultsCount": 50, "aroundPlayerResultsCount": 11, "tiers": TIERS, "rewardGroups": {"weekly": prizes}}
+            "globalResultsCount": 50, "aroundPlayerResultsCount": 7, "tiers": TIERS, "rewardGroups": {"weekly": prizes}}
 
 
 def endorsements(_):
