@@ -7,6 +7,7 @@
 #include "progression/leaderboards/AscensionLeaderboardManager.h"
 #include "progression/leaderboards/LeaderboardScores.h"
 #include "progression/leaderboards/ProgressionLeaderboardManager.h"
+#include "rules/rewards/RewardHelper.h"
 #include "services/backend/Rivals.h"
 #include "session/leaderboards/LeaderboardManager.h"
 #include "support/SessionTest.h"
@@ -262,16 +263,19 @@ TEST_P(EventLeaderboardScreens, AnEventHasATimedBoardOfItsOwnWithPrizes)
     EXPECT_THAT(board.GetLeaderboardName(), testing::StartsWith("event_" + World()));
     EXPECT_FALSE(AscensionLeaderboardManager::instance().IsEnabled());
     const LeaderboardScore score = board.DecryptScore(board.GetLoggedInUserLeaderboardEntry()->StatValue);
-    EXPECT_THAT(score->decryptedValues, ElementsAre(20, testing::AllOf(testing::Le(sinceStart()), testing::Gt(sinceStart() - 10))));
+    EXPECT_THAT(score->decryptedValues,
+                ElementsAre(20, testing::AllOf(testing::Le(sinceStart()), testing::Gt(sinceStart() - 10))));
 
     Tap("ProgressionLeaderboardButton");
     Play(1.5);
     Screenshot("leaderboard-event");
-    EXPECT_EQ(TextOf("ProgressionLeaderboardProfileDialog/titleText"), Localize("EventProgressionLeaderboardProfileDialogTitle"));
+    EXPECT_EQ(TextOf("ProgressionLeaderboardProfileDialog/titleText"),
+              Localize("EventProgressionLeaderboardProfileDialogTitle"));
     Tap("tiersButton");
     Play(1);
     Screenshot("leaderboard-event-tiers");
-    EXPECT_THAT(TextOf("tierRewardsLabel"), HasSubstr("Gold"));
+    EXPECT_THAT(TextOf("tierRewardsLabel"),
+                HasSubstr(RewardHelper::LocalizeRewardsDescription(board.GetRewardGroup()->front())));
 
     Settle();
     Leave();

@@ -26,7 +26,7 @@ GEAR = [
     ("Legendary", 1, {}, 4, "income", 400),
 ]
 # The last place of each tier but the last, and each tier's Gold and stacks of Victory Lap.
-TIERS = [1, 10, 50, 150]
+TIERS = [3, 10, 50, 150]
 PRIZES = [(250, 16), (150, 12), (80, 8), (40, 4), (20, 2)]
 # The price, the currency won, and the odds. Each pays back a little less than the workshop would.
 GAMBLES = [

@@ -28,6 +28,6 @@ PanelWindow {
 
         anchors { fill: parent; topMargin: info.visible ? info.height + Theme.gap : 0 }
 
-        Tiles { id: tiers; width: list.width; columns: Theme.landscape ? 2 : 1; cellHeight: Theme.landscape ? 252 : info.visible ? 250 : 216 }
+        Tiles { id: tiers; width: list.width; columns: Theme.landscape ? 2 : 1; cellHeight: Theme.landscape ? (info.visible ? 228 : 252) : (info.visible ? 236 : 216) }
     }
 }
