@@ -44,7 +44,7 @@ public:
     std::vector<LocalNotificationModel> reminders;
 
 private:
-    [[maybe_unused]] static constexpr int OFFER_WARNING = 2 * TimeUtil::SECONDS_PER_HOUR;
+    static constexpr int OFFER_WARNING = 2 * TimeUtil::SECONDS_PER_HOUR;
 
     // What is not in the future needs no reminder.
     void Add(LocalNotificationType type, std::int64_t delay, std::string_view key, const Replacements& values = {})

@@ -3,6 +3,7 @@
 #include "liveops/notifications/NotificationManager.h"
 #include "session/publisher/BrimwellCommonPropsHelper.h"
 #include "support/SessionTest.h"
+#include "core/time/TimeManager.h"
 
 namespace landslide
 {
@@ -73,6 +74,29 @@ TEST_F(RemindersTest, ASavePlansThoseOfBothWorlds)
     EXPECT_FALSE(delays.contains(Localize("LocalNotification_Ad_BonusNotActive"))) << "the level is too low";
     EXPECT_THAT(users().GetSavedNotifications(GameMode::Default),
                 Contains(Field(&LocalNotificationModel::type, Retention)));
+}
+
+TEST_F(RemindersTest, AnOfferIsMentionedTwoHoursBeforeItEnds)
+{
+    SetContent("data/config/notifications.json", "{}");
+    EditContent("data/config/shop.json", [](Json& shop)
+                {
+                    shop.at("items").at(0).at("prereqs") = ParseJson(R"([
+                        {"type": "timer", "string": "createdAt", "int": 0, "bool": true},
+                        {"type": "timer", "string": "offer", "int": 86400, "bool": false}])");
+                });
+    LaunchAndSettle();
+    const auto delayAfter = [](int secondsOnSale)
+    {
+        users().SetTimer("offer", ServerTime() - secondsOnSale);
+        session().ScheduleLocalNotifications();
+        for (const LocalNotificationModel& reminder : users().GetSavedNotifications(GameMode::Default))
+            if (reminder.type == Shop)
+                return reminder.fireDate - TimeUtil::GetDeviceTime();
+        return -1;
+    };
+    EXPECT_EQ(delayAfter(1000), 78200);
+    EXPECT_EQ(delayAfter(86400 - 7200), -1);
 }
 
 TEST_F(RemindersTest, OnlyListedTypesCanBeSwitchedOff)

@@ -14,6 +14,8 @@
 #include "session/backend/PlayFabManager.h"
 #include "session/user/UserManager.h"
 #include "shop/banks/BankManager.h"
+#include "progression/leaderboards/ProgressionLeaderboardManager.h"
+#include "progression/leaderboards/AscensionLeaderboardManager.h"
 
 namespace landslide
 {
@@ -109,19 +111,25 @@ void AddAscensionCurrencies(Dictionary& props)
         props[fmt::format("ascension_currency_t{}_balance", ++tier)] = OnlyIf(ascended, Balance(resource));
 }
 
-void AddBank([[maybe_unused]] Dictionary& props)
+void AddBank(Dictionary& props)
 {
-    if (const BankManager& bank = BankManager::instance(); bank.IsEnabled())
-        props["banked_premium_bank_balance"] = OnlyIf(bank.GetBankAccountConfig("banked_premium") &&
-                                                          bank.GetBankAccountConfig("banked_premium")->IsActive(),
-                                                      Capped(bank.GetBankAccountAmount("banked_premium")));
+    const BankManager& bank = BankManager::instance();
+    if (!bank.IsEnabled())
+        return;
+    const BankAccountConfig* account = bank.GetBankAccountConfig("banked_premium");
+    props["banked_premium_bank_balance"] = account && account->IsActive() ? Json(Capped(bank.GetBankAccountAmount(account->name))) : Json();
 }
 
+// Places and tiers are reported counting from 1.
 void AddLeaderboards(Dictionary& props)
 {
-    for (const char* key :
-         {"progression_leaderboard_position", "progression_leaderboard_tier", "ascension_leaderboard_position"})
-        props[key] = nullptr;
+    const auto positionOn = [](const auto& board) { return board.initialized ? board.GetLoggedInUserPosition() : -1; };
+    const ProgressionLeaderboardManager& progression = ProgressionLeaderboardManager::instance();
+    const int byLevel = positionOn(progression);
+    const int byAscension = positionOn(AscensionLeaderboardManager::instance());
+    props["progression_leaderboard_position"] = OnlyIf(byLevel >= 0, byLevel + 1);
+    props["progression_leaderboard_tier"] = OnlyIf(byLevel >= 0, progression.GetTierIndexFromPosition(byLevel) + 1);
+    props["ascension_leaderboard_position"] = OnlyIf(byAscension >= 0, byAscension + 1);
 }
 
 void AddPolitician(Dictionary& props)
