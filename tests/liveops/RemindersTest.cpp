@@ -81,9 +81,10 @@ TEST_F(RemindersTest, AnOfferIsMentionedTwoHoursBeforeItEnds)
     SetContent("data/config/notifications.json", "{}");
     EditContent("data/config/shop.json", [](Json& shop)
                 {
-                    shop.at("items").at(0).at("prereqs") = ParseJson(R"([
+                    shop.at("items") = ParseJson(R"([{"name": "Honeymoon", "type": "ShopFixedDateGridItem",
+                        "purchaseType": "Resource", "resourceType": "Premium", "resourceCost": "1", "prereqs": [
                         {"type": "timer", "string": "createdAt", "int": 0, "bool": true},
-                        {"type": "timer", "string": "offer", "int": 86400, "bool": false}])");
+                        {"type": "timer", "string": "offer", "int": 86400, "bool": false}]}])");
                 });
     LaunchAndSettle();
     const auto delayAfter = [](int secondsOnSale)

@@ -3,6 +3,7 @@
 #include "core/config/ConfigManager.h"
 #include "session/backend/PlayFabManager.h"
 #include "session/user/UserManager.h"
+#include "session/SessionManager.h"
 
 namespace landslide
 {
@@ -11,7 +12,8 @@ Task GameNewsManager::Initialize()
     config = ConfigManager::GetConfig<GameNewsConfig>("config", "game_news");
     if (!config)
         Log::Error("unable to load config.");
-    if (PlayFabManager::instance().newlyCreated)
+    // A content update restarts a new player's first boot, and the second login finds the account there.
+    if (PlayFabManager::instance().newlyCreated || SessionManager::instance().loadContext == SessionManager::LoadContext::NewUser)
         MarkNewsAsSeen();
     initialized = true;
     co_await NextFrame();
