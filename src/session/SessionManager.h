@@ -136,6 +136,7 @@ private:
     std::shared_ptr<UserModel> ChooseUser(std::shared_ptr<UserModel> user);
     void AdoptUser(std::shared_ptr<UserModel> user);
     void OnLocalizationUpdated();
+    Task ScheduleLocalNotificationsWhenReady();
     void WarnNotInitialized() const;
     void RunSaveTimers();
     Task Save(Callback<> successCallback, bool forceSave, bool forceUpdate, SavedEvent event);

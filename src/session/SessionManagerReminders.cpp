@@ -141,9 +141,16 @@ void SessionManager::ScheduleLocalNotifications()
     NotificationManager::instance().ScheduleLocalNotifications(std::move(reminders), true);
 }
 
+// Downloaded texts arrive in the middle of the boot.
+Task SessionManager::ScheduleLocalNotificationsWhenReady()
+{
+    co_await Until(&GameManager::IsReady);
+    ScheduleLocalNotifications();
+}
+
 void SessionManager::OnLocalizationUpdated()
 {
-    ScheduleLocalNotifications();
+    StartTask(ScheduleLocalNotificationsWhenReady());
     LocalizationManager::OnLocalizationUpdated.Remove(this, &SessionManager::OnLocalizationUpdated);
 }
 }

@@ -1,9 +1,9 @@
+#include "core/time/TimeManager.h"
 #include "core/time/TimeUtil.h"
 #include "economy/resources/ResourceManager.h"
 #include "liveops/notifications/NotificationManager.h"
 #include "session/publisher/BrimwellCommonPropsHelper.h"
 #include "support/SessionTest.h"
-#include "core/time/TimeManager.h"
 
 namespace landslide
 {
@@ -79,7 +79,8 @@ TEST_F(RemindersTest, ASavePlansThoseOfBothWorlds)
 TEST_F(RemindersTest, AnOfferIsMentionedTwoHoursBeforeItEnds)
 {
     SetContent("data/config/notifications.json", "{}");
-    EditContent("data/config/shop.json", [](Json& shop)
+    EditContent("data/config/shop.json",
+                [](Json& shop)
                 {
                     shop.at("items") = ParseJson(R"([{"name": "Honeymoon", "type": "ShopFixedDateGridItem",
                         "purchaseType": "Resource", "resourceType": "Premium", "resourceCost": "1", "prereqs": [

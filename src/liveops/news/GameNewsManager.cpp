@@ -1,9 +1,9 @@
 #include "liveops/news/GameNewsManager.h"
 
 #include "core/config/ConfigManager.h"
+#include "session/SessionManager.h"
 #include "session/backend/PlayFabManager.h"
 #include "session/user/UserManager.h"
-#include "session/SessionManager.h"
 
 namespace landslide
 {
@@ -13,7 +13,8 @@ Task GameNewsManager::Initialize()
     if (!config)
         Log::Error("unable to load config.");
     // A content update restarts a new player's first boot, and the second login finds the account there.
-    if (PlayFabManager::instance().newlyCreated || SessionManager::instance().loadContext == SessionManager::LoadContext::NewUser)
+    if (PlayFabManager::instance().newlyCreated ||
+        SessionManager::instance().loadContext == SessionManager::LoadContext::NewUser)
         MarkNewsAsSeen();
     initialized = true;
     co_await NextFrame();

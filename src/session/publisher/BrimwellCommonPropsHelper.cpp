@@ -11,11 +11,11 @@
 #include "politics/candidate/CandidateManager.h"
 #include "politics/endorsements/EndorsementManager.h"
 #include "politics/politicians/PoliticianManager.h"
+#include "progression/leaderboards/AscensionLeaderboardManager.h"
+#include "progression/leaderboards/ProgressionLeaderboardManager.h"
 #include "session/backend/PlayFabManager.h"
 #include "session/user/UserManager.h"
 #include "shop/banks/BankManager.h"
-#include "progression/leaderboards/ProgressionLeaderboardManager.h"
-#include "progression/leaderboards/AscensionLeaderboardManager.h"
 
 namespace landslide
 {
@@ -117,7 +117,8 @@ void AddBank(Dictionary& props)
     if (!bank.IsEnabled())
         return;
     const BankAccountConfig* account = bank.GetBankAccountConfig("banked_premium");
-    props["banked_premium_bank_balance"] = account && account->IsActive() ? Json(Capped(bank.GetBankAccountAmount(account->name))) : Json();
+    props["banked_premium_bank_balance"] =
+        account && account->IsActive() ? Json(Capped(bank.GetBankAccountAmount(account->name))) : Json();
 }
 
 // Places and tiers are reported counting from 1.
