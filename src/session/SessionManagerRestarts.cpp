@@ -9,6 +9,7 @@
 #include "session/publisher/BrimwellManager.h"
 #include "session/user/UserManager.h"
 #include "ui/dialogs/DialogHelper.h"
+#include "ui/shell/UIManager.h"
 
 namespace landslide
 {
@@ -26,6 +27,14 @@ StringMap<std::string> RequiredClient(const std::string& clientVersion)
         Log::Error("Failed to deserialize ClientVersion.");
         return {};
     }
+}
+
+// An interface that is half built would go on to lift the loading panel, with pages that nothing rebuilds.
+void AbandonRestart()
+{
+    GameManager::instance().CancelRestartInProgress();
+    if (UIManager* root = UIManager::existing())
+        root->StopAllTasks();
 }
 
 Task StopGameAndAlert(std::string alertKey, Replacements replacements, Callback<> onClose)
@@ -108,7 +117,7 @@ Task SessionManager::DisplayRestartAlert(std::string alertKey, Replacements repl
 Task SessionManager::DisplayBlockingAlert(std::string alertKey, Replacements replacements, Callback<> onClose)
 {
     StopSessionTasks();
-    GameManager::instance().CancelRestartInProgress();
+    AbandonRestart();
     StartTask(StopGameAndAlert(std::move(alertKey), std::move(replacements), std::move(onClose)));
     co_return;
 }
@@ -123,6 +132,7 @@ void SessionManager::RestartSession()
     UserEventManager::instance().ReloadEventUserModelsOnNextInit();
 
     // A boot or a restart that is under way would go on without a player.
+    AbandonRestart();
     GameManager& game = GameManager::instance();
     game.StopAllTasks();
     game.StartTask(game.initialized ? game.SoftRestart(true) : game.HardRestart(false));

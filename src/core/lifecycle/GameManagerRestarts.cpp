@@ -12,6 +12,12 @@
 
 namespace landslide
 {
+namespace
+{
+// Set from a change of mode until every manager has followed it, so it stays set when the switch is cancelled.
+Ref<GameManager> halfSwitched;
+}
+
 Task GameManager::PreRestart()
 {
     if (restarting)
@@ -25,6 +31,9 @@ Task GameManager::PreRestart()
 
 Task GameManager::SoftRestart(bool resetSession)
 {
+    // A switch stops managers that no reset starts again, the shop among them.
+    if (halfSwitched)
+        co_return co_await HardRestart(false);
     if (!restarting)
         co_await PreRestart();
     AddBreadcrumb("SoftRestart");
@@ -135,8 +144,10 @@ Task GameManager::EnterMode(GameMode mode, std::string breadcrumb)
 {
     gameMode = mode;
     AddBreadcrumb(breadcrumb);
+    halfSwitched = this;
     co_await PreSwitchModeInternal();
     co_await SwitchModeInternal();
+    halfSwitched = {};
 }
 
 Task GameManager::PreSwitchModeInternal()
