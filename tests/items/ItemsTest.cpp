@@ -154,6 +154,16 @@ TEST_F(Items, AnOfferFollowsTheSelectorThePurseAndTheRoomLeft)
     EXPECT_EQ(crafting().GetOffer(Recipe("gold")).count, std::numeric_limits<int>::max());
 }
 
+TEST_F(Items, TwoRewardsOfOneItemShareItsRoom)
+{
+    CraftingRecipeConfig recipe = Recipe("pins");
+    recipe.rewards.push_back(recipe.rewards.front());
+    ResourceManager::instance().SetResource("Epic", 20);
+    crafting().CraftRecipe(&recipe, 2);
+    EXPECT_EQ(items().GetItemCount("pin"), 4);
+    EXPECT_EQ(Held("Epic"), 10);
+}
+
 TEST_F(Items, ACraftChargesOnlyForWhatItGrants)
 {
     ResourceManager::instance().SetResource("Epic", 75);

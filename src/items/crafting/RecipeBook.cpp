@@ -1,6 +1,7 @@
 #include "items/crafting/RecipeBook.h"
 
 #include "economy/costs/CostHelper.h"
+#include "engine/base/Math.h"
 #include "liveops/events/UserEventManager.h"
 #include "rules/prerequisites/PrerequisiteHelper.h"
 #include "rules/rewards/RewardHelper.h"
@@ -16,14 +17,24 @@ int CountGrantedBy(const RewardConfig& reward)
 {
     if (reward.type == RewardType::Item)
         return RewardHelper::GetItemRewardCount(reward);
-    return reward.type == RewardType::Spell ? RewardHelper::GetSpellRewardCount(reward) : 1;
+    return reward.type == RewardType::Spell ? RewardHelper::GetSpellRewardCount(reward) : 0;
+}
+
+// Rewards of the same item or spell share its room.
+int CountGrantedAlike(const Rewards& rewards, const RewardConfig& reward)
+{
+    int count = 0;
+    for (const RewardConfig& other : rewards)
+        if (other.type == reward.type && other.Text("name") == reward.Text("name"))
+            count = SaturatedSum(count, CountGrantedBy(other));
+    return std::max(count, 1);
 }
 
 int CraftsThatFit(const CraftingRecipeConfig& recipe)
 {
     int crafts = std::numeric_limits<int>::max();
     for (const RewardConfig& reward : recipe.rewards)
-        crafts = std::min(crafts, RewardHelper::GetRewardLimit(reward) / std::max(1, CountGrantedBy(reward)));
+        crafts = std::min(crafts, RewardHelper::GetRewardLimit(reward) / CountGrantedAlike(recipe.rewards, reward));
     return crafts;
 }
 
