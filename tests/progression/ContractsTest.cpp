@@ -198,6 +198,21 @@ TEST_F(ContractsTest, AContractRisesOnlyWhileItsPrerequisitesPass)
     EXPECT_FALSE(Contracts().HasUnclaimedContracts());
 }
 
+TEST_F(ContractsTest, AnAccountEnteredAfterTheLaunchIsNotPaidAgainAtTheNext)
+{
+    LaunchWith({Contract("week", "Weekly", "walks", 1)});
+    // As in the model of a new account.
+    UserManager::instance().SetFlag("migrated_trophies", false);
+    Frames(2);
+    Reach("walks", 10);
+    ASSERT_TRUE(Contracts().ClaimContract(Entry("week")));
+
+    Relaunch();
+    Contracts().UpdateContracts();
+    EXPECT_FALSE(Contracts().ClaimContract(Entry("week")));
+    EXPECT_EQ(Favours(), 1);
+}
+
 TEST_F(ContractsTest, AClaimSettlesTheLinkedContract)
 {
     LaunchWith({Contract("walks", "Daily", "walks", 1, {{"linkedContract", "runs"}}),

@@ -50,6 +50,11 @@ std::optional<EconomyAnalyticsEvent> PrepareReport(const ContractEntry& entry)
                                  fmt::format("{},{},{}", entry.type, entry.name, entry.GetCurrentTier()));
 }
 
+bool AwaitsMigration()
+{
+    return !GameManager::InEvent() && !UserManager::instance().GetFlag(MIGRATED_FLAG);
+}
+
 void PayDailyBonus()
 {
     UserManager::instance().ModifySavedStat(StatConstants::STAT_DAILY_MISSIONS, 1, GameMode::Default);
@@ -86,7 +91,7 @@ Task ContractsManager::Initialize()
     m_intervalTimer = config->contractsUpdateInterval;
     SessionManager::instance().SaveUser();
     CandidateManager::instance().OnCandidateSelectionEnded.Add(this, &ContractsManager::UpdateActiveContractsList);
-    if (!UserManager::instance().GetFlag(MIGRATED_FLAG))
+    if (AwaitsMigration())
         MigrateTrophies();
     for (const auto& [name, entry] : contractEntriesByName)
         entry->Initialize();
@@ -173,6 +178,9 @@ void ContractsManager::Update()
 {
     if (!IsRunning())
         return;
+    // A session restart can bring in another account. Migrating it only at the next launch would forget its claims.
+    if (AwaitsMigration())
+        MigrateTrophies();
     if (IsTimeToResetDaily() || IsTimeToResetWeekly())
         return RunDueResets();
     m_intervalTimer += Time::DeltaTime();
