@@ -180,7 +180,7 @@ std::string SpellManager::LocalizeSpellEffects(std::string_view spellName, int s
     for (const EffectConfig& effect : spell->effects)
         effects.push_back(BaseEffect::CreateEffect(effect));
     return StringUtil::AppendWithSubstring(DescribeEffects(effects, 1), LocalizeSpellDuration(spellName, stacks),
-                                           effects.size() > 1 ? "\n" : ". ");
+                                           effects.size() > 1 ? "\n" : " ");
 }
 
 std::string SpellManager::LocalizeSpellDuration(std::string_view spellName, int stacks) const

@@ -98,7 +98,8 @@ void ProgressionLeaderboardTierGridItem::Populate(int tier, const Rewards& rewar
     m_tierRewardsLabel.SetText(
         rewards.empty()
             ? ""
-            : Localize("LeaderboardTierRewards", {{"rewards", RewardHelper::LocalizeRewardsDescription(rewards)}}));
+            : Localize("LeaderboardTierRewards", {{"prizes", RewardHelper::LocalizeRewards(rewards)},
+                                                  {"rewards", RewardHelper::LocalizeRewardsDescription(rewards)}}));
 }
 
 void AscensionLeaderboardScorePanel::Bind(Binder& binder)
