@@ -34,8 +34,11 @@ Task UserEventSalesManager::Initialize()
     initialized = true;
     m_systemConfig = ConfigManager::GetConfig<UserEventSalesSystemConfig>("config", "userEventSales");
     if (!m_systemConfig)
-        Log::Warning("Unable to initialize user event sales system. Null system configuration file");
-    m_active = m_systemConfig && PrerequisiteHelper::CheckPrerequisites(m_systemConfig->prereqs);
+        co_return Log::Warning("Unable to initialize user event sales system. Null system configuration file");
+    m_active = PrerequisiteHelper::CheckPrerequisites(m_systemConfig->prereqs);
+    // Also while the sales are off: the shop still opens their dialog, and a purchase needs a record to count.
+    for (const UserEventSaleConfig* sale : TryGetDailySales())
+        Record(*sale);
     if (m_active)
         StartSales();
 }
@@ -47,10 +50,7 @@ void UserEventSalesManager::StartSales()
     UserEventSaleConfig::Events::OnSaleActive.RemoveAll(this);
     UserEventSaleConfig::Events::OnSaleActive.Add(this, &UserEventSalesManager::SetAsLastActiveOffer);
     for (UserEventSaleConfig* sale : TryGetDailySales())
-    {
-        Record(*sale);
         sale->SetInactive();
-    }
 }
 
 void UserEventSalesManager::Update()
