@@ -95,6 +95,25 @@ TEST_F(EventTest, ASaleFollowsItsWindowAndNoRefusalLeavesItPurchasing)
     EXPECT_EQ(sale.state, Expired);
 }
 
+TEST_F(EventTest, APurchaseCountsAlsoWhileTheSalesAreOff)
+{
+    SetContent("data/config/userEventSales.json", R"({"prereqs": [{"type": "gameMode", "string": "UserEvent"}],
+        "tierSales": [{"name": "ladder", "type": "tier", "saleItems": [
+            {"name": "first", "purchaseType": "Resource", "resourceType": "Premium", "resourceCost": "5", "rewards": [
+                {"type": "Resource", "parameters": {"resourceType": "Points", "resourceAmount": "1"}}]},
+            {"name": "second"}]}]})");
+    LaunchPastOpening();
+    ASSERT_FALSE(UserEventSalesManager::instance().IsActive());
+    UserEventSaleConfig& sale = *UserEventSalesManager::instance().TryGetDailySales().at(0);
+    const BigInteger gold = Owned("Premium");
+    Give("Premium", 5);
+    sale.PurchaseSaleItem("first");
+    Tap("FancyConfirmDialog/acceptButton");
+    EXPECT_EQ(Owned("Premium"), gold);
+    EXPECT_EQ(sale.CountPurchased(), 1);
+    EXPECT_FALSE(sale.IsComplete());
+}
+
 TEST_F(EventTest, AnEventThatWasNotPlayedIsClosedWithOneReadAndNoSpeech)
 {
     LaunchUnlocked();

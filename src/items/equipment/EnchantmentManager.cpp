@@ -54,6 +54,7 @@ Task EnchantmentManager::Initialize()
     if (WarnIfInitialized())
         co_return;
     initialized = true;
+    OnRetire = {this, &EnchantmentManager::ResetEquipedItemForRetire};
     m_gachaConfig = IsEnabled() ? GachaBoxManager::instance().GetGachaBoxConfig(0) : nullptr;
     RefreshEquippedItem();
     co_await NextFrame();

@@ -17,6 +17,8 @@ public:
 
     std::shared_ptr<EnchantmentConfig> config;
     const GachaBoxItemConfig* equipedItem = nullptr;
+    // What a retirement does to the equipment. Empty until Initialize.
+    Callback<> OnRetire;
 
     Task PreInitialize();
     Task Initialize();

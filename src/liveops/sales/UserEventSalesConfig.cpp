@@ -207,9 +207,9 @@ const UserEventSaleItemConfig* UserEventDynamicSaleConfig::TryGetActiveItem() co
 std::vector<UserEventSaleConfig*> UserEventSalesSystemConfig::TryGetUserEventSales()
 {
     std::vector<UserEventSaleConfig*> sales;
-    for (UserEventSaleConfig& sale : dynamicSales)
+    for (UserEventSaleConfig& sale : TryGetDynamicEventSales())
         sales.push_back(&sale);
-    for (UserEventSaleConfig& sale : tierSales)
+    for (UserEventSaleConfig& sale : TryGetTierEventSales())
         sales.push_back(&sale);
     std::ranges::sort(sales, {}, &UserEventSaleConfig::priority);
     return sales;

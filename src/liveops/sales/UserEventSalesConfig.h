@@ -70,6 +70,7 @@ struct UserEventSaleConfig
     bool CanExpire() const { return endAt > 0; }
     bool IsDailySaleOnCooldown() const;
     bool IsDailySaleExpired() const;
+    const std::vector<UserEventSaleItemConfig>& TryGetSaleItems() const { return saleItems; }
     // The items whose own prerequisites pass.
     std::vector<const UserEventSaleItemConfig*> TryGetActiveSaleItems() const;
     bool IsItemPurchased(std::string_view itemName) const;
@@ -127,6 +128,10 @@ struct UserEventSalesSystemConfig
 {
     // By rising priority.
     std::vector<UserEventSaleConfig*> TryGetUserEventSales();
+    std::vector<UserEventDynamicSaleConfig>& TryGetDynamicEventSales() { return dynamicSales; }
+    std::vector<UserEventTierSaleConfig>& TryGetTierEventSales() { return tierSales; }
+    // The names that the file lists as ended, whatever state the sales are in.
+    const std::vector<std::string>& TryGetExpiredSales() const { return expiredSales; }
     // The one that starts soonest; null when all have started.
     const UserEventSaleConfig* TryGetNextAvaliableOffer();
     static bool IsSaleAlreadyActive(const UserEventSaleConfig& sale) { return !sale.IsDailySaleOnCooldown(); }

@@ -21,7 +21,7 @@ constexpr const char* LAST_SEEN_TIMER = "UserEventSalesLastTimeSeen";
 void Record(const UserEventSaleConfig& sale)
 {
     std::vector<std::string> itemNames;
-    for (const UserEventSaleItemConfig& item : sale.saleItems)
+    for (const UserEventSaleItemConfig& item : sale.TryGetSaleItems())
         itemNames.push_back(item.name);
     UserManager::instance().TrySetUserEventSale(sale.name, sale.type, itemNames);
 }

@@ -199,7 +199,7 @@ void RetirementManager::ResetRun(UserModel& user)
         stat.ResetGameStats();
     SaveMaxRetirementLevel();
     if (EnchantmentManager::instance().IsEnabled())
-        EnchantmentManager::instance().ResetEquipedItemForRetire();
+        EnchantmentManager::instance().OnRetire();
     user.gameSettings.buyAmountIndex = 0;
     user.investments.clear();
     user.selectedCandidate = {};

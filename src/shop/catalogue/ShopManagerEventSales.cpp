@@ -15,11 +15,18 @@ namespace
 {
 constexpr const char* CONTEXT = "UserEventDailySale";
 
+void TryRunPurchaseCallback(const ShopManager::SaleCallback& callback, bool success,
+                            const UserEventSaleItemConfig& saleItem)
+{
+    if (callback)
+        callback(success, saleItem);
+}
+
 bool Decline(const UserEventSaleItemConfig& saleItem, const ShopManager::SaleCallback& callback,
              std::string_view reason)
 {
     Log::Warning("{}", reason);
-    callback(false, saleItem);
+    TryRunPurchaseCallback(callback, false, saleItem);
     return false;
 }
 
@@ -47,7 +54,8 @@ bool ShopManager::TryPurchase_UserEventDailySaleItem(const UserEventSaleItemConf
 bool ShopManager::TryPurchaseIAP(const UserEventSaleItemConfig& saleItem, const SaleCallback& callback)
 {
     IAPManager& store = IAPManager::instance();
-    const auto report = [&saleItem, callback](const IAPPurchase& purchase) { callback(purchase.success, saleItem); };
+    const auto report = [&saleItem, callback](const IAPPurchase& purchase)
+    { TryRunPurchaseCallback(callback, purchase.success, saleItem); };
     if (saleItem.IsIAP() && store.GetBundleConfig(saleItem.iapBundleReference) &&
         store.Purchase(saleItem.iapBundleReference, CONTEXT, {this, report}))
         return true;
@@ -66,10 +74,11 @@ bool ShopManager::TryPurchaseWithResource(const UserEventSaleItemConfig& saleIte
         return Decline(saleItem, callback, "Not enough resources");
     }
     ConfirmDialog::Options options = Question(saleItem);
-    options.acceptButtonCallback = {this,
-                                    [&saleItem, callback] { callback(PurchaseUserEventSaleItem(saleItem), saleItem); }};
-    options.cancelButtonCallback =
-        options.closeButtonCallback = {this, [&saleItem, callback] { callback(false, saleItem); }};
+    options.acceptButtonCallback = {
+        this,
+        [&saleItem, callback] { TryRunPurchaseCallback(callback, PurchaseUserEventSaleItem(saleItem), saleItem); }};
+    options.cancelButtonCallback = options.closeButtonCallback = {
+        this, [&saleItem, callback] { TryRunPurchaseCallback(callback, false, saleItem); }};
     return DialogHelper::DisplayFancyConfirm(options) ||
            Decline(saleItem, callback, "Unable to confirm resource purchase.");
 }

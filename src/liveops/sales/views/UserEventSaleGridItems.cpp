@@ -94,7 +94,7 @@ void UserEventTierSaleGridItem::Bind(Binder& binder)
 
 void UserEventTierSaleGridItem::Populate(UserEventSaleConfig& sale)
 {
-    for (const UserEventSaleItemConfig& item : sale.saleItems)
+    for (const UserEventSaleItemConfig& item : sale.TryGetSaleItems())
         if (auto* rung =
                 UIUtil::AddChildComponent<UserEventTierSaleItemGridItem>(saleItemsContainer, tierSaleItemPrefab))
         {
