@@ -178,6 +178,94 @@ TEST_P(LessonScreens, ItWaitsForItsMomentAndLeadsToItsEnd)
     ExpectFreeToPlay();
 }
 
+namespace
+{
+struct LockedStep
+{
+    const char* name;
+    const char* lesson;
+    // What is on the stage during it; the narrator may be in front.
+    std::vector<const char*> shown;
+};
+
+const std::vector<LockedStep> LOCKED_STEPS{
+    {"GiftSpeech", FREE_DAILY_ITEM, {"AnnouncementDialog"}},
+    {"GiftRow", FREE_DAILY_ITEM, {"IAPBundle_FreeDailyGacha/TutorialPointerBottomRight"}},
+    {"GiftClaim", FREE_DAILY_ITEM, {"FreeShopPullDialog"}},
+    {"GiftReveal", FREE_DAILY_ITEM, {"SurpriseBoxesRevealDialog"}},
+    {"GuideSpeech", GUIDE_CONTRACT_SHOP, {"AnnouncementDialog"}},
+    {"GuideTab", GUIDE_CONTRACT_SHOP, {"shopNav/TutorialPointerTopLeft"}},
+    {"GuideRow", GUIDE_CONTRACT_SHOP, {"ContractShop/TutorialPointerBottomRight"}},
+    {"PurchaseSpeech", GUIDE_CONTRACT_SHOP, {"ContractGroupPurchaseDialog", "AnnouncementDialog"}},
+    {"PurchaseRow", GUIDE_CONTRACT_SHOP, {"TimeWarp4Hours/TutorialPointerBottomRight"}},
+};
+
+void PrintTo(const LockedStep& step, std::ostream* out)
+{
+    *out << step.name;
+}
+
+class InterruptedLessonTest : public FeatureTutorialsTest, public testing::WithParamInterface<LockedStep>
+{
+public:
+    void ReachTheStep()
+    {
+        const LockedStep& step = GetParam();
+        if (step.lesson == std::string_view(FREE_DAILY_ITEM))
+            LaunchWithOnly({FREE_DAILY_ITEM}, 5);
+        else
+            ClaimFirstContract();
+        FollowUntil([&] { return std::ranges::all_of(step.shown, [this](auto path) { return bool(Find(path)); }); });
+    }
+
+    void ExpectAWayOut()
+    {
+        Play(1);
+        FollowUntil([this] { return !IsSpeaking() && !Pointer() && !IsShown("SurpriseBoxesRevealDialog"); });
+        ExpectFreeToPlay();
+        Tap("shopNav/button");
+        Play(1);
+        EXPECT_TRUE(Find("SpellAllInvestmentBonusX1/buyButton").As<Button>().IsInteractable());
+    }
+};
+INSTANTIATE_TEST_SUITE_P(, InterruptedLessonTest, testing::ValuesIn(LOCKED_STEPS), testing::PrintToStringParamName());
+}
+
+TEST_P(InterruptedLessonTest, ARelaunchLeavesAWayOut)
+{
+    ReachTheStep();
+    Relaunch();
+    ExpectAWayOut();
+}
+
+TEST_P(InterruptedLessonTest, ARetirementLeavesAWayOut)
+{
+    ReachTheStep();
+    RetirementManager::instance().Retire();
+    PlayUntil([] { return !GameManager::IsReady(); });
+    WaitUntilReady();
+    // The gift's window outlasts the shop that opened it, and covers the hand.
+    if (IsShown("FreeShopPullDialog") && !IsShown("SurpriseBoxesRevealDialog"))
+    {
+        while (IsSpeaking())
+            ReadBubble();
+        Tap("FreeShopPullDialog/claimButton");
+    }
+    ExpectAWayOut();
+}
+
+TEST_P(InterruptedLessonTest, ATripToAnEventLeavesAWayOut)
+{
+    ReachTheStep();
+    WinLevels(UserManager::instance().GetAdvancedFeaturesUnlockLevel());
+    Enter();
+    tutorials().SetSkipAllFlag(true);
+    ChooseCandidate();
+    tutorials().SetSkipAllFlag(false);
+    Leave();
+    ExpectAWayOut();
+}
+
 TEST_F(FeatureTutorialsTest, QuittingDuringTheFreeGiftsRevealDoesNotLockTheShop)
 {
     LaunchWithOnly({FREE_DAILY_ITEM}, 5);
