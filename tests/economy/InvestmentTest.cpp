@@ -213,6 +213,21 @@ TEST_F(InvestmentTest, TheRowBuysTheChosenAmount)
     EXPECT_EQ(Row(STALL).investmentCostLabel.text(), "Full house");
 }
 
+TEST_F(InvestmentTest, ATapOnAnIncomeShowsEveryFloorPerSecondAndBack)
+{
+    Own(MILL, 5);
+    Tap("lobbiesNav");
+    Play(1);
+    EXPECT_EQ(Row(MILL).productionProgressBarLabel.text(), "$500");
+    Tap("investment_default_2/incomeButton");
+    Frames(2);
+    EXPECT_EQ(Row(MILL).productionProgressBarLabel.text(), "$500 <size=25>($50/s)</size>");
+    EXPECT_TRUE(Row(STALL).forceShowPerSec);
+    Tap("investment_default_2/incomeButton");
+    Frames(2);
+    EXPECT_EQ(Row(MILL).productionProgressBarLabel.text(), "$500");
+}
+
 TEST_F(InvestmentTest, ALargePurchaseComesInPartsNoLargerThanTheLimit)
 {
     std::vector<int> parts;

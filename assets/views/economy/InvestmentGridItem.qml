@@ -157,6 +157,7 @@ Storey {
                 }
 
                 Label { id: income; x: 16; width: parent.width - 32; height: parent.height; look: "number"; font.pixelSize: 40; outlined: true; centered: true }
+                TouchArea { objectName: "incomeButton"; anchors.fill: parent; handler: "OnIncomeClick" }
             }
 
             Label { id: timer; x: production.x + production.width - 116; y: desk.nameY; width: 112; height: 50; look: "small"; light: true; horizontalAlignment: Text.AlignRight }

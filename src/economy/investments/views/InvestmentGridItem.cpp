@@ -11,6 +11,7 @@
 #include "economy/investments/InvestmentStats.h"
 #include "economy/investments/views/InvestmentBackgroundImagesManager.h"
 #include "economy/investments/views/InvestmentCharactersManager.h"
+#include "economy/investments/views/InvestmentsDialog.h"
 #include "economy/investments/views/PosterBuy.h"
 #include "economy/resources/ResourceManager.h"
 #include "economy/stats/GameplayStatManager.h"
@@ -72,7 +73,8 @@ void InvestmentGridItem::Bind(Binder& binder)
                buyButton, investmentCostLabel, spellEffectsLayout, spellEffectsTemplate, spellEffectsTemplateEvent,
                pfxHolder, tapToCollect, tapToCollectAmount, FullAnimation, CashParticles, rankupAnimation,
                BlinderContainer, BlinderTransform, FloorOverlay, BuyPoster);
-    BIND_HANDLERS(binder, &InvestmentGridItem::OnBuyInvestmentClick, &InvestmentGridItem::TapToCollect);
+    BIND_HANDLERS(binder, &InvestmentGridItem::OnBuyInvestmentClick, &InvestmentGridItem::TapToCollect,
+                  &InvestmentGridItem::OnIncomeClick);
 }
 
 void InvestmentGridItem::Awake()
@@ -241,6 +243,12 @@ void InvestmentGridItem::TapToCollect()
     CashParticles.Play();
     if (InvestmentBonusStat* income = InvestmentManager::GetBonusStat(name()))
         income->ApplyInvestmentBonusByCollect();
+}
+
+void InvestmentGridItem::OnIncomeClick() const
+{
+    if (InvestmentsDialog::instance)
+        InvestmentsDialog::instance->ToggleForceShowPerSec();
 }
 
 void InvestmentGridItem::RefreshAfterPurchaseInvestment()

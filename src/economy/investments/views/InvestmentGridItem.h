@@ -26,6 +26,8 @@ public:
     void Populate(const InvestmentItemConfig& investment);
     void OnBuyInvestmentClick();
     void TapToCollect();
+    // Every floor switches between its income per cycle and per second.
+    void OnIncomeClick() const;
     void RefreshAfterPurchaseInvestment();
     bool IsBuyButtonInteractable() const { return buyButton.IsInteractable(); }
     void MarkProductionLabelForRefresh() { m_productionLabelTimer = PRODUCTION_LABEL_INTERVAL; }
