@@ -107,6 +107,7 @@ TEST_F(AnalyticsTest, RetentionMilestonesAreSentOnceAndTheirTokensStayOutOfTheLo
         EXPECT_EQ(CountLogged("SENDING TOKEN FOR"), sent);
     }
     EXPECT_EQ(CountLogged("hushhush"), 0);
+    EXPECT_FALSE(Recorded("hushhush").empty()) << "the token is the event's name, without quotes";
 }
 
 TEST_F(AnalyticsTest, TheSceneComponentStartsTheSdkAndTakesItsEvents)

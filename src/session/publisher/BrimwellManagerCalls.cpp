@@ -70,10 +70,11 @@ std::string BrimwellManager::GetSessionId() const
     return initialized ? m_api->Analytics.GetAutoStringProperty("session_id") : "n/a";
 }
 
+// A token is sent as the name of its event, so it must not keep the quotes of its JSON text.
 std::string BrimwellManager::GetCPETokenForEvent(std::string_view eventName) const
 {
     const EnvironmentNode token = cpe[eventName];
-    return token ? FormatJson(token.AsJson()) : "";
+    return token ? TextForm(token.AsJson()) : "";
 }
 
 std::string BrimwellManager::GetResourceAsString(const std::string& resourceId, const std::string& attributeId,
