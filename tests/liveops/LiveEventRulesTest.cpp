@@ -7,6 +7,9 @@
 #include "progression/retirement/RetirementManager.h"
 #include "services/LocalServices.h"
 #include "shop/boxes/GachaBoxManager.h"
+#include "shop/catalogue/ShopManager.h"
+#include "shop/views/ShopDialog.h"
+#include "shop/views/ShopGridItem.h"
 
 namespace landslide
 {
@@ -127,6 +130,35 @@ TEST_F(EventTest, AnEventThatWasNotPlayedIsClosedWithOneReadAndNoSpeech)
     const int settled = reads();
     Play(60, 0.5);
     EXPECT_EQ(reads(), settled);
+}
+
+// Its day runs from one midnight of the event to the next, both of which belong to the days around it.
+TEST_F(EventTest, AnEventDaysItemIsOnOfferOnItsDayAlone)
+{
+    BeginCampaign(1);
+    Tap("shopNav/button");
+    const int start = events().activatedSchedule->GetStartTimestamp();
+    ShopGridItem* first = ShopDialog::instance->GetShopGridItemByName(World() + "_day_1");
+    ShopGridItem* third = ShopDialog::instance->GetShopGridItemByName(World() + "_day_3");
+    ASSERT_TRUE(first && third);
+    const auto shownAt = [&](int time)
+    {
+        TimeManager& clock = TimeManager::instance();
+        clock.SetTimeTravelDuration(clock.GetTimeTravelDuration() + time - ServerTime());
+        first->Refresh();
+        third->Refresh();
+        return std::pair(first->IsEnable(), third->IsEnable());
+    };
+    EXPECT_EQ(shownAt(start + 1), std::pair(true, false));
+    EXPECT_EQ(shownAt(start + DAY - 1), std::pair(true, false));
+    EXPECT_EQ(shownAt(start + DAY), std::pair(false, false));
+    EXPECT_EQ(shownAt(start + 2 * DAY), std::pair(false, false));
+    EXPECT_EQ(shownAt(start + 2 * DAY + 1), std::pair(false, true));
+    EXPECT_EQ(shownAt(start + 3 * DAY), std::pair(false, false));
+
+    shownAt(start + 2 * DAY + 1);
+    ShopManager::instance().SetShopItemPurchasedAmount(*third->shopItemConfig, 1);
+    EXPECT_EQ(shownAt(start + 2 * DAY + 2), std::pair(false, false)) << "Bought";
 }
 
 TEST_F(EventTest, TheCalendarHasNoGap)

@@ -6,6 +6,7 @@
 #include "session/user/UserManager.h"
 #include "shop/banks/BankManager.h"
 #include "shop/banks/views/BankAccountDialogs.h"
+#include "shop/boxes/GachaBoxManager.h"
 #include "shop/catalogue/ShopManager.h"
 #include "shop/sales/GameSalesManager.h"
 #include "shop/scalable/ShopScalableGridItem.h"
@@ -74,7 +75,7 @@ TEST_F(ShopTest, SalesAndSpellsLowerThePriceWhileTheyLast)
     EXPECT_EQ(item.GetCurrentResourceCost(), 300);
 }
 
-TEST_F(ShopTest, AnItemPricedByPullsLeftIsNotOfferedWithoutItsDivisor)
+TEST_F(ShopTest, AnItemPricedByPullsLeftIgnoresSpellsAndNeedsItsDivisor)
 {
     ShopItemConfig item;
     item.type = ShopGridItemType::ShopDynamicEventFixedDayGridItem;
@@ -82,6 +83,13 @@ TEST_F(ShopTest, AnItemPricedByPullsLeftIsNotOfferedWithoutItsDivisor)
     EXPECT_FALSE(shop().IsShopItemActive(item));
     item.resourceCost = 2;
     EXPECT_TRUE(shop().IsShopItemActive(item));
+
+    item.gachaBoxReference = "founders_box";
+    item.rewards = {{RewardType::Resource, {{"resourceType", "Event"}, {"resourceAmount", "50"}}}};
+    item.SetFreeViaSpell(true);
+    const int pullsLeft = GachaBoxManager::instance().GetPullsLeft(item.gachaBoxReference);
+    ASSERT_GT(pullsLeft, 0);
+    EXPECT_EQ(item.GetCurrentResourceCost(), BigInteger(50 * pullsLeft / 2)) << "Whatever the spell";
 }
 
 TEST_F(ShopTest, PrizesAreSavedWithTheirPriceBeforeTheRevealEnds)

@@ -68,6 +68,7 @@ void ShopFreeDailyItem::OnStateChangeFlow(States state)
         return;
     UserManager::instance().SetFlag(shopItemConfig->GetNotificationDotFlagName(), state == States::ACTIVE,
                                     GameMode::Default);
+    RefreshBuyButton();
     UIUtil::SetNotificationDotVisibility(redDotPlaceholder, state == States::ACTIVE);
     RefreshTimer();
 }
