@@ -1,4 +1,5 @@
 #include "economy/costs/CostHelper.h"
+#include "items/ItemManager.h"
 #include "items/equipment/EnchantmentManager.h"
 #include "liveops/EventTest.h"
 #include "liveops/events/UserEventRewardsManager.h"
@@ -49,6 +50,21 @@ TEST_F(EventTest, LevelsOfEquipmentGrowDearerAndRetiringKeepsThem)
     EXPECT_GT(CandidateManager::GetLifetimeMaxCandidateLevel(GameMode::Default), 0);
     EXPECT_EQ(equipment.equipedItem, nullptr);
     EXPECT_EQ(equipment.GetStrengthOf(gear.name), 3) << "Its level alone";
+}
+
+TEST_F(EventTest, AnItemsBonusIsWrittenUngrouped)
+{
+    BeginCampaign(15);
+    const GachaBoxConfig& box = *GachaBoxManager::instance().GetGachaBoxConfig(0);
+    const GachaBoxItemConfig& gear = box.boxItems.back();
+    const std::string item = EnchantmentManager::ItemNameOf(&gear);
+    const float percent =
+        FromJson<float>(ItemManager::instance().GetItemConfig(item)->effects.at(0).effectOptions.at("percent"));
+    GachaBoxManager::GetGachaBox(box.name)->pulledItems[gear.name] = gear.count;
+    UserManager::instance().SetCounter(item + "_level", 1000);
+    Tap("EnchantmentButton");
+    const auto bonus = static_cast<std::int64_t>(percent * static_cast<float>(gear.count) * 1000);
+    EXPECT_THAT(TextOf(gear.name + "/currentBonusLabel"), testing::HasSubstr(std::to_string(bonus) + "%"));
 }
 
 TEST_F(EventTest, ElectionsPayTheLocalCurrencyWhileTheGameAtHomeKeepsEarning)

@@ -43,7 +43,7 @@ std::string DescribeOption(const EffectConfig& effect, std::string_view key, con
         total = 0 - total;
     if (key == "bonus" && effect.effectType == "AddPrestigeBonus")
         total /= 100;
-    return StringUtil::FormatDecimal(total) + "%";
+    return StringUtil::TrimTrailingZeroes(fmt::format("{:.3f}", total)) + "%";
 }
 
 // The last amount among its effects speaks for the item.
