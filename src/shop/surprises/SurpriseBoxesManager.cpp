@@ -81,9 +81,10 @@ const SurpriseBox* SurpriseBoxesManager::TryGetSurpriseBoxByName(std::string_vie
 
 const SurpriseItem* SurpriseBoxesManager::TryGetSurpriseItemByName(std::string_view itemName) const
 {
-    if (!RequireActive())
-        return nullptr;
-    if (itemName.empty())
+    // The refusal keeps its old spelling.
+    if (!initialized)
+        Log::Error("Suprise Boxes System is not active");
+    else if (itemName.empty())
         Log::Error("Item name is null or empty");
     else if (!surpriseItemsConfig || surpriseItemsConfig->surpriseItems.empty())
         Log::Error("Null or empty surprise items config");
