@@ -66,12 +66,14 @@ Task SessionManager::LogInFromGuest(std::string anonCustomID)
         co_await StartLink();
 }
 
-// An unknown publisher account is no error once it has been linked to the guest's.
+// A publisher account that could not log in is no error once it has been linked to the guest's, whichever of the
+// two refusals led to the link.
 Task SessionManager::CheckLoginError()
 {
     const PlayFabManager& backend = PlayFabManager::instance();
-    if (!backend.loginError ||
-        (LoginFailedWith(AccountNotFound) && backend.authContext == PlayFabManager::AuthContext::Brimwell))
+    const bool linked = (LoginFailedWith(AccountNotFound) || LoginFailedWith(UserisNotValid)) &&
+                        backend.authContext == PlayFabManager::AuthContext::Brimwell;
+    if (!backend.loginError || linked)
         co_return;
     if (LoginFailedWith(InvalidBrimwellToken))
         BrimwellManager::instance().ShowRegistrationBox();

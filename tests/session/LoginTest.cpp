@@ -90,15 +90,15 @@ TEST_F(LoginTest, NoFailureOfAMigrationCostsTheGuestsCampaign)
     EXPECT_EQ(StoredCounter("pies"), 3);
 }
 
-TEST_F(LoginTest, AnInvalidUserIsLinkedAndLogsInAfterTheAlert)
+TEST_F(LoginTest, AnInvalidUserIsLinkedWithoutAnAlert)
 {
     PrepareSignedInGuest();
     backend().faults.Fail("LoginWithBrimwell", UserisNotValid);
-    BeginLaunch();
-    CloseAlert("ConnectionError");
-    WaitUntilReady();
+    Launch();
+    EXPECT_FALSE(IsShown("AlertDialog"));
     EXPECT_EQ(client().authContext, PlayFabManager::AuthContext::Brimwell);
     EXPECT_EQ(users().GetCounter("pies"), 3);
+    EXPECT_EQ(Guid(), "");
 }
 
 TEST_F(LoginTest, ARefusedTokenOpensTheAccountWindowOverTheAlert)
