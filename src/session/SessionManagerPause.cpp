@@ -5,6 +5,7 @@
 #include "core/time/TimeManager.h"
 #include "economy/idle/IdleManager.h"
 #include "engine/Engine.h"
+#include "politics/candidate/CandidateManager.h"
 #include "services/ads/AdService.h"
 #include "session/backend/PlayFabManager.h"
 #include "session/platform/PlatformUtil.h"
@@ -63,6 +64,8 @@ Task SessionManager::SaveOnLeaving()
 {
     if (!IsRunning())
         co_return;
+    // Else the save holds the payout of an election without its level, and the election can be won again.
+    CandidateManager::instance().CompleteElection();
     BrimwellCommonPropsHelper::RefreshCommonPropsInPlayerPrefs();
     co_await SaveUserImmediatelyInternal();
 }

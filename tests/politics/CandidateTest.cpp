@@ -29,6 +29,20 @@ TEST_F(CandidateTest, AnElectionPaysItsGoalOnceAndDropsTheSurplus)
     EXPECT_EQ(candidate().candidateState, CandidateState::Active);
 }
 
+TEST_F(CandidateTest, QuittingDuringTheCelebrationKeepsTheSeatThatWasPaid)
+{
+    LaunchPastOpening();
+    const BigInteger before = Amount("Points");
+    Earn(100);
+    CandidateDialog::instance->OnCandidatePress();
+    ASSERT_EQ(candidate().candidateState, CandidateState::Elected);
+    Relaunch();
+    EXPECT_EQ(candidate().GetCandidateLevel(), 1);
+    EXPECT_EQ(candidate().GetElectionProgress(), 0);
+    EXPECT_EQ(candidate().candidateState, CandidateState::Active);
+    EXPECT_EQ(Amount("Points"), before + 100 + 100);
+}
+
 TEST_F(CandidateTest, WithoutTheOverlayTheGoalPaidIsStillThatOfTheLevelWon)
 {
     LaunchPastOpening();

@@ -115,11 +115,7 @@ Task GameManager::PrepareToLeaveMode()
 {
     co_await PreSwitchModeUIOnlyInternal();
     UIManager::ShowLoadingText("SaveData_Default");
-    if (CandidateManager& candidate = CandidateManager::instance(); candidate.candidateState == CandidateState::Elected)
-    {
-        candidate.ReadyNextElection();
-        candidate.StartNextElection();
-    }
+    CandidateManager::instance().CompleteElection();
     co_await Until([] { return !SessionManager::instance().savingUser(); });
 }
 

@@ -88,6 +88,8 @@ public:
     bool DoElectCandidate();
     void ReadyNextElection();
     void StartNextElection();
+    // An election that has been paid rises to its level at once, before the game is left or saved on leaving.
+    void CompleteElection();
     void GrantLevels(int levels);
 
     // The best since the last ascension, and the best ever.

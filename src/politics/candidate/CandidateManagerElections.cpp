@@ -131,6 +131,14 @@ void CandidateManager::StartNextElection()
     NextelectionStarted();
 }
 
+void CandidateManager::CompleteElection()
+{
+    if (candidateState == CandidateState::Elected)
+        ReadyNextElection();
+    if (candidateState == CandidateState::GettingReady)
+        StartNextElection();
+}
+
 // The state keeps the payouts from counting as funds.
 void CandidateManager::GrantLevels(int levels)
 {
