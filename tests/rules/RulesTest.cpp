@@ -47,6 +47,11 @@ TEST_F(RulesTest, PrerequisitesReadThePlayersHistory)
         {R"([{"type": "timer", "string": "never", "int": 0, "bool": false}])", true},
         {R"([{"type": "gameMode", "string": "Default"}])", true},
         {R"([{"type": "gameMode", "string": "UserEvent"}])", false},
+        {R"([{"type": "flag", "string": "x"}])", false},
+        {R"([{"type": "timer", "string": "lunch", "bool": true}])", false},
+        {R"([{"type": "logicalConnector", "operator": "or", "prerequisites": [{"type": "flag", "string": "x"},
+             {"type": "flag", "string": "raised", "bool": true}]}])",
+         true},
     };
     for (const auto& [text, passes] : cases)
         EXPECT_EQ(PrerequisiteHelper::CheckPrerequisites(Deserialize<Prerequisites>(text)), passes) << text;

@@ -100,14 +100,32 @@ std::optional<bool> ParseFlag(const Dictionary& dict, std::string_view key, bool
     return FromJson<std::optional<bool>>(ParseDictionaryValue(dict, key, ValueType::BOOL, required));
 }
 
+namespace
+{
+// Dots check prerequisites on their worker, so each thread keeps its own.
+thread_local bool t_missingBoolOrInt = false;
+
+template<class T>
+T Noted(std::optional<T> value)
+{
+    t_missingBoolOrInt |= !value;
+    return value.value_or(T{});
+}
+}
+
 bool ParseBool(const Dictionary& dict)
 {
-    return ParseFlag(dict, DictParserKey::BOOL).value_or(false);
+    return Noted(ParseFlag(dict, DictParserKey::BOOL));
 }
 
 int ParseInt(const Dictionary& dict)
 {
-    return ParseNumber(dict, DictParserKey::INT).value_or(0);
+    return Noted(ParseNumber(dict, DictParserKey::INT));
+}
+
+bool TakeMissingBoolOrInt()
+{
+    return std::exchange(t_missingBoolOrInt, false);
 }
 
 BigInteger ParseBigInt(const Dictionary& dict)

@@ -96,6 +96,8 @@ std::optional<bool> ParseFlag(const Dictionary& dict, std::string_view key, bool
 std::string ParseType(const Dictionary& dict);
 bool ParseBool(const Dictionary& dict);
 int ParseInt(const Dictionary& dict);
+// Whether ParseBool or ParseInt on this thread has met a value that is missing or unreadable since the last call.
+bool TakeMissingBoolOrInt();
 BigInteger ParseBigInt(const Dictionary& dict);
 std::string ParseString(const Dictionary& dict);
 GameMode ParseGameMode(const Dictionary& dict);

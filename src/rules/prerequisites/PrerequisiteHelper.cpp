@@ -43,12 +43,15 @@ bool CheckPrerequisites(const Prerequisites& prereqs, const std::vector<std::str
     return std::ranges::all_of(prereqs, passes);
 }
 
+// A record without the number or the flag that its type compares with fails, whatever the default would give.
 bool CheckPrerequisite(const Dictionary& prereq)
 {
     const Condition* condition = Registry<Condition>::Find(TypeOf(prereq));
     if (!condition)
         Log::Warning("Unhandled prerequisite type {}", TypeOf(prereq));
-    return condition && condition->check(prereq);
+    DictParserUtil::TakeMissingBoolOrInt();
+    const bool passes = condition && condition->check(prereq);
+    return !DictParserUtil::TakeMissingBoolOrInt() && passes;
 }
 
 Prerequisites GetPrerequisites(const Prerequisites& prereqs, std::string_view type)
