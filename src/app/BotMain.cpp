@@ -15,7 +15,7 @@ namespace
 {
 constexpr std::string_view USAGE =
     R"(Usage: landslide-bot --profile NAME --days N --seed N [--retire] [--ascend] [--alignment city|country]
-                     [--data-dir DIR]
+                     [--data-dir DIR] [--verbose]
 
 Plays the game with no display, in simulated time. Progress goes to the standard error stream; the output is one
 line of JSON, the same for the same seed. Without --data-dir it plays a new game in a temporary folder.
@@ -67,6 +67,8 @@ void Play(const Options& options)
     const TemporaryFolder scratch;
     const std::filesystem::path folder = options.ValueOr("--data-dir", scratch.path());
     const DataFolderLock lock(folder);
+    if (options.contains("--verbose"))
+        Log::SetEcho(Log::Echo::Everything);
 
     BotRun run;
     run.progressed.Add(ShowProgress);
@@ -87,7 +89,7 @@ try
     using namespace landslide;
     const auto options = ParseOptions({arguments + 1, arguments + argumentCount},
                                       {"--profile", "--days", "--seed", "--alignment", "--data-dir"},
-                                      {"--help", "--retire", "--ascend"});
+                                      {"--help", "--retire", "--ascend", "--verbose"});
     if (options.contains("--help"))
         std::cout << USAGE;
     else

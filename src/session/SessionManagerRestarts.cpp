@@ -40,6 +40,7 @@ void AbandonRestart()
 Task StopGameAndAlert(std::string alertKey, Replacements replacements, Callback<> onClose)
 {
     co_await GameManager::Run(&GameManager::PreRestart);
+    LogOutsideEditor("Stopped for the alert " + alertKey);
     DialogHelper::DisplayAlert(alertKey, replacements, onClose);
 }
 }

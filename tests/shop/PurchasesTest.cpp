@@ -106,6 +106,21 @@ TEST_F(PurchasesTest, ABundleCanBeBoughtAgainButNotTwiceAtOnce)
     EXPECT_TRUE(BankManager::instance().OffshoreIsActive());
 }
 
+TEST_F(PurchasesTest, APurchaseWhoseSaveFailsArrivesAfterTheSessionRestarts)
+{
+    AllowError("UpdateUserData");
+    LaunchAndSettle();
+    Save();
+    const BigInteger expected = Gold() + 70;
+    game().services().backend.faults.Fail("UpdateUserData", BackendErrorCode::InvalidRequest);
+    Pay();
+    Tap("AlertDialog/okButton");
+    WaitUntilReady();
+    Settle();
+    EXPECT_EQ(Gold(), expected);
+    EXPECT_TRUE(store().OwnedPurchases().empty());
+}
+
 TEST_F(PurchasesTest, AnOwedProductThatNobodySellsFailsAndStaysOwed)
 {
     ExpectError("ProvisionFailure");

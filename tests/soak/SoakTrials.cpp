@@ -1,11 +1,8 @@
 #include "core/lifecycle/GameManager.h"
-#include "economy/resources/ResourceManager.h"
-#include "politics/candidate/CandidateManager.h"
+#include "engine/time/Time.h"
+#include "liveops/EventTest.h"
 #include "progression/retirement/RetirementManager.h"
 #include "session/SessionManager.h"
-#include "session/user/UserManager.h"
-#include "support/GameTest.h"
-#include "ui/dialogs/DialogManager.h"
 
 #include <fstream>
 #include <malloc.h>
@@ -16,7 +13,7 @@ namespace landslide
 namespace
 {
 // Too long for the test suite: scripts/soak runs them.
-class DISABLED_Soak : public LayoutTest
+class DISABLED_Soak : public InEvents<LayoutTest>
 {
 public:
     static int Setting(const char* name, int fallback)
@@ -48,6 +45,8 @@ public:
                 Relaunch();
             if (GameManager::IsReady())
                 ExpectNoDebts();
+            if (move % 500 == 499)
+                FindTheWayOut();
         }
     }
 
@@ -67,6 +66,8 @@ private:
             Relaunch(Roll(200'000));
         else if (roll < 10)
             StepAway(Roll(20'000));
+        else if (roll < 14)
+            Time::ShiftCalendar(Roll(2) == 0 ? -Roll(100'000) : Roll(100'000));
         else if (roll < 25)
             PressBack();
         else if (roll < 80)
@@ -82,6 +83,23 @@ private:
         Play(1, 0.1);
         Engine::Current().Step(seconds);
         Engine::Current().SetPaused(false);
+    }
+
+    // Back keys and the buttons of alerts lead back to the game from any screen.
+    void FindTheWayOut()
+    {
+        for (int attempt = 0; attempt < 30 && (!GameManager::IsReady() || DialogManager::instance().HasActiveDialog());
+             ++attempt)
+        {
+            for (const char* path : {"AnnouncementDialog/continueButton", "AlertDialog/okButton"})
+                if (const Widget button = Find(path); button && CanTap(button))
+                    Tap(button);
+            if (GameManager::IsReady())
+                PressBack();
+            Play(1, 0.1);
+        }
+        EXPECT_TRUE(GameManager::IsReady()) << "The loading panel stays.";
+        EXPECT_FALSE(DialogManager::instance().HasActiveDialog()) << "No way out of this screen.";
     }
 
     static void ExpectNoDebts()
@@ -106,24 +124,50 @@ TEST_P(DISABLED_Soak, RandomInputLateInACareer)
     MashButtons();
 }
 
+TEST_P(DISABLED_Soak, RandomInputInAnEvent)
+{
+    BeginCampaign(15);
+    MashButtons();
+}
+
 TEST_P(DISABLED_Soak, ADayOfRestartsKeepsTheMemoryLevel)
 {
     LaunchLateInACareer();
-    const auto memoryAfter = [this](int restarts)
+    int switches = 0;
+    const auto switchMode = [&](Task task)
+    {
+        GameManager::instance().StartTask(std::move(task));
+        Frames(2);
+        WaitUntilReady();
+        ++switches;
+    };
+    // Every fifth restart is a visit to the live event and back.
+    const auto memoryAfter = [&](int restarts)
     {
         for (int restart = 0; restart < restarts; ++restart)
         {
-            Play(864, 8);
             GameManager& game = GameManager::instance();
-            game.StartTask(restart % 5 == 0 ? game.SwitchModeToDefault() : game.SoftRestart(restart % 2 == 0));
+            if (restart % 5 == 0)
+            {
+                switchMode(game.SwitchModeToUserEvent(events().GetEligibleScheduleName()));
+                EXPECT_EQ(GameManager::CurrentMode(), GameMode::UserEvent);
+                Play(432, 8);
+                switchMode(game.SwitchModeToDefault());
+                Play(432, 8);
+            }
+            else
+                Play(864, 8);
+            game.StartTask(game.SoftRestart(restart % 2 == 0));
             Frames(2);
             WaitUntilReady();
         }
         return static_cast<double>(mallinfo2().uordblks);
     };
     const double warm = memoryAfter(20);
+    switches = 0;
     const double growth = memoryAfter(100) / warm - 1;
-    std::cout << fmt::format("The heap grew by {:.1f} %\n", 100 * growth);
+    std::cout << fmt::format("The heap grew by {:.1f} % over 100 restarts and {} mode switches\n", 100 * growth,
+                             switches);
     EXPECT_LE(growth, 0.05);
 }
 }

@@ -8,6 +8,7 @@
 #include "politics/candidate/CandidateManager.h"
 #include "session/SessionManager.h"
 #include "session/user/UserManager.h"
+#include "shop/purchases/IAPManager.h"
 #include "ui/shell/UIManager.h"
 
 namespace landslide
@@ -39,6 +40,8 @@ Task GameManager::SoftRestart(bool resetSession)
     AddBreadcrumb("SoftRestart");
     co_await ExecuteManagerActions(LifecycleSteps::SoftRestart(resetSession));
     restarting = false;
+    if (resetSession)
+        IAPManager::instance().ResumeProvisionAfterReload();
 }
 
 Task GameManager::HardRestart(bool updateDLC)

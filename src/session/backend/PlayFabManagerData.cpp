@@ -109,7 +109,11 @@ Task PlayFabManager::UpdateUserData(BackendRecords data, std::vector<std::string
 {
     if (!Admit(updateUserData, forceUpdate))
         co_return;
-    const auto onWritten = [this](std::uint32_t version) { dataVersion = version; };
+    const auto onWritten = [this](std::uint32_t version)
+    {
+        LogOutsideEditor(fmt::format("Saved to cloud. {}", version));
+        dataVersion = version;
+    };
     const auto write = [&](const auto& attempt)
     { Backend::Current().UpdateUserData(data, keysToRemove, ReplyTo<std::uint32_t>(attempt, onWritten)); };
     co_await Send(updateUserData, write, forceUpdate);

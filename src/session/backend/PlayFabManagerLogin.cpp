@@ -53,6 +53,7 @@ void PlayFabManager::ApplyLoginResult(const LoginResult& result)
         userData = result.UserData.Data;
     userReadOnlyData = result.UserReadOnlyData;
     dataVersion = result.UserData.DataVersion;
+    LogOutsideEditor(fmt::format("Loaded from cloud. {}", dataVersion));
     CrashlyticsManager::instance().SetUserIdentifier(playFabId);
     CrashlyticsManager::instance().SetKeyValue("playFabId", playFabId);
 }

@@ -35,6 +35,8 @@ public:
     bool HasPendingPurchase() const { return m_pendingPurchase.has_value(); }
     bool HasUndeliveredPurchase() const { return HasPendingPurchase() || !m_pendingProvisionQueue.empty(); }
     void ProcessPendingProvisions(std::optional<std::deque<IAPPurchase>> queue = std::nullopt);
+    // A session restart drops the save that a grant waits for, and may load a model without the grant.
+    void ResumeProvisionAfterReload();
 
     const std::vector<IAPBundleConfig>* GetBundleConfigs() const { return config ? &config->bundles : nullptr; }
     const IAPBundleConfig* GetBundleConfig(std::string_view name) const;
@@ -96,6 +98,8 @@ private:
     std::optional<IAPPurchase> m_pendingPurchase;
     std::deque<IAPPurchase> m_pendingProvisionQueue;
     bool m_pendingProvisionInProgress = false;
+    bool m_consuming = false;
+    TaskHandle m_provision;
     TaskHandle m_installDataWait;
 };
 }

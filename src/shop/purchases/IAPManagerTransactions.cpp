@@ -113,7 +113,16 @@ void IAPManager::ProcessPendingProvisions(std::optional<std::deque<IAPPurchase>>
 void IAPManager::ProvisionRewards()
 {
     LogOutsideEditor("ProvisionRewards " + m_pendingPurchase->productId);
-    StartTask(FinalizeProvision());
+    m_provision = StartTask(FinalizeProvision());
+}
+
+// Once the store has been asked to consume, its answer finishes the purchase whatever the session does.
+void IAPManager::ResumeProvisionAfterReload()
+{
+    if (!m_pendingPurchase || !m_pendingPurchase->success || m_consuming)
+        return;
+    m_provision.Stop();
+    ProvisionRewards();
 }
 
 // Grant and save share a frame: a restart between them could load a model without the grant, and consume it anyway.
@@ -165,6 +174,7 @@ void IAPManager::OnProvisionFailure()
 
 void IAPManager::Consume()
 {
+    m_consuming = true;
     IAPPlatformManager::instance().ConsumeProduct(m_pendingPurchase->productId, {this, &IAPManager::OnConsumeSuccess},
                                                   {this, &IAPManager::OnConsumeFailure});
 }
@@ -185,7 +195,7 @@ void IAPManager::OnConsumeFailure(const std::string& reason)
 
 void IAPManager::OnPurchaseComplete()
 {
-    m_pendingProvisionInProgress = false;
+    m_pendingProvisionInProgress = m_consuming = false;
     if (m_pendingPurchase)
         Guarded([this] { m_pendingPurchase->purchaseCallback(*m_pendingPurchase); });
     m_pendingPurchase.reset();

@@ -1,0 +1,178 @@
+#!/usr/bin/env python3
+"""Kills the game with SIGKILL at random moments and checks that each relaunch loads the last save it acknowledged.
+
+Half of the folders are played by the real game on the offscreen platform, in real time, and half by the bot, in
+simulated time. Each launch logs "Loaded from cloud. N" when it has read save N and "Saved to cloud. N" when save N is
+written; a launch must load at least the last save that the one before it acknowledged, and log no error.
+With --full-disk, which needs the right to mount, the game plays on a small disk that fills up: it must stop for an
+alert and keep the save it had. A failure prints the seed that repeats it.
+"""
+
+import argparse
+import os
+import random
+import re
+import signal
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+from pathlib import Path
+
+LOADED = re.compile(r"^info: Loaded from cloud\. (\d+)$", re.M)
+SAVED = re.compile(r"^info: Saved to cloud\. (\d+)$", re.M)
+ERROR = re.compile(r"^(error|exception|assert): .*$", re.M)
+ALERT = re.compile(r"^info: Stopped for the alert (\w+)$", re.M)
+
+
+class Launch:
+    """One run of a program on a data folder, with its log."""
+
+    def __init__(self, command, log):
+        self.log = log
+        env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+        with open(log, "wb") as out:
+            self.process = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=out, env=env)
+
+    def text(self):
+        return Path(self.log).read_text(errors="replace")
+
+    def wait_for(self, pattern, seconds):
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline and self.process.poll() is None:
+            if pattern.search(self.text()):
+                return True
+            time.sleep(0.1)
+        return bool(pattern.search(self.text()))
+
+    def kill(self):
+        self.process.send_signal(signal.SIGKILL)
+        self.process.wait()
+
+
+def command_for(kind, binaries, folder, seed):
+    if kind == "game":
+        return [str(binaries / "landslide"), "--data-dir", str(folder), "--verbose"]
+    return [str(binaries / "landslide-bot"), "--profile", "casual", "--days", "30", "--seed", str(seed), "--retire",
+            "--ascend", "--data-dir", str(folder), "--verbose"]
+
+
+def play_and_kill(kind, binaries, folder, rounds, dice, report):
+    """Returns the failures, each with the round that shows it."""
+    failures = []
+    acknowledged = 0
+    for round_number in range(rounds):
+        log = folder.parent / f"{folder.name}-{round_number}.log"
+        launch = Launch(command_for(kind, binaries, folder, dice.randrange(1000)), log)
+        # The game saves every 30 s and at once after a change; the bot saves many times a second.
+        time.sleep(dice.uniform(0, 40) if kind == "game" else dice.uniform(0.5, 8))
+        exited = launch.process.poll()
+        launch.kill()
+        text = launch.text()
+        loaded = [int(n) for n in LOADED.findall(text)]
+        saved = [int(n) for n in SAVED.findall(text)]
+        problems = ERROR.findall(text)
+        found = []
+        if exited is not None:
+            found.append(f"the program ended by itself with {exited}")
+        if problems:
+            found.append(f"it logged {ERROR.search(text).group(0)}")
+        if loaded and loaded[0] < acknowledged:
+            found.append(f"it loaded save {loaded[0]}, but save {acknowledged} was acknowledged")
+        failures += [(f"{folder.name} round {round_number}: {why}", log) for why in found]
+        report(kind, bool(loaded))
+        acknowledged = max([acknowledged] + saved)
+        if not found:
+            log.unlink()
+    return failures
+
+
+def kill_trial(binaries, kills, folders, seed):
+    lock = threading.Lock()
+    counts = {"kills": 0, "loaded": 0}
+    failures = []
+
+    def report(kind, loaded):
+        with lock:
+            counts["kills"] += 1
+            counts["loaded"] += loaded
+
+    def worker(index, rounds):
+        kind = "game" if index % 2 == 0 else "bot"
+        folder = Path(scratch) / f"{kind}{index}"
+        found = play_and_kill(kind, binaries, folder, rounds, random.Random(seed * 100 + index), report)
+        with lock:
+            failures.extend(found)
+
+    with tempfile.TemporaryDirectory() as scratch:
+        shares = [kills // folders + (i < kills % folders) for i in range(folders)]
+        threads = [threading.Thread(target=worker, args=(i, n)) for i, n in enumerate(shares)]
+        for thread in threads:
+            thread.start()
+        for thread in threads:
+            thread.join()
+        print(f"{counts['kills']} kills; {counts['loaded']} of the launches had loaded their save when killed")
+        for failure, log in failures:
+            print(f"FAILED (--seed {seed}): {failure}\n" + log.read_text(errors="replace")[-3000:])
+    return not failures
+
+
+def full_disk_trial(binaries):
+    with tempfile.TemporaryDirectory() as scratch:
+        disk = Path(scratch) / "disk"
+        disk.mkdir()
+        subprocess.run(["mount", "-t", "tmpfs", "-o", "size=8m", "tmpfs", str(disk)], check=True)
+        try:
+            folder = disk / "data"
+            launch = Launch(command_for("game", binaries, folder, 0), Path(scratch) / "full.log")
+            if not launch.wait_for(SAVED, 60):
+                launch.kill()
+                return fail_full_disk("the first save never came", launch)
+            saved = max(int(n) for n in SAVED.findall(launch.text()))
+            with open(disk / "filler", "wb") as filler:
+                try:
+                    while True:
+                        filler.write(b"\0" * 65536)
+                        filler.flush()
+                except OSError:
+                    pass
+            alerted = launch.wait_for(ALERT, 70)
+            launch.kill()
+            if not alerted:
+                return fail_full_disk("no alert was shown", launch)
+            print(f"On the full disk the game stopped for the alert {ALERT.search(launch.text()).group(1)}")
+            (disk / "filler").unlink()
+            relaunch = Launch(command_for("game", binaries, folder, 0), Path(scratch) / "relaunch.log")
+            loaded = relaunch.wait_for(LOADED, 60)
+            relaunch.kill()
+            found = [int(n) for n in LOADED.findall(relaunch.text())]
+            if not loaded or found[0] < saved or ERROR.search(relaunch.text()):
+                return fail_full_disk(f"the relaunch did not load save {saved} cleanly", relaunch)
+            print(f"After the full disk the game loaded save {found[0]}; save {saved} was the last acknowledged")
+            return True
+        finally:
+            subprocess.run(["umount", str(disk)], check=False)
+
+
+def fail_full_disk(why, launch):
+    print(f"FAILED: full disk: {why}\n" + launch.text()[-3000:])
+    return False
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    parser.add_argument("binaries", type=Path, help="the folder of landslide and landslide-bot")
+    parser.add_argument("--kills", type=int, default=200)
+    parser.add_argument("--folders", type=int, default=4, help="data folders played at once")
+    parser.add_argument("--seed", type=int, default=1)
+    parser.add_argument("--full-disk", action="store_true")
+    options = parser.parse_args()
+    passed = kill_trial(options.binaries.resolve(), options.kills, options.folders, options.seed)
+    if options.full_disk:
+        passed = full_disk_trial(options.binaries.resolve()) and passed
+    sys.exit(0 if passed else 1)
+
+
+if __name__ == "__main__":
+    main()
