@@ -3,9 +3,12 @@
 #include "bignum/BigIntegerUtil.h"
 #include "bot/BotActions.h"
 #include "bot/BotRun.h"
+#include "economy/idle/IdleManager.h"
+#include "economy/stats/StatConstants.h"
 #include "engine/Engine.h"
 #include "engine/storage/TemporaryFolder.h"
 #include "politics/candidate/CandidateManager.h"
+#include "session/user/UserManager.h"
 
 #include <iostream>
 
@@ -51,13 +54,20 @@ MrBotSettings SettingsFrom(const Options& options)
                                                    : Country};
 }
 
+// Averaged over an hour: a second holds the whole cycles of the quick floors only.
+double Income()
+{
+    constexpr int HOUR = 3600;
+    return BigIntegerUtil::SlowConvertToDouble(IdleManager::instance().CalculateTimeWarpPoints(HOUR)) / HOUR;
+}
+
 void ShowProgress(const BotReport& report)
 {
     std::cerr << fmt::format(
-        "hour {:4}  level {:3}  income {:9.3e}  followers {:9.3e}  retirements {}  ascensions {}\n",
-        BotTimeTracker::time / 3600, CandidateManager::instance().GetCandidateLevel(),
-        GetBotPurchaseOptions::GetCurrentDPS(), BigIntegerUtil::SlowConvertToDouble(report.prestige),
-        report.retirements, report.ascensions);
+        "hour {:4}  level {:3}  income {:9.3e}  followers {:9.3e}  retirements {}  ascensions {}  upgrades {}\n",
+        BotTimeTracker::time / 3600, CandidateManager::instance().GetCandidateLevel(), Income(),
+        BigIntegerUtil::SlowConvertToDouble(report.prestige), report.retirements, report.ascensions,
+        UserManager::instance().GetSavedStatAllValue(StatConstants::STAT_UPGRADES_PURCHASED).ToString());
 }
 
 void Play(const Options& options)

@@ -6,6 +6,7 @@
 #include "core/time/TimeUtil.h"
 #include "economy/idle/IdleManager.h"
 #include "economy/resources/ResourceManager.h"
+#include "economy/stats/StatConstants.h"
 #include "engine/Engine.h"
 #include "engine/time/Time.h"
 #include "politics/candidate/CandidateManager.h"
@@ -25,10 +26,9 @@ void MoveCalendar(int seconds)
     idle.SetLastIdleTime(SaturatedSum(idle.GetLastIdleTime(), seconds));
 }
 
-void CountMoment(int& count, std::optional<int>& first)
+BigInteger UpgradesBought()
 {
-    ++count;
-    first = first.value_or(BotTimeTracker::time);
+    return UserManager::instance().GetSavedStatAllValue(StatConstants::STAT_UPGRADES_PURCHASED);
 }
 }
 
@@ -38,9 +38,9 @@ BotRun::BotRun()
                              { m_report.errors += entry.type != LogType::Log && entry.type != LogType::Warning; });
     MrBotController::instance().timeWarped.Add(this, MoveCalendar);
     EventBus::instance().AddListener(
-        "PostRetire", {this, [this] { CountMoment(m_report.retirements, m_report.firstRetirementSeconds); }});
+        "PostRetire", {this, [this] { EndRun(m_report.retirements, m_report.firstRetirementSeconds, false); }});
     EventBus::instance().AddListener(
-        "PostAscend", {this, [this] { CountMoment(m_report.ascensions, m_report.firstAscensionSeconds); }});
+        "PostAscend", {this, [this] { EndRun(m_report.ascensions, m_report.firstAscensionSeconds, true); }});
 }
 
 BotReport BotRun::Play(const MrBotSettings& settings)
@@ -75,10 +75,27 @@ void BotRun::StepUntil(const std::function<bool()>& done)
 
 void BotRun::Observe()
 {
-    m_report.days = BotTimeTracker::time / TimeUtil::SECONDS_PER_DAY;
-    m_report.level = std::max(m_report.level, CandidateManager::instance().GetCandidateLevel());
+    if (const int day = BotTimeTracker::time / TimeUtil::SECONDS_PER_DAY; day != m_report.days)
+    {
+        m_report.days = day;
+        const BigInteger bought = UpgradesBought();
+        m_report.daysWithoutUpgrades += bought == m_upgradesBeforeToday;
+        m_upgradesBeforeToday = bought;
+    }
+    const int level = CandidateManager::instance().GetCandidateLevel();
+    m_report.level = std::max(m_report.level, level);
+    m_runLevel = std::max(m_runLevel, level);
     m_report.prestige = ResourceManager::instance().GetResource(ResourceType::PRESTIGE);
     if (m_report.level >= 50 && !m_report.level50Seconds)
         m_report.level50Seconds = BotTimeTracker::time;
+}
+
+void BotRun::EndRun(int& count, std::optional<int>& first, bool ascended)
+{
+    ++count;
+    first = first.value_or(BotTimeTracker::time);
+    m_report.runLevels.back().push_back(std::exchange(m_runLevel, 0));
+    if (ascended)
+        m_report.runLevels.emplace_back();
 }
 }

@@ -16,13 +16,17 @@ struct BotReport
     std::optional<int> firstRetirementSeconds;
     std::optional<int> level50Seconds;
     std::optional<int> firstAscensionSeconds;
+    // The best level of each run that a retirement or an ascension ended, a list for each ascension.
+    std::vector<std::vector<int>> runLevels = {{}};
+    // Whole days in which no upgrade was bought: days with nothing new to buy.
+    int daysWithoutUpgrades = 0;
     int errors = 0;
     // Of the saved model at the end.
     std::string digest;
 };
 BOOST_DESCRIBE_STRUCT(BotReport, (),
                       (days, level, retirements, ascensions, prestige, firstRetirementSeconds, level50Seconds,
-                       firstAscensionSeconds, errors, digest))
+                       firstAscensionSeconds, runLevels, daysWithoutUpgrades, errors, digest))
 
 // Lets the bot play a game that runs on the manual clock, and takes notes.
 class BotRun : public Trackable
@@ -42,7 +46,11 @@ public:
 private:
     void StepUntil(const std::function<bool()>& done);
     void Observe();
+    // Counts a retirement or an ascension, and notes how far the run went.
+    void EndRun(int& count, std::optional<int>& first, bool ascended);
 
     BotReport m_report;
+    int m_runLevel = 0;
+    BigInteger m_upgradesBeforeToday;
 };
 }

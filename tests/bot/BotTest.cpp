@@ -24,6 +24,9 @@ TEST_F(BotTest, ItsFirstDayBringsElectionsAndARetirement)
     const BotReport report = PlayADay();
     EXPECT_GE(report.level, 10);
     EXPECT_GE(report.retirements, 1);
+    ASSERT_EQ(report.runLevels.size(), 1);
+    EXPECT_EQ(report.runLevels[0].size(), report.retirements);
+    EXPECT_EQ(report.daysWithoutUpgrades, 0);
     EXPECT_EQ(report.errors, 0);
 }
 }
