@@ -2,6 +2,7 @@
 #include "engine/json/Json.h"
 
 #include <cstdint>
+#include <openssl/sha.h>
 
 namespace
 {
@@ -26,8 +27,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     ContentVersionNumber(version);
+    // A digest that is accepted is all of its text: the rest of it would end up in a file name.
     if (const std::optional<ContentManifest> manifest = ContentManifest::Read(file, version))
-        for (const std::string& name : manifest->GetAllAssetBundles())
-            manifest->GetDependencies(name), manifest->Find(name)->Matches(file);
+        for (const ManifestBundle& bundle : manifest->bundles)
+        {
+            manifest->GetDependencies(bundle.name);
+            bundle.Matches(file);
+            if (bundle.sha256.size() != 2 * SHA256_DIGEST_LENGTH)
+                __builtin_trap();
+        }
     return 0;
 }

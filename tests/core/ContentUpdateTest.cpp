@@ -250,6 +250,16 @@ TEST(ContentFormatTest, NoNameLeavesItsFolderAndNoSizeItsFile)
     EXPECT_FALSE(manifestOf("../art"));
 }
 
+// The digest names the bundle's file.
+TEST(ContentFormatTest, ADigestIsHexadecimalToItsEnd)
+{
+    const auto manifestWith = [](const std::string& digest)
+    { return ContentManifest::Read("\n" + Serialize(ContentManifest{"v", {{"art", digest, {}}}}), "v"); };
+    const std::string digest(64, 'a');
+    EXPECT_TRUE(manifestWith(digest));
+    EXPECT_FALSE(manifestWith(digest + std::string("\0/../x", 6)));
+}
+
 class ExperimentTest : public SessionTest
 {
 public:

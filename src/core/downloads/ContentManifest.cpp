@@ -16,12 +16,14 @@ namespace
 {
 using Bytes = std::vector<unsigned char>;
 
-// Empty unless all of the text is hexadecimal.
+// Empty unless all of the text is hexadecimal. The library stops at a zero byte, and would take what precedes it.
 Bytes FromHex(const std::string& text)
 {
     Bytes bytes(text.size() / 2);
     std::size_t length = 0;
-    bytes.resize(OPENSSL_hexstr2buf_ex(bytes.data(), bytes.size(), &length, text.c_str(), '\0') ? length : 0);
+    const bool read = text.find('\0') == std::string::npos &&
+                      OPENSSL_hexstr2buf_ex(bytes.data(), bytes.size(), &length, text.c_str(), '\0');
+    bytes.resize(read ? length : 0);
     return bytes;
 }
 
