@@ -91,5 +91,15 @@ TEST_F(InvestmentSceneryTest, ADecorationIsPlacedOnceUntilItIsExcluded)
     EXPECT_EQ(DecorationsAfter(R"([{"exclude_other": "FloorSparkles"}])"), 1);
     EXPECT_EQ(DecorationsAfter(pair), 2);
 }
+
+TEST_F(InvestmentSceneryTest, ABackgroundThatIsMissingLeavesTheRoomAsItWas)
+{
+    InvestmentBackgroundImagesManager& images = *scene.GetComponent<InvestmentBackgroundImagesManager>();
+    const Image room = images.backgroundImage;
+    images.Populate({}, false, "room_investment_city_1_1");
+    EXPECT_EQ(room.sprite().name, "room_investment_city_1_1");
+    images.Populate({}, true, "room_that_was_never_drawn");
+    EXPECT_EQ(room.sprite().name, "room_investment_city_1_1");
+}
 }
 }

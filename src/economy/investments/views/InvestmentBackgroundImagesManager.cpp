@@ -37,9 +37,14 @@ void InvestmentBackgroundImagesManager::Populate(std::span<const InvestmentBackg
             Place(image, doAppearAnimation);
 }
 
+// A sprite that this build lacks leaves the room as it was, rather than showing the placeholder.
 void InvestmentBackgroundImagesManager::ChangeBackground(std::string_view spriteName, bool doAppearAnimation) const
 {
-    backgroundImage.SetSprite(SpriteManager::instance().GetSprite(spriteName));
+    SpriteManager& sprites = SpriteManager::instance();
+    const Sprite sprite = sprites.GetSprite(spriteName);
+    if (sprite == sprites.missingSprite)
+        return;
+    backgroundImage.SetSprite(sprite);
     if (doAppearAnimation)
         Reveal(backgroundImage);
 }
