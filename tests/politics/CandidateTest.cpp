@@ -125,6 +125,20 @@ TEST_F(CandidateTest, AMilestoneChangesTheSceneryAndReplacesItsProps)
     }
 }
 
+TEST_F(CandidateTest, ASceneWithoutItsPictureKeepsTheLastOne)
+{
+    EditContent("data/config/candidates.json",
+                [](Json& config) { config.at("milestones").as_array()[1].as_object()["background"] = "nowhere"; });
+    LaunchPastOpening();
+    const std::string yard = CandidateDialog::instance->candidateBackground.sprite().name;
+    WinElection();
+    WinElection();
+    Play(1);
+    EXPECT_EQ(candidate().GetCandidateLevel(), 2);
+    EXPECT_EQ(CandidateDialog::instance->candidateBackground.sprite().name, yard);
+    EXPECT_NE(yard, "placeholder");
+}
+
 TEST_F(CandidateTest, TheStripMarksTheCandidateAndComingScenery)
 {
     using enum CandidateProgressGridItem::NodeType;

@@ -92,8 +92,11 @@ void CandidateDialog::PopulateCandidateBackground()
         return;
     m_displayedBackgroundName = BackgroundName(*milestone);
     SpriteManager& sprites = SpriteManager::instance();
-    candidateBackground.SetSprite(
-        sprites.GetSprite(sprites.GetSpriteName(m_displayedBackgroundName, true), m_displayedBackgroundName));
+    // A picture that this build lacks leaves the last one up, rather than the placeholder.
+    if (const Sprite sprite =
+            sprites.GetSprite(sprites.GetSpriteName(m_displayedBackgroundName, true), m_displayedBackgroundName);
+        sprite != sprites.missingSprite)
+        candidateBackground.SetSprite(sprite);
 }
 
 void CandidateDialog::QueueAnimation(std::string_view name)
