@@ -1,6 +1,7 @@
 #include "core/lifecycle/GameConfig.h"
 #include "economy/costs/CostHelper.h"
 #include "economy/effects/EffectManager.h"
+#include "engine/Engine.h"
 #include "liveops/ads/AdManager.h"
 #include "politics/PoliticsTest.h"
 #include "politics/candidate/views/CandidateProgressPanel.h"
@@ -41,6 +42,22 @@ TEST_F(CandidateTest, QuittingDuringTheCelebrationKeepsTheSeatThatWasPaid)
     EXPECT_EQ(candidate().GetElectionProgress(), 0);
     EXPECT_EQ(candidate().candidateState, CandidateState::Active);
     EXPECT_EQ(Amount("Points"), before + 100 + 100);
+}
+
+TEST_F(CandidateTest, GoingToTheBackgroundDuringTheCelebrationRaisesTheLevelAtOnce)
+{
+    LaunchPastOpening();
+    Tap("candidateNav/button");
+    WinElection();
+    Earn(candidate().GetElectionGoal());
+    CandidateDialog::instance->OnCandidatePress();
+    Engine::Current().SetPaused(true);
+    Frames(2);
+    EXPECT_EQ(candidate().GetCandidateLevel(), 2);
+    Engine::Current().SetPaused(false);
+    Play(4);
+    EXPECT_TRUE(IsShown("prop_walker_guard"));
+    EXPECT_EQ(candidate().candidateState, CandidateState::Active);
 }
 
 TEST_F(CandidateTest, WithoutTheOverlayTheGoalPaidIsStillThatOfTheLevelWon)
