@@ -49,7 +49,11 @@ TEST_P(InvestmentScreens, Building)
     GrowCampaign();
     Play(4.2);
     Screenshot("building-street");
-    EXPECT_TRUE(IsShown("InvestmentHint"));
+    // It stands on the street, below the ground floor, so that it hides no floor's name or price.
+    const Widget hint = Find("InvestmentHint");
+    const Widget ground = Find("investment_default_1");
+    ASSERT_TRUE(hint);
+    EXPECT_LE(hint.stagePosition().y + hint.size().y / 2, ground.stagePosition().y - ground.size().y / 2);
 
     Tap("investment_default_3/buyButton");
     Play(0.6);

@@ -1,15 +1,19 @@
 import QtQuick
 import Landslide
 
-// Points up the building, to the floors that a side has opened.
+// Points up the building, to the floors that a side has opened. It stands on the pavement beside the lobby's door,
+// where a player who has never scrolled is looking, so that it hides no floor's name or price.
 Item {
-    x: Theme.landscape ? 380 : 300
-    y: 0
-    width: 400
-    height: 250
+    readonly property real streetScale: Theme.landscape ? 0.77 : parent.width / 1080
+
+    // In landscape the lobby is the left part of a building 1460 wide, centred on the page.
+    x: Theme.landscape ? parent.width / 2 - 286 : parent.width - width - 24
+    y: parent.height - height - (Theme.landscape ? 50 : 86 * streetScale)
+    width: 250 + guide.width
+    height: 230 * streetScale
 
     Panel {
-        y: 40
+        y: 0
         width: 260
         height: 150
         opacity: guide.animation === "fade_out" ? 0 : 1
@@ -33,5 +37,5 @@ Item {
         Behavior on opacity { NumberAnimation { duration: 300 } }
     }
 
-    Puppet { id: guide; x: 240; width: 160; height: 240; skin: "walker_builder"; flipped: true }
+    Puppet { id: guide; x: parent.width - width; width: height * 2 / 3; height: parent.height; skin: "walker_builder"; flipped: true }
 }
