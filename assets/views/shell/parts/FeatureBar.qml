@@ -38,12 +38,51 @@ Rectangle {
     }
 
     ScrollView {
+        id: scroll
+
         anchors.fill: parent
         vertical: Theme.landscape
         horizontal: !Theme.landscape
         indicator: false
 
         Arrangement { id: buttons; flow: Theme.landscape ? "column" : "row"; spacing: 14; padding: 16 }
+    }
+
+    // Says that more buttons lie past the end of the bar, and brings them in when it is tapped.
+    MouseArea {
+        id: more
+
+        readonly property bool ahead: Theme.landscape ? scroll.contentY < scroll.rangeY - 1 : scroll.contentX < scroll.rangeX - 1
+
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        width: Theme.landscape ? bar.width : 72
+        height: Theme.landscape ? 60 : bar.height
+        enabled: ahead
+        opacity: ahead ? 1 : 0
+        onClicked: Theme.landscape ? scroll.moveBy(0, scroll.height * 0.75) : scroll.moveBy(scroll.width * 0.75, 0)
+
+        Behavior on opacity { NumberAnimation { duration: 150 } }
+
+        Rectangle {
+            anchors.fill: parent
+
+            gradient: Gradient {
+                orientation: Theme.landscape ? Gradient.Vertical : Gradient.Horizontal
+
+                GradientStop { position: 0; color: Qt.alpha(bar.color, 0) }
+                GradientStop { position: 0.55; color: bar.color }
+            }
+        }
+        Picture {
+            anchors.centerIn: parent
+            anchors.horizontalCenterOffset: Theme.landscape ? 0 : 8
+            anchors.verticalCenterOffset: Theme.landscape ? 6 : 0
+            width: Theme.landscape ? 44 : 52
+            height: width
+            rotation: Theme.landscape ? 90 : 0
+            sprite: "icon_arrow_right"
+        }
     }
 
     Rectangle {
