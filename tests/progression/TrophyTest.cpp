@@ -215,6 +215,8 @@ TEST_P(TrophyScreens, SecretUpgrades)
     Play(0.5);
     EXPECT_EQ(TextOf("trophyCount"), "1 of 6 found");
     EXPECT_EQ(TextOf("TrophiesDialog/titleText"), "Secret Upgrades");
+    // Its title bar wears the emblem, as every other window's does.
+    EXPECT_FALSE(Find("TrophiesDialog").Get<std::string>("icon").empty());
     // The question mark of a secret that is still to be found.
     AllowError("trophyIcon");
     Screenshot("secret_upgrades");

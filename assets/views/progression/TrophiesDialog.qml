@@ -2,6 +2,9 @@ import QtQuick
 import Landslide
 
 PanelWindow {
+    // The game picks the emblem for trophies, secret upgrades or an event's achievements.
+    icon: emblem.sprite
+
     Driver {
         type: "TrophiesDialog"
         property Item trophyIcon: emblem
