@@ -210,6 +210,16 @@ TEST_F(LoginTest, APublisherThatNeverGetsReadyTimesOutIntoTheAlert)
     WaitUntilReady();
 }
 
+TEST_F(LoginTest, APublisherThatFailedToStartIsStartedAgainAfterTheAlert)
+{
+    ExpectError("Brimwell API connection timed out after waiting for 10 seconds.");
+    Prepare();
+    publisher().faults.Fail("Start", EmptyFault());
+    BeginLaunch();
+    CloseAlert("ConnectionError");
+    WaitUntilReady();
+}
+
 TEST_F(LoginTest, MaintenanceStopsTheGameForAsLongAsItLasts)
 {
     LaunchAndSettle();

@@ -73,7 +73,8 @@ bool Brimwell::Mtx::HasItem(std::string_view identifier) const
 
 BrimwellAPI& BrimwellAPI::Initialize(std::int64_t gameId, const std::string& apiKey)
 {
-    if (brimwellAPI)
+    // One whose start failed is started again: the next session would otherwise wait for it in vain.
+    if (brimwellAPI && brimwellAPI->IsReady())
     {
         Log::Warning("Brimwell already initialized, returning");
         return *brimwellAPI;
