@@ -25,6 +25,8 @@ class Setting:
     gambles: tuple
     # The name and line of the tier sale, then of the dynamic one.
     sales: list
+    # Its walkers, `<world>_walker_<name>` in the cast, in the order in which they join the candidate.
+    walkers: tuple
 
 
 MOON = Setting(
@@ -51,7 +53,8 @@ MOON = Setting(
      ("Total Eclipse", "Of the other candidate.", "sunglasses"), ("One Giant Leap", "In the approval ratings.", "rocket")],
     ("Press Some Cheese", "Launch a Crystal", "Ride a Comet"),
     ("Crater Toss", "Meteor Bingo", "Wish on a Comet"),
-    [("Three-Stage Rocket", "Each stage lifts you higher than the last."), ("Care Package", "One parcel from Earth, packed for where you stand.")])
+    [("Three-Stage Rocket", "Each stage lifts you higher than the last."), ("Care Package", "One parcel from Earth, packed for where you stand.")],
+    ("colonist", "robot", "local"))
 
 COVE = Setting(
     "cove", "Captain of the Cove",
@@ -77,7 +80,8 @@ COVE = Setting(
      ("Trade Winds Deal", "They blow your way.", "handshake"), ("Ship of State", "Barely leaks at all.", "capitol")],
     ("Scrape the Barrel", "Haggle with a Mermaid", "Bribe the Tide"),
     ("Crab Race", "Shell Game", "Dig at the X"),
-    [("Treasure Trail", "Each chest holds the map to a bigger one."), ("Flotsam Find", "One crate off the tide, packed for where you stand.")])
+    [("Treasure Trail", "Each chest holds the map to a bigger one."), ("Flotsam Find", "One crate off the tide, packed for where you stand.")],
+    ("deckhand", "cook", "lookout"))
 
 SETTINGS = [MOON, COVE]
 

@@ -56,8 +56,7 @@ def resources(setting):
 
 
 def milestones(setting):
-    world = setting.name
-    walkers = ("colonist", "robot", "local") if world == "moon" else ("deckhand", "cook", "lookout")
+    world, walkers = setting.name, setting.walkers
     props = [(3, "left", f"{world}_walker_{walkers[0]}"), (10, "right", f"{world}_walker_{walkers[1]}"),
              (18, "far_right", f"{world}_walker_{walkers[2]}"), (26, "crowd", f"crowd_strip_{world}", 1920, 360)]
     stage = {"templateSuffix": "01", "templateSkinNumber": "01", "background": f"scenery_{world}"}

@@ -92,8 +92,6 @@ TEXTS = {
         "Every seat that you win for the first time earns <b>cards</b> from a ballot box. Each politician of your side "
         "adds a bonus, and the one who is running counts <b>double</b>. Spare cards and a little Gold buy the next "
         "level. Your team stays with you when you retire.",
-    **{f"politician_effect_desc_MultiplyInvestmentBonus_investment_{side}_{floor}": "more income"
-       for side in ("city", "country") for floor in (1, 3, 5)},
     "politician_effect_desc_MultiplyAlignmentInvestmentBonus": "more income",
     "politician_effect_desc_MultiplyAlignmentInvestmentCost": "lower prices",
     "politician_effect_desc_MultiplyAlignmentInvestmentTime": "shorter waits",
@@ -197,6 +195,9 @@ def main():
                                  "Recipes": [recipe(rarity, *terms) for rarity, terms in RECIPES.items()]})
     write_config("gacha_boxes", {"prereqs": reached(COLLECTION_LEVEL), "gachaBoxes": boxes()})
     texts = TEXTS | {f"rarity_name_{rarity}": rarity.title() for rarity in CARDS}
+    # A bonus to a few floors is described under the first of them.
+    texts |= {f"politician_effect_desc_{effect}_{options['investment']}": "more income"
+              for bonuses in CARDS.values() for effect, options, _ in bonuses.values() if "investment" in options}
     sprites = {"gacha_box_icon_founders_box": "box_epic", "icon_alignment_city": "icon_city", "icon_alignment_country": "icon_country"}
     for grade, (title, _, _) in BOXES.items():
         box = f"politician_box_{grade}"
