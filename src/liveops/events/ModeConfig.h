@@ -41,4 +41,15 @@ std::shared_ptr<T> LoadModeConfig(std::string_view key,
     Log::Warning("Unable to load config, unsupported game mode: {}", EnumName(GameManager::CurrentMode()));
     return nullptr;
 }
+
+// The configuration of a feature that only the main game has: null, and no warning, inside an event.
+template<class T>
+std::shared_ptr<T> LoadMainGameConfig(std::string_view key)
+{
+    if (GameManager::CurrentMode() == GameMode::Default)
+        return ConfigManager::GetConfig<T>("config", key);
+    if (!GameManager::InEvent())
+        Log::Warning("Unable to load config, unsupported game mode: {}", EnumName(GameManager::CurrentMode()));
+    return nullptr;
+}
 }

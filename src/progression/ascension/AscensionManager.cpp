@@ -1,7 +1,6 @@
 #include "progression/ascension/AscensionManager.h"
 
 #include "bot/BotController.h"
-#include "core/config/ConfigManager.h"
 #include "core/events/EventBus.h"
 #include "core/time/TimeManager.h"
 #include "economy/resources/ResourceManager.h"
@@ -9,6 +8,7 @@
 #include "economy/stats/StatConstants.h"
 #include "engine/time/Time.h"
 #include "liveops/ads/AdManager.h"
+#include "liveops/events/ModeConfig.h"
 #include "politics/candidate/CandidateManager.h"
 #include "progression/leaderboards/AscensionLeaderboardManager.h"
 #include "progression/retirement/RetirementManager.h"
@@ -26,11 +26,7 @@ namespace landslide
 {
 Task AscensionManager::PreInitialize()
 {
-    config = nullptr;
-    if (GameManager::CurrentMode() == GameMode::Default)
-        config = ConfigManager::GetConfig<AscensionConfig>("config", "ascension");
-    else if (!GameManager::InEvent())
-        Log::Warning("Unable to load config, unsupported game mode: {}", EnumName(GameManager::CurrentMode()));
+    config = LoadMainGameConfig<AscensionConfig>("ascension");
     co_await NextFrame();
 }
 

@@ -1,6 +1,6 @@
 #include "progression/leaderboards/AscensionLeaderboardManager.h"
 
-#include "core/config/ConfigManager.h"
+#include "liveops/events/ModeConfig.h"
 #include "progression/ascension/AscensionManager.h"
 #include "session/backend/PlayFabManager.h"
 #include "session/leaderboards/LeaderboardManager.h"
@@ -10,13 +10,9 @@ namespace landslide
 {
 Task AscensionLeaderboardManager::PreInitialize()
 {
-    config = nullptr;
     isWaitingForLatestPosition = false;
     leaderboardUpdatedCallback = nullptr;
-    if (GameManager::CurrentMode() == GameMode::Default)
-        config = ConfigManager::GetConfig<AscensionLeaderboardConfig>("config", "ascension_leaderboard");
-    else if (!GameManager::InEvent())
-        Log::Warning("Unable to load config, unsupported game mode: {}", EnumName(GameManager::CurrentMode()));
+    config = LoadMainGameConfig<AscensionLeaderboardConfig>("ascension_leaderboard");
     co_await NextFrame();
 }
 

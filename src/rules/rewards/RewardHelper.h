@@ -14,7 +14,7 @@ struct RewardGrant
     static constexpr std::string_view DAILY_SALE = "UserEventDailySale";
 
     int count = 1;
-    // The forced start of spell stacks; 0 for now.
+    // When a spell's stacks start if none are queued, in Unix seconds; 0 starts them now.
     int applyTimestamp = 0;
     bool applyEffect = true;
     std::string_view context;
