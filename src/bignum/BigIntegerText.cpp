@@ -30,7 +30,7 @@ constexpr std::size_t MAX_WORD_DIGITS = 20;
 constexpr auto DIGIT_PAIRS = []
 {
     std::array<char, 200> pairs{};
-    for (int i = 0; i < 100; ++i)
+    for (std::size_t i = 0; i < 100; ++i)
     {
         pairs[2 * i] = static_cast<char>('0' + i / 10);
         pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
@@ -75,8 +75,9 @@ struct Chunk
 Word ReadChunk(std::string_view digits, int radix)
 {
     Word value = 0;
-    const char* end = digits.data() + digits.size();
-    if (std::from_chars(digits.data(), end, value, radix).ptr != end)
+    const char* begin = digits.data();
+    const char* end = begin + digits.size();
+    if (std::from_chars(begin, end, value, radix).ptr != end)
         ThrowOutOfRange("digits");
     return value;
 }

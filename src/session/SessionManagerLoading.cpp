@@ -69,8 +69,12 @@ std::shared_ptr<UserModel> SessionManager::ChooseUser(std::shared_ptr<UserModel>
             user = UserModel::UnPack(*backend.userData);
     }
     if (user)
+    {
         loadContext = backend.IsEnabled() ? LoadContext::PlayFab : LoadContext::LocalStorage;
-    else if ((user = GetDefaultUser()))
+        return user;
+    }
+    user = GetDefaultUser();
+    if (user)
         loadContext = LoadContext::NewUser;
     return user;
 }

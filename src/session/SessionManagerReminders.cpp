@@ -33,7 +33,7 @@ public:
         {
             AddShop();
             AddAdBonus(config);
-            Add(Retention, 2 * TimeUtil::SECONDS_PER_HOUR, "LocalNotification_Retention_2Hours");
+            Add(Retention, std::int64_t{2} * TimeUtil::SECONDS_PER_HOUR, "LocalNotification_Retention_2Hours");
             Add(Retention, TimeUtil::SECONDS_PER_DAY, "LocalNotification_Retention_1Day");
             AddNextInvestment();
             AddNextEvent();
@@ -90,7 +90,7 @@ private:
         if (config && ads.IsVideoAdAvailable() &&
             CandidateManager::GetAlltimeMaxCandidateLevel() >= config->minLevelToDisplayAdBonusNotActiveNotification)
             Add(Ad, TimeUtil::SECONDS_PER_MINUTE, "LocalNotification_Ad_BonusNotActive");
-        Add(Ad, 6 * TimeUtil::SECONDS_PER_HOUR, "LocalNotification_Ad_BonusNotActive_6Hours");
+        Add(Ad, std::int64_t{6} * TimeUtil::SECONDS_PER_HOUR, "LocalNotification_Ad_BonusNotActive_6Hours");
     }
 
     static int SecondsToReach(const BigInteger& goal, const BigInteger& reached)

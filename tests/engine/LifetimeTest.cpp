@@ -110,6 +110,21 @@ TEST_F(Lifetimes, AWaiterResumesAfterATaskThatEndsInScaledTime)
     EXPECT_THAT(trace, ElementsAre("woke", "included", "followed"));
 }
 
+// A frame is a fifteenth of a second of game time here, so the interval elapses every fifth frame.
+TEST_F(Lifetimes, AnIntervalCountsGameTimeAndStartsAgainOnceItElapses)
+{
+    Time::SetTimeScale(2);
+    float timer = 0;
+    int elapsed = 0;
+    for (int frame = 0; frame < 30; ++frame)
+    {
+        Frames();
+        elapsed += Time::Elapsed(timer, 0.3f) ? 1 : 0;
+    }
+    EXPECT_EQ(elapsed, 6);
+    EXPECT_LT(timer, 0.01f);
+}
+
 TEST_F(Lifetimes, NobodyResumesAfterATaskThatHaltsThrowsOrLosesItsOwner)
 {
     ExpectError("task failed");

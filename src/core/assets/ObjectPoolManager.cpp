@@ -64,7 +64,8 @@ Widget ObjectPoolManager::Reuse(std::string_view key)
     const auto free = std::ranges::find(*views, false, &Widget::IsActive);
     if (free == views->end())
         return {};
-    const Widget pooled = *free;
+    // A copy: waking the view may add to the pool and move what `free` points at.
+    const Widget pooled = *free; // NOLINT(performance-unnecessary-copy-initialization)
     ++cacheHits;
     pooled.SetActive(true);
     if (pooled.As<Particles>())

@@ -131,7 +131,8 @@ void AudioManager::Update()
 void AudioManager::Register(const AudioClipConfig& sound)
 {
     m_audioClipConfigsByName[sound.name] = sound;
-    if (!(m_audioClipsByName[sound.name] = AssetBundleManager::Load(sound.clip, AssetKind::Sound)))
+    m_audioClipsByName[sound.name] = AssetBundleManager::Load(sound.clip, AssetKind::Sound);
+    if (!m_audioClipsByName[sound.name])
         Log::Warning("Unable to load audio clip resource \"{}\".", sound.clip);
 }
 

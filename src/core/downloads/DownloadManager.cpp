@@ -119,8 +119,8 @@ void DownloadManager::SaveCachedVersion() const
 Task DownloadManager::CheckManifest()
 {
     const std::string server = m_rootUrl = Setting("downloadUrls")[PlatformName()].AsString();
-    std::string version;
-    co_await ChooseVersion(server, version);
+    co_await ChooseVersion(server);
+    const std::string version = m_offeredVersion;
     if (version == m_contentVersion && !m_loadedAssetBundles.empty())
         co_return co_await NextFrame();
     // With no word from the server the game plays on with what it has.
@@ -139,16 +139,16 @@ Task DownloadManager::CheckManifest()
     co_await InstallUpdate();
 }
 
-Task DownloadManager::ChooseVersion(std::string server, std::string& version)
+Task DownloadManager::ChooseVersion(std::string server)
 {
-    if (const std::string* named = TitleData() ? NamedVersion(*TitleData()) : nullptr)
-        version = *named;
-    if (!version.empty())
+    const std::string* named = TitleData() ? NamedVersion(*TitleData()) : nullptr;
+    m_offeredVersion = named ? *named : "";
+    if (!m_offeredVersion.empty())
         co_return;
     const HttpRequest request = HttpRequest::Get(fmt::format("{}/versions/{}_current.info", server, PlatformName()),
                                                  DownloadCache::StallTimeout());
     co_await Until([request] { return request.IsDone(); });
-    version = request.body();
+    m_offeredVersion = request.body();
 }
 
 Task DownloadManager::FetchManifest()
@@ -159,7 +159,8 @@ Task DownloadManager::FetchManifest()
         co_await Until([&] { return fetch.IsDone(); });
         if (fetch.error.empty())
         {
-            if ((m_manifest = ContentManifest::Read(fetch.bytes, m_contentVersion)))
+            m_manifest = ContentManifest::Read(fetch.bytes, m_contentVersion);
+            if (m_manifest)
                 co_return;
             DownloadCache::Remove(fetch.file);
             co_return LogError(Localize("DLC_Manifest_Unreadable", {{"platform", PlatformName()}}), true);

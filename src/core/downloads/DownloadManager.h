@@ -106,7 +106,7 @@ private:
     void Awake() override { object().KeepAcrossScenes(); }
     void Update() override;
 
-    Task ChooseVersion(std::string server, std::string& version);
+    Task ChooseVersion(std::string server);
     Task FetchManifest();
     Task InstallUpdate();
     static Task PromptForDownload();
@@ -124,6 +124,8 @@ private:
     std::optional<ContentManifest> m_manifest;
     std::string m_rootUrl;
     std::string m_contentVersion;
+    // What the title data or the server names as the current content, before it is checked.
+    std::string m_offeredVersion;
     bool m_assetBundlesEnabled = false;
     bool m_disableFirstSessionDLC = false;
     float m_currentDownloadProgress = 0;

@@ -116,8 +116,9 @@ Color ColorUtil::HexToColor(std::string_view hex)
 {
     constexpr std::size_t DIGITS = 6;
     std::uint32_t rgb = 0;
-    const char* end = hex.data() + std::min(hex.size(), DIGITS);
-    const bool valid = hex.size() >= DIGITS && std::from_chars(hex.data(), end, rgb, 16).ptr == end;
+    const char* begin = hex.data();
+    const char* end = begin + std::min(hex.size(), DIGITS);
+    const bool valid = hex.size() >= DIGITS && std::from_chars(begin, end, rgb, 16).ptr == end;
     return Color::FromRgb(valid ? rgb : 0);
 }
 }

@@ -109,11 +109,10 @@ std::string ResourceManager::LocalizeResourceGeneration(std::string_view type) c
 
 void ResourceManager::Update()
 {
-    if (!IsRunning() || (m_intervalTimer += Time::DeltaTime()) < UPDATE_INTERVAL)
+    if (!IsRunning() || !Time::Elapsed(m_intervalTimer, UPDATE_INTERVAL))
         return;
     for (const std::string& type : generatedResourceTypes)
         UpdateGeneratedResource(type);
-    m_intervalTimer = 0;
 }
 
 std::string ResourceManager::ReasonNotToCollect(const std::string& type) const

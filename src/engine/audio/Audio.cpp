@@ -86,11 +86,15 @@ public:
     }
 
 private:
+    // A clip that fails to decode is remembered as absent, so that it is reported once.
     Mix_Chunk* Decoded(const Asset& clip)
     {
-        if (!m_chunks.contains(clip.file) && !(m_chunks[clip.file] = Mix_LoadWAV(clip.file.c_str())))
+        if (Mix_Chunk* const* known = m_chunks.Find(clip.file))
+            return *known;
+        Mix_Chunk* chunk = Mix_LoadWAV(clip.file.c_str());
+        if (!chunk)
             Log::Warning("Unable to decode {}: {}", clip.name, Mix_GetError());
-        return m_chunks[clip.file];
+        return m_chunks[clip.file] = chunk;
     }
 
     int FreeChannel() const

@@ -70,7 +70,7 @@ private:
     {
         static_assert(sizeof(Pointer) <= sizeof(Identity));
         Identity identity{};
-        std::memcpy(identity.data(), &pointer, sizeof(Pointer));
+        std::memcpy(identity.data(), static_cast<const void*>(&pointer), sizeof(Pointer));
         return identity;
     }
 

@@ -8,6 +8,6 @@ bool WriteFileAtomically(const std::filesystem::path& file, std::string_view con
 {
     QSaveFile draft(QString::fromStdString(file));
     return draft.open(QIODevice::WriteOnly) && draft.setPermissions(QSaveFile::ReadOwner | QSaveFile::WriteOwner) &&
-           draft.write(content.data(), std::ssize(content)) == std::ssize(content) && draft.commit();
+           draft.write(content.data(), static_cast<qint64>(content.size())) == std::ssize(content) && draft.commit();
 }
 }

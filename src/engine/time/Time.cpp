@@ -48,6 +48,15 @@ float UnscaledDeltaTime()
     return clock.unscaledDelta;
 }
 
+bool Elapsed(float& timer, float interval)
+{
+    timer += clock.delta;
+    if (timer < interval)
+        return false;
+    timer = 0;
+    return true;
+}
+
 double GameTime()
 {
     return clock.gameTime;

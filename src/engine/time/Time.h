@@ -9,6 +9,9 @@ namespace landslide::Time
 float DeltaTime();
 float UnscaledDeltaTime();
 
+// Adds this frame's game time to `timer`. Once it reaches `interval`, the timer starts again and the answer is true.
+bool Elapsed(float& timer, float interval);
+
 // Seconds from the start to the beginning of this frame, with and without the time scale.
 double GameTime();
 double UnscaledTime();

@@ -250,11 +250,10 @@ void SpellManager::Awake()
 
 void SpellManager::Update()
 {
-    if (!IsRunning() || (m_intervalTimer += Time::DeltaTime()) < UPDATE_INTERVAL)
+    if (!IsRunning() || !Time::Elapsed(m_intervalTimer, UPDATE_INTERVAL))
         return;
     RemoveExpiredSpellEffects();
     m_spellActiveSource->SetVolume(IsSpellActive("default_1") ? 1 : 0);
-    m_intervalTimer = 0;
 }
 
 SpellManager::Configs SpellManager::Unlocked(const std::function<bool(const SpellConfig&)>& wanted) const

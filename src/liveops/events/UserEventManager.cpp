@@ -113,9 +113,8 @@ void UserEventManager::DeactivateEvent()
 
 void UserEventManager::Update()
 {
-    if (!IsRunning() || (m_intervalTimer += Time::DeltaTime()) < UPDATE_INTERVAL)
+    if (!IsRunning() || !Time::Elapsed(m_intervalTimer, UPDATE_INTERVAL))
         return;
-    m_intervalTimer = 0;
     if (GameManager::InEvent())
     {
         if (activatedSchedule && !m_expireDialogActive && activatedSchedule->GetTimeLeftToEnd() <= 0)

@@ -55,9 +55,8 @@ void UserEventSalesManager::StartSales()
 
 void UserEventSalesManager::Update()
 {
-    if (!m_active || (m_nextRefresh += Time::DeltaTime()) < static_cast<float>(m_systemConfig->refreshTime))
+    if (!m_active || !Time::Elapsed(m_nextRefresh, static_cast<float>(m_systemConfig->refreshTime)))
         return;
-    m_nextRefresh = 0;
     for (UserEventSaleConfig* sale : TryGetDailySales())
         sale->Refresh();
 }

@@ -189,10 +189,8 @@ bool EndorsementManager::ShouldShowRedDotNotification() const
 
 void EndorsementManager::Update()
 {
-    if (!IsRunning() || (m_intervalTimer += Time::DeltaTime()) < UPDATE_INTERVAL)
-        return;
-    ComputePotentialPoints();
-    m_intervalTimer = 0;
+    if (IsRunning() && Time::Elapsed(m_intervalTimer, UPDATE_INTERVAL))
+        ComputePotentialPoints();
 }
 
 // False when a name is taken.
@@ -210,8 +208,11 @@ bool EndorsementManager::Index(const EndorsementConfig& endorsement)
 int EndorsementManager::CountThresholdsReached(const BigInteger& prestige, int room)
 {
     int reached = 0;
-    while (reached < room && prestige >= *m_cachedRequiredPrestige && ++reached < room)
+    while (reached < room && prestige >= *m_cachedRequiredPrestige)
     {
+        ++reached;
+        if (reached == room)
+            break;
         m_cachedPrestigeRequiredForTier =
             m_cachedPrestigeRequiredForTier * config->pointsGrowth / GameManager::GetDefaultGameStatDenominator();
         *m_cachedRequiredPrestige += m_cachedPrestigeRequiredForTier;

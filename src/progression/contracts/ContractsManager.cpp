@@ -183,11 +183,8 @@ void ContractsManager::Update()
         MigrateTrophies();
     if (IsTimeToResetDaily() || IsTimeToResetWeekly())
         return RunDueResets();
-    m_intervalTimer += Time::DeltaTime();
-    if (m_intervalTimer < config->contractsUpdateInterval)
-        return;
-    m_intervalTimer = 0;
-    UpdateContracts();
+    if (Time::Elapsed(m_intervalTimer, config->contractsUpdateInterval))
+        UpdateContracts();
 }
 
 void ContractsManager::UpdateContracts()

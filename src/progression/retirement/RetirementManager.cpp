@@ -138,11 +138,10 @@ void RetirementManager::AwardStartingResources(UserModel& user, std::string_view
 
 void RetirementManager::Update()
 {
-    if (!IsRunning() || (m_intervalTimer += Time::DeltaTime()) < UPDATE_INTERVAL)
+    if (!IsRunning() || !Time::Elapsed(m_intervalTimer, UPDATE_INTERVAL))
         return;
     m_retiring = false;
     ComputeBankedPrestige();
-    m_intervalTimer = 0;
 }
 
 Task RetirementManager::RetireInternal()

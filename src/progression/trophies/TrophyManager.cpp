@@ -140,13 +140,8 @@ void TrophyManager::ClaimAllTrophies()
 
 void TrophyManager::Update()
 {
-    if (!IsRunning())
-        return;
-    m_intervalTimer += Time::DeltaTime();
-    if (m_intervalTimer < m_updateInterval)
-        return;
-    m_intervalTimer = 0;
-    UpdateTrophies();
+    if (IsRunning() && Time::Elapsed(m_intervalTimer, m_updateInterval))
+        UpdateTrophies();
 }
 
 void TrophyManager::UpdateTrophies()

@@ -73,8 +73,13 @@ std::optional<RewardConfig> RollForReward(const LootTableConfig& lootTable)
 
     float sum = 0;
     for (const LootConfig& loot : lootTable.loots)
-        if (loot.odds > 0 && (target < (sum += loot.odds) || sum == total))
+    {
+        if (loot.odds <= 0)
+            continue;
+        sum += loot.odds;
+        if (target < sum || sum == total)
             return GetReward(loot);
+    }
     Log::Error("Failed to roll for loot from table {} with a roll of {}", lootTable.name, target);
     return std::nullopt;
 }

@@ -89,8 +89,11 @@ const GamblingRewardConfig& Draw(const std::vector<GamblingRewardConfig>& option
     const float draw = Random::Value();
     float sum = 0;
     for (const GamblingRewardConfig& option : options)
-        if (draw <= (sum += option.probability))
+    {
+        sum += option.probability;
+        if (draw <= sum)
             return option;
+    }
     return options.back();
 }
 

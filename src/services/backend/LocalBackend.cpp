@@ -173,7 +173,7 @@ std::optional<BackendError> LocalBackend::Attempt(const Fault& fault, const std:
     return fault.losesReply ? std::optional(ServerError(ConnectionLost, "No reply came.")) : std::nullopt;
 }
 
-const std::string& LocalBackend::LoggedIn(const std::string& player)
+std::string LocalBackend::LoggedIn(const std::string& player)
 {
     if (player.empty())
         throw BackendError{NotLoggedIn, "Nobody is logged in."};

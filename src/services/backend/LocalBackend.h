@@ -72,7 +72,7 @@ private:
     }
 
     static std::optional<BackendError> Attempt(const Fault& fault, const std::function<void()>& work);
-    static const std::string& LoggedIn(const std::string& player);
+    static std::string LoggedIn(const std::string& player);
     std::string NameProvenBy(const BrimwellCredentials& credentials) const;
     LoginResult LogIn(const BackendStore::Login& login, std::string_view loginName, bool createAccount);
 

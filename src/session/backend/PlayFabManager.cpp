@@ -65,8 +65,9 @@ bool PlayFabManager::Admit(const BackendRequest& request, bool forced) const
     return false;
 }
 
-Task PlayFabManager::Send(BackendRequest& request, Sender send, bool forced)
+Task PlayFabManager::Send(Request which, Sender send, bool forced)
 {
+    BackendRequest& request = this->*which;
     ++request.inFlight;
     std::shared_ptr<Attempt> attempt;
     do

@@ -127,9 +127,11 @@ private:
         OptionalBackendError error;
     };
     using Sender = std::function<void(const std::shared_ptr<Attempt>&)>;
+    // Names one of this manager's requests: a task reaches it through its owner, never through a reference handed in.
+    using Request = BackendRequest PlayFabManager::*;
 
     bool Admit(const BackendRequest& request, bool forced = false) const;
-    Task Send(BackendRequest& request, Sender send, bool forced = false);
+    Task Send(Request which, Sender send, bool forced = false);
     Callback<const BackendError&> ErrorHandler(const std::shared_ptr<Attempt>& attempt);
 
     template<class Result>
@@ -149,7 +151,7 @@ private:
 
     Reply<LoginResult> LoginReply(const std::shared_ptr<Attempt>& attempt, AuthContext context);
     void ApplyLoginResult(const LoginResult& result);
-    Task ReadLeaderboard(BackendRequest& request, std::string statisticName, LeaderboardCallback onSuccess,
+    Task ReadLeaderboard(Request which, std::string statisticName, LeaderboardCallback onSuccess,
                          std::function<void(Reply<LeaderboardResult>)> read);
     void OnGetServerTimeResult(const Dictionary& reply);
     void TrackRetention() const;

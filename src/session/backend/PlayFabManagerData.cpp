@@ -15,7 +15,7 @@ namespace
 {
 void TrackRetainedOnce(std::int64_t accountAge, int days, const char* handledKey, std::string_view milestone)
 {
-    if (accountAge <= days * TimeUtil::SECONDS_PER_DAY || LocalStorage::Get(handledKey, false))
+    if (accountAge <= std::int64_t{days} * TimeUtil::SECONDS_PER_DAY || LocalStorage::Get(handledKey, false))
         return;
     AnalyticsHelper::TrackCPEEvent(milestone);
     LocalStorage::Set(handledKey, true);
@@ -32,7 +32,7 @@ Task PlayFabManager::GetTitleData()
 {
     if (!Admit(getTitleData))
         co_return;
-    co_await Send(getTitleData,
+    co_await Send(&PlayFabManager::getTitleData,
                   [this](const auto& attempt)
                   {
                       Backend::Current().GetTitleData(
@@ -51,7 +51,7 @@ Task PlayFabManager::GetUserData()
         userData = result.Data;
         dataVersion = result.DataVersion;
     };
-    co_await Send(getUserData,
+    co_await Send(&PlayFabManager::getUserData,
                   [&](const auto& attempt)
                   {
                       Backend::Current().GetUserData(ReplyTo<UserDataResult>(attempt, onLoaded));
@@ -64,7 +64,7 @@ Task PlayFabManager::GetUserRecord(std::string key, Callback<const std::string&>
     if (!Admit(getUserRecord, true))
         co_return;
     const auto onLoaded = [key, onRead](const UserDataResult& result) { onRead(result.Data.ValueOr(key)); };
-    co_await Send(getUserRecord, [&](const auto& attempt)
+    co_await Send(&PlayFabManager::getUserRecord, [&](const auto& attempt)
                   { Backend::Current().GetUserData(ReplyTo<UserDataResult>(attempt, onLoaded)); });
 }
 
@@ -73,7 +73,7 @@ Task PlayFabManager::GetServerTime()
     if (!Admit(getServerTime))
         co_return;
     serverTime = 0;
-    co_await Send(getServerTime,
+    co_await Send(&PlayFabManager::getServerTime,
                   [this](const auto& attempt)
                   {
                       const auto onResult = [this, onError = ErrorHandler(attempt)](const Dictionary& result)
@@ -116,7 +116,7 @@ Task PlayFabManager::UpdateUserData(BackendRecords data, std::vector<std::string
     };
     const auto write = [&](const auto& attempt)
     { Backend::Current().UpdateUserData(data, keysToRemove, ReplyTo<std::uint32_t>(attempt, onWritten)); };
-    co_await Send(updateUserData, write, forceUpdate);
+    co_await Send(&PlayFabManager::updateUserData, write, forceUpdate);
 }
 
 Task PlayFabManager::UpdateUserTitleDisplayName(std::string newDisplayName, Callback<const std::string&> onSuccess)
@@ -124,7 +124,7 @@ Task PlayFabManager::UpdateUserTitleDisplayName(std::string newDisplayName, Call
     if (!Admit(updateUserTitleDisplayName))
         co_return;
     co_await Send(
-        updateUserTitleDisplayName, [&](const auto& attempt)
+        &PlayFabManager::updateUserTitleDisplayName, [&](const auto& attempt)
         { Backend::Current().UpdateUserTitleDisplayName(newDisplayName, ReplyTo<std::string>(attempt, onSuccess)); });
 }
 

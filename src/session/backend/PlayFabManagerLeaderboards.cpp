@@ -7,21 +7,24 @@ namespace landslide
 Task PlayFabManager::GetLeaderboard(std::string statisticName, int startPosition, int maxResults,
                                     LeaderboardCallback onSuccess)
 {
-    return ReadLeaderboard(getLeaderboard, statisticName, onSuccess, [=](Reply<LeaderboardResult> reply)
+    return ReadLeaderboard(&PlayFabManager::getLeaderboard, statisticName, onSuccess,
+                           [=](Reply<LeaderboardResult> reply)
                            { Backend::Current().GetLeaderboard(statisticName, startPosition, maxResults, reply); });
 }
 
 Task PlayFabManager::GetLeaderboardAroundPlayer(std::string statisticName, int maxResults,
                                                 LeaderboardCallback onSuccess)
 {
-    return ReadLeaderboard(getLeaderboardAroundPlayer, statisticName, onSuccess, [=](Reply<LeaderboardResult> reply)
+    return ReadLeaderboard(&PlayFabManager::getLeaderboardAroundPlayer, statisticName, onSuccess,
+                           [=](Reply<LeaderboardResult> reply)
                            { Backend::Current().GetLeaderboardAroundPlayer(statisticName, maxResults, reply); });
 }
 
 // Here and below: a reply to a request that a reset has dropped may be about another account, and goes unheard.
-Task PlayFabManager::ReadLeaderboard(BackendRequest& request, std::string statisticName, LeaderboardCallback onSuccess,
+Task PlayFabManager::ReadLeaderboard(Request which, std::string statisticName, LeaderboardCallback onSuccess,
                                      std::function<void(Reply<LeaderboardResult>)> read)
 {
+    BackendRequest& request = this->*which;
     if (!Admit(request))
         co_return;
     request.statisticName = statisticName;
@@ -30,7 +33,7 @@ Task PlayFabManager::ReadLeaderboard(BackendRequest& request, std::string statis
         if (request.IsPending())
             onSuccess(statisticName, result);
     };
-    co_await Send(request, [&](const auto& attempt) { read(ReplyTo<LeaderboardResult>(attempt, onRead)); });
+    co_await Send(which, [&](const auto& attempt) { read(ReplyTo<LeaderboardResult>(attempt, onRead)); });
 }
 
 Task PlayFabManager::UpdatePlayerStatistics(std::vector<StatisticUpdate> statistics, Callback<> onSuccess)
@@ -42,7 +45,7 @@ Task PlayFabManager::UpdatePlayerStatistics(std::vector<StatisticUpdate> statist
         if (updatePlayerStatistics.IsPending())
             onSuccess();
     };
-    co_await Send(updatePlayerStatistics, [&](const auto& attempt)
+    co_await Send(&PlayFabManager::updatePlayerStatistics, [&](const auto& attempt)
                   { Backend::Current().UpdatePlayerStatistics(statistics, ReplyTo<EmptyResult>(attempt, onWritten)); });
 }
 }

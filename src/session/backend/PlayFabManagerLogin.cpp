@@ -12,7 +12,7 @@ Task PlayFabManager::LoginWithCustomId(std::string id, bool createAccount)
         co_return;
     customId = id;
     co_await Send(
-        customLogin, [&](const auto& attempt)
+        &PlayFabManager::customLogin, [&](const auto& attempt)
         { Backend::Current().LoginWithCustomID(id, createAccount, LoginReply(attempt, AuthContext::CustomId)); });
     loginError = customLogin.error;
 }
@@ -21,7 +21,7 @@ Task PlayFabManager::LoginWithBrimwell(std::string brimwellId, std::string authT
 {
     if (!Admit(brimwellLogin))
         co_return;
-    co_await Send(brimwellLogin,
+    co_await Send(&PlayFabManager::brimwellLogin,
                   [&](const auto& attempt)
                   {
                       isExistingAnonUserDetected = !createAccount;
@@ -69,7 +69,7 @@ Task PlayFabManager::LinkBrimwell(std::string brimwellId, std::string authTicket
         authContext = AuthContext::Brimwell;
     };
     co_await Send(
-        linkBrimwell, [&](const auto& attempt)
+        &PlayFabManager::linkBrimwell, [&](const auto& attempt)
         { Backend::Current().LinkBrimwell({brimwellId, authTicket}, ReplyTo<EmptyResult>(attempt, onLinked)); });
     const OptionalBackendError error = linkBrimwell.error;
     error ? onError(*error) : onSuccess();
@@ -84,7 +84,7 @@ Task PlayFabManager::UnlinkCustomId(std::string id)
         LogOutsideEditor("Unlinked");
         customId.clear();
     };
-    co_await Send(unlinkCustomId, [&](const auto& attempt)
+    co_await Send(&PlayFabManager::unlinkCustomId, [&](const auto& attempt)
                   { Backend::Current().UnlinkCustomID(id, ReplyTo<EmptyResult>(attempt, onUnlinked)); });
 }
 }

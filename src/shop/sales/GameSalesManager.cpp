@@ -82,10 +82,8 @@ Task GameSalesManager::Initialize()
 
 void GameSalesManager::Update()
 {
-    if (!IsRunning() || (m_intervalTimer += Time::DeltaTime()) < UPDATE_INTERVAL)
-        return;
-    m_intervalTimer = 0;
-    UpdateActiveSaleChain();
+    if (IsRunning() && Time::Elapsed(m_intervalTimer, UPDATE_INTERVAL))
+        UpdateActiveSaleChain();
 }
 
 bool GameSalesManager::IsEnabled() const

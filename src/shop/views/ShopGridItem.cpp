@@ -130,7 +130,10 @@ void ShopGridItem::RandomizeAnimatedIconDelay()
 
 void ShopGridItem::Update()
 {
-    if (!m_animatedIcon || !GameManager::IsReady() || (m_spriteIconDelay -= Time::DeltaTime()) > 0)
+    if (!m_animatedIcon || !GameManager::IsReady())
+        return;
+    m_spriteIconDelay -= Time::DeltaTime();
+    if (m_spriteIconDelay > 0)
         return;
     if (!QualitySettingsHelper::IsLowEndDevice())
         m_animatedIcon.FindFirst<Animator>().SetTrigger(AnimatorParameterNames::FIDGET);

@@ -158,7 +158,8 @@ void FTUETutorial::Speak(std::initializer_list<Bubble> bubbles, Callback<> onClo
 {
     const auto text = [](const Bubble& bubble)
     { return Localize(bubble.key, {{"count", std::to_string(bubble.count)}}); };
-    if (!(m_dialog = DialogManager::instance().StackDialog<AnnouncementDialog>()))
+    m_dialog = DialogManager::instance().StackDialog<AnnouncementDialog>();
+    if (!m_dialog)
         return;
     const Bubble& first = *bubbles.begin();
     m_dialog->PopulateWithSide(first.pose, first.side, text(first), false, true, std::move(onClose));

@@ -33,7 +33,8 @@ Widget WaitingCash()
 void FTUETutorial::FocusFloor(std::string_view name)
 {
     ReleaseFloors();
-    if (!(m_investmentItem = Floor(name)))
+    m_investmentItem = Floor(name);
+    if (!m_investmentItem)
         return;
     const InvestmentsDialog& building = *InvestmentsDialog::instance;
     for (const char* floor : FLOORS)

@@ -7,12 +7,7 @@ namespace landslide
 {
 void RefreshingDialog::Update()
 {
-    if (!GameManager::IsReady())
-        return;
-    m_intervalTimer += Time::DeltaTime();
-    if (m_intervalTimer < UPDATE_INTERVAL)
-        return;
-    m_intervalTimer = 0;
-    Refresh();
+    if (GameManager::IsReady() && Time::Elapsed(m_intervalTimer, UPDATE_INTERVAL))
+        Refresh();
 }
 }

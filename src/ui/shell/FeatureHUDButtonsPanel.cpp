@@ -32,8 +32,7 @@ void FeatureHUDButtonsPanel::OnEnable()
 
 void FeatureHUDButtonsPanel::Update()
 {
-    m_refreshTimer += Time::DeltaTime();
-    if (m_refreshTimer >= REFRESH_INTERVAL)
+    if (Time::Elapsed(m_refreshTimer, REFRESH_INTERVAL))
         Refresh();
 }
 

@@ -15,7 +15,7 @@ bool IsOnSide(const char* alignment)
 }
 
 template<class Look>
-const Look& BySide(const Look& city, const Look& country, const Look& neither)
+Look BySide(const Look& city, const Look& country, const Look& neither)
 {
     if (IsOnSide(AlignmentUtil::CITY_ALIGNMENT))
         return city;

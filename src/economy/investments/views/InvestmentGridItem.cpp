@@ -127,9 +127,11 @@ void InvestmentGridItem::BuildScenery()
 {
     const Template source = ArchetypeManager::instance().GetArchetype(name() + FLOOR_EVOLUTION_TEMPLATE_PREFIX);
     const Widget scenery = source ? UIUtil::AddChild(investmentHolder, source) : Widget();
-    if ((m_charactersManager = scenery.GetComponent<InvestmentCharactersManager>()))
+    m_charactersManager = scenery.GetComponent<InvestmentCharactersManager>();
+    if (m_charactersManager)
         m_charactersManager->SpawnCharacters(*investmentConfig);
-    if ((m_imagesManager = scenery.GetComponent<InvestmentBackgroundImagesManager>()))
+    m_imagesManager = scenery.GetComponent<InvestmentBackgroundImagesManager>();
+    if (m_imagesManager)
         m_imagesManager->Populate(investmentConfig->background_images, false);
     const int rank = InvestmentManager::instance().GetCurrentRank(*investmentConfig);
     for (int position = 0; position <= rank && position < std::ssize(investmentConfig->ranks); ++position)

@@ -21,11 +21,10 @@ void UserEventInfoButton::Refresh()
     const UserEventManager& events = UserEventManager::instance();
     m_eligibleEventSchedule = events.activatedSchedule ? events.activatedSchedule : events.GetEligibleScheduleConfig();
     m_lastExpiredEventSchedule = events.GetLastExpiredScheduleConfig();
-    if (!events.IsReady() || (!m_eligibleEventSchedule && !m_lastExpiredEventSchedule))
-        Hide();
-    else if (events.ButtonUnlocked())
+    const bool hasEvent = events.IsReady() && (m_eligibleEventSchedule || m_lastExpiredEventSchedule);
+    if (hasEvent && events.ButtonUnlocked())
         Unlock();
-    else if (events.ButtonShown())
+    else if (hasEvent && events.ButtonShown())
         Lock();
     else
         Hide();

@@ -57,7 +57,7 @@ void EndorsementGridItem::Bind(Binder& binder)
 
 void EndorsementGridItem::Update()
 {
-    if (config && GameManager::IsReady() && (m_refreshTimer += Time::DeltaTime()) >= REFRESH_INTERVAL)
+    if (config && GameManager::IsReady() && Time::Elapsed(m_refreshTimer, REFRESH_INTERVAL))
         Refresh(false);
 }
 }

@@ -118,7 +118,7 @@ void AscensionResourceDialog::Start()
 
 void AscensionResourceDialog::Update()
 {
-    if (GameManager::IsReady() && (m_intervalTimer += Time::DeltaTime()) >= UPDATE_INTERVAL)
+    if (GameManager::IsReady() && Time::Elapsed(m_intervalTimer, UPDATE_INTERVAL))
         Refresh();
 }
 

@@ -54,10 +54,8 @@ void RetirementDialog::Start()
 
 void RetirementDialog::Update()
 {
-    if ((m_animTimer += Time::DeltaTime()) < ANIM_INTERVAL)
-        return;
-    m_followerAnim.SetTrigger("Fidget");
-    m_animTimer = 0;
+    if (Time::Elapsed(m_animTimer, ANIM_INTERVAL))
+        m_followerAnim.SetTrigger("Fidget");
 }
 
 void RetirementDialog::Populate()

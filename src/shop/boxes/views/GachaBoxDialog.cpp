@@ -72,10 +72,8 @@ void GachaBoxDialog::Start()
 
 void GachaBoxDialog::Update()
 {
-    if (!GameManager::IsReady() || (m_intervalTimer += Time::DeltaTime()) < UPDATE_INTERVAL)
-        return;
-    m_intervalTimer = 0;
-    Refresh();
+    if (GameManager::IsReady() && Time::Elapsed(m_intervalTimer, UPDATE_INTERVAL))
+        Refresh();
 }
 
 void GachaBoxDialog::Refresh()
