@@ -7,6 +7,7 @@
 #include "politics/candidate/CandidateManager.h"
 #include "progression/contracts/views/ContractsDialog.h"
 #include "rules/prerequisites/PrerequisiteHelper.h"
+#include "session/settings/UserGameSettingsManager.h"
 #include "session/user/UserManager.h"
 #include "ui/shell/PointsPanel.h"
 
@@ -63,8 +64,8 @@ Task ResourceManager::Initialize()
 {
     if (WarnIfInitialized())
         co_return;
-    const GameSettingsModel* settings = UserManager::instance().Store(&UserModel::gameSettings);
-    SelectBuyIndex(std::clamp<int>(settings ? settings->buyAmountIndex : 0, 0, buyAmounts.size() - 1));
+    SelectBuyIndex(
+        std::clamp<int>(UserGameSettingsManager::instance().buyAmountIndex(), 0, std::ssize(buyAmounts) - 1));
     ApplyAllResourceEffects();
     initialized = true;
     co_await NextFrame();
@@ -214,8 +215,7 @@ void ResourceManager::SelectBuyIndex(int index)
 {
     buyIndex = index;
     buyAmount = buyAmounts[index];
-    if (GameSettingsModel* settings = UserManager::instance().Store(&UserModel::gameSettings))
-        settings->buyAmountIndex = index;
+    UserGameSettingsManager::instance().SetBuyAmountIndex(index);
 }
 
 void ResourceManager::ApplyAllResourceEffects()
