@@ -94,6 +94,9 @@ TEST_P(ShopScreens, GoldBuysBoosts)
 TEST_P(ShopScreens, AShortfallLeadsToGoldWhichMoneyBuys)
 {
     OpenShop(0);
+    // A price out of reach looks so, and a tap on it still says what is missing.
+    const auto dimmed = [&] { return Find("TimeWarp1Hour/buyButton").Get<bool>("dimmed"); };
+    EXPECT_TRUE(dimmed());
     for (int attempt = 0; attempt < 2; ++attempt)
     {
         Buy("TimeWarp1Hour");
@@ -113,6 +116,7 @@ TEST_P(ShopScreens, AShortfallLeadsToGoldWhichMoneyBuys)
     CheckOut();
     EXPECT_EQ(Gold(),
               *IAPManager::instance().GetBundleConfig(ShopDialog::GOLD_SHOP_ITEM)->rewards[0].Amount("resourceAmount"));
+    EXPECT_TRUE(PlayUntil([&] { return !dimmed(); }, 2 * ShopDialog::REFRESH_INTERVAL));
 }
 
 TEST_P(ShopScreens, TheFreeBoxOpensOnce)

@@ -15,8 +15,10 @@ TouchArea {
     property color color: look === "money" ? Theme.shade(Theme.money) : look === "gold" ? Theme.gold
                         : look === "danger" ? Theme.shade(Theme.red) : look === "quiet" ? Theme.sand : Theme.primary
     property real radius: Theme.radius
-    property color faceColor: interactable ? color : Theme.light(Theme.grey)
-    property color textColor: !interactable ? Theme.slate
+    // Out of reach, such as a price that the player cannot pay: it looks spent, yet a tap still says what is missing.
+    property bool dimmed: false
+    property color faceColor: interactable && !dimmed ? color : Theme.light(Theme.grey)
+    property color textColor: !interactable || dimmed ? Theme.slate
                                      : look === "gold" || look === "quiet" ? Theme.ink : Theme.white
     property bool glossy: true
     readonly property real depth: Math.min(12, height * 0.1)

@@ -170,6 +170,8 @@ void ShopGridItem::RefreshPrice()
     buyCostIcon.SetActive(priced);
     if (priced)
         buyCostIcon.SetSprite(SpriteManager::instance().GetResourceIcon(costType));
+    // A price out of reach looks so; a tap still tells the player what is missing.
+    buyButton.Set("dimmed", priced && !CanPurchase());
     RefreshCostLabel();
     RefreshSale();
 }
