@@ -1,6 +1,7 @@
 """The names and lines of the live events' worlds. events.py gives them their rules."""
 
 from dataclasses import dataclass
+from datetime import datetime
 
 
 @dataclass
@@ -27,6 +28,8 @@ class Setting:
     sales: list
     # Its walkers, `<world>_walker_<name>` in the cast, in the order in which they join the candidate.
     walkers: tuple
+    # A world added to a running calendar joins the turn from this day on, so that no earlier run changes its world.
+    since: datetime = datetime.min
 
 
 MOON = Setting(

@@ -204,7 +204,9 @@ def template(setting):
 
 def schedules():
     for week in range((LAST_DAY - FIRST_WEEK) // WEEK + 1):
-        world, start = SETTINGS[week % len(SETTINGS)].name, FIRST_WEEK + week * WEEK
+        start = FIRST_WEEK + week * WEEK
+        worlds = [setting.name for setting in SETTINGS if setting.since <= start]
+        world = worlds[week % len(worlds)]
         window = {"start": start, "end": start + WEEK - timedelta(seconds=1)}
         # Three digits and a semicolon mark a save that may be pruned.
         yield {"name": f"{week + 1:03};{world}", "templateName": world, "highlightItem": f"badge_{world}",
