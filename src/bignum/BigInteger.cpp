@@ -171,6 +171,14 @@ std::size_t BigInteger::BitLength() const
     return IsZero() ? 0 : m_digits.Count() * WORD_BITS - std::countl_zero(m_digits.Data()[m_digits.Count() - 1]);
 }
 
+std::size_t BigInteger::GetHashCode() const
+{
+    std::size_t hash = IsNegative();
+    for (std::size_t index = 0; index < m_digits.Count(); ++index)
+        hash = hash * 1000003 ^ std::hash<Word>{}(m_digits.Data()[index]);
+    return hash;
+}
+
 int BigInteger::Compare(const BigInteger& leftSide, const BigInteger& rightSide)
 {
     if (leftSide.IsNegative() != rightSide.IsNegative())

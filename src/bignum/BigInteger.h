@@ -129,6 +129,26 @@ public:
         return Compare(left, right) <=> 0;
     }
 
+    // The operators by name.
+    bool Equals(const BigInteger& value) const { return *this == value; }
+    int CompareTo(const BigInteger& value) const { return Compare(*this, value); }
+    // Equal values hash alike.
+    std::size_t GetHashCode() const;
+    static BigInteger Increment(const BigInteger& leftSide) { return leftSide + 1; }
+    static BigInteger Decrement(const BigInteger& leftSide) { return leftSide - 1; }
+    static BigInteger LeftShift(const BigInteger& leftSide, int shiftCount) { return leftSide << shiftCount; }
+    static BigInteger RightShift(const BigInteger& leftSide, int shiftCount) { return leftSide >> shiftCount; }
+    static BigInteger BitwiseAnd(const BigInteger& leftSide, const BigInteger& rightSide)
+    {
+        return leftSide & rightSide;
+    }
+    static BigInteger BitwiseOr(const BigInteger& leftSide, const BigInteger& rightSide)
+    {
+        return leftSide | rightSide;
+    }
+    static BigInteger Xor(const BigInteger& leftSide, const BigInteger& rightSide) { return leftSide ^ rightSide; }
+    static BigInteger OnesComplement(const BigInteger& leftSide) { return ~leftSide; }
+
     // The number of bits of the magnitude; 0 for zero.
     std::size_t BitLength() const;
 

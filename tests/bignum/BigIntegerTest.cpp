@@ -65,6 +65,27 @@ TEST(BigInteger, CopiesAreIndependentAndAnOperandMayBeTheTarget)
     }
 }
 
+TEST(BigInteger, NamedFormsAgreeWithTheOperatorsAndEqualValuesHashAlike)
+{
+    const BigInteger big("123456789012345678901234567890");
+    for (const BigInteger& value : {BigInteger(0), BigInteger(-7), big})
+    {
+        EXPECT_TRUE(value.Equals(value + 0));
+        EXPECT_EQ(value.CompareTo(big), BigInteger::Compare(value, big));
+        EXPECT_EQ(BigInteger::Increment(value), value + 1);
+        EXPECT_EQ(BigInteger::Decrement(value), value - 1);
+        EXPECT_EQ(BigInteger::LeftShift(value, 40), value << 40);
+        EXPECT_EQ(BigInteger::RightShift(value, 3), value >> 3);
+        EXPECT_EQ(BigInteger::BitwiseAnd(value, 0xFF0), value & 0xFF0);
+        EXPECT_EQ(BigInteger::BitwiseOr(value, 5), value | 5);
+        EXPECT_EQ(BigInteger::Xor(value, big), value ^ big);
+        EXPECT_EQ(BigInteger::OnesComplement(value), -value - 1);
+    }
+    EXPECT_EQ((BigInteger("1e200") - BigInteger("1e200") + 7).GetHashCode(), BigInteger(7).GetHashCode());
+    EXPECT_EQ((-BigInteger(0)).GetHashCode(), BigInteger().GetHashCode());
+    EXPECT_NE(BigInteger(-7).GetHashCode(), BigInteger(7).GetHashCode());
+}
+
 TEST(BigInteger, RejectsUndefinedArithmetic)
 {
     EXPECT_THROW(BigInteger(5) / 0, BigInteger::DivideByZeroError);

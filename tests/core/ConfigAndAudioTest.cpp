@@ -1,5 +1,6 @@
 #include "core/audio/AudioManager.h"
 #include "core/config/ConfigManager.h"
+#include "core/config/JsonUtil.h"
 #include "engine/storage/TemporaryFolder.h"
 #include "support/GameTest.h"
 
@@ -22,6 +23,19 @@ TEST_F(ConfigTest, ABrokenOrAbsentFileIsAnErrorAndNoRecord)
         ExpectError(fmt::format("Failed to deserialize config {}", key));
     for (const char* key : {"absent", "cut_short", "wrong_shape"})
         EXPECT_FALSE(ConfigManager::GetConfig<AudioConfig>("config", key)) << key;
+}
+
+TEST(JsonTreeTest, ObjectsAndArraysAtEveryDepthAreDictionariesAndArrays)
+{
+    Dictionary data = JsonUtil::DeserializeDictionary(R"({"a": {"b": [1, {"c": null}]}, "d": 2.5})");
+    EXPECT_EQ(&JsonUtil::ConvertJObjectsAndJArrays(data), &data);
+    const JsonArray b = JsonUtil::ConvertJArray(JsonUtil::ConvertJObject(data.at("a")).at("b"));
+    ASSERT_EQ(b.size(), 2u);
+    EXPECT_TRUE(b[0].is_int64());
+    EXPECT_EQ(b[0].as_int64(), 1);
+    EXPECT_TRUE(JsonUtil::ConvertJObject(b[1]).at("c").is_null());
+    EXPECT_TRUE(data.at("d").is_double());
+    EXPECT_EQ((JsonUtil::ConvertJObject<std::string, int>(ParseJson(R"({"x": 3, "y": 4})"))).ValueOr("y"), 4);
 }
 
 // The sound goes to a file, which the mixer fills in real time.

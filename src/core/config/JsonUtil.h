@@ -5,9 +5,25 @@
 
 namespace landslide
 {
-// A parsed tree already is plain dictionaries and lists, and every type brings its own converter.
+// A parsed tree already is plain dictionaries and arrays at every depth, with 64-bit integers for whole numbers, so
+// the tree conversions only take the value apart; every type brings its own converter.
 namespace JsonUtil
 {
+inline Dictionary& ConvertJObjectsAndJArrays(Dictionary& data)
+{
+    return data;
+}
+
+inline Dictionary ConvertJObject(const Json& data)
+{
+    return FromJson<Dictionary>(data);
+}
+
+inline JsonArray ConvertJArray(const Json& data)
+{
+    return FromJson<JsonArray>(data);
+}
+
 inline Dictionary DeserializeDictionary(std::string_view data)
 {
     return Deserialize<Dictionary>(data);

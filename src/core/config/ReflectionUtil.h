@@ -9,6 +9,13 @@ namespace landslide
 // The fields of a described record, by exact name. Values travel as JSON.
 namespace ReflectionUtil
 {
+// A copy as assignment makes it: lists are rebuilt element by element, what is held by pointer stays shared.
+template<class T>
+T GetCopy(const T& value)
+{
+    return value;
+}
+
 template<class Record, class Action>
 bool WithField(Record& record, std::string_view name, bool suppressDebug, Action action)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/config/ReflectionUtil.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Widget.h"
 
@@ -42,12 +43,13 @@ T& GetOrCreateComponent(SceneObject& object)
     return existing ? *existing : object.AddComponent<T>();
 }
 
-// Copies the fields that T describes.
+// A new component of the same class, with a copy of each field that T describes.
 template<detail::Record T>
 T& CopyComponent(const T& component, SceneObject& target)
 {
     T& copy = target.AddComponent<T>();
-    boost::mp11::mp_for_each<detail::Fields<T>>([&](auto field) { copy.*field.pointer = component.*field.pointer; });
+    boost::mp11::mp_for_each<detail::Fields<T>>(
+        [&](auto field) { copy.*field.pointer = ReflectionUtil::GetCopy(component.*field.pointer); });
     return copy;
 }
 
