@@ -1,14 +1,18 @@
+#include "core/events/EventBus.h"
 #include "core/lifecycle/GameManager.h"
 #include "economy/resources/ResourceManager.h"
 #include "economy/stats/GameplayStatManager.h"
+#include "services/LocalServices.h"
 #include "session/SessionManager.h"
 #include "support/GameTest.h"
+#include "ui/shell/UIManager.h"
 
 namespace landslide
 {
 namespace
 {
 using LifecycleTest = GameTest;
+using testing::ElementsAre;
 
 TEST_F(LifecycleTest, EveryKindOfRestartKeepsTheSaveAndComesBack)
 {
@@ -54,6 +58,36 @@ TEST_F(LifecycleTest, TheWindowCanCloseAtAnyPointOfTheBoot)
     }
     Launch();
     EXPECT_TRUE(GameManager::IsReady());
+}
+TEST_F(LifecycleTest, TheBootTimesFourStepsAndAnnouncesItselfOnceReady)
+{
+    Prepare();
+    std::vector<bool> readyWhenAnnounced;
+    EventBus::instance().AddListener(StandardEventKeys::GAME_INITIALIZED,
+                                     {this, [&] { readyWhenAnnounced.push_back(GameManager::IsReady()); }});
+    Launch();
+    EXPECT_THAT(readyWhenAnnounced, ElementsAre(true));
+    std::vector<std::string> timed;
+    for (const Dictionary& event : game().services().analytics.events.Read("loadingEnds"))
+        timed.emplace_back(event.at("loadingType").as_string());
+    EXPECT_THAT(timed, ElementsAre("sessionmanager_initialize", "usermanager_initialize", "iapmanager_initialize",
+                                   "uimanager_initialize"));
+}
+
+TEST_F(LifecycleTest, WithoutItsConfigurationTheBootStopsBeforeTheInterface)
+{
+    SetContent("data/config/game.json", "");
+    ExpectError("Failed to deserialize config game");
+    BeginLaunch();
+    Play(5);
+    const GameManager& game = GameManager::instance();
+    EXPECT_TRUE(game.initializing);
+    EXPECT_FALSE(game.initialized);
+    EXPECT_FALSE(GameManager::IsReady());
+    EXPECT_EQ(UIManager::existing(), nullptr);
+    EXPECT_EQ(CountLogged("PreInitialize_PerformanceManager"), 0);
+    EXPECT_EQ(GameManager::GetDefaultGameStatDenominator(), 0);
+    EXPECT_EQ(CountLogged("Game config is not set."), 1);
 }
 }
 }
