@@ -279,6 +279,10 @@ TEST_P(ContractScreens, ClaimAndCrossMidnight)
     EXPECT_EQ(TextOf("contractsCurrencyAmount"), reward.ToString());
     EXPECT_TRUE(IsShown("clicks/completedCheckmark"));
     Screenshot("contracts-daily");
+    // In portrait a finger is 132 units wide: tabs and the top bar's buttons are at least that high.
+    if (layout == ScreenLayout::Mobile)
+        for (const char* target : {"trophyTab", "AdButton", "buyAmountContainer"})
+            EXPECT_GE(Find(target).size().y, 132) << target;
 
     Tap("trophyTab");
     Play(4);

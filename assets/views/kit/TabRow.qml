@@ -5,5 +5,6 @@ import Landslide
 Tiles {
     columns: Math.max(1, visibleChildren.length)
     spacing: Theme.gap / 2
-    cellHeight: Theme.landscape ? 88 : 120
+    // A whole touch target high in portrait.
+    cellHeight: Theme.landscape ? 88 : Theme.touch
 }

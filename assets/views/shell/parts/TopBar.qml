@@ -7,7 +7,8 @@ Rectangle {
 
     property Item pager
     readonly property alias buntingItem: bunting
-    readonly property real controlHeight: Theme.landscape ? 88 : 108
+    // In portrait a whole touch target high.
+    readonly property real controlHeight: Theme.landscape ? 88 : Theme.touch
 
     height: Theme.landscape ? 124 : 176
     color: Theme.navy
