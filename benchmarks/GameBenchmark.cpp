@@ -15,6 +15,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+
 namespace landslide
 {
 namespace
@@ -75,12 +78,23 @@ void FreshFrame(benchmark::State& state)
 }
 BENCHMARK(FreshFrame)->Iterations(1200);
 
+// Also the median and the 99th percentile of its frames, in seconds.
 void LateFrame(benchmark::State& state)
 {
+    using Clock = std::chrono::steady_clock;
     RunningGame game;
     game.SkipToTheEnd();
+    std::vector<double> frames;
+    frames.reserve(state.max_iterations);
     for (auto _ : state)
+    {
+        const Clock::time_point start = Clock::now();
         game.Step();
+        frames.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+    }
+    std::ranges::sort(frames);
+    state.counters["median"] = frames[frames.size() / 2];
+    state.counters["p99"] = frames[frames.size() * 99 / 100];
 }
 BENCHMARK(LateFrame)->Iterations(1200);
 

@@ -156,6 +156,8 @@ void GameManager::FinishBoot()
     EventBus::instance().DispatchEvent(StandardEventKeys::GAME_INITIALIZED);
     IAPManager::instance().ProcessPendingProvisions();
     AudioManager::instance().TurnOnExistingAudioSources();
+    // Where a launch is timed to.
+    Log::Info("Ready to play");
 }
 
 void GameManager::AddBreadcrumb(std::string_view action) const
