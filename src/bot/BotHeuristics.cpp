@@ -71,8 +71,11 @@ bool TakeFromBudget(StringMap<double>& budgets, const UpgradeItemConfig& upgrade
 
 BotPurchaseOption GetBotPurchaseOptions::GetBestPurchase()
 {
-    for (const UpgradeItemConfig* upgrade : UpgradeManager::instance().GetPurchasableUpgradeItemConfigs())
-        if (ResourceManager::instance().HasResourceAmounts(upgrade->adjustedCost()))
+    // The first purchasable upgrade that is affordable, asking the prerequisites, the dearest test, last.
+    const UpgradeManager& upgrades = UpgradeManager::instance();
+    for (const UpgradeItemConfig* upgrade : upgrades.upgradeItemConfigs)
+        if (upgrade->HasRow() && upgrade->HasAdjustedCost() &&
+            ResourceManager::instance().HasResourceAmounts(upgrade->adjustedCost()) && upgrades.IsOnOffer(*upgrade))
             return {upgrade->name, 1, BotPurchaseOption::UPGRADE};
 
     const double income = GetCurrentDPS();

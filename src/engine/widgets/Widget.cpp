@@ -194,6 +194,16 @@ bool Widget::ContainsStagePoint(Vector2 point) const
     return item && item->contains(item->mapFromScene(Stage::Current().ToWindow(point)));
 }
 
+bool Widget::IsInView() const
+{
+    const QQuickItem* item = ItemOf(*this);
+    if (!item || !item->isVisible() || !item->window())
+        return false;
+    const QRectF window = item->window()->contentItem()->boundingRect();
+    const qreal margin = window.height() / 4;
+    return item->mapRectToScene(item->boundingRect()).intersects(window.adjusted(0, -margin, 0, margin));
+}
+
 void Widget::LayOut() const
 {
     if (ItemOf(*this))

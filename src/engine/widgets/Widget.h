@@ -64,6 +64,9 @@ public:
     Vector2 stagePosition() const;
     void SetStagePosition(Vector2 position) const;
     bool ContainsStagePoint(Vector2 point) const;
+    // Shown, and inside the window or near enough above or below it to scroll in before the next frame. One of no
+    // size never is.
+    bool IsInView() const;
 
     // Rows, columns and grids place their children before they are drawn; this does it now.
     void LayOut() const;

@@ -28,6 +28,17 @@ void DialogGrid::LateUpdate()
 {
     if (gridLayoutGroup.cellSize() != sizeToTake.size())
         FitPages();
+    if (UIManager::IsMobile())
+        DrawPagesInView();
+}
+
+// A phone's pages lie side by side; those out of the window are not drawn, and their rows skip their refreshes.
+void DialogGrid::DrawPagesInView() const
+{
+    if (gridLayoutGroup)
+        for (const SceneObject* page : gridLayoutGroup->children())
+            if (const auto* item = page->GetComponent<DialogGridItem>())
+                item->contentFrame.SetDrawn(item->view().IsInView());
 }
 
 void DialogGrid::FitPages()

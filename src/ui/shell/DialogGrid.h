@@ -64,6 +64,7 @@ private:
 
     Task BuildPages();
     void FitPages();
+    void DrawPagesInView() const;
     int TakeStartPage();
     void OnIndexChanged(int index);
 

@@ -175,7 +175,8 @@ void InvestmentCharactersManager::SetInfluencerToFront() const
 void InvestmentCharactersManager::InvestmentCollected(const InvestmentItemConfig& investment, const BigInteger& points,
                                                       const std::optional<BigInteger>& perSecValue, float prodTime)
 {
-    if (&investment != m_investmentConfig)
+    // The figures fly only where somebody can see them.
+    if (&investment != m_investmentConfig || !view().IsInView())
         return;
     for (const Ref<WalkingCharacter>& walker : walkingCharacters)
     {

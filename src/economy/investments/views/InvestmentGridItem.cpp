@@ -150,22 +150,25 @@ void InvestmentGridItem::Furnish(const InvestmentRankConfig& rank, bool doAppear
 void InvestmentGridItem::Update()
 {
     if (investmentConfig && GameManager::IsReady())
-        Refresh();
+        Refresh(view().IsInView());
 }
 
-void InvestmentGridItem::Refresh()
+// A floor out of sight keeps only what the game reads from it; its looks catch up when it comes into view.
+void InvestmentGridItem::Refresh(bool inView)
 {
     const int owned = Owned();
     for (float* timer : {&m_productionLabelTimer, &m_costLabelTimer, &m_adEffectTimer})
         *timer += Time::DeltaTime();
     automated = InvestmentManager::instance().IsFloorAutomated(name());
     investmentHud.SetActive(automated || owned != 0);
-    if (!readyToCollect)
+    if (!readyToCollect && inView)
     {
         RefreshProduction(owned);
         RefreshAdEffect();
     }
     RefreshTapToCollect();
+    if (!inView)
+        return;
     RefreshOffer(owned);
     RefreshSpellTimers();
 }

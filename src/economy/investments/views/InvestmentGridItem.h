@@ -95,7 +95,7 @@ private:
     int Owned() const;
     void BuildScenery();
     void Furnish(const InvestmentRankConfig& rank, bool doAppearAnimation) const;
-    void Refresh();
+    void Refresh(bool inView = true);
     void RefreshProduction(int owned);
     void RefreshProductionLabel(float interval, int owned);
     void RefreshSpeedBadge();

@@ -150,9 +150,10 @@ void CandidateDialog::CheckMilestoneForReward()
                     PoliticianManager::instance().GrantPoliticianBoxReward(reward, level);
 }
 
+// Only where somebody can see them.
 void CandidateDialog::FlyUpPoints(const BigInteger& points, const Sprite& icon, Vector2 offset) const
 {
-    if (textFlyUpHolder)
+    if (textFlyUpHolder && view().IsInView())
         UIFlyUp::CreateAndAttachBonus("+$" + BigIntegerUtil::Abbreviate(points), textFlyUpHolder, Color(),
                                       POINTS_FLYUP_DELAY, offset, icon);
 }

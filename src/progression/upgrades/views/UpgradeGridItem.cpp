@@ -72,7 +72,8 @@ void UpgradeGridItem::RefreshCost()
 
 void UpgradeGridItem::Update()
 {
-    if (upgradeConfig && GameManager::IsReady())
+    // Nobody can tap a row out of sight; it catches up when it comes into view.
+    if (upgradeConfig && GameManager::IsReady() && view().IsInView())
         RefreshState();
 }
 
