@@ -50,6 +50,8 @@ TEST_P(ShellTest, TabsTurnThePager)
     EXPECT_EQ(PageInView(), MainPage::LOBBIES);
     Tap("moreNav/button");
     EXPECT_EQ(PageInView(), MainPage::MORE);
+    // A page out of view is not drawn.
+    EXPECT_FALSE(IsShown("InvestmentsDialog"));
     EXPECT_TRUE(IsShown("moreNav/label"));
     EXPECT_FALSE(IsShown("lobbiesNav/label"));
     Tap("shopNav/button");

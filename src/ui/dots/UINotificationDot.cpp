@@ -12,8 +12,15 @@ bool UINotificationDot::ShouldShowRedDot()
 
 void UINotificationDot::MainThreadUpdate()
 {
-    if (const Widget dot = UIUtil::SetNotificationDotVisibility(view(), m_displayRedDot))
-        dot.As<Animator>().SetBool(ANIMATOR_PARAMETER_RED_DOT_ALERT, ShouldAlertRedDot());
+    const Widget dot = UIUtil::SetNotificationDotVisibility(view(), m_displayRedDot);
+    if (!dot)
+        return;
+    // A call into the template costs more than the question: it is told only of a change.
+    const bool alert = ShouldAlertRedDot();
+    if (std::exchange(m_shownDot, dot) == dot && std::exchange(m_shownAlert, alert) == alert)
+        return;
+    m_shownAlert = alert;
+    dot.As<Animator>().SetBool(ANIMATOR_PARAMETER_RED_DOT_ALERT, alert);
 }
 
 void FreeShopGridItemDotNotification::Attach(const Widget& row, const Button& button)

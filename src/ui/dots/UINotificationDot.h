@@ -22,6 +22,8 @@ protected:
 
 private:
     bool m_displayRedDot = false;
+    Widget m_shownDot;
+    bool m_shownAlert = false;
 };
 
 // Marks a free shop item until its button is clicked.

@@ -167,10 +167,11 @@ void InvestmentGridItem::Refresh(bool inView)
         RefreshAdEffect();
     }
     RefreshTapToCollect();
-    if (!inView)
-        return;
-    RefreshOffer(owned);
-    RefreshSpellTimers();
+    // The tab's dot asks the buy button of a floor not yet owned, seen or not.
+    if (inView || owned == 0)
+        RefreshOffer(owned);
+    if (inView)
+        RefreshSpellTimers();
 }
 
 void InvestmentGridItem::RefreshProduction(int owned)
