@@ -59,7 +59,9 @@ Task WalkingCharacter::Stride(float x)
     {
         co_await NextFrame();
         elapsed += rankingUp ? 0 : Time::DeltaTime();
-        view().SetPosition({Lerp(from.x, x, Clamp01(elapsed / duration)), from.y});
+        // Out of sight the figure only keeps time, and arrives all the same.
+        if (elapsed >= duration || view().IsInView())
+            view().SetPosition({Lerp(from.x, x, Clamp01(elapsed / duration)), from.y});
     }
     m_striding = false;
 }

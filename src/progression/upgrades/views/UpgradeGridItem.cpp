@@ -70,13 +70,6 @@ void UpgradeGridItem::RefreshCost()
     buyCostLabel.SetText((costType == ResourceType::POINTS ? "$" : "") + BigIntegerUtil::Abbreviate(costAmount));
 }
 
-void UpgradeGridItem::Update()
-{
-    // Nobody can tap a row out of sight; it catches up when it comes into view.
-    if (upgradeConfig && GameManager::IsReady() && view().IsInView())
-        RefreshState();
-}
-
 void UpgradeGridItem::RefreshState()
 {
     const bool affordable = UpgradeManager::instance().CanAfford(*upgradeConfig);

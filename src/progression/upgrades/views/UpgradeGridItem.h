@@ -15,6 +15,8 @@ public:
     std::string GetUniqueName() const override { return "UpgradeGridItem_" + upgradeConfig->name; }
     BigInteger GetCostAmount() const override { return costAmount; }
     std::string GetCostType() const override { return costType; }
+    // Makes the button follow what the player can afford.
+    void RefreshState();
 
     const UpgradeItemConfig* upgradeConfig = nullptr;
     // The price on show: the first of the upgrade's that is not zero.
@@ -39,10 +41,7 @@ protected:
     virtual void RefreshCost();
 
 private:
-    void Update() override;
-
     void ChoosePrice();
-    void RefreshState();
     void AskToConfirm();
     void Purchase();
 

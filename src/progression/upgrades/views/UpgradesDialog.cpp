@@ -77,11 +77,23 @@ Task UpgradesDialog::Populate()
 
 void UpgradesDialog::Update()
 {
+    RefreshRowsInView();
     if (!populated || !GameManager::IsReady() || Time::RealTime() <= m_lastUpdateTime + UPDATE_INTERVAL)
         return;
     RefreshEndorsements();
     RefreshUpgrades();
     m_lastUpdateTime = Time::RealTime();
+}
+
+// Nobody can tap a row out of sight, so only those in view follow the purse; the others catch up when they come
+// into view. Asked here once, and not by each of the hundreds of rows.
+void UpgradesDialog::RefreshRowsInView() const
+{
+    if (!GameManager::IsReady() || !view().IsInView())
+        return;
+    for (const auto& [name, row] : upgradeGridItemsByName)
+        if (row && row->view().IsInView())
+            row->RefreshState();
 }
 
 void UpgradesDialog::OnUnstack(bool refreshDialog)

@@ -55,6 +55,7 @@ private:
 
     void PopulateEndorsements();
     void RefreshEndorsements() const;
+    void RefreshRowsInView() const;
     void PopulateUpgrades();
     void PopulateResources() const;
     void RefreshResources() const;
