@@ -219,6 +219,8 @@ TEST_F(InvestmentTest, ATapOnAnIncomeShowsEveryFloorPerSecondAndBack)
     Tap("lobbiesNav");
     Play(1);
     EXPECT_EQ(Row(MILL).productionProgressBarLabel.text(), "$500");
+    // The bar is lower than a finger is wide, so its touch area reaches further.
+    EXPECT_GE(Find("investment_default_2/incomeButton").size().y, 132);
     Tap("investment_default_2/incomeButton");
     Frames(2);
     EXPECT_EQ(Row(MILL).productionProgressBarLabel.text(), "$500 <size=25>($50/s)</size>");

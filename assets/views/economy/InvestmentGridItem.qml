@@ -157,7 +157,14 @@ Storey {
                 }
 
                 Label { id: income; x: 16; width: parent.width - 32; height: parent.height; look: "number"; font.pixelSize: 40; outlined: true; centered: true }
-                TouchArea { objectName: "incomeButton"; anchors.fill: parent; handler: "OnIncomeClick" }
+                // In portrait it reaches up to the name, so that it is a whole touch target high.
+                TouchArea {
+                    objectName: "incomeButton"
+                    anchors.fill: parent
+                    anchors.topMargin: Theme.landscape ? 0 : -40
+                    anchors.bottomMargin: Theme.landscape ? 0 : -12
+                    handler: "OnIncomeClick"
+                }
             }
 
             Label { id: timer; x: production.x + production.width - 116; y: desk.nameY; width: 112; height: 50; look: "small"; light: true; horizontalAlignment: Text.AlignRight }
