@@ -118,6 +118,16 @@ TEST_F(DialogTest, TheControlLockRestoresOnlyWhatItSwitchedOff)
     EXPECT_FALSE(IsShown("ConfirmDialog/spinner"));
 }
 
+TEST_F(DialogTest, TheBackKeyAsksBeforeLeavingAndASecondPressTakesTheQuestionBack)
+{
+    PressBack();
+    Play(0.4);
+    EXPECT_THAT(TextsIn(Find("FancyConfirmDialog")), testing::HasSubstr("keeps raising money while you are away"));
+    PressBack();
+    Frames(2);
+    EXPECT_FALSE(Dialogs().HasActiveDialogObject());
+}
+
 TEST_F(DialogTest, TooLittleGoldLeadsToTheShopWithoutPaying)
 {
     DialogHelper::DisplayFancyWelcomeBack(
