@@ -271,6 +271,8 @@ void EngineTest::Screenshot(std::string_view name)
     {
         for (const std::string& text : Strings::Split(TextsIn(root), '\n'))
             EXPECT_FALSE(std::regex_search(text, UNFILLED)) << name << " shows " << text;
+        if (layout == ScreenLayout::Mobile)
+            ExpectFingerSized(root, name);
         for (const Image& image : Widget(root).FindAll<Image>())
             if (Automation::IsDrawn(image) && image.sprite().name == "placeholder")
                 Log::Error("Placeholder shown in {}", PathOf(image.object()));
@@ -281,6 +283,19 @@ void EngineTest::Screenshot(std::string_view name)
         const auto file = fmt::format("{}-{}.png", name, layout == ScreenLayout::Web ? "web" : "mobile");
         EXPECT_TRUE(Automation::SaveScreenshot(fs::path(folder) / file));
     }
+}
+
+// In portrait a finger is 132 units wide: whatever it can tap is at least that big.
+void EngineTest::ExpectFingerSized(SceneObject* root, std::string_view screen) const
+{
+    constexpr float FINGER = 131;
+    for (const Button& button : Widget(root).FindAll<Button>())
+        if (button.IsInteractable() && Automation::IsReachable(button))
+        {
+            const Vector2 size = button.size();
+            EXPECT_TRUE(size.x >= FINGER && size.y >= FINGER)
+                << screen << ": " << PathOf(button.object()) << " is " << size.x << " × " << size.y;
+        }
 }
 
 void EngineTest::Record(const LogEntry& entry)

@@ -64,7 +64,7 @@ public:
     void ExpectError(std::string text);
     int CountLogged(std::string_view text) const;
 
-    // Fails on a missing text or picture. Saves <name>-<layout>.png when LANDSLIDE_SCREENSHOTS names a folder.
+    // Fails on a missing text or picture, or a tap target smaller than a finger. Saves <name>-<layout>.png when LANDSLIDE_SCREENSHOTS names a folder.
     void Screenshot(std::string_view name);
 
     std::filesystem::path DataFolder() const { return m_folder.path() / "data"; }
@@ -74,6 +74,7 @@ public:
     double date = START_DATE;
 
 private:
+    void ExpectFingerSized(SceneObject* root, std::string_view screen) const;
     void Record(const LogEntry& entry);
 
     TemporaryFolder m_folder;

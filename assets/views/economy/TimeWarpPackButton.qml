@@ -5,7 +5,7 @@ TouchArea {
     id: pack
 
     width: 320
-    height: Theme.landscape ? 84 : 112
+    height: Theme.landscape ? 84 : Theme.touch
     pressScale: 0.94
     handler: "OnClick"
 

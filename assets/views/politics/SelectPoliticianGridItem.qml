@@ -12,9 +12,9 @@ Panel {
     // Beside the whole collection, a starter is a small card.
     readonly property bool small: !rarity && roomyHeight === 0
     readonly property real pad: 14
-    readonly property real buttonHeight: Theme.landscape ? 92 : 116
+    readonly property real buttonHeight: Theme.landscape ? 92 : Theme.touch
 
-    height: rarity ? (Theme.landscape ? 610 : 720) : small ? (Theme.landscape ? 176 : 212) : roomyHeight
+    height: rarity ? (Theme.landscape ? 610 : 720) : small ? (Theme.landscape ? 176 : 228) : roomyHeight
     color: Theme.cream
 
     Driver {

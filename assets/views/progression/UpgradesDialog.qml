@@ -23,7 +23,7 @@ Page {
     }
 
     component Help: TouchArea {
-        width: Theme.touch * 0.9
+        width: Theme.touch
         height: Theme.touch
         pressScale: 0.9
 

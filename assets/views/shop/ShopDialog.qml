@@ -17,7 +17,7 @@ Page {
         property alias icon: picture.sprite
 
         y: (strip.height - height) / 2
-        width: 96
+        width: Theme.touch
         height: Theme.touch
         pressScale: 0.9
 

@@ -33,7 +33,8 @@ Panel {
                 objectName: "info"
                 x: banner.width - width
                 width: Theme.touch
-                height: banner.height
+                // A whole touch target, reaching a little below the banner.
+                height: Theme.touch
 
                 Picture { anchors.centerIn: parent; width: Theme.touch * 0.55; height: width; sprite: "icon_help" }
             }
