@@ -106,6 +106,15 @@ TEST_F(SceneObjectUtilTest, EveryLayerHasItsBitTheLastOneToo)
     Scene::Create("child", &root).SetActive(false);
     LayerUtil::SetLayer(root, "UI", true);
     EXPECT_TRUE(LayerUtil::IsInLayerMask(*root.children()[0], LayerUtil::IncludeLayers({1})));
+
+    SceneObject& badged = Scene::Create("badged", &root);
+    badged.AddComponent<Badge>();
+    Scene::Create("plain", &badged);
+    LayerUtil::SetLayer<Badge>(&root, 5);
+    LayerUtil::SetLayer<Badge>(nullptr, 5);
+    EXPECT_EQ(badged.layer, 5);
+    EXPECT_EQ(badged.children()[0]->layer, 0);
+    EXPECT_EQ(root.layer, 1);
 }
 }
 }

@@ -151,6 +151,14 @@ void SetChildLayersFiltered(SceneObject& object, int layer)
     for (const T* component : object.GetComponentsInChildren<T>())
         component->object().layer = layer;
 }
+
+// Only the objects that carry a T, each on its own.
+template<class T>
+void SetLayer(SceneObject* object, int layer)
+{
+    if (object)
+        SetChildLayersFiltered<T>(*object, layer);
+}
 }
 
 namespace ComponentExtensions
