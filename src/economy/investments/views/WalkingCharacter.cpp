@@ -59,9 +59,7 @@ Task WalkingCharacter::Stride(float x)
     {
         co_await NextFrame();
         elapsed += rankingUp ? 0 : Time::DeltaTime();
-        // Out of sight the figure only keeps time, and arrives all the same.
-        if (elapsed >= duration || view().IsInView())
-            view().SetPosition({Lerp(from.x, x, Clamp01(elapsed / duration)), from.y});
+        view().SetPosition({Lerp(from.x, x, Clamp01(elapsed / duration)), from.y});
     }
     m_striding = false;
 }

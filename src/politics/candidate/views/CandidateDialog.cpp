@@ -220,8 +220,11 @@ void CandidateDialog::RefreshCandidate()
     RefreshElectionProgress();
 }
 
+// Texts and a bar that nobody sees while the page is out of view; they catch up when it comes back.
 void CandidateDialog::RefreshElectionProgress()
 {
+    if (!view().IsInView())
+        return;
     const CandidateManager& candidate = CandidateManager::instance();
     const std::string goal = BigIntegerUtil::Abbreviate(candidate.GetElectionGoal());
     rewardText.SetText("$" + goal);
