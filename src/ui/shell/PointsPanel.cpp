@@ -48,6 +48,14 @@ bool IsChoosingPolitician()
 {
     return CandidateDialog::instance && CandidateDialog::instance->IsSelectPoliticianPanelOpen();
 }
+
+// The bar's labels are written every frame but seldom change, and a write into the template costs more than a
+// comparison. Nothing else writes them.
+void Show(const Label& label, std::string& shown, std::string text)
+{
+    if (text != shown)
+        label.SetText(shown = std::move(text));
+}
 }
 
 void PointsPanel::Bind(Binder& binder)
@@ -75,7 +83,7 @@ void PointsPanel::Update()
 {
     if (!GameManager::IsReady())
         return;
-    pointsLabel.SetText("$" + FormatResource("Points"));
+    Show(pointsLabel, m_shownPoints, "$" + FormatResource("Points"));
     RefreshStaffers();
     RefreshPremium();
     RefreshBuyAmount();
@@ -95,13 +103,13 @@ void PointsPanel::RefreshStaffers()
     const bool hasRoom = !UIManager::IsMobile() || (matters && !m_premiumContainerAnimating);
     staffersContainer.SetActive(count > 0 && hasRoom && !IsChoosingPolitician());
     if (staffersContainer.IsActive())
-        staffersLabel.SetText(BigIntegerUtil::Abbreviate(count));
+        Show(staffersLabel, m_shownStaffers, BigIntegerUtil::Abbreviate(count));
 }
 
 void PointsPanel::RefreshPremium()
 {
     const BaseDialog* page = CurrentPage();
-    premiumLabel.SetText(FormatResource("Premium"));
+    Show(premiumLabel, m_shownPremium, FormatResource("Premium"));
     premiumContainer.SetActive(m_premiumContainerAnimating || (page && page->showPremiumContainer) ||
                                (IsPage(page, "CandidateDialog") && IsChoosingPolitician()));
 }
@@ -109,7 +117,7 @@ void PointsPanel::RefreshPremium()
 void PointsPanel::RefreshBuyAmount()
 {
     const BaseDialog* page = CurrentPage();
-    buyAmountLabel.SetText(BuyAmountText(ResourceManager::instance().buyAmount));
+    Show(buyAmountLabel, m_shownBuyAmount, BuyAmountText(ResourceManager::instance().buyAmount));
     buyAmountContainer.SetActive(page && page->showMaxBuyButton && m_buyAmountVisible && !m_premiumContainerAnimating);
 }
 

@@ -49,6 +49,10 @@ private:
     Task AnimatePremiumContainer();
 
     bool m_adsVisible = true;
+    std::string m_shownPoints;
+    std::string m_shownStaffers;
+    std::string m_shownPremium;
+    std::string m_shownBuyAmount;
     bool m_buyAmountVisible = true;
     bool m_premiumContainerAnimating = false;
 };
