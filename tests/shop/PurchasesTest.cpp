@@ -13,16 +13,7 @@ namespace
 class PurchasesTest : public SessionTest
 {
 public:
-    PurchasesTest()
-    {
-        EditContent("data/config/iap.json",
-                    [](Json& json)
-                    {
-                        json.at("bundles").as_array().push_back(ParseJson(R"({
-            "name": "purse", "type": "Consumable", "androidProductId": "t05_purse", "realMoneyValue": 499,
-            "rewards": [{"type": "Resource", "parameters": {"resourceType": "Premium", "resourceAmount": "70"}}]})"));
-                    });
-    }
+    PurchasesTest() { AddPurse(); }
 
     static IAPManager& purchases() { return IAPManager::instance(); }
     static BigInteger Gold() { return ResourceManager::instance().GetResource(ResourceType::PREMIUM); }

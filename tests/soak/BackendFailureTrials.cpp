@@ -52,16 +52,7 @@ std::vector<Mishap> EveryCall()
 class DISABLED_ServiceSoak : public GameTest, public testing::WithParamInterface<Mishap>
 {
 public:
-    DISABLED_ServiceSoak()
-    {
-        EditContent("data/config/iap.json",
-                    [](Json& json)
-                    {
-                        json.at("bundles").as_array().push_back(ParseJson(R"({
-            "name": "purse", "type": "Consumable", "androidProductId": "t05_purse", "realMoneyValue": 499,
-            "rewards": [{"type": "Resource", "parameters": {"resourceType": "Premium", "resourceAmount": "70"}}]})"));
-                    });
-    }
+    DISABLED_ServiceSoak() { AddPurse(); }
 
     template<class Error>
     static void Break(FaultPlan<Error>& faults, const Mishap& mishap, Error error)

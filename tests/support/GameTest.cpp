@@ -21,6 +21,17 @@ void GameTest::Prepare()
     m_game = std::make_unique<Game>();
 }
 
+void GameTest::AddPurse()
+{
+    EditContent("data/config/iap.json",
+                [](Json& json)
+                {
+                    json.at("bundles").as_array().push_back(ParseJson(R"({
+        "name": "purse", "type": "Consumable", "androidProductId": "t05_purse", "realMoneyValue": 499,
+        "rewards": [{"type": "Resource", "parameters": {"resourceType": "Premium", "resourceAmount": "70"}}]})"));
+                });
+}
+
 void GameTest::BeginLaunch()
 {
     Prepare();

@@ -20,6 +20,8 @@ public:
     // Boots into a game whose guided opening is behind it and whose tutorials keep quiet.
     void LaunchPastOpening();
     void WaitUntilReady();
+    // Sells "purse" in the store: 70 Gold for 4.99. Call it before the launch.
+    void AddPurse();
 
     // As closing the window does, with the quit save.
     void Quit();
