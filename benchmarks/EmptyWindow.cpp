@@ -6,9 +6,17 @@
 #include <QScreen>
 
 #include <cstdio>
+#include <string_view>
 
 int main(int argumentCount, char* arguments[])
 {
+    if (argumentCount > 1 && std::string_view(arguments[1]) == "--help")
+    {
+        std::puts(
+            "Usage: landslide-empty-window\n\nShows an empty window, says \"Ready\" once it is drawn, and runs until "
+            "it is ended.");
+        return 0;
+    }
     qputenv("QSG_RENDER_LOOP", "basic");
     QGuiApplication application(argumentCount, arguments);
     QQuickWindow window;

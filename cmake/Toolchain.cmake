@@ -22,9 +22,10 @@ endif()
 # Thin archives only name their objects, so an edit does not copy the whole library.
 set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
 
-find_program(MOLD mold)
-if(MOLD)
-    add_link_options(-fuse-ld=mold)
+# mold 1.10 can link a binary that the loader refuses (an empty TLS segment under GNU_RELRO), so lld links.
+find_program(LLD NAMES ld.lld-19 ld.lld)
+if(LLD)
+    add_link_options(--ld-path=${LLD})
 endif()
 
 find_program(CCACHE ccache)
