@@ -130,8 +130,9 @@ Task SessionManager::Save(Callback<> successCallback, bool forceSave, bool force
     }
     ++m_savesUnderWay;
     co_await SaveToBackend(forceUpdate, event);
+    // The callback still sees the save under way; one that throws must not leave it so for ever.
+    Guarded(successCallback);
     --m_savesUnderWay;
-    successCallback();
     ScheduleLocalNotifications();
 }
 

@@ -81,6 +81,16 @@ TEST_F(SavingTest, OverlappingWritesEachEndOnTheirOwnReply)
     PlayUntil([&] { return slow.IsAnswered(); });
 }
 
+TEST_F(SavingTest, TheSaveIsStillUnderWayWhileItsCallbackRuns)
+{
+    LaunchAndSettle();
+    const auto seen = std::make_shared<std::optional<bool>>();
+    session().SaveUserImmediately(Callback<>::Unowned([seen] { *seen = session().savingUser(); }));
+    PlayUntil([&] { return seen->has_value(); });
+    EXPECT_EQ(*seen, true);
+    EXPECT_FALSE(session().savingUser());
+}
+
 TEST_F(SavingTest, QuittingWaitsForTheSaveButNotForEver)
 {
     LaunchAndSettle();
