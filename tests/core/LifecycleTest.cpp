@@ -1,7 +1,9 @@
 #include "core/events/EventBus.h"
 #include "core/lifecycle/GameManager.h"
+#include "core/storage/LocalStorage.h"
 #include "economy/resources/ResourceManager.h"
 #include "economy/stats/GameplayStatManager.h"
+#include "engine/input/Automation.h"
 #include "services/LocalServices.h"
 #include "session/SessionManager.h"
 #include "support/GameTest.h"
@@ -72,6 +74,19 @@ TEST_F(LifecycleTest, TheBootTimesFourStepsAndAnnouncesItselfOnceReady)
         timed.emplace_back(event.at("loadingType").as_string());
     EXPECT_THAT(timed, ElementsAre("sessionmanager_initialize", "usermanager_initialize", "iapmanager_initialize",
                                    "uimanager_initialize"));
+}
+
+TEST_F(LifecycleTest, TheFrameCounterIsAFiftiethOfTheScreenHighInWholePixels)
+{
+    Prepare();
+    LocalStorage::Set(LocalStorageConstants::FPS_COUNTER, true);
+    Launch();
+    for (const auto& [height, size] : {std::pair{1999, 39}, {2000, 40}})
+    {
+        Automation::ResizeWindow(1080, height);
+        Frames();
+        EXPECT_EQ(Widget(Scene::FindByName("FPSCounter")).Get<Dictionary>("font").at("pixelSize"), size) << height;
+    }
 }
 
 TEST_F(LifecycleTest, WithoutItsConfigurationTheBootStopsBeforeTheInterface)

@@ -4,7 +4,8 @@ import Landslide
 Label {
     z: 1000
     look: "number"
-    font.pixelSize: parent.height / 50
+    // A fiftieth of the height, in whole pixels rounded down: an int property alone would round to nearest.
+    font.pixelSize: Math.floor(parent.height / 50)
 
     Rectangle {
         anchors.fill: parent

@@ -1,5 +1,6 @@
 #include "engine/quick/Variants.h"
 
+#include <QFont>
 #include <QJSValue>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -40,6 +41,11 @@ Json ToJson(const QVariant& variant)
     {
         const auto color = variant.value<QColor>();
         return WriteJson(Color{color.redF(), color.greenF(), color.blueF(), color.alphaF()});
+    }
+    case QMetaType::QFont:
+    {
+        const auto font = variant.value<QFont>();
+        return Dictionary{{"family", font.family().toStdString()}, {"pixelSize", font.pixelSize()}};
     }
     case QMetaType::QPointF:
         return Dictionary{{"x", variant.toPointF().x()}, {"y", variant.toPointF().y()}};
