@@ -54,16 +54,20 @@ TEST_F(WidgetTest, DotsCloseRanksFromTheRight)
     EXPECT_EQ(green.offset().x, 0);
 }
 
-TEST_F(WidgetTest, APooledViewIsReusedOnlyOnceItHasBeenGivenBack)
+TEST_F(WidgetTest, APooledViewIsFreeOnceItOrAnythingAboveItIsSwitchedOff)
 {
     const Widget holder = MakeBox();
     const UIFlyUp* first = UIFlyUp::CreateAndAttachBonus("+$1", holder);
-    holder.SetActive(false);
     EXPECT_NE(UIFlyUp::CreateAndAttachBonus("+$2", MakeBox()), first);
-    Play(2);
+
+    holder.SetActive(false);
+    const Widget elsewhere = MakeBox();
+    EXPECT_EQ(UIFlyUp::CreateAndAttachBonus("+$3", elsewhere), first);
     EXPECT_EQ(holder->ChildCount(), 0);
-    EXPECT_EQ(UIFlyUp::CreateAndAttachBonus("+$3", holder), first);
     EXPECT_EQ(first->view().alpha(), 1);
+    Play(2);
+    EXPECT_EQ(elsewhere->ChildCount(), 0);
+    EXPECT_EQ(UIFlyUp::CreateAndAttachBonus("+$4", MakeBox()), first);
 }
 
 TEST_F(WidgetTest, EveryShippedEffectPlaysAndReturnsToThePool)

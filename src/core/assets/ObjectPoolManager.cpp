@@ -54,14 +54,14 @@ Widget ObjectPoolManager::Take(std::string_view key, const std::function<Templat
     return pooled;
 }
 
-// Only a view's own switch counts: one whose parent is hidden for a moment still has its user.
+// In use means shown: a view that is switched off anywhere above it is free, whoever holds it.
 Widget ObjectPoolManager::Reuse(std::string_view key)
 {
     std::vector<Widget>* views = objectPool.Find(key);
     if (!views)
         return {};
     std::erase_if(*views, [](const Widget& pooled) { return !pooled; });
-    const auto free = std::ranges::find(*views, false, &Widget::IsActive);
+    const auto free = std::ranges::find(*views, false, &Widget::IsActiveInHierarchy);
     if (free == views->end())
         return {};
     // A copy: waking the view may add to the pool and move what `free` points at.

@@ -17,7 +17,8 @@ protected:
     ~IObjectPoolable() = default;
 };
 
-// Keeps the views that come and go often. One that is switched off is free; it comes back as it was parked.
+// Keeps the views that come and go often. One that is not shown, because it or anything above it is switched off,
+// is free; it comes back as it was left.
 class ObjectPoolManager : public ServiceSingleton<ObjectPoolManager>
 {
 public:
