@@ -103,6 +103,25 @@ TEST_F(InboxTest, AnUnreadableInboxIsLeftAlone)
     EXPECT_THAT(StoredData().at("inbox"), HasSubstr("no json"));
 }
 
+TEST_F(InboxTest, ABadGiftIsSkippedAndKeptWhileTheGoodOnesArePaid)
+{
+    const std::string notANumber =
+        R"({"type": "AdminResource", "rewards": [{"type": "Resource", "parameters": {"resourceType": "Premium", "resourceAmount": "abc"}}]})";
+    LaunchWith(R"("100": {"type": "AdminResource", "rewards": 5}, "200": )" + notANumber + R"(, "300": )" + Gift(25));
+    EXPECT_THAT(*inbox().GetInboxItems(), testing::ElementsAre(testing::Key("300")));
+    EXPECT_EQ(CountLogged("stays unclaimed"), 2);
+    Claim("300");
+    EXPECT_EQ(Gold(), goldAtStart + 25);
+    EXPECT_FALSE(inbox().HasUnclaimedInboxItems());
+
+    Relaunch();
+    const Json stored = ParseJson(StoredData().at("inbox")).at("items");
+    EXPECT_EQ(stored.at("100"), ParseJson(R"({"type": "AdminResource", "rewards": 5})"));
+    EXPECT_EQ(stored.at("200"), ParseJson(notANumber));
+    EXPECT_FALSE(stored.as_object().contains("300"));
+    EXPECT_FALSE(inbox().HasUnclaimedInboxItems());
+}
+
 using AnnouncementTest = SessionTest;
 
 TEST_F(AnnouncementTest, TheMostUrgentEligibleOneIsChosen)

@@ -18,7 +18,7 @@ Task InboxManager::Initialize()
 void InboxManager::LoadInbox()
 {
     m_inbox.reset();
-    m_newArrivals.clear();
+    m_newArrivals = {};
     m_claimedKeys.clear();
     m_claimsWritten = 0;
     if (const auto& playerData = PlayFabManager::instance().userData)
@@ -57,7 +57,7 @@ void InboxManager::PayOut(const InboxItemModel& item)
 
 void InboxManager::KeepNewArrivals(const std::string& storedInbox)
 {
-    m_newArrivals = InboxModel::Deserialize(storedInbox).value_or(InboxModel()).items;
+    m_newArrivals = InboxModel::Deserialize(storedInbox).value_or(InboxModel());
 }
 
 std::string InboxManager::SerializeInbox() const
@@ -65,9 +65,11 @@ std::string InboxManager::SerializeInbox() const
     if (!m_inbox)
         return "";
     InboxModel document = m_inbox->Clone();
-    for (const auto& [key, item] : m_newArrivals)
+    for (const auto& [key, item] : m_newArrivals.items)
         if (!m_claimedKeys.contains(key))
             document.items[key] = item;
+    for (const auto& entry : m_newArrivals.unpaid)
+        document.unpaid[entry.key()] = entry.value();
     return InboxModel::Serialize(document);
 }
 }

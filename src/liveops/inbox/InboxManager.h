@@ -35,7 +35,7 @@ private:
 
     std::optional<InboxModel> m_inbox;
     // These are shown from the next start.
-    InboxModel::Items m_newArrivals;
+    InboxModel m_newArrivals;
     std::set<std::string> m_claimedKeys;
     std::size_t m_claimsWritten = 0;
 };

@@ -26,11 +26,14 @@ struct InboxModel
     using Items = StringMap<std::optional<InboxItemModel>>;
 
     static std::string Serialize(const InboxModel& model);
-    // Nothing for an empty text, and for one that cannot be read, which is logged.
+    // Nothing for an empty text, and for one that cannot be read, which is logged. A gift that cannot be read or
+    // paid is left out of the items with a warning, and kept in `unpaid`.
     static std::optional<InboxModel> Deserialize(std::string_view text);
     InboxModel Clone() const { return *this; }
 
     Items items;
+    // As they came, so that they are written back untouched and wait for their sender to mend them.
+    Dictionary unpaid;
 };
 BOOST_DESCRIBE_STRUCT(InboxModel, (), (items))
 }

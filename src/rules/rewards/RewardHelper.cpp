@@ -192,6 +192,22 @@ bool IsMaxed(const RewardConfig& reward)
         Log::Warning("{} reward type is unhandled", EnumName(reward.type));
     return GetRewardLimit(reward) < 1;
 }
+
+bool HasPayableAmount(const RewardConfig& reward)
+{
+    const char* key = reward.type == RewardType::Resource             ? "resourceAmount"
+                      : reward.type == RewardType::BankAccountDeposit ? "amount"
+                                                                      : nullptr;
+    try
+    {
+        const std::optional<BigInteger> amount = key ? reward.Amount(key) : BigInteger(1);
+        return amount && *amount > 0;
+    }
+    catch (const std::exception&)
+    {
+        return false;
+    }
+}
 }
 
 void RegisterRewards()

@@ -52,6 +52,8 @@ int GetSpellRewardLimit(const RewardConfig& reward);
 bool WithinItemRewardLimits(const RewardConfig& reward, int count = 1);
 bool WithinSpellRewardLimits(const RewardConfig& reward);
 bool IsMaxed(const RewardConfig& reward);
+// Its amount, for the types that have one, reads as a number above zero; paying one that does not would fail.
+bool HasPayableAmount(const RewardConfig& reward);
 
 // Asked of a reward of another type, these warn and give their default.
 std::string GetItemRewardName(const RewardConfig& reward);
