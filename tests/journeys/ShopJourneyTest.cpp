@@ -18,6 +18,8 @@
 #include "ui/dialogs/DialogManager.h"
 #include "ui/shell/DialogGrid.h"
 
+#include <fstream>
+
 namespace landslide
 {
 namespace
@@ -75,6 +77,7 @@ INSTANTIATE_IN_BOTH_LAYOUTS(ShopScreens);
 TEST_P(ShopScreens, GoldBuysBoosts)
 {
     OpenShop(1000);
+    EXPECT_FALSE(IsShown("checkoutUnavailable"));
     Look("shop");
     const BigInteger left = Gold() - PriceOf("SpellAllInvestmentBonusX1") - PriceOf("TimeWarp1Day");
     Tap("SpellAllInvestmentBonusX1/buyButton");
@@ -206,5 +209,25 @@ TEST_P(ShopScreens, APlainAccountHasNoMinimumAndClosesWhateverTheOutcome)
         EXPECT_FALSE(IsShown("BankAccountDialog"));
         EXPECT_EQ(Gold(), before + (pay ? balance : 0));
     }
+}
+
+TEST_P(ShopScreens, WithTheStoreDamagedTheShopSaysThatTheCheckoutIsUnavailable)
+{
+    Prepare();
+    std::ofstream(DataFolder() / "store.sqlite") << "a ledger that no longer reads";
+    OpenShop(0);
+    EXPECT_TRUE(IsShown("checkoutUnavailable"));
+    EXPECT_FALSE(IsShown(ShopDialog::GOLD_SHOP_ITEM));
+    // Short of Gold far down the page, the player is led up to the notice in place of the Gold for sale.
+    Buy("CampaignPlaybook");
+    Play(1);
+    EXPECT_FALSE(Find("checkoutUnavailable").IsInView());
+    PressBack();
+    Look("shop-checkout-unavailable");
+    EXPECT_TRUE(Find("checkoutUnavailable").IsInView());
+
+    ResourceManager::instance().SetResource(ResourceType::PREMIUM, 1000);
+    Buy("TimeWarp1Hour");
+    EXPECT_EQ(Gold(), 1000 - PriceOf("TimeWarp1Hour"));
 }
 }

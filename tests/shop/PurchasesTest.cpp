@@ -95,6 +95,7 @@ TEST_F(PurchasesTest, ABundleCanBeBoughtAgainButNotTwiceAtOnce)
     EXPECT_EQ(Gold(), before + 140);
     EXPECT_TRUE(purchases().GetIsPayer(GameMode::Default));
     EXPECT_TRUE(BankManager::instance().OffshoreIsActive());
+    EXPECT_FALSE(purchases().IsCheckoutUnavailable());
 }
 
 TEST_F(PurchasesTest, APurchaseWhoseSaveFailsArrivesAfterTheSessionRestarts)
@@ -182,6 +183,7 @@ TEST_F(PurchasesTest, WithoutBillingTheGameStartsAndSellsNothing)
     EXPECT_EQ(purchases().requestAttempts, IAPManager::MAX_REQUEST_ATTEMPTS);
     EXPECT_FALSE(purchases().IsBundleActive("purse"));
     EXPECT_EQ(purchases().GetFormattedProductPrice("purse"), "");
+    EXPECT_TRUE(purchases().IsCheckoutUnavailable());
 }
 
 TEST_F(PurchasesTest, TheWebStoreProvisionsOnlyWithTheMembersToken)

@@ -11,6 +11,7 @@ Page {
         property Item itemsGridLayout: rows
         property Item carousel: featured
         property Item scroll: list
+        property Item checkoutUnavailable: closedCheckout
     }
 
     component Arrow: TouchArea {
@@ -86,6 +87,26 @@ Page {
                     Arrow { id: previous; icon: "icon_arrow_left"; handler: "OnLeftClick" }
                     Arrow { id: next; x: parent.width - width; icon: "icon_arrow_right"; handler: "OnRightClick" }
                     Strip { id: dots; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom } spacing: 14 }
+                }
+            }
+
+            Panel {
+                id: closedCheckout
+
+                objectName: "checkoutUnavailable"
+                width: column.inner
+                height: closedText.height + 2 * Theme.gap
+                visible: false
+
+                Picture { id: closedIcon; x: Theme.gap; anchors.verticalCenter: parent.verticalCenter; width: 96; height: 96; sprite: "icon_warning" }
+                Label {
+                    id: closedText
+
+                    x: closedIcon.x + closedIcon.width + Theme.gap
+                    y: Theme.gap
+                    width: parent.width - x - Theme.gap
+                    key: "shop_checkout_unavailable"
+                    wrap: true
                 }
             }
 

@@ -151,6 +151,11 @@ bool IAPManager::IsBundleActive(const IAPBundleConfig* bundle) const
            PrerequisiteHelper::CheckPrerequisites(bundle->prereqs);
 }
 
+bool IAPManager::IsCheckoutUnavailable() const
+{
+    return initialized && config && !config->disabled && !PlatformUtil::isEditor() && m_products.empty();
+}
+
 int IAPManager::GetBundlePurchaseCounter(const IAPBundleConfig& bundle) const
 {
     return UserManager::instance().GetCounter(GetBundlePurchaseCounterKey(bundle), bundle.gameMode);

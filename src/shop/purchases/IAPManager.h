@@ -53,6 +53,8 @@ public:
     }
     bool IsBundleActive(const IAPBundleConfig* bundle) const;
     bool IsBundleActive(std::string_view name) const { return IsBundleActive(GetBundleConfig(name)); }
+    // The store could not say what it sells, so nothing can be bought with money; the shop says so.
+    bool IsCheckoutUnavailable() const;
     bool HasPurchasedBundle(const IAPBundleConfig* bundle) const
     {
         return bundle && GetBundlePurchaseCounter(*bundle) > 0;

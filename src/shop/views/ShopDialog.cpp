@@ -19,7 +19,7 @@ namespace landslide
 void ShopDialog::Bind(Binder& binder)
 {
     BaseDialog::Bind(binder);
-    BIND_PARTS(binder, m_featuredGridItem, itemsGridLayout, carousel, scroll);
+    BIND_PARTS(binder, m_featuredGridItem, itemsGridLayout, carousel, scroll, checkoutUnavailable);
 }
 
 void ShopDialog::Awake()
@@ -93,6 +93,7 @@ void ShopDialog::RefreshShopContent()
     }
     if (carousel)
         carousel->RefreshContent();
+    checkoutUnavailable.SetActive(IAPManager::instance().IsCheckoutUnavailable());
 }
 
 void ShopDialog::RefreshGridItems()
@@ -166,6 +167,8 @@ void ShopDialog::ScrollTo(const ShopItemConfig* item)
     if (row != activeShopGridItems.rend())
         StartTask(UIUtil::ScrollToPosition(
             UIUtil::GetTargetHighlightedGridItemPosition((*row)->view(), itemsGridLayout, scroll), scroll));
+    else if (!item && checkoutUnavailable.IsActive())
+        StartTask(UIUtil::ScrollToPosition(1, scroll));
 }
 
 void ShopDialog::ScrollToPos(float distanceFromTop) const

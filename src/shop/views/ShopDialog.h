@@ -40,6 +40,8 @@ public:
 
     Widget itemsGridLayout;
     ScrollView scroll;
+    // Shown instead of the Gold for sale while the store cannot sell.
+    Widget checkoutUnavailable;
     Rows activeShopGridItems;
 
 private:
