@@ -186,6 +186,24 @@ TEST_F(PurchasesTest, WithoutBillingTheGameStartsAndSellsNothing)
     EXPECT_TRUE(purchases().IsCheckoutUnavailable());
 }
 
+TEST_F(PurchasesTest, APurchaseThatTheStoreCannotMakeSaysThatTheCheckoutIsUnavailable)
+{
+    LaunchAndSettle();
+    ASSERT_TRUE(purchases().Purchase("purse", "Shop"));
+    Tap("CheckoutWindow/cancelButton");
+    Settle();
+    Play(1);
+    EXPECT_FALSE(IsShown("AlertDialog"));
+
+    store().faults.Fail("PurchaseProduct", "disk I/O error");
+    const BigInteger before = Gold();
+    Pay();
+    Settle();
+    Play(1);
+    EXPECT_THAT(TextsIn(Find("AlertDialog")), testing::HasSubstr("checkout is unavailable"));
+    EXPECT_EQ(Gold(), before);
+}
+
 TEST_F(PurchasesTest, TheWebStoreProvisionsOnlyWithTheMembersToken)
 {
     AllowError("ExecuteCloudScript");

@@ -99,7 +99,7 @@ void LocalStore::PurchaseProduct(std::string productId, std::string developerPay
 {
     const std::optional<StoreProduct> product = FindProduct(productId);
     const auto answer = [=, this](bool confirmed)
-    { confirmed ? CheckOut(productId, developerPayload) : FailPurchase("User canceled"); };
+    { confirmed ? CheckOut(productId, developerPayload) : FailPurchase(std::string(USER_CANCELED)); };
     if (!product || !CheckoutWindow::Open(*product, {this, answer}))
         FailPurchase("Item unavailable");
 }

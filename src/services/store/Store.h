@@ -28,6 +28,9 @@ struct StorePurchase
 class Store : public Service<Store>
 {
 public:
+    // Why a purchase fails when the player calls it off; any other reason is the store's.
+    static constexpr std::string_view USER_CANCELED = "User canceled";
+
     virtual void StartBilling() = 0;
     virtual void QueryInventory(std::vector<std::string> productIds) = 0;
     virtual void PurchaseProduct(std::string productId, std::string developerPayload) = 0;

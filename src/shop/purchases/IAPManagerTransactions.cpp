@@ -84,6 +84,8 @@ void IAPManager::OnPurchaseFailure(const std::string& error)
 {
     LogOutsideEditor("OnPurchaseFailure " + error);
     AnalyticsHelper::TrackFailedPurchase(error);
+    if (error != Store::USER_CANCELED)
+        DialogHelper::DisplayAlert("CheckoutUnavailable");
     OnPurchaseComplete();
 }
 
