@@ -81,9 +81,10 @@ public:
     Task SyncServerTime();
     Task RefreshServerTime();
 
-    // Neither returns to its caller: both stop the session's tasks.
+    // None returns to its caller: each stops the session's tasks.
     Task HandlePlayFabError(std::optional<BackendError> error);
     Task DisplayRestartAlert(std::string alertKey, Replacements replacements = {});
+    Task DisplayUnreadableSaveAlert(std::string reason);
     // Drops whatever is not saved.
     void RestartSession();
 

@@ -7,6 +7,7 @@
 #include "liveops/inbox/InboxManager.h"
 #include "liveops/news/GameNewsManager.h"
 #include "session/backend/PlayFabManager.h"
+#include "session/user/ReachableValues.h"
 #include "session/user/UserManager.h"
 #include "ui/shell/UIManager.h"
 
@@ -42,12 +43,21 @@ Task SessionManager::LoadUser(bool sendRequest)
     const std::shared_ptr<UserModel> user = UserModel::TryDeserialize(stored);
     // Any model that took its place would be saved over it.
     if (!user && !stored.empty())
-    {
-        Log::Error("The saved game cannot be read; it is left as it is.");
-        co_await DisplayRestartAlert(UNREADABLE_SAVE_ALERT);
-    }
-    AdoptUser(ChooseUser(user));
+        co_await DisplayUnreadableSaveAlert("it cannot be read");
+    const std::shared_ptr<UserModel> chosen = ChooseUser(user);
+    // The game never wrote such a value, and reading on could hang the boot.
+    if (const std::string unreachable =
+            chosen && loadContext != LoadContext::NewUser ? ReachableValues::OfMainGame().FindUnreachable(*chosen) : "";
+        !unreachable.empty())
+        co_await DisplayUnreadableSaveAlert(unreachable + ", which no play reaches");
+    AdoptUser(chosen);
     co_await NextFrame();
+}
+
+Task SessionManager::DisplayUnreadableSaveAlert(std::string reason)
+{
+    Log::Error("The saved game cannot be read, as {}; it is left as it is.", reason);
+    co_await DisplayRestartAlert(UNREADABLE_SAVE_ALERT);
 }
 
 std::string SessionManager::StoredUser() const

@@ -136,13 +136,17 @@ TEST_F(UserEventManagerTest, AWorldThatCannotBeReadIsSetAsideForGood)
 {
     AllowError("");
     Schedule("001;a", -HOUR, DAY);
-    PrepareGuest({{"user", "{}"}, {"001;a", "{torn"}});
+    Schedule("002;b", -HOUR, DAY);
+    const std::string impossible = R"({"selectedCandidate": {"alignment": "city", "level": 2147483647}})";
+    PrepareGuest({{"user", "{}"}, {"001;a", "{torn"}, {"002;b", impossible}});
     LaunchUnlocked();
     Complete(session().SaveUserWithForcedEventImmediatelyInternal());
+    EXPECT_EQ(CountLogged("which no play reaches"), 1);
     Relaunch();
     Save();
     EXPECT_EQ(StoredData().at("unreadable_001_a"), "{torn");
     EXPECT_EQ(StoredCounter("pies", "001;a"), 0);
+    EXPECT_EQ(events().GetEventUserModel("002;b")->selectedCandidate.level, 0);
 }
 
 TEST_F(UserEventManagerTest, APlayerResetTakesTheStoredWorldsWithIt)

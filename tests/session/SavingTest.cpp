@@ -1,4 +1,6 @@
 #include "core/time/TimeManager.h"
+#include "economy/resources/ResourceManager.h"
+#include "politics/candidate/CandidateManager.h"
 #include "support/SessionTest.h"
 
 namespace landslide
@@ -135,6 +137,40 @@ TEST_F(SavingTest, AModelThatCannotBeReadIsNeverOverwritten)
         Prepare();
         EXPECT_EQ(backend().store().GetUserData(player).Data.at("user"), damaged);
     }
+}
+
+// Such values would hang the boot in a goal of millions of digits, or overflow a level's sum.
+TEST_F(SavingTest, AModelWithValuesThatNoPlayReachesIsNeverOverwritten)
+{
+    AllowError("which no play reaches");
+    const std::string player = PrepareGuest({});
+    for (const std::string impossible :
+         {R"({"selectedCandidate": {"alignment": "city", "gender": "male", "level": 10000000}})",
+          R"({"selectedCandidate": {"alignment": "city", "gender": "male", "level": 2147483647}})",
+          R"({"counters": {"politician_paige_turner_level": 2147483647}})", R"({"resources": {"Points": "-5"}})"})
+    {
+        SCOPED_TRACE(impossible);
+        Prepare();
+        backend().store().UpdateUserData(player, {{"user", impossible}});
+        BeginLaunch();
+        CloseAlert("UnreadableSave");
+        Play(5);
+        Quit();
+        Prepare();
+        EXPECT_EQ(backend().store().GetUserData(player).Data.at("user"), impossible);
+    }
+}
+
+TEST_F(SavingTest, ALateCampaignLoadsWithItsLevelsAndAmounts)
+{
+    const std::string points(200000, '7');
+    PrepareGuest({{"user", fmt::format(R"({{"selectedCandidate": {{"alignment": "city", "gender": "male",
+        "level": 150}}, "resources": {{"Points": "{}"}}, "counters": {{"politician_paige_turner_level": 12}}}})",
+                                       points)}});
+    LaunchAndSettle();
+    EXPECT_EQ(CandidateManager::instance().GetCandidateLevel(), 150);
+    EXPECT_EQ(ResourceManager::instance().GetResource("Points").ToString(), points);
+    EXPECT_EQ(users().GetCounter("politician_paige_turner_level"), 12);
 }
 
 TEST_F(SavingTest, ADatabaseThatCannotBeOpenedIsLeftUntouched)

@@ -1,3 +1,6 @@
+#include "politics/candidate/CandidatesConfig.h"
+#include "politics/politicians/PoliticianSystemConfig.h"
+#include "session/user/ReachableValues.h"
 #include "session/user/UserManager.h"
 #include "support/EngineTest.h"
 
@@ -80,6 +83,35 @@ TEST_F(UserModelTest, ReportsWhatItCannotRead)
     EXPECT_FALSE(UserModel::UnPack({}));
     ExpectError("Failed to deserialize UserModel.resources");
     EXPECT_EQ(UserModel::UnPack({{"resources", "7"}, {"inbox", "{"}, {"items", R"({"hat": 2})"}})->items["hat"], 2);
+}
+
+TEST_F(UserModelTest, FindsTheValuesThatNoPlayReaches)
+{
+    StartEngine();
+    const ReachableValues reach = ReachableValues::Of(
+        Deserialize<std::shared_ptr<CandidatesConfig>>(R"({"milestones": [{"level": 3}, {"level": 50}]})").get(),
+        Deserialize<std::shared_ptr<PoliticianSystemConfig>>(R"({"Recipes": [{"maxLevel": 12}, {"maxLevel": 6}]})")
+            .get());
+    EXPECT_EQ(reach.candidateLevel, 50 + ReachableValues::LEVELS_PAST_CONTENT);
+    EXPECT_EQ(reach.politicianLevel, 12 + ReachableValues::LEVELS_PAST_CONTENT);
+    EXPECT_EQ(ReachableValues::Of(nullptr, nullptr).candidateLevel, ReachableValues::LEVELS_PAST_CONTENT);
+
+    const std::pair<std::string, std::string> MODELS[] = {
+        {R"({"selectedCandidate": {"level": 1050}, "counters": {"politician_ada_level": 1012, "tutorial_level": -1},
+            "resources": {"Points": "0"}, "bankAccounts": {"piggy": "-1"}})",
+         ""},
+        {R"({"selectedCandidate": {"level": 1051}})", "selectedCandidate.level is 1051"},
+        {R"({"selectedCandidate": {"level": -1}})", "selectedCandidate.level is -1"},
+        {R"({"selectedCandidate": {"progress": "-3"}})", "selectedCandidate.progress is below zero"},
+        {R"({"counters": {"politician_ada_level": 1013}})", "counters.politician_ada_level is 1013"},
+        {R"({"counters": {"politician_ada_level": -1}})", "counters.politician_ada_level is -1"},
+        {R"({"resources": {"Points": "-12345678901234567890"}})", "resources.Points is -12345678901234567890"},
+        {R"({"items": {"hat": -1}})", "items.hat is -1"},
+        {R"({"investments": {"stand": {"amount": -2}}})", "investments.stand is -2"},
+        {R"({"endorsements": {"union": -1}})", "endorsements.union is -1"},
+    };
+    for (const auto& [model, found] : MODELS)
+        EXPECT_EQ(reach.FindUnreachable(*UserModel::Deserialize(model)), found) << model;
 }
 
 struct UserStoresTest : EngineTest

@@ -5,6 +5,7 @@
 
 namespace landslide
 {
+struct ReachableValues;
 struct UserModel;
 
 // Decides which timed event is live, and owns the saved model of each event world.
@@ -109,6 +110,7 @@ private:
     const Calendar& CurrentCalendar() const;
     const Schedule* FindEligibleSchedule() const;
     void LoadEventUserModel(const std::string& scheduleName, const std::string& text);
+    ReachableValues ReachableIn(const std::string& scheduleName) const;
     bool ShouldPrune(const std::string& key) const;
     bool RequireActivatedSchedule() const;
     void DisplayExpiredAlert();

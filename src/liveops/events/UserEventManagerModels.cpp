@@ -2,6 +2,7 @@
 
 #include "session/SessionManager.h"
 #include "session/backend/PlayFabManager.h"
+#include "session/user/ReachableValues.h"
 #include "session/user/UserModel.h"
 
 namespace landslide
@@ -84,13 +85,24 @@ void UserEventManager::LoadUserEventModelsFromPlayFabUserData()
 
 void UserEventManager::LoadEventUserModel(const std::string& scheduleName, const std::string& text)
 {
-    if (auto model = UserModel::TryDeserialize(text))
+    auto model = UserModel::TryDeserialize(text);
+    const std::string unreachable = model ? ReachableIn(scheduleName).FindUnreachable(*model) : "";
+    if (model && unreachable.empty())
     {
         eventUserModels[scheduleName] = std::move(model);
         return;
     }
-    Log::Error("The saved world of event {} cannot be read; it will be kept under another key.", scheduleName);
+    Log::Error("The saved world of event {} cannot be read{}; it will be kept under another key.", scheduleName,
+               unreachable.empty() ? "" : ", as " + unreachable + ", which no play reaches");
     m_unreadableModels[scheduleName] = text;
+}
+
+ReachableValues UserEventManager::ReachableIn(const std::string& scheduleName) const
+{
+    const Schedule* schedule = scheduleConfigsByName.ValueOr(scheduleName);
+    const UserEventTemplateConfig* world = schedule ? GetTemplateConfig(schedule->templateName) : nullptr;
+    return world ? ReachableValues::Of(world->GetCandidatesConfig().get(), world->GetPoliticianConfig().get())
+                 : ReachableValues();
 }
 
 bool UserEventManager::ShouldPrune(const std::string& key) const

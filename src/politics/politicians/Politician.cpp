@@ -14,6 +14,9 @@ namespace landslide
 {
 namespace
 {
+constexpr std::string_view LEVEL_COUNTER_PREFIX = "politician_";
+constexpr std::string_view LEVEL_COUNTER_SUFFIX = "_level";
+
 // A recipe's item cost names no item: it always means copies of the card itself.
 bool IsCopiesCost(const CostConfig& cost)
 {
@@ -53,9 +56,20 @@ bool Politician::IsStarter() const
     return itemConfig.type == ItemType::Candidate;
 }
 
+std::string Politician::LevelCounterOf(std::string_view cardName)
+{
+    return fmt::format("{}{}{}", LEVEL_COUNTER_PREFIX, Strings::ToLower(cardName), LEVEL_COUNTER_SUFFIX);
+}
+
+bool Politician::IsLevelCounter(std::string_view counter)
+{
+    return counter.size() > LEVEL_COUNTER_PREFIX.size() + LEVEL_COUNTER_SUFFIX.size() &&
+           counter.starts_with(LEVEL_COUNTER_PREFIX) && counter.ends_with(LEVEL_COUNTER_SUFFIX);
+}
+
 std::string Politician::LevelCounter() const
 {
-    return fmt::format("politician_{}_level", Strings::ToLower(name()));
+    return LevelCounterOf(name());
 }
 
 int Politician::GetLevel() const

@@ -19,6 +19,9 @@ public:
 
     static std::string LocalizePoliticianName(std::string_view itemName);
     static std::string LocalizePoliticianDescription(std::string_view itemName);
+    // The counter that holds a card's level.
+    static std::string LevelCounterOf(std::string_view cardName);
+    static bool IsLevelCounter(std::string_view counter);
 
     const std::string& name() const;
     bool IsStarter() const;
