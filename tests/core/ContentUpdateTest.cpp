@@ -213,6 +213,34 @@ TEST_F(ContentUpdateTest, ABadDownloadLeavesAPlayableGameAndTheSave)
         survive(fault, true);
 }
 
+// Packed by hand, past the tool's check.
+TEST_F(ContentUpdateTest, AConfigurationOfTheWrongShapeGivesWayToTheBuiltInOne)
+{
+    BecomeVeteran();
+    Write(source / "default_data/investments.json", R"({"investments": 5})");
+    Write(source / "default_data/Localization.csv",
+          Read(Assets::ShippedRoot() / "data/tables/Localization.csv") + "slogan,spring\n");
+    RunTool(fmt::format("pack source site --key key.pem --version {}", SPRING));
+    for (const char* error : {"Failed to deserialize config investments", "You can play on"})
+        ExpectError(error);
+    for (int start = 1; start <= 2; ++start)
+    {
+        SCOPED_TRACE(start);
+        LaunchOnline();
+        EXPECT_EQ(Price(), shippedPrice);
+        EXPECT_EQ(StoredCounter("votes"), 7);
+        EXPECT_THAT(TextsIn(Find("AlertDialog")), HasSubstr("You can play on"));
+        EXPECT_EQ(server.Requests("/default_data").size(), start) << "the bundle left the cache";
+        Play(0.5);
+        Tap("AlertDialog/okButton");
+        Quit();
+    }
+    server.Stop();
+    LaunchOnline();
+    EXPECT_EQ(Price(), shippedPrice);
+    EXPECT_NE(Localize("slogan"), "spring");
+}
+
 TEST_F(ContentUpdateTest, AVersionThatCannotBeReadEndsTheCheck)
 {
     BecomeVeteran();

@@ -4,6 +4,8 @@
 
 namespace landslide
 {
+struct AssetBundleRef;
+
 // The one door through which the game loads a file by path: an experiment's variant first, then the downloaded
 // bundles, then what is built in.
 class AssetBundleManager : public ServiceSingleton<AssetBundleManager>
@@ -28,6 +30,9 @@ public:
     bool IsUniqueResource(std::string_view resource) const { return assetManifest.contains(resource); }
     bool CanLoadAssetFromBundle(std::string_view assetName) const { return assetManifest.contains(assetName); }
     void NotifyBackgroundBundleDownloaded(const std::string& bundleName, const std::vector<std::string>& data);
+    // Drops the downloaded bundle that the file came from, so that what is built in serves in its place. False for a
+    // file that was not downloaded.
+    bool RefuseDownloaded(const Asset& file);
 
     const std::string& ABTestInfo() const { return m_activeABTestInfo; }
     std::vector<std::string> ABResourceWhitelist() const;
@@ -49,6 +54,7 @@ private:
     bool IsAssetUpdateRequired() const;
     void ParseBundleAssets(const std::string& bundleName, const std::vector<std::string>& data);
     static Asset LoadFromBundle(const StringMap<std::string>& index, const std::string& name, AssetKind kind);
+    void ForgetBundle(const AssetBundleRef& bundle);
 
     std::string GetExperimentAssetPath(std::string_view assetPath) const;
     Asset FindVariant(std::string_view path, const std::string& variant, const std::function<Asset()>& lookUp);

@@ -13,6 +13,13 @@ bool ContainsAny(std::string_view fileName, std::initializer_list<std::string_vi
 {
     return std::ranges::any_of(extensions, [&](auto extension) { return Strings::Contains(fileName, extension); });
 }
+
+template<class Map, class Predicate>
+void EraseWhere(Map& map, Predicate predicate)
+{
+    for (auto entry = map.begin(); entry != map.end();)
+        entry = predicate(entry->second) ? map.erase(entry) : std::next(entry);
+}
 }
 
 Task AssetBundleManager::PreInitialize()
@@ -84,5 +91,28 @@ Asset AssetBundleManager::LoadFromBundle(const StringMap<std::string>& index, co
     const DownloadManager* downloads = bundleName ? DownloadManager::existing() : nullptr;
     const AssetBundleRef* bundle = downloads ? downloads->GetAssetbundleWithName(*bundleName) : nullptr;
     return bundle && bundle->assetBundle ? bundle->assetBundle->LoadAsset(name, kind) : Asset();
+}
+
+bool AssetBundleManager::RefuseDownloaded(const Asset& file)
+{
+    const DownloadManager* downloads = DownloadManager::existing();
+    const std::vector<AssetBundleRef> loaded =
+        downloads ? downloads->LoadedAssetBundles() : std::vector<AssetBundleRef>();
+    const auto holder = std::ranges::find_if(loaded, [&](const AssetBundleRef& bundle)
+                                             { return bundle.assetBundle && bundle.assetBundle->Holds(file); });
+    if (holder == loaded.end())
+        return false;
+    ForgetBundle(*holder);
+    DownloadManager::instance().DiscardBundle(holder->name);
+    return true;
+}
+
+void AssetBundleManager::ForgetBundle(const AssetBundleRef& bundle)
+{
+    const auto isTheBundle = [&](const std::string& name) { return name == bundle.name; };
+    EraseWhere(rawConfigs, isTheBundle);
+    EraseWhere(assetManifest, isTheBundle);
+    EraseWhere(m_resourceCache, [&](const Asset& asset) { return bundle.assetBundle->Holds(asset); });
+    m_loadedBundleVersions.erase(bundle.name);
 }
 }

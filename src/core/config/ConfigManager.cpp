@@ -22,18 +22,28 @@ const std::any& ConfigManager::Read(std::string_view directory, std::string_view
     std::any& record = m_cache[directory][key];
     if (record.has_value())
         return record;
-    const Asset text = FindText(directory, key);
+    Asset text = FindText(directory, key);
     if (!text && !suppressError)
         Log::Error("Failed to load config {}", key);
+    // A downloaded file that is not such a record gives way to the built-in one, so that bad content cannot stop
+    // every start.
+    while (text && !TryParse(text, key, parse, record) && AssetBundleManager::instance().RefuseDownloaded(text))
+        text = FindText(directory, key);
+    return record;
+}
+
+bool ConfigManager::TryParse(const Asset& text, std::string_view key, std::any (*parse)(const Json&), std::any& record)
+{
     try
     {
-        if (const Json json = text ? ParseJson(text.Read()) : Json(); !json.is_null())
+        if (const Json json = ParseJson(text.Read()); !json.is_null())
             record = parse(json);
+        return true;
     }
     catch (const std::exception& error)
     {
         Log::Error("Failed to deserialize config {}: {}", key, error.what());
+        return false;
     }
-    return record;
 }
 }

@@ -7,6 +7,8 @@
 
 namespace landslide
 {
+struct Asset;
+
 // Reads each configuration record once. Every caller shares that one record, until a hard restart.
 class ConfigManager : public ServiceSingleton<ConfigManager>
 {
@@ -23,6 +25,7 @@ public:
 private:
     const std::any& Read(std::string_view directory, std::string_view key, bool suppressError,
                          std::any (*parse)(const Json&));
+    static bool TryParse(const Asset& text, std::string_view key, std::any (*parse)(const Json&), std::any& record);
 
     StringMap<StringMap<std::any>> m_cache;
 };

@@ -77,4 +77,9 @@ Asset ContentBundle::LoadAsset(std::string_view name, AssetKind kind) const
             return asset;
     return {};
 }
+
+bool ContentBundle::Holds(const Asset& asset) const
+{
+    return std::ranges::count(m_assets, asset.file, &Asset::file) > 0;
+}
 }

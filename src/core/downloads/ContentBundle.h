@@ -20,6 +20,7 @@ public:
 
     // By the file's name, with or without its extension, in any letter case.
     Asset LoadAsset(std::string_view name, AssetKind kind) const;
+    bool Holds(const Asset& asset) const;
 
     std::vector<std::string> assetPaths;
 

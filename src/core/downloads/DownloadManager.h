@@ -88,6 +88,9 @@ public:
     bool AllBundlesLoaded() const;
     const std::vector<AssetBundleRef>& LoadedAssetBundles() const { return m_loadedAssetBundles; }
     const AssetBundleRef* GetAssetbundleWithName(std::string_view name) const;
+    // A loaded bundle that holds what the game cannot read: it leaves the cache, so that the next start fetches it
+    // again, and the player is told so.
+    void DiscardBundle(std::string_view name);
     std::size_t DownloadCount() const { return succeedRequest.size(); }
     // The index of AssetBundleManager knows the files; this manager lists none.
     static Names GetBundleAssets(std::string_view /*bundleName*/) { return {}; }

@@ -250,4 +250,14 @@ const AssetBundleRef* DownloadManager::GetAssetbundleWithName(std::string_view n
     const auto found = std::ranges::find(m_loadedAssetBundles, name, &AssetBundleRef::name);
     return found == m_loadedAssetBundles.end() ? nullptr : &*found;
 }
+
+void DownloadManager::DiscardBundle(std::string_view name)
+{
+    const auto found = std::ranges::find(m_loadedAssetBundles, name, &AssetBundleRef::name);
+    if (found == m_loadedAssetBundles.end())
+        return;
+    DownloadCache::Remove({found->url, found->bundleHash, {}});
+    m_loadedAssetBundles.erase(found);
+    LogError(Localize("DLC_Not_Available"), true);
+}
 }

@@ -44,8 +44,9 @@ std::string FindNegativeAmount(const UserModel& model)
     StringMap<int> investments;
     for (const auto& [name, investment] : model.investments)
         investments[name] = investment.amount;
-    for (std::string found : {FindNegative("resources", model.resources), FindNegative("items", model.items),
-                              FindNegative("investments", investments), FindNegative("endorsements", model.endorsements)})
+    for (std::string found :
+         {FindNegative("resources", model.resources), FindNegative("items", model.items),
+          FindNegative("investments", investments), FindNegative("endorsements", model.endorsements)})
         if (!found.empty())
             return found;
     return "";
