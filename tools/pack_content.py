@@ -5,6 +5,7 @@ import argparse
 import hashlib
 import json
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -15,6 +16,7 @@ PLATFORMS = ("Android", "WebGL")
 SAFE_NAME = re.compile(r"[A-Za-z0-9_@-][A-Za-z0-9_@.-]*")
 STAMP = "%Y%m%dT%H%M%SZ"
 KEY_BYTES = 32
+REPOSITORY = Path(__file__).resolve().parent.parent
 
 
 def openssl(*arguments):
@@ -44,6 +46,27 @@ def check_json(file, content):
         json.loads(content)
     except ValueError as error:
         raise ValueError(f"{file}: {error}") from error
+
+
+def find_game(given):
+    if given:
+        return given
+    for build in ("release", "debug"):
+        if (program := REPOSITORY / "build" / build / "bin" / "landslide").is_file():
+            return str(program)
+    if program := shutil.which("landslide"):
+        return program
+    raise ValueError("cannot find the game to read the content with: build it, or name it with --game")
+
+
+# A configuration of the wrong shape would stop every start on it, so the game itself reads the content first.
+def check_with_game(game, source):
+    run = subprocess.run(
+        [game, "--check-content", source], stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True
+    )
+    if run.returncode != 0:
+        problems = [line for line in run.stderr.splitlines() if line.startswith("landslide: ")]
+        raise ValueError("the game cannot use this content:\n" + "\n".join(problems or [run.stderr.strip()]))
 
 
 def signed_manifest(version, bundles, needs, key):
@@ -78,6 +101,7 @@ def pack(options):
     datetime.strptime(version.rpartition("_")[2], STAMP)
     folders = sorted(path for path in options.source.iterdir() if path.is_dir())
     bundles = {safe(folder.name): pack_bundle(folder) for folder in folders}
+    check_with_game(find_game(options.game), options.source)
     manifest = signed_manifest(version, bundles, read_needs(options.needs, bundles), options.key)
     for platform in PLATFORMS:
         for name, content in {**bundles, f"{platform}.bundle": manifest}.items():
@@ -106,6 +130,7 @@ def parse_options():
     command.add_argument("--key", type=Path, required=True)
     command.add_argument("--version", help="ends in a time such as _20260301T090000Z; by default the present")
     command.add_argument("--needs", nargs=2, action="append", default=[], metavar=("BUNDLE", "DEPENDENCY"))
+    command.add_argument("--game", help="the program that reads the content first; by default the one built here")
     command.set_defaults(run=pack)
     return parser.parse_args()
 

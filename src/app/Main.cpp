@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "app/ContentCheck.h"
 #include "app/Game.h"
 #include "engine/Engine.h"
 
@@ -9,12 +10,15 @@ namespace landslide
 namespace
 {
 constexpr std::string_view USAGE = R"(Usage: landslide [--layout mobile|web] [--data-dir DIR]
+       landslide --check-content DIR
 
 From dog catcher to president, on bake sales and yard signs.
 
   --layout mobile|web  portrait (the default) or landscape
   --data-dir DIR       where the campaign is saved; by default $XDG_DATA_HOME/landslide
   --verbose            print the whole log, and not only its errors
+  --check-content DIR  start a new game with no display on the files in DIR, which replace the built-in ones of the
+                       same names, and fail on each error that it logs
   --help               show this text
   --version            show the version
 )";
@@ -40,6 +44,17 @@ void Play(const StringMap<std::string>& options)
     game.Start();
     engine.Run();
 }
+
+int Check(const std::filesystem::path& folder)
+{
+    if (!std::filesystem::is_directory(folder))
+        throw StartupError(fmt::format("{} is not a folder", folder.string()));
+    Log::SetEcho(Log::Echo::Nothing);
+    const std::vector<std::string> errors = CheckContent(folder);
+    for (const std::string& error : errors)
+        std::cerr << "landslide: " << error << '\n';
+    return errors.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+}
 }
 }
 
@@ -47,12 +62,15 @@ int main(int argumentCount, char* arguments[])
 try
 {
     using namespace landslide;
-    const auto options = ParseOptions({arguments + 1, arguments + argumentCount}, {"--layout", "--data-dir"},
-                                      {"--help", "--version", "--verbose"});
+    const auto options =
+        ParseOptions({arguments + 1, arguments + argumentCount}, {"--layout", "--data-dir", "--check-content"},
+                     {"--help", "--version", "--verbose"});
     if (options.contains("--help"))
         std::cout << USAGE;
     else if (options.contains("--version"))
         std::cout << "Landslide " LANDSLIDE_VERSION "\n";
+    else if (options.contains("--check-content"))
+        return Check(options.at("--check-content"));
     else
         Play(options);
     return EXIT_SUCCESS;

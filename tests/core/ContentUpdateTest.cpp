@@ -49,11 +49,23 @@ public:
 
     std::string RunTool(const std::string& arguments)
     {
+        EXPECT_EQ(ToolStatus(arguments), 0) << arguments;
+        return Read(workshop.path() / "output");
+    }
+
+    int ToolStatus(const std::string& arguments)
+    {
         const fs::path tool = Assets::ShippedRoot().parent_path() / "tools/pack_content.py";
         const std::string command =
-            fmt::format("cd '{}' && '{}' {} > output", workshop.path().native(), tool.native(), arguments);
-        EXPECT_EQ(std::system(command.c_str()), 0) << command;
-        return Read(workshop.path() / "output");
+            fmt::format("cd '{}' && '{}' {} > output 2> problems", workshop.path().native(), tool.native(), arguments);
+        return std::system(command.c_str());
+    }
+
+    // The tool reads what it packs with this very build of the game.
+    static std::string Pack(std::string_view version, std::string_view key = "key.pem")
+    {
+        const fs::path game = fs::read_symlink("/proc/self/exe").parent_path() / "landslide";
+        return fmt::format("pack source site --key {} --version {} --game '{}'", key, version, game.native());
     }
 
     void Publish(const std::string& version, int price, const std::string& key = "key.pem")
@@ -64,7 +76,7 @@ public:
         Write(source / "default_data/investments.json", FormatJson(investments));
         Write(source / "default_data/Localization.csv",
               Read(Assets::ShippedRoot() / "data/tables/Localization.csv") + "slogan," + version + "\n");
-        RunTool(fmt::format("pack source site --key {} --version {}", key, version));
+        RunTool(Pack(version, key));
     }
 
     // A player from before there were any updates.
@@ -213,14 +225,30 @@ TEST_F(ContentUpdateTest, ABadDownloadLeavesAPlayableGameAndTheSave)
         survive(fault, true);
 }
 
-// Packed by hand, past the tool's check.
+TEST_F(ContentUpdateTest, TheToolRefusesWhatTheGameCannotRead)
+{
+    const std::pair<const char*, const char*> BAD[] = {{"default_data/investments.json", R"({"investments": 5})"},
+                                                       {"default_data/investments.json", R"({"investments": [)"},
+                                                       {"events/candidates_cove.json", R"({"milestones": {}})"}};
+    for (const auto& [file, content] : BAD)
+    {
+        SCOPED_TRACE(content);
+        fs::remove_all(source / "default_data"), fs::remove_all(source / "events");
+        Write(source / file, content);
+        EXPECT_NE(ToolStatus(Pack(SPRING)), 0);
+        EXPECT_THAT(Read(workshop.path() / "problems"), HasSubstr(fs::path(file).stem().native()));
+        EXPECT_FALSE(fs::exists(site));
+    }
+}
+
+// Packed with a tool that reads nothing, as by hand.
 TEST_F(ContentUpdateTest, AConfigurationOfTheWrongShapeGivesWayToTheBuiltInOne)
 {
     BecomeVeteran();
     Write(source / "default_data/investments.json", R"({"investments": 5})");
     Write(source / "default_data/Localization.csv",
           Read(Assets::ShippedRoot() / "data/tables/Localization.csv") + "slogan,spring\n");
-    RunTool(fmt::format("pack source site --key key.pem --version {}", SPRING));
+    RunTool(fmt::format("pack source site --key key.pem --version {} --game true", SPRING));
     for (const char* error : {"Failed to deserialize config investments", "You can play on"})
         ExpectError(error);
     for (int start = 1; start <= 2; ++start)
