@@ -53,7 +53,8 @@ std::vector<std::string> CheckContent(const std::filesystem::path& folder)
 {
     const TemporaryFolder scratch;
     ErrorLog log;
-    Engine engine({.dataFolder = scratch.path(), .contentOverlays = {folder}, .manualClockStart = START_DATE, .seed = 1});
+    Engine engine(
+        {.dataFolder = scratch.path(), .contentOverlays = {folder}, .manualClockStart = START_DATE, .seed = 1});
     Game game;
     game.Start();
     // A boot that has failed never becomes ready.

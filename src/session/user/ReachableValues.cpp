@@ -14,7 +14,7 @@ namespace
 // The highest level for which the candidates' content holds anything.
 int LastSeat(const CandidatesConfig& config)
 {
-    int last = static_cast<int>(std::min<std::size_t>(config.electionEventResources.size(), INT_MAX));
+    int last = static_cast<int>(config.electionEventResources.size());
     for (const CandidateMilestoneConfig& milestone : config.milestones)
         last = std::max(last, milestone.level);
     for (const auto& [level, amount] : config.electionEpicResources)
@@ -30,23 +30,20 @@ int LastPoliticianLevel(const PoliticianSystemConfig& config)
     return last;
 }
 
-template<class Value>
-std::string FindNegative(std::string_view field, const StringMap<Value>& values)
+template<class Value, class Projection = std::identity>
+std::string FindNegative(std::string_view field, const StringMap<Value>& values, Projection amountOf = {})
 {
     for (const auto& [name, value] : values)
-        if (value < 0)
-            return fmt::format("{}.{} is {}", field, name, Strings::Left(fmt::format("{}", value), 40));
+        if (const auto& amount = std::invoke(amountOf, value); amount < 0)
+            return fmt::format("{}.{} is {}", field, name, Strings::Left(fmt::format("{}", amount), 40));
     return "";
 }
 
 std::string FindNegativeAmount(const UserModel& model)
 {
-    StringMap<int> investments;
-    for (const auto& [name, investment] : model.investments)
-        investments[name] = investment.amount;
-    for (std::string found :
-         {FindNegative("resources", model.resources), FindNegative("items", model.items),
-          FindNegative("investments", investments), FindNegative("endorsements", model.endorsements)})
+    for (const std::string& found : {FindNegative("resources", model.resources), FindNegative("items", model.items),
+                                     FindNegative("investments", model.investments, &InvestmentModel::amount),
+                                     FindNegative("endorsements", model.endorsements)})
         if (!found.empty())
             return found;
     return "";
