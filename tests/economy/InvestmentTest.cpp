@@ -1,3 +1,4 @@
+#include "bignum/BigIntegerUtil.h"
 #include "bignum/CoefficientConfig.h"
 #include "core/time/TimeManager.h"
 #include "economy/BuildingTest.h"
@@ -7,6 +8,7 @@
 #include "economy/stats/GameplayStatManager.h"
 #include "items/spells/SpellManager.h"
 #include "session/user/UserManager.h"
+#include "shop/catalogue/ShopManager.h"
 #include "ui/dialogs/DialogManager.h"
 #include "ui/shell/NavigationPanel.h"
 
@@ -272,6 +274,33 @@ TEST_F(InvestmentTest, ForecastsAndTimeWarps)
     idle.ProcessTimeWarp(60, false);
     EXPECT_EQ(Points(), 600);
     EXPECT_EQ(idle.GetLastIdleTime(), lastIdle);
+}
+
+// A floor collected by tap keeps a warp's share until it is tapped, so its quote is a ceiling.
+TEST_F(InvestmentTest, AWarpsQuoteIsExactOnlyWhenEveryFloorPaysAtOnce)
+{
+    constexpr int HOUR = 3600;
+    const ShopItemConfig& warp = *ShopManager::instance().GetShopItemConfig("TimeWarp1Hour");
+    ResourceManager::instance().SetResource(ResourceType::PREMIUM, 1000);
+    const auto quote = [&]
+    {
+        ShopManager::instance().PurchaseShopItem(warp, "test");
+        Frames(2);
+        const std::string text = TextsIn(Find("FancyConfirmDialog"));
+        Tap("FancyConfirmDialog/cancelButton");
+        Frames(2);
+        return text;
+    };
+    const auto figure = []
+    { return "$" + BigIntegerUtil::Abbreviate(IdleManager::instance().CalculateTimeWarpPoints(HOUR)); };
+    Own(MILL, 1);
+    Own(STALL, 1);
+    EXPECT_THAT(quote(), HasSubstr("up to " + figure()));
+    upgrades().PurchaseUpgrade("mad_matt");
+    Frames(2);
+    const std::string exact = quote();
+    EXPECT_THAT(exact, HasSubstr("brings in " + figure()));
+    EXPECT_THAT(exact, testing::Not(HasSubstr("up to")));
 }
 
 TEST_F(InvestmentTest, GoldRaisesTheWelcomeBackAndAVideoPaysOnlyOnce)

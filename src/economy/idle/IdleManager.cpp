@@ -238,6 +238,11 @@ BigInteger IdleManager::CalculateStaffersBonus(int seconds) const
     return staffers ? staffers->CalculateStafferBonus(seconds).value_or(0) : 0;
 }
 
+bool IdleManager::IsTimeWarpPaidAtOnce(int seconds) const
+{
+    return CalculateTimeWarpPoints(seconds) == CalculateUnattendedPoints(seconds);
+}
+
 BigInteger IdleManager::CalculateUnattendedPoints(int seconds) const
 {
     const InvestmentManager& investments = InvestmentManager::instance();

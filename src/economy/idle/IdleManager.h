@@ -49,6 +49,8 @@ public:
     BigInteger CalculateTimeWarpPoints(int seconds) const;
     BigInteger CalculateProduction(std::string_view investmentName, int seconds) const;
     BigInteger CalculateStaffersBonus(int seconds) const;
+    // Whether a warp pays its whole forecast at once: a floor collected by tap keeps its share for the tap.
+    bool IsTimeWarpPaidAtOnce(int seconds) const;
     // Without a tap; -1 beyond the horizon for notifications.
     int SecondsToProduceAmount(const BigInteger& amount) const;
 

@@ -42,6 +42,14 @@ std::string PullDetail(const RewardConfig& reward)
                        {{"politicians", std::to_string(RewardHelper::GetGachaBoxPullRewardAmount(reward))}});
 }
 
+std::string TimeWarpDetail(int seconds)
+{
+    const IdleManager& idle = IdleManager::instance();
+    return ConfirmText(idle.IsTimeWarpPaidAtOnce(seconds) ? "PurchaseWithResource_Details_TimeWarp"
+                                                          : "PurchaseWithResource_Details_TimeWarpUpTo",
+                       {{"points", BigIntegerUtil::Abbreviate(idle.CalculateTimeWarpPoints(seconds))}});
+}
+
 std::string Detail(const RewardConfig& reward)
 {
     switch (reward.type)
@@ -53,9 +61,7 @@ std::string Detail(const RewardConfig& reward)
         return ConfirmText("PurchaseWithResource_Details_Resource",
                            {{"eventResources", RewardHelper::LocalizeReward(reward)}});
     case RewardType::TimeWarp:
-        return ConfirmText("PurchaseWithResource_Details_TimeWarp",
-                           {{"points", BigIntegerUtil::Abbreviate(IdleManager::instance().CalculateTimeWarpPoints(
-                                           RewardHelper::GetTimeWarpRewardPeriod(reward)))}});
+        return TimeWarpDetail(RewardHelper::GetTimeWarpRewardPeriod(reward));
     case RewardType::PoliticianGachaBoxPull:
         return PullDetail(reward);
     default:

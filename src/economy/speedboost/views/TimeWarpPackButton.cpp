@@ -64,13 +64,14 @@ void TimeWarpPackButton::OnClick()
 
 void TimeWarpPackButton::TryToUseWarpPack()
 {
-    const Replacements values{
-        {"timeWarpPack", Localize("TimeWarpPack_" + m_shopItemConfig->name)},
-        {"points", BigIntegerUtil::Abbreviate(IdleManager::instance().CalculateTimeWarpPoints(m_pack->period))}};
+    const IdleManager& idle = IdleManager::instance();
+    const Replacements values{{"timeWarpPack", Localize("TimeWarpPack_" + m_shopItemConfig->name)},
+                              {"points", BigIntegerUtil::Abbreviate(idle.CalculateTimeWarpPoints(m_pack->period))}};
+    const std::string key = idle.IsTimeWarpPaidAtOnce(m_pack->period) ? "ConfirmMessage_UseTimeWarpFromPack"
+                                                                      : "ConfirmMessage_UseTimeWarpFromPackUpTo";
     const auto use = [this]
     { InvestmentSpeedBoostManager::ExecuteTimeWarp(m_pack, {this, &TimeWarpPackButton::OnTimeWarpExecuted}); };
-    DialogHelper::DisplayFancyConfirm(
-        {.messageText = Localize("ConfirmMessage_UseTimeWarpFromPack", values), .acceptButtonCallback = {this, use}});
+    DialogHelper::DisplayFancyConfirm({.messageText = Localize(key, values), .acceptButtonCallback = {this, use}});
 }
 
 void TimeWarpPackButton::OnTimeWarpExecuted(bool success) const
