@@ -218,7 +218,29 @@ TEST_F(Ads, LateOfferWallCreditsArriveOnceEvenAfterACrash)
     EXPECT_EQ(Held(), 2);
 }
 
-IN_BOTH_LAYOUTS(AdsScreens);
+class AdsScreens : public LayoutTest
+{
+public:
+    // No item of the top bar covers another.
+    void ExpectTopBarClear() const
+    {
+        std::vector<std::pair<std::string, Widget>> shown;
+        for (const char* name :
+             {"pointsLabel", "staffersContainer", "premiumContainer", "buyAmountContainer", "AdButton", "topBarLogo"})
+            if (IsShown(name))
+                shown.emplace_back(name, Find(name));
+        ASSERT_GE(shown.size(), 3u);
+        for (auto one = shown.begin(); one != shown.end(); ++one)
+            for (auto other = std::next(one); other != shown.end(); ++other)
+            {
+                const Vector2 apart = one->second.stagePosition() - other->second.stagePosition();
+                const Vector2 room = (one->second.size() + other->second.size()) * 0.5f;
+                EXPECT_TRUE(std::abs(apart.x) >= room.x || std::abs(apart.y) >= room.y)
+                    << one->first << " covers " << other->first;
+            }
+    }
+};
+INSTANTIATE_IN_BOTH_LAYOUTS(AdsScreens);
 
 TEST_P(AdsScreens, FillingTheTimeLine)
 {
@@ -243,7 +265,11 @@ TEST_P(AdsScreens, FillingTheTimeLine)
 TEST_P(AdsScreens, AVideoRaisesTheWelcomeBack)
 {
     LaunchPastOpening();
-    GameplayStatManager::instance().ModifyGameplayStatBase("staffers", 100);
+    // Figures as long as they come, so that the top bar shows each of its items at its widest.
+    const BigInteger longest(std::string(300, '9'));
+    GameplayStatManager::instance().ModifyGameplayStatBase("staffers", longest);
+    ResourceManager::instance().SetResource(ResourceType::POINTS, longest);
+    ResourceManager::instance().SetResource(ResourceType::PREMIUM, longest);
     const BigInteger before = Held("Points");
     IdleManager::instance().SetLastIdleTime(ServerTime() - 7200);
     IdleManager::instance().ProcessOffline();
@@ -251,6 +277,7 @@ TEST_P(AdsScreens, AVideoRaisesTheWelcomeBack)
     const BigInteger earned = Held("Points") - before;
     Play(1);
     Screenshot("welcome-back-offer");
+    ExpectTopBarClear();
 
     Tap("FancyConfirmWelcomeBackDialog/acceptButton");
     PlayUntil([&] { return Held("Points") > before + earned; });

@@ -76,9 +76,14 @@ Rectangle {
     Chip {
         id: cash
 
-        x: Theme.landscape ? (bar.width - width) / 2 : 16
+        // Its room lies between the logo and the controls, whose widths follow the figures that they show.
+        readonly property real roomStart: logo.visible ? logo.x + logo.width + 16 : 16
+        readonly property real roomEnd: controls.x - 12
+
+        // Centred on the bar in landscape as far as its room allows.
+        x: Theme.landscape ? Math.max(roomStart, Math.min((bar.width - width) / 2, roomEnd - width)) : roomStart
         anchors.verticalCenter: controls.verticalCenter
-        width: Math.min(560, controls.x - 28)
+        width: Math.max(0, Math.min(560, roomEnd - roomStart))
         height: bar.controlHeight + 8
         icon: "resource_points"
         labelItem.font.pixelSize: height * 0.54
@@ -88,11 +93,15 @@ Rectangle {
     }
 
     Picture {
+        id: logo
+
+        objectName: "topBarLogo"
         x: 24
         anchors.verticalCenter: controls.verticalCenter
         width: 300
         height: 92
-        sprite: Theme.landscape ? "logo" : ""
+        visible: Theme.landscape
+        sprite: "logo"
     }
 
     Strip {
