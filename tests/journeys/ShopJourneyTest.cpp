@@ -1,5 +1,6 @@
 #include "app/Game.h"
 #include "core/time/TimeManager.h"
+#include "economy/investments/InvestmentManager.h"
 #include "economy/resources/ResourceManager.h"
 #include "items/spells/SpellManager.h"
 #include "politics/candidate/CandidateManager.h"
@@ -88,7 +89,12 @@ TEST_P(ShopScreens, GoldBuysBoosts)
     Play(0.5);
     if (IsShown("FancyAlertDialog"))
         PressBack();
-    Buy("TimeWarp1Day");
+    // The first floor is collected by tap, so the warp's quote is a ceiling.
+    InvestmentManager::instance().SetInvestmentAmount("investment_default_1", 5);
+    Tap("TimeWarp1Day/buyButton");
+    Look("shop-warp-confirm");
+    EXPECT_THAT(TextsIn(Find("FancyConfirmDialog")), testing::HasSubstr("up to $"));
+    Tap("FancyConfirmDialog/acceptButton");
     EXPECT_EQ(Gold(), left);
     EXPECT_FALSE(Find("TimeWarp1Day/buyButton").As<Button>().IsInteractable());
     EXPECT_EQ(TextOf("TimeWarp1Day/timerText").substr(0, 2), "8h");
