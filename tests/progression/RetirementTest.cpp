@@ -1,3 +1,4 @@
+#include "bignum/BigIntegerUtil.h"
 #include "core/lifecycle/GameManager.h"
 #include "economy/investments/InvestmentManager.h"
 #include "economy/resources/ResourceManager.h"
@@ -90,6 +91,10 @@ TEST_P(RetirementScreens, RetiringTradesTheRunForFollowers)
     Tap("moreNav");
     Play(2);
     Screenshot("more");
+    // Before the first follower the card still says what one is worth.
+    const BigInteger one = RetirementManager::GetIncomeBonusPercent(1);
+    ASSERT_GT(one, 0);
+    EXPECT_EQ(TextOf("MoreDialog/prestigePerBonus"), BigIntegerUtil::Abbreviate(one) + "% for each");
     Tap("MoreDialog/retireButton");
     Play(1);
     Screenshot("retirement");

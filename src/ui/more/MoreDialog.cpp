@@ -117,7 +117,9 @@ void MoreDialog::RefreshRetirement()
     const bool possible = !owned.IsZero() || retirement.prestigeInBank >= retirement.GetPrestigeRedDotMinium();
     m_prestigeCount.SetText(Localize("PrestigeCount", {{"prestige", Shown(owned)}}));
     m_prestigeBonus.SetText(Localize("PrestigeBonus", {{"bonus", Shown(bonus)}}));
-    m_prestigePerBonus.SetText(Localize("PrestigePerBonus", {{"bonus", Shown(owned > 0 ? bonus / owned : 0)}}));
+    // Before the first follower, what one would add.
+    const BigInteger each = owned > 0 ? bonus / owned : RetirementManager::GetIncomeBonusPercent(1);
+    m_prestigePerBonus.SetText(Localize("PrestigePerBonus", {{"bonus", Shown(each)}}));
     m_retireBonus.SetText(DescribeRetirement(possible));
     m_retireButton.SetInteractable(possible);
 }
