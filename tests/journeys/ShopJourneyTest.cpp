@@ -141,6 +141,16 @@ TEST_P(ShopScreens, TheFreeBoxOpensOnce)
     EXPECT_GT(ShopManager::instance().GetRemainigCooldownTimeForFreeShopGiftItem(), 0);
     EXPECT_FALSE(Scene::FindByName("FreeShopPullDialog") &&
                  Find("FreeShopPullDialog/claimButton").As<Button>().IsInteractable());
+    // While it rests the row counts down and offers no gift, though a tap still shows what is inside.
+    Tap("FreeShopPullDialog/closeButton");
+    Look("shop-free-box-resting");
+    const Widget button = Find("IAPBundle_FreeDailyGacha/buyButton");
+    EXPECT_TRUE(IsShown("IAPBundle_FreeDailyGacha/timerPanel"));
+    EXPECT_TRUE(button.Get<bool>("dimmed"));
+    EXPECT_NE(TextOf("IAPBundle_FreeDailyGacha/buyCostLabel"), "Free");
+    Tap("IAPBundle_FreeDailyGacha/buyButton");
+    Play(1);
+    EXPECT_TRUE(IsShown("FreeShopPullDialog"));
 }
 
 TEST_P(ShopScreens, TheCarouselWrapsAndKeepsItsDragsToItself)

@@ -50,6 +50,16 @@ void ShopFreeDailyItem::Refresh()
     RefreshTimer();
 }
 
+// While it rests the row still opens the list of what the box holds, but offers no gift.
+void ShopFreeDailyItem::RefreshBuyButton()
+{
+    ShopGridItem::RefreshBuyButton();
+    const bool resting = currentState == States::COOLDOWN;
+    buyButton.Set("dimmed", resting);
+    if (resting)
+        buyCostLabel.SetText(Localize("shop_free_gift_resting"));
+}
+
 void ShopFreeDailyItem::RefreshState()
 {
     if (const States due = GetRemainingCooldownTime() > 0 ? States::COOLDOWN : States::ACTIVE; due != currentState)

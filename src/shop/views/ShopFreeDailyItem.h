@@ -28,6 +28,7 @@ public:
     static constexpr const char* FIRST_PULL_FLAG = "FreeDailyTutorial_FirstPull";
 
     void Refresh() override;
+    void RefreshBuyButton() override;
     void OnClick() override;
     bool ItShouldBeActive() const;
     int GetRemainingCooldownTime() const { return shopItemConfig->GetRemainingCooldownTime(); }
