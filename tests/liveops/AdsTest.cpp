@@ -5,11 +5,13 @@
 #include "economy/resources/ResourceManager.h"
 #include "economy/stats/GameplayStatManager.h"
 #include "engine/audio/Audio.h"
+#include "engine/scene/Scene.h"
 #include "engine/time/Random.h"
 #include "engine/time/Time.h"
 #include "items/ItemManager.h"
 #include "items/spells/SpellManager.h"
 #include "liveops/ads/AdManager.h"
+#include "liveops/ads/views/AdButtonDialog.h"
 #include "services/LocalServices.h"
 #include "session/user/UserManager.h"
 #include "support/GameTest.h"
@@ -246,20 +248,32 @@ TEST_P(AdsScreens, FillingTheTimeLine)
 {
     LaunchPastOpening();
     Tap("AdButton");
+    const AdButtonDialog& dialog = *Scene::FindComponent<AdButtonDialog>();
     for (int video = 1; video <= AdManager::instance().GetMaxStackableAds(); ++video)
     {
         Tap("AdButtonDialog/watchBtn");
-        Play(2, 0.1);
+        ASSERT_TRUE(PlayUntil([&] { return IsShown("LocalCommercial"); }, 2));
         if (video == 1)
             Screenshot("ad-commercial");
-        Play(6, 0.1);
+        ASSERT_TRUE(PlayUntil([&] { return !IsShown("LocalCommercial"); }, 10));
+        // The video is ticked off as soon as it ends.
+        Play(1);
         ASSERT_EQ(AdManager::GetStackedAdsCount(), video);
-        if (video == 2)
+        EXPECT_TRUE(dialog.adsList[video - 1]->playIcon.IsActive()) << video;
+        if (video == 1)
             Screenshot("ad-time-line");
     }
     EXPECT_TRUE(IsShown("maxedOutContainer"));
     EXPECT_FALSE(Find("watchBtn").As<Button>().IsInteractable());
+    // A full day on air: the greyed button says when the next day can be booked, which is in its last hour.
+    EXPECT_EQ(TextOf("AdButtonDialog/watchLabel"), "Next ad in 22h 59m");
     Screenshot("ad-maxed-out");
+    const int grace = AdManager::instance().Settings().stackableAdsGracePeriod;
+    TimeManager::instance().SetServerTime(ServerTime() +
+                                          AdManager::instance().GetBonusTimeRemaining(AdType::Stackable) - grace + 1);
+    Play(1);
+    EXPECT_TRUE(Find("watchBtn").As<Button>().IsInteractable());
+    EXPECT_EQ(TextOf("AdButtonDialog/watchLabel"), "Watch an ad");
 }
 
 TEST_P(AdsScreens, AVideoRaisesTheWelcomeBack)

@@ -19,6 +19,7 @@ PopupWindow {
         property Item timeLineContainer: timeLine
         property Item maxedOutContainer: maxedOut
         property Item watchBtn: watch
+        property Item watchLabel: watch.labelItem
         property Item progressBar: airTime
     }
 
@@ -61,5 +62,5 @@ PopupWindow {
         Label { id: timeLeft; x: parent.width - width - 32; height: parent.height; look: "number"; font.pixelSize: Theme.bodySize; outlined: true }
     }
 
-    Button { id: watch; key: "watch_ad_button"; icon: "icon_video"; look: "money"; handler: "OnWatchAdClick" }
+    Button { id: watch; icon: "icon_video"; look: "money"; handler: "OnWatchAdClick" }
 }

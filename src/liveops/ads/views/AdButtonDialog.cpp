@@ -17,8 +17,8 @@ namespace
 {
 // A full stack is a day; for its first ten minutes the bar still looks full.
 constexpr int LOOKS_FULL_ABOVE = TimeUtil::SECONDS_PER_DAY - 10 * TimeUtil::SECONDS_PER_MINUTE;
-// By then the manager has counted the video.
-constexpr double FILL_DELAY = 1;
+// The manager counts a video within a few frames of its close, and never one that was skipped.
+constexpr double COUNTED_WITHIN = 1;
 
 // A period that may be restarted is shown as the empty one that would follow it.
 int ShownAsWatched()
@@ -44,7 +44,8 @@ Task AdTimeLineBehaviour::Fill()
 {
     SetFullActive(false);
     animating = true;
-    for (float amount = 0; amount < 1; amount += fillSpeed * Time::DeltaTime())
+    // On the real clock, so that a paused game does not hold the tick back.
+    for (float amount = 0; amount < 1; amount += fillSpeed * Time::UnscaledDeltaTime())
     {
         barImage.SetFill(amount);
         co_await NextFrame();
@@ -59,7 +60,7 @@ void AdButtonDialog::Bind(Binder& binder)
     BaseDialog::Bind(binder);
     BIND_PARTS(binder, infoLabel, progressBarLabel, TimeLineRewardLabel, timeLineParent, timeLineLeftTemplate,
                timeLineCenterTemplate, timeLineRightTemplate, timeLineContainer, maxedOutContainer, watchBtn,
-               progressBar);
+               watchLabel, progressBar);
     BIND_HANDLERS(binder, &AdButtonDialog::OnWatchAdClick);
 }
 
@@ -125,6 +126,7 @@ void AdButtonDialog::RefreshDialogItems()
 void AdButtonDialog::Update()
 {
     RefreshTimer();
+    RefreshWatchLabel();
     if (ShownAsWatched() > 0)
         repopulated = false;
     else if (!repopulated)
@@ -142,6 +144,15 @@ void AdButtonDialog::RefreshTimer()
     progressBar->forcedFilled = bonusTimeRemaining > LOOKS_FULL_ABOVE;
     progressBar->SetMaxValue(TimeUtil::SECONDS_PER_DAY);
     progressBar->SetCurrentValue(static_cast<float>(std::max(0, bonusTimeRemaining)));
+}
+
+// A full period can be booked again in its last stretch, which the greyed button names.
+void AdButtonDialog::RefreshWatchLabel()
+{
+    const int wait = bonusTimeRemaining - AdManager::instance().Settings().stackableAdsGracePeriod;
+    watchLabel.SetText(ShownAsWatched() == maxStackableAds && wait >= 1
+                           ? Localize("watch_ad_next", {{"time", TimeUtil::FormatTime(wait, 2)}})
+                           : Localize("watch_ad_button"));
 }
 
 void AdButtonDialog::Repopulate()
@@ -170,11 +181,18 @@ void AdButtonDialog::OnWatchAdClick()
         AdManager::instance().PlayVideoAd(AdType::Stackable, [](bool) {});
 }
 
+int AdButtonDialog::FilledCount() const
+{
+    return static_cast<int>(std::ranges::count_if(adsList, [](const auto& segment) { return segment->IsFilled(); }));
+}
+
 Task AdButtonDialog::AnimateNextTimeLineSection()
 {
     watchBtn.SetInteractable(false);
-    co_await Seconds(FILL_DELAY);
-    if (const int watched = ShownAsWatched(); watched > 0 && watched <= std::ssize(adsList))
+    const int filled = FilledCount();
+    const double giveUp = Time::UnscaledTime() + COUNTED_WITHIN;
+    co_await Until([filled, giveUp] { return ShownAsWatched() > filled || Time::UnscaledTime() > giveUp; });
+    if (const int watched = ShownAsWatched(); watched > filled && watched <= std::ssize(adsList))
         co_await adsList[static_cast<std::size_t>(watched - 1)]->AnimateFill();
     RefreshDialogItems();
 }

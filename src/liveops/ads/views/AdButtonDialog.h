@@ -50,6 +50,7 @@ public:
     Widget timeLineContainer;
     Widget maxedOutContainer;
     Button watchBtn;
+    Label watchLabel;
     Ref<ProgressBarBehaviour> progressBar;
     std::vector<Ref<AdTimeLineBehaviour>> adsList;
     int maxStackableAds = 0;
@@ -65,5 +66,7 @@ private:
     void PopulateTimeLine();
     void PopulateTexts();
     void RefreshTimer();
+    void RefreshWatchLabel();
+    int FilledCount() const;
 };
 }
