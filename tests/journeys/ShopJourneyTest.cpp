@@ -1,4 +1,5 @@
 #include "app/Game.h"
+#include "bignum/BigIntegerUtil.h"
 #include "core/time/TimeManager.h"
 #include "economy/investments/InvestmentManager.h"
 #include "economy/resources/ResourceManager.h"
@@ -18,6 +19,7 @@
 #include "support/GameTest.h"
 #include "ui/dialogs/DialogManager.h"
 #include "ui/shell/DialogGrid.h"
+#include "ui/widgets/UIFlyUp.h"
 
 #include <fstream>
 
@@ -63,6 +65,15 @@ public:
     {
         Tap("CheckoutWindow/confirmButton");
         PlayUntil([] { return !IAPManager::instance().HasPendingPurchase(); });
+    }
+
+    // The texts that rise on screen.
+    static std::vector<std::string> FlyUps()
+    {
+        std::vector<std::string> texts;
+        for (const UIFlyUp* flyUp : Scene::FindComponents<UIFlyUp>())
+            texts.push_back(flyUp->textLabel.text());
+        return texts;
     }
 
     void ReachLevel(int level)
@@ -123,8 +134,13 @@ TEST_P(ShopScreens, AShortfallLeadsToGoldWhichMoneyBuys)
     EXPECT_TRUE(game().services().backend.playerEvents.Read("player_purchased_shop_item").empty());
     Tap("IAPBundle_premium_999/buyButton");
     CheckOut();
-    EXPECT_EQ(Gold(),
-              *IAPManager::instance().GetBundleConfig(ShopDialog::GOLD_SHOP_ITEM)->rewards[0].Amount("resourceAmount"));
+    const BigInteger bought =
+        *IAPManager::instance().GetBundleConfig(ShopDialog::GOLD_SHOP_ITEM)->rewards[0].Amount("resourceAmount");
+    EXPECT_EQ(Gold(), bought);
+    // The Gold flies into the purse at once.
+    Frames(2);
+    EXPECT_THAT(FlyUps(), testing::Contains("+" + BigIntegerUtil::Abbreviate(bought)));
+    Screenshot("shop-gold-bought");
     EXPECT_TRUE(PlayUntil([&] { return !dimmed(); }, 2 * ShopDialog::REFRESH_INTERVAL));
 }
 

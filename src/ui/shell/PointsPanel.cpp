@@ -1,6 +1,7 @@
 #include "ui/shell/PointsPanel.h"
 
 #include "bignum/BigIntegerUtil.h"
+#include "core/assets/SpriteManager.h"
 #include "core/diagnostics/SystemInfoHelper.h"
 #include "economy/resources/ResourceManager.h"
 #include "economy/stats/GameplayStatManager.h"
@@ -14,6 +15,7 @@
 #include "ui/shell/DialogGrid.h"
 #include "ui/shell/UIManager.h"
 #include "ui/widgets/AnimatorParameterNames.h"
+#include "ui/widgets/UIFlyUp.h"
 
 namespace landslide
 {
@@ -48,6 +50,9 @@ bool IsChoosingPolitician()
 {
     return CandidateDialog::instance && CandidateDialog::instance->IsSelectPoliticianPanelOpen();
 }
+
+// Below the purse, so that the Gold rises into it.
+constexpr Vector2 GOLD_FLYUP_START{0, -240};
 
 // The bar's labels are written every frame but seldom change, and a write into the template costs more than a
 // comparison. Nothing else writes them.
@@ -121,9 +126,13 @@ void PointsPanel::RefreshBuyAmount()
     buyAmountContainer.SetActive(page && page->showMaxBuyButton && m_buyAmountVisible && !m_premiumContainerAnimating);
 }
 
-void PointsPanel::AnimatePremiumCurrency()
+void PointsPanel::AnimatePremiumCurrency(const BigInteger& gained)
 {
-    if (!m_premiumContainerAnimating && premiumContainer && premiumAnimator)
+    if (!premiumContainer)
+        return;
+    UIFlyUp::CreateAndAttachBonus("+" + BigIntegerUtil::Abbreviate(gained), premiumContainer, Color(), 0,
+                                  GOLD_FLYUP_START, SpriteManager::instance().GetResourceIcon(ResourceType::PREMIUM));
+    if (!m_premiumContainerAnimating && premiumAnimator)
         StartTask(AnimatePremiumContainer());
 }
 

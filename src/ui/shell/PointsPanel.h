@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bignum/BigInteger.h"
 #include "engine/widgets/Widgets.h"
 #include "ui/shell/SingleView.h"
 
@@ -14,7 +15,8 @@ class PointsPanel : public SingleView<PointsPanel>
 public:
     static constexpr float PREMIUM_CONTAINER_ANIMATE_DURATION = 1.5f;
 
-    void AnimatePremiumCurrency();
+    // Gold that arrives flies into the purse.
+    void AnimatePremiumCurrency(const BigInteger& gained);
     void ToggleAd(bool visible) { m_adsVisible = visible; }
     void ToggleBuyAmount(bool visible) { m_buyAmountVisible = visible; }
     void ReinitializeAdButton();
