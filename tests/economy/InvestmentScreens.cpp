@@ -88,11 +88,15 @@ TEST_P(InvestmentScreens, Upgrades)
     Tap("upgradesNav");
     Play(2.5);
     Screenshot("upgrades");
+    const std::string title = TextOf("lucky_lapel_pin/titleLabel");
     Tap("lucky_lapel_pin/buyButton");
     Play(0.5);
     Screenshot("upgrades-confirm");
     Tap("FancyConfirmDialog/acceptButton");
-    Play(0.5);
+    // What was bought rises from where its row stood.
+    Frames(2);
+    EXPECT_THAT(FlyUps(), testing::Contains(title));
+    Screenshot("upgrades-bought");
     EXPECT_TRUE(UpgradeManager::instance().HasCompletedUpgrade("lucky_lapel_pin"));
     Screenshot("upgrades-permanent");
 }

@@ -19,7 +19,6 @@
 #include "support/GameTest.h"
 #include "ui/dialogs/DialogManager.h"
 #include "ui/shell/DialogGrid.h"
-#include "ui/widgets/UIFlyUp.h"
 
 #include <fstream>
 
@@ -65,15 +64,6 @@ public:
     {
         Tap("CheckoutWindow/confirmButton");
         PlayUntil([] { return !IAPManager::instance().HasPendingPurchase(); });
-    }
-
-    // The texts that rise on screen.
-    static std::vector<std::string> FlyUps()
-    {
-        std::vector<std::string> texts;
-        for (const UIFlyUp* flyUp : Scene::FindComponents<UIFlyUp>())
-            texts.push_back(flyUp->textLabel.text());
-        return texts;
     }
 
     void ReachLevel(int level)

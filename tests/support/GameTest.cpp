@@ -1,10 +1,12 @@
 #include "support/GameTest.h"
 
 #include "core/lifecycle/GameManager.h"
+#include "engine/scene/Scene.h"
 #include "politics/candidate/CandidateManager.h"
 #include "politics/candidate/CandidatesConfig.h"
 #include "politics/politicians/PoliticianManager.h"
 #include "tutorials/TutorialManager.h"
+#include "ui/widgets/UIFlyUp.h"
 
 namespace landslide
 {
@@ -66,6 +68,14 @@ void GameTest::WaitUntilReady()
     if (!PlayUntil(isReady, 120))
         throw std::runtime_error("The game never became ready.");
     Frames(2);
+}
+
+std::vector<std::string> GameTest::FlyUps()
+{
+    std::vector<std::string> texts;
+    for (const UIFlyUp* flyUp : Scene::FindComponents<UIFlyUp>())
+        texts.push_back(flyUp->textLabel.text());
+    return texts;
 }
 
 void GameTest::Quit()

@@ -30,6 +30,8 @@ public:
     void Relaunch(double secondsAway = 0);
 
     Game& game() { return *m_game; }
+    // The texts that are rising on screen.
+    static std::vector<std::string> FlyUps();
 
     // Unless this is set, a launch drops the tutorials that start with the game, unfinished, before they lock anything.
     bool keepStartingTutorials = false;

@@ -19,6 +19,7 @@
 #include "ui/dialogs/DialogManager.h"
 #include "ui/help/GameHelpDialog.h"
 #include "ui/shell/ResourcesPanel.h"
+#include "ui/widgets/UIFlyUp.h"
 
 namespace landslide
 {
@@ -196,10 +197,12 @@ void UpgradesDialog::SortRows() const
     }
 }
 
-void UpgradesDialog::OnPurchaseUpgradeSuccess(const UpgradeItemConfig&)
+void UpgradesDialog::OnPurchaseUpgradeSuccess(const UpgradeItemConfig& upgrade)
 {
     if (!isBuyAllUpgrades)
         PlayPurchaseSound();
+    if (const Ref<UpgradeGridItem>* bought = upgradeGridItemsByName.Find(upgrade.name); bought && *bought)
+        FlyUpPurchase(**bought);
     for (const auto& [name, row] : StringMap<Ref<UpgradeGridItem>>(upgradeGridItemsByName))
         if (!UpgradeManager::instance().IsOnOffer(*row->upgradeConfig))
         {
@@ -209,6 +212,14 @@ void UpgradesDialog::OnPurchaseUpgradeSuccess(const UpgradeItemConfig&)
         }
     RefreshResources();
     RefreshUpgrades();
+}
+
+// What was bought rises from where its row stood, before the row goes.
+void UpgradesDialog::FlyUpPurchase(const UpgradeGridItem& row) const
+{
+    if (view().IsInView())
+        UIFlyUp::CreateAndAttachBonus(row.titleLabel.text(), view(), Color(), 0,
+                                      row.view().stagePosition() - view().stagePosition(), row.iconSprite());
 }
 
 void UpgradesDialog::OnPurchaseAllAvailableUpgradesClick()

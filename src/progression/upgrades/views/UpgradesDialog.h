@@ -63,6 +63,7 @@ private:
     void AddUpgradeGridItem(const UpgradeItemConfig& upgrade);
     void SortRows() const;
     void OnPurchaseUpgradeSuccess(const UpgradeItemConfig& upgrade);
+    void FlyUpPurchase(const UpgradeGridItem& row) const;
     std::vector<std::string> ChooseAllAffordable() const;
 
     double m_lastUpdateTime = 0;
