@@ -296,6 +296,11 @@ TEST_P(AdsScreens, AVideoRaisesTheWelcomeBack)
     Tap("FancyConfirmWelcomeBackDialog/acceptButton");
     PlayUntil([&] { return Held("Points") > before + earned; });
     EXPECT_EQ(Held("Points") - before, earned + earned / AdManager::instance().config->welcomeBackAdDivisor);
+    // A phone shows the staffers on the upgrades page only.
+    PressBack();
+    Tap("upgradesNav");
+    Play(1);
+    ExpectTopBarClear();
 }
 
 TEST_P(AdsScreens, AnOfferFromTheCandidatesScreen)
