@@ -240,6 +240,10 @@ public:
                 EXPECT_TRUE(std::abs(apart.x) >= room.x || std::abs(apart.y) >= room.y)
                     << one->first << " covers " << other->first;
             }
+        // Nor does a figure spill out of its counter.
+        for (const char* name : {"pointsLabel", "staffersLabel", "premiumLabel", "buyAmountLabel"})
+            if (IsShown(name))
+                EXPECT_LE(Find(name).Get<float>("paintedWidth"), Find(name).size().x + 1) << name;
     }
 };
 INSTANTIATE_IN_BOTH_LAYOUTS(AdsScreens);
@@ -296,11 +300,19 @@ TEST_P(AdsScreens, AVideoRaisesTheWelcomeBack)
     Tap("FancyConfirmWelcomeBackDialog/acceptButton");
     PlayUntil([&] { return Held("Points") > before + earned; });
     EXPECT_EQ(Held("Points") - before, earned + earned / AdManager::instance().config->welcomeBackAdDivisor);
-    // A phone shows the staffers on the upgrades page only.
+    // A phone shows the staffers on the upgrades page only. Past the named sizes figures are written as powers.
     PressBack();
     Tap("upgradesNav");
-    Play(1);
-    ExpectTopBarClear();
+    for (const int digits : {7, 300, 2000})
+    {
+        const BigInteger figure(std::string(digits, '9'));
+        GameplayStatManager::instance().ModifyGameplayStatBase(
+            "staffers", figure - GameplayStatManager::instance().GetGameplayStatValue("staffers"));
+        ResourceManager::instance().SetResource(ResourceType::POINTS, figure);
+        ResourceManager::instance().SetResource(ResourceType::PREMIUM, figure);
+        Play(1);
+        ExpectTopBarClear();
+    }
 }
 
 TEST_P(AdsScreens, AnOfferFromTheCandidatesScreen)

@@ -10,6 +10,11 @@ Rectangle {
     // In portrait a whole touch target high.
     readonly property real controlHeight: Theme.landscape ? 88 : Theme.touch
 
+    // A counter widens for a long figure rather than shrink it below three fifths of its size.
+    function counterWidth(chip, least) {
+        return Math.max(least, Math.min(300, chip.labelItem.implicitWidth * 0.6 + chip.height * 1.3 + 4))
+    }
+
     height: Theme.landscape ? 124 : 176
     color: Theme.navy
 
@@ -117,7 +122,7 @@ Rectangle {
         TouchArea {
             id: staffers
 
-            width: 170
+            width: bar.counterWidth(staffersChip, 170)
             height: bar.controlHeight
             visible: false
             handler: "ShowStafferToolTip"
@@ -126,7 +131,7 @@ Rectangle {
             Chip { id: staffersChip; anchors.centerIn: parent; width: parent.width; icon: "feature_staffer" }
         }
 
-        Chip { id: gold; width: 230; icon: "resource_premium"; visible: false; labelItem.color: Theme.gold }
+        Chip { id: gold; width: bar.counterWidth(gold, 230); icon: "resource_premium"; visible: false; labelItem.color: Theme.gold }
 
         Button {
             id: buyAmount
