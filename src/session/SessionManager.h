@@ -123,6 +123,9 @@ private:
     Task StartOnDevice();
     std::string GuestToMigrate() const;
     Task LogIn();
+    Task LogInAsGuest();
+    Task FindDeviceGuest();
+    Task AskBeforeStartingAnew();
     Task LogInFromGuest(std::string anonCustomID);
     Task CheckLoginError();
     void CompleteMigration(const std::string& anonCustomID);

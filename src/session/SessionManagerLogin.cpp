@@ -2,6 +2,7 @@
 
 #include "core/assets/SpriteManager.h"
 #include "core/storage/LocalStorage.h"
+#include "engine/Engine.h"
 #include "engine/time/Random.h"
 #include "session/backend/PlayFabManager.h"
 #include "session/platform/PlatformUtil.h"
@@ -50,9 +51,57 @@ std::string SessionManager::GuestToMigrate() const
 Task SessionManager::LogIn()
 {
     if (BrimwellManager::instance().isGuest)
-        co_await PlayFabManager::Run(&PlayFabManager::LoginWithCustomId, GetGuid(), true);
+        co_await LogInAsGuest();
     else
         co_await LogInAsPublisherUser(true);
+}
+
+// An id that the backend does not know, or none, would start a new campaign beside the one that the device played.
+Task SessionManager::LogInAsGuest()
+{
+    if (const std::string guid = LocalStorage::Get(GUID_LOCAL_STORAGE_KEY, ""); !guid.empty())
+    {
+        co_await PlayFabManager::Run(&PlayFabManager::LoginWithCustomId, guid, false);
+        if (!LoginFailedWith(AccountNotFound))
+            co_return;
+    }
+    co_await FindDeviceGuest();
+    co_await PlayFabManager::Run(&PlayFabManager::LoginWithCustomId, GetGuid(), true);
+}
+
+Task SessionManager::FindDeviceGuest()
+{
+    const PlayFabManager& backend = PlayFabManager::instance();
+    co_await PlayFabManager::Run(&PlayFabManager::GetDeviceGuest);
+    if (backend.getDeviceGuest.error)
+        co_await HandlePlayFabError(backend.getDeviceGuest.error);
+    const DeviceGuest found = backend.deviceGuest.value_or(DeviceGuest());
+    if (!found.CustomId.empty())
+    {
+        Log::Warning("The preferences name no guest that the backend knows; the guest that this device played last "
+                     "goes on.");
+        SetGuid(found.CustomId);
+    }
+    else if (found.Guests > 0)
+        co_await AskBeforeStartingAnew();
+}
+
+// Only the player can tell which of the campaigns is theirs, from a backup of the data folder.
+Task SessionManager::AskBeforeStartingAnew()
+{
+    Log::Warning("The preferences name no guest, and the backend holds campaigns of several.");
+    const auto startAnew = std::make_shared<bool>(false);
+    while (!*startAnew)
+    {
+        const Ref<ConfirmDialog> question = DialogHelper::DisplayConfirm(
+            {.titleText = Localize("ConfirmTitle_CampaignNotFound"),
+             .messageText = Localize("ConfirmMessage_CampaignNotFound"),
+             .acceptButtonText = Localize("ConfirmButton_StartAnew"),
+             .acceptButtonCallback = Callback<>::Unowned([startAnew] { *startAnew = true; }),
+             .cancelButtonText = Localize("ConfirmButton_CloseGame"),
+             .cancelButtonCallback = &Engine::Quit});
+        co_await Until([question] { return !question || question->IsClosed(); });
+    }
 }
 
 Task SessionManager::LogInFromGuest(std::string anonCustomID)

@@ -90,6 +90,71 @@ TEST_F(LoginTest, NoFailureOfAMigrationCostsTheGuestsCampaign)
     EXPECT_EQ(StoredCounter("pies"), 3);
 }
 
+TEST_F(LoginTest, AGuestWhosePreferencesAreLostGoesOnWithTheDevicesCampaign)
+{
+    AllowError("The preferences cannot be read");
+    const std::filesystem::path preferences = DataFolder() / "preferences.json";
+    const auto write = [&](std::string_view text) { std::ofstream(preferences) << text; };
+    const std::vector<std::pair<std::string, std::function<void()>>> damages{
+        {"empty", [&] { write(""); }},
+        {"truncated", [&] { write(Asset::FromFile(preferences).Read().substr(0, 12)); }},
+        {"garbage", [&] { write("\x89PNG\r\n"); }},
+        {"a directory",
+         [&]
+         {
+             std::filesystem::remove(preferences);
+             std::filesystem::create_directory(preferences);
+         }},
+        {"deleted", [&] { std::filesystem::remove(preferences); }},
+        {"a stranger's id", [&] { write(R"({"guid": "stranger"})"); }},
+        {"deleted, with a backend from before the device's logins were kept",
+         [&]
+         {
+             std::filesystem::remove(preferences);
+             BackendStore(DataFolder() / "backend.sqlite").database.Run("DROP TABLE device_logins");
+         }},
+    };
+    LaunchAndSettle();
+    users().SetCounter("pies", 4);
+    Save();
+    const std::string player = client().playFabId;
+    for (const auto& [damage, apply] : damages)
+    {
+        Quit();
+        apply();
+        Launch();
+        EXPECT_EQ(client().playFabId, player) << damage;
+        EXPECT_EQ(users().GetCounter("pies"), 4) << damage;
+        EXPECT_FALSE(IsShown("ConfirmDialog")) << damage;
+    }
+    EXPECT_EQ(CountLogged("the guest that this device played last goes on"), damages.size());
+}
+
+TEST_F(LoginTest, AGuestWhoseIdIsLostIsAskedBeforeANewCampaignStartsBesideOthers)
+{
+    Prepare();
+    for (const char* guest : {"first", "second"})
+        backend().store().UpdateUserData(backend().store().CreatePlayer({"custom", guest}, ""),
+                                         {{"user", R"({"counters": {"pies": 3}})"}});
+    BeginLaunch();
+    PlayUntil([&] { return IsShown("ConfirmDialog"); });
+    Tap("ConfirmDialog/cancelButton");
+    PlayUntil([] { return Engine::Current().HasQuit(); });
+    Kill();
+
+    BeginLaunch();
+    PlayUntil([&] { return IsShown("ConfirmDialog"); });
+    Tap("ConfirmDialog/acceptButton");
+    WaitUntilReady();
+    EXPECT_EQ(users().GetCounter("pies"), 0);
+    const std::string player = client().playFabId;
+
+    LocalStorage::Delete("guid");
+    Relaunch();
+    EXPECT_EQ(client().playFabId, player);
+    EXPECT_FALSE(IsShown("ConfirmDialog"));
+}
+
 TEST_F(LoginTest, AnInvalidUserIsLinkedWithoutAnAlert)
 {
     PrepareSignedInGuest();
@@ -309,6 +374,20 @@ TEST_P(AccountScreens, SignInAndOut)
     Screenshot("account-known-names");
     Tap("AccountWindow/knownAccount");
     PlayUntil([] { return BrimwellManager::instance().username == "Ada Ballot"; });
+}
+
+TEST_P(AccountScreens, CampaignNotFound)
+{
+    Prepare();
+    for (const char* guest : {"first", "second"})
+        game().services().backend.store().UpdateUserData(
+            game().services().backend.store().CreatePlayer({"custom", guest}, ""), {{"user", "{}"}});
+    BeginLaunch();
+    PlayUntil([&] { return IsShown("ConfirmDialog"); });
+    Play(1);
+    Screenshot("campaign-not-found");
+    Tap("ConfirmDialog/acceptButton");
+    WaitUntilReady();
 }
 
 TEST_P(AccountScreens, Achievements)

@@ -17,6 +17,8 @@ public:
     virtual void LoginWithBrimwell(BrimwellCredentials credentials, bool createAccount, Reply<LoginResult> reply) = 0;
     virtual void LinkBrimwell(BrimwellCredentials credentials, Reply<EmptyResult> reply) = 0;
     virtual void UnlinkCustomID(std::string customId, Reply<EmptyResult> reply) = 0;
+    // Needs no login: it finds the guest again when the device has lost its id.
+    virtual void GetDeviceGuest(Reply<DeviceGuest> reply) = 0;
 
     virtual void GetTitleData(Reply<BackendRecords> reply) = 0;
     virtual void GetUserData(Reply<UserDataResult> reply) = 0;

@@ -19,6 +19,7 @@ CREATE TABLE IF NOT EXISTS title_data (key TEXT PRIMARY KEY, value TEXT NOT NULL
 CREATE TABLE IF NOT EXISTS statistics (
     arrival INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT NOT NULL, player TEXT NOT NULL, value INTEGER NOT NULL,
     rival_name TEXT, UNIQUE (name, player));
+CREATE TABLE IF NOT EXISTS device_logins (kind TEXT PRIMARY KEY, id TEXT NOT NULL);
 CREATE INDEX IF NOT EXISTS rankings ON statistics (name, value DESC, arrival);
 )";
 
@@ -77,6 +78,24 @@ void BackendStore::AddLogin(std::string_view player, const Login& login, std::st
 void BackendStore::RemoveLogin(std::string_view player, const Login& login)
 {
     database.Run("DELETE FROM logins WHERE kind = ? AND id = ? AND player = ?", {login.kind, login.id, player});
+}
+
+// Written only when it changes, so that a launch reads the file without writing it.
+void BackendStore::RecordDeviceLogin(const Login& login)
+{
+    if (database.Scalar("SELECT id FROM device_logins WHERE kind = ?", {login.kind}) != login.id)
+        database.Run("INSERT OR REPLACE INTO device_logins VALUES (?, ?)", {login.kind, login.id});
+}
+
+// A file from before the record names no login; with a single campaign there is no doubt whose it is.
+DeviceGuest BackendStore::FindDeviceLogin(std::string_view kind)
+{
+    const std::string recorded = database.Scalar("SELECT id FROM device_logins WHERE kind = ?", {kind});
+    const std::vector<Database::Row> played =
+        database.Run("SELECT id FROM logins WHERE kind = ? AND player IN (SELECT player FROM user_data)", {kind});
+    const auto found = std::ranges::find_if(played, [&](const Database::Row& row)
+                                            { return row[0] == recorded || (recorded.empty() && played.size() == 1); });
+    return {found == played.end() ? "" : found->front(), static_cast<int>(played.size())};
 }
 
 AccountInfo BackendStore::GetAccount(std::string_view player)

@@ -71,6 +71,15 @@ struct LoginResult
     BackendRecords UserReadOnlyData;
 };
 
+// Which of the device's guests played last.
+struct DeviceGuest
+{
+    // Empty when the device cannot tell.
+    std::string CustomId;
+    // The guests on the device that have a campaign.
+    int Guests = 0;
+};
+
 struct StatisticUpdate
 {
     std::string StatisticName;

@@ -76,6 +76,11 @@ void LocalBackend::UnlinkCustomID(std::string customId, Reply<EmptyResult> reply
                 });
 }
 
+void LocalBackend::GetDeviceGuest(Reply<DeviceGuest> reply)
+{
+    Serve("GetDeviceGuest", reply, [this] { return store().FindDeviceLogin(CUSTOM_LOGIN); });
+}
+
 void LocalBackend::GetTitleData(Reply<BackendRecords> reply)
 {
     Serve("GetTitleData", reply, [this] { return store().GetTitleData(); });
@@ -197,6 +202,8 @@ LoginResult LocalBackend::LogIn(const BackendStore::Login& login, std::string_vi
         throw BackendError{AccountNotFound, "There is no such account."};
     if (isNew)
         player = store().CreatePlayer(login, loginName);
+    if (login.kind == CUSTOM_LOGIN)
+        store().RecordDeviceLogin(login);
     LoginResult result{player,
                        isNew,
                        store().GetAccount(player),

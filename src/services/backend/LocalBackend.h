@@ -26,6 +26,7 @@ public:
     void LoginWithBrimwell(BrimwellCredentials credentials, bool createAccount, Reply<LoginResult> reply) override;
     void LinkBrimwell(BrimwellCredentials credentials, Reply<EmptyResult> reply) override;
     void UnlinkCustomID(std::string customId, Reply<EmptyResult> reply) override;
+    void GetDeviceGuest(Reply<DeviceGuest> reply) override;
     void GetTitleData(Reply<BackendRecords> reply) override;
     void GetUserData(Reply<UserDataResult> reply) override;
     void UpdateUserData(BackendRecords data, std::vector<std::string> keysToRemove,

@@ -48,6 +48,7 @@ struct PlayFabState
     // As last read: writes do not show here.
     std::optional<BackendRecords> userData;
     std::optional<BackendRecords> userReadOnlyData;
+    std::optional<DeviceGuest> deviceGuest;
     std::uint32_t dataVersion = 0;
     int serverTime = 0;
     // Of whichever login ended last.
@@ -58,6 +59,7 @@ struct PlayFabState
     BackendRequest brimwellLogin{"Login", "Login request", "LoginWithBrimwell"};
     BackendRequest linkBrimwell{"LinkBrimwell", "Link request", "LinkBrimwell"};
     BackendRequest unlinkCustomId{"UnlinkCustomId", "Unlink request", "UnlinkCustomId"};
+    BackendRequest getDeviceGuest{"GetDeviceGuest", "Get device guest request", "GetDeviceGuest"};
     BackendRequest getTitleData{"GetTitleData", "Get title data request", "GetTitleData", false};
     BackendRequest getServerTime{"GetServerTime", "Get server time request"};
     BackendRequest getUserData{"GetUserData", "Get user data request", "GetUserData"};
@@ -91,6 +93,7 @@ public:
     Task LinkBrimwell(std::string brimwellId, std::string authTicket, Callback<> onSuccess = {},
                       Callback<const BackendError&> onError = {});
     Task UnlinkCustomId(std::string id);
+    Task GetDeviceGuest();
 
     // These two end without waiting for their reply when an earlier one is held.
     Task GetTitleData();

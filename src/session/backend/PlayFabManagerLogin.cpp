@@ -87,4 +87,13 @@ Task PlayFabManager::UnlinkCustomId(std::string id)
     co_await Send(&PlayFabManager::unlinkCustomId, [&](const auto& attempt)
                   { Backend::Current().UnlinkCustomID(id, ReplyTo<EmptyResult>(attempt, onUnlinked)); });
 }
+
+Task PlayFabManager::GetDeviceGuest()
+{
+    if (!Admit(getDeviceGuest))
+        co_return;
+    const auto onFound = [this](const DeviceGuest& found) { deviceGuest = found; };
+    co_await Send(&PlayFabManager::getDeviceGuest, [&](const auto& attempt)
+                  { Backend::Current().GetDeviceGuest(ReplyTo<DeviceGuest>(attempt, onFound)); });
+}
 }
