@@ -10,10 +10,33 @@ namespace
 {
 using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 
+DatabaseError::Cause CauseOf(int status)
+{
+    using enum DatabaseError::Cause;
+    switch (status & 0xff)
+    {
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+    case SQLITE_CANTOPEN:
+    case SQLITE_FORMAT:
+        return Damaged;
+    case SQLITE_FULL:
+        return Full;
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+        return ReadOnly;
+    case SQLITE_ERROR:
+    case SQLITE_SCHEMA:
+        return Layout;
+    default:
+        return Failing;
+    }
+}
+
 void Check(sqlite3* connection, int status)
 {
     if (status != SQLITE_OK && status != SQLITE_ROW && status != SQLITE_DONE)
-        throw DatabaseError(sqlite3_errmsg(connection));
+        throw DatabaseError(sqlite3_errmsg(connection), CauseOf(status));
 }
 
 int Bind(sqlite3_stmt* statement, int index, const Database::Value& value)
@@ -53,7 +76,7 @@ Database::Database(const std::filesystem::path& file, const char* schema) : m_co
     m_connection.reset(connection);
     Check(connection, status);
     if (const std::string verdict = Scalar("PRAGMA quick_check"); verdict != "ok")
-        throw DatabaseError(verdict);
+        throw DatabaseError(verdict, DatabaseError::Cause::Damaged);
     // A game on a manual clock is a rehearsal: it must survive a kill, but need not wait for the disk.
     Run(Time::IsManual() ? "PRAGMA synchronous = OFF" : "PRAGMA synchronous = FULL");
     Run("PRAGMA journal_mode = WAL");

@@ -16,7 +16,20 @@ namespace landslide
 class DatabaseError : public std::runtime_error
 {
 public:
-    using std::runtime_error::runtime_error;
+    // Only a damaged file cannot be read; the others leave it as it was, and may pass.
+    enum class Cause
+    {
+        Damaged,
+        Full,
+        ReadOnly,
+        Failing,
+        // The file's tables are not those that the statement names.
+        Layout,
+    };
+
+    DatabaseError(const std::string& message, Cause cause) : std::runtime_error(message), cause(cause) {}
+
+    Cause cause;
 };
 
 // An SQLite file. Every operation throws DatabaseError.

@@ -106,6 +106,7 @@ public:
 
 private:
     static constexpr const char* UNREADABLE_SAVE_ALERT = "UnreadableSave";
+    static constexpr const char* STORAGE_TROUBLE_ALERT = "StorageTrouble";
 
     enum class SavedEvent
     {

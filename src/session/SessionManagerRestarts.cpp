@@ -104,8 +104,13 @@ Task SessionManager::HandlePlayFabError(std::optional<BackendError> error)
     const BackendErrorCode code = error ? error->Error : ConnectionLost;
     if (code == ExpiredAuthToken || code == InvalidTicket)
         RestartSession();
+    else if (code == StorageUnreadable)
+        co_await DisplayRestartAlert(UNREADABLE_SAVE_ALERT);
+    // The save is whole, and the next try may find the trouble gone.
+    else if (code == StorageFull || code == StorageReadOnly || code == StorageFailure || code == StorageOutdated)
+        co_await DisplayRestartAlert(STORAGE_TROUBLE_ALERT, {{"cause", Localize("StorageTrouble_" + EnumName(code))}});
     else
-        co_await DisplayRestartAlert(code == StorageUnreadable ? UNREADABLE_SAVE_ALERT : "ConnectionError");
+        co_await DisplayRestartAlert("ConnectionError");
 }
 
 Task SessionManager::DisplayRestartAlert(std::string alertKey, Replacements replacements)

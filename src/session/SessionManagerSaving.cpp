@@ -140,7 +140,8 @@ Task SessionManager::SaveToDevice()
 {
     SetLastSaveTime();
     if (!SetLocalStorageUser(UserModel::Serialize(*UserManager::instance().GetDefaultGameModeUser())))
-        co_await HandlePlayFabError(std::nullopt);
+        co_await HandlePlayFabError(
+            BackendError{BackendErrorCode::StorageFailure, "The preferences cannot be written."});
 }
 
 // One that is put off behind a write saves the model as it is when its turn comes.

@@ -80,9 +80,9 @@ TEST_F(LoginTest, NoFailureOfAMigrationCostsTheGuestsCampaign)
     backend().faults.Fail("LoginWithCustomID", ConnectionLost);
     backend().faults.Fail("UpdateUserData", StorageFailure);
     BeginLaunch();
-    for (int failure = 0; failure < 2; ++failure)
+    for (const char* alert : {"ConnectionError", "StorageTrouble"})
     {
-        CloseAlert("ConnectionError");
+        CloseAlert(alert);
         EXPECT_EQ(Guid(), "guest");
         PlayUntil([&] { return !IsShown("AlertDialog"); });
     }
@@ -193,7 +193,7 @@ TEST_F(LoginTest, AnExpiredSessionRestartsSilentlyAndOtherErrorsAskFirst)
         if (code == ExpiredAuthToken || code == InvalidTicket)
             PlayUntil([] { return !GameManager::IsReady(); });
         else
-            CloseAlert("ConnectionError");
+            CloseAlert(code == StorageFailure ? "StorageTrouble" : "ConnectionError");
         WaitUntilReady();
         EXPECT_FALSE(saved.IsAnswered() || session().savingUser()) << EnumName(code);
         EXPECT_EQ(users().GetCounter("unsaved"), 0);

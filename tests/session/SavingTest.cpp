@@ -184,6 +184,68 @@ TEST_F(SavingTest, ADatabaseThatCannotBeOpenedIsLeftUntouched)
     EXPECT_EQ(Asset::FromFile(DataFolder() / "backend.sqlite").Read(), damaged);
 }
 
+class StorageTroubleTest : public SavingTest
+{
+public:
+    // Waits for the alert that names the cause, ends the trouble as a player would, and closes it.
+    void CloseStorageAlert(const std::string& cause, const char* mend = nullptr)
+    {
+        PlayUntil([&] { return IsShown("AlertDialog"); });
+        EXPECT_THAT(TextsIn(Find("AlertDialog")), testing::HasSubstr(Localize("StorageTrouble_" + cause)));
+        if (mend)
+            backend().store().database.Run(mend);
+        CloseAlert("StorageTrouble");
+    }
+};
+
+TEST_F(StorageTroubleTest, StorageThatCannotWriteNamesTheCauseKeepsTheSaveAndTriesAgain)
+{
+    const std::vector<std::tuple<const char*, const char*, const char*>> troubles{
+        {"PRAGMA max_page_count = 1", "PRAGMA max_page_count = 1000000", "StorageFull"},
+        {"PRAGMA query_only = ON", "PRAGMA query_only = OFF", "StorageReadOnly"},
+    };
+    LaunchAndSettle();
+    users().SetCounter("pies", 3);
+    Save();
+    for (const auto& [trouble, mend, cause] : troubles)
+    {
+        backend().store().database.Run(trouble);
+        // Large enough to need pages that the file does not have yet.
+        users().SetCounter(std::string(20'000, 'p'), 1);
+        session().SaveUserImmediately();
+        CloseStorageAlert(cause, mend);
+        WaitUntilReady();
+        EXPECT_EQ(users().GetCounter("pies"), 3) << cause;
+        users().SetCounter("pies", 4);
+        Save();
+        EXPECT_EQ(StoredCounter("pies"), 4) << cause;
+        users().SetCounter("pies", 3);
+        Save();
+    }
+}
+
+TEST_F(StorageTroubleTest, AtLaunchItIsNoUnreadableSave)
+{
+    // The login notes the device's guest, which a file that may only be read refuses.
+    PrepareGuest({{"user", R"({"counters": {"pies": 3}})"}});
+    backend().store().database.Run("PRAGMA query_only = ON");
+    BeginLaunch();
+    CloseStorageAlert("StorageReadOnly", "PRAGMA query_only = OFF");
+    WaitUntilReady();
+    EXPECT_EQ(users().GetCounter("pies"), 3);
+    Kill();
+
+    const std::filesystem::path file = DataFolder() / "backend.sqlite";
+    std::filesystem::remove(file);
+    Database(file, "CREATE TABLE players (id TEXT PRIMARY KEY, first_login INTEGER NOT NULL);"
+                   "INSERT INTO players VALUES ('elder', 1);");
+    BeginLaunch();
+    CloseStorageAlert("StorageOutdated");
+    CloseStorageAlert("StorageOutdated");
+    Quit();
+    EXPECT_EQ(Database(file, "").Scalar("SELECT id FROM players"), "elder");
+}
+
 TEST_F(SavingTest, WithTheBackendOffTheDeviceKeepsTheSaveAndGuardsADamagedOne)
 {
     const auto beginInEditor = [&]
@@ -223,6 +285,20 @@ TEST_F(SavingTest, AResetWaitsForAWriteUnderWayAndStartsAfresh)
     WaitForRestart();
     EXPECT_EQ(users().GetCounter("pies"), 0);
     EXPECT_EQ(StoredCounter("pies"), 0);
+}
+
+IN_BOTH_LAYOUTS(SavingScreens);
+
+TEST_P(SavingScreens, StorageTrouble)
+{
+    LaunchPastOpening();
+    game().services().backend.store().database.Run("PRAGMA query_only = ON");
+    SessionManager::instance().SaveUserImmediately();
+    PlayUntil([&] { return IsShown("AlertDialog"); });
+    Screenshot("storage-trouble");
+    game().services().backend.store().database.Run("PRAGMA query_only = OFF");
+    Tap("AlertDialog/okButton");
+    WaitUntilReady();
 }
 }
 }

@@ -23,6 +23,17 @@ CREATE TABLE IF NOT EXISTS device_logins (kind TEXT PRIMARY KEY, id TEXT NOT NUL
 CREATE INDEX IF NOT EXISTS rankings ON statistics (name, value DESC, arrival);
 )";
 
+// Every column that the statements name, so that a file of another layout is found out before anything reads it.
+constexpr std::array LAYOUT{
+    "SELECT id, first_login, display_name, data_version FROM players LIMIT 0",
+    "SELECT kind, id, player, name FROM logins LIMIT 0",
+    "SELECT player, key, value FROM user_data LIMIT 0",
+    "SELECT player, key, value FROM read_only_data LIMIT 0",
+    "SELECT key, value FROM title_data LIMIT 0",
+    "SELECT arrival, name, player, value, rival_name FROM statistics LIMIT 0",
+    "SELECT kind, id FROM device_logins LIMIT 0",
+};
+
 BackendRecords ToRecords(std::vector<Database::Row> rows, BackendRecords records = {})
 {
     for (Database::Row& row : rows)
@@ -48,7 +59,11 @@ BackendRecords ShippedTitleData()
 }
 }
 
-BackendStore::BackendStore(const std::filesystem::path& file) : database(file, SCHEMA) {}
+BackendStore::BackendStore(const std::filesystem::path& file) : database(file, SCHEMA)
+{
+    for (const char* columns : LAYOUT)
+        database.Run(columns);
+}
 
 std::string BackendStore::FindPlayer(const Login& login)
 {

@@ -14,6 +14,9 @@ enum class BackendErrorCode
     InvalidReply = 5,
     StorageFailure = 6,
     StorageUnreadable = 7,
+    StorageFull = 8,
+    StorageReadOnly = 9,
+    StorageOutdated = 10,
     AccountNotFound = 1001,
     LinkedAccountAlreadyClaimed = 1012,
     UserisNotValid = 1030,
@@ -22,8 +25,8 @@ enum class BackendErrorCode
     InvalidBrimwellToken = 1176,
 };
 BOOST_DESCRIBE_ENUM(BackendErrorCode, ConnectionLost, ServiceUnavailable, NotLoggedIn, InvalidRequest, InvalidReply,
-                    StorageFailure, StorageUnreadable, AccountNotFound, LinkedAccountAlreadyClaimed, UserisNotValid,
-                    InvalidTicket, ExpiredAuthToken, InvalidBrimwellToken)
+                    StorageFailure, StorageUnreadable, StorageFull, StorageReadOnly, StorageOutdated, AccountNotFound,
+                    LinkedAccountAlreadyClaimed, UserisNotValid, InvalidTicket, ExpiredAuthToken, InvalidBrimwellToken)
 
 struct BackendError
 {

@@ -17,6 +17,26 @@ BackendError ServerError(BackendErrorCode code, std::string message)
     return {code, std::move(message), 500, "InternalServerError"};
 }
 
+// Only a file that cannot be read is damaged; the rest of the storage's trouble may pass.
+BackendErrorCode CodeOf(const DatabaseError& error)
+{
+    using enum DatabaseError::Cause;
+    switch (error.cause)
+    {
+    case Damaged:
+        return StorageUnreadable;
+    case Full:
+        return StorageFull;
+    case ReadOnly:
+        return StorageReadOnly;
+    case Layout:
+        return StorageOutdated;
+    case Failing:
+        break;
+    }
+    return StorageFailure;
+}
+
 Json GetServerTime(const std::string&, const Dictionary&)
 {
     return Dictionary{{"serverTime", std::int64_t(Time::UnixTime())}};
@@ -37,7 +57,7 @@ BackendStore& LocalBackend::store()
     }
     catch (const DatabaseError& error)
     {
-        throw ServerError(StorageUnreadable, error.what());
+        throw ServerError(CodeOf(error), error.what());
     }
 }
 
@@ -170,6 +190,10 @@ std::optional<BackendError> LocalBackend::Attempt(const Fault& fault, const std:
     catch (const BackendError& refusal)
     {
         return refusal;
+    }
+    catch (const DatabaseError& error)
+    {
+        return ServerError(CodeOf(error), error.what());
     }
     catch (const std::exception& error)
     {
