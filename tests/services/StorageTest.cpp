@@ -1,8 +1,10 @@
 #include "services/BoundedLog.h"
 #include "services/backend/BackendStore.h"
 #include "support/EngineTest.h"
+#include "support/FailingDisk.h"
 
 #include <csignal>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <thread>
 
@@ -70,6 +72,40 @@ TEST_F(ServiceStorageTest, KeysAndValuesAreOnlyData)
     EXPECT_EQ(store.FindPlayer({"custom", hostile}), player);
     EXPECT_EQ(store.FindPlayer({"custom", "' OR ''='"}), "");
     EXPECT_EQ(store.GetUserData(player).Data.at(hostile), hostile);
+}
+
+TEST_F(ServiceStorageTest, ADiskThatCannotWriteIsToldApartFromADamagedFile)
+{
+    using enum DatabaseError::Cause;
+    const auto causeOf = [](const std::function<void()>& work)
+    {
+        try
+        {
+            work();
+        }
+        catch (const DatabaseError& error)
+        {
+            return std::optional(error.cause);
+        }
+        return std::optional<DatabaseError::Cause>();
+    };
+    const std::string player = BackendStore(DatabaseFile()).CreatePlayer({"custom", "guest"}, "");
+    BackendStore(DatabaseFile()).UpdateUserData(player, {{"user", "kept"}});
+    for (const auto& [error, cause] : {std::pair{SQLITE_FULL, Full}, {SQLITE_IOERR_WRITE, Failing}})
+    {
+        FailingDisk disk(error);
+        EXPECT_EQ(causeOf([&] { BackendStore(DataFolder() / "new.sqlite"); }), cause);
+        BackendStore store(DatabaseFile());
+        EXPECT_EQ(causeOf([&] { store.UpdateUserData(player, {{"user", "lost"}}); }), cause);
+        disk.Heal();
+        EXPECT_EQ(causeOf([&] { store.GetUserData(player); }), std::nullopt);
+    }
+    EXPECT_EQ(BackendStore(DatabaseFile()).GetUserData(player).Data.at("user"), "kept");
+
+    std::ofstream(DataFolder() / "damaged.sqlite") << std::string(4096, 'x');
+    EXPECT_EQ(causeOf([&] { BackendStore(DataFolder() / "damaged.sqlite"); }), Damaged);
+    Database(DataFolder() / "older.sqlite", "CREATE TABLE players (id TEXT PRIMARY KEY, first_login INTEGER);");
+    EXPECT_EQ(causeOf([&] { BackendStore(DataFolder() / "older.sqlite"); }), Layout);
 }
 
 TEST_F(ServiceStorageTest, ALogKeepsItsNewestRecordsWithinItsBound)

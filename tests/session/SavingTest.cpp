@@ -1,7 +1,10 @@
 #include "core/time/TimeManager.h"
 #include "economy/resources/ResourceManager.h"
 #include "politics/candidate/CandidateManager.h"
+#include "support/FailingDisk.h"
 #include "support/SessionTest.h"
+
+#include <sqlite3.h>
 
 namespace landslide
 {
@@ -188,13 +191,18 @@ class StorageTroubleTest : public SavingTest
 {
 public:
     // Waits for the alert that names the cause, ends the trouble as a player would, and closes it.
-    void CloseStorageAlert(const std::string& cause, const char* mend = nullptr)
+    void CloseStorageAlert(const std::string& cause, const std::function<void()>& mend = {})
     {
         PlayUntil([&] { return IsShown("AlertDialog"); });
         EXPECT_THAT(TextsIn(Find("AlertDialog")), testing::HasSubstr(Localize("StorageTrouble_" + cause)));
         if (mend)
-            backend().store().database.Run(mend);
+            mend();
         CloseAlert("StorageTrouble");
+    }
+
+    std::function<void()> Run(const char* statement)
+    {
+        return [this, statement] { backend().store().database.Run(statement); };
     }
 };
 
@@ -213,7 +221,7 @@ TEST_F(StorageTroubleTest, StorageThatCannotWriteNamesTheCauseKeepsTheSaveAndTri
         // Large enough to need pages that the file does not have yet.
         users().SetCounter(std::string(20'000, 'p'), 1);
         session().SaveUserImmediately();
-        CloseStorageAlert(cause, mend);
+        CloseStorageAlert(cause, Run(mend));
         WaitUntilReady();
         EXPECT_EQ(users().GetCounter("pies"), 3) << cause;
         users().SetCounter("pies", 4);
@@ -226,11 +234,21 @@ TEST_F(StorageTroubleTest, StorageThatCannotWriteNamesTheCauseKeepsTheSaveAndTri
 
 TEST_F(StorageTroubleTest, AtLaunchItIsNoUnreadableSave)
 {
+    {
+        FailingDisk disk(SQLITE_FULL);
+        BeginLaunch();
+        CloseStorageAlert("StorageFull", [&] { disk.Heal(); });
+        WaitUntilReady();
+    }
+    Kill();
+    std::filesystem::remove_all(DataFolder());
+    std::filesystem::create_directories(DataFolder());
+
     // The login notes the device's guest, which a file that may only be read refuses.
     PrepareGuest({{"user", R"({"counters": {"pies": 3}})"}});
     backend().store().database.Run("PRAGMA query_only = ON");
     BeginLaunch();
-    CloseStorageAlert("StorageReadOnly", "PRAGMA query_only = OFF");
+    CloseStorageAlert("StorageReadOnly", Run("PRAGMA query_only = OFF"));
     WaitUntilReady();
     EXPECT_EQ(users().GetCounter("pies"), 3);
     Kill();
