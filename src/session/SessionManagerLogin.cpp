@@ -86,11 +86,12 @@ Task SessionManager::FindDeviceGuest()
         co_await AskBeforeStartingAnew();
 }
 
-// Only the player can tell which of the campaigns is theirs, from a backup of the data folder.
+// Only the player can tell which of the campaigns is theirs, from a backup of the data folder. A question closed
+// without an answer is asked again.
 Task SessionManager::AskBeforeStartingAnew()
 {
     Log::Warning("The preferences name no guest, and the backend holds campaigns of several.");
-    const auto startAnew = std::make_shared<bool>(false);
+    const auto startAnew = std::make_shared<std::optional<bool>>();
     while (!*startAnew)
     {
         const Ref<ConfirmDialog> question = DialogHelper::DisplayConfirm(
@@ -99,9 +100,16 @@ Task SessionManager::AskBeforeStartingAnew()
              .acceptButtonText = Localize("ConfirmButton_StartAnew"),
              .acceptButtonCallback = Callback<>::Unowned([startAnew] { *startAnew = true; }),
              .cancelButtonText = Localize("ConfirmButton_CloseGame"),
-             .cancelButtonCallback = &Engine::Quit});
+             .cancelButtonCallback = Callback<>::Unowned(
+                 [startAnew]
+                 {
+                     *startAnew = false;
+                     Engine::Quit();
+                 })});
         co_await Until([question] { return !question || question->IsClosed(); });
     }
+    if (!**startAnew)
+        co_await Halt();
 }
 
 Task SessionManager::LogInFromGuest(std::string anonCustomID)

@@ -141,6 +141,8 @@ TEST_F(LoginTest, AGuestWhoseIdIsLostIsAskedBeforeANewCampaignStartsBesideOthers
     Tap("ConfirmDialog/cancelButton");
     PlayUntil([] { return Engine::Current().HasQuit(); });
     Kill();
+    Prepare();
+    EXPECT_EQ(backend().store().database.Scalar("SELECT count(*) FROM players"), "2");
 
     BeginLaunch();
     PlayUntil([&] { return IsShown("ConfirmDialog"); });
