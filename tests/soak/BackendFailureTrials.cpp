@@ -28,6 +28,7 @@ struct Mishap
 std::vector<Mishap> EveryCall()
 {
     const std::tuple<std::string_view, std::string_view, int> calls[] = {
+        {"backend", "GetDeviceGuest", 1},
         {"backend", "LoginWithCustomID", 1},
         {"backend", "UpdateUserData", 16},
         {"backend", "UpdatePlayerStatistics", 3},
