@@ -128,6 +128,25 @@ TEST_F(DialogTest, TheBackKeyAsksBeforeLeavingAndASecondPressTakesTheQuestionBac
     EXPECT_FALSE(Dialogs().HasActiveDialogObject());
 }
 
+TEST_F(DialogTest, ATapOnTheNarratorsBubbleBetweenItsAnswersChoosesNothing)
+{
+    DialogHelper::DisplayFancyConfirm({.acceptButtonCallback = Note("accept"),
+                                       .cancelButtonCallback = Note("cancel"),
+                                       .closeButtonCallback = Note("close")},
+                                      NarratorState::idle, "");
+    Play(0.4);
+    const Vector2 cancel = Find("FancyConfirmDialog/cancelButton").stagePosition();
+    const Vector2 accept = Find("FancyConfirmDialog/acceptButton").stagePosition();
+    for (const Vector2 point : {(cancel + accept) * 0.5f, Find("FancyConfirmDialog/messageText").stagePosition()})
+    {
+        TapAt(point);
+        Frames(2);
+    }
+    EXPECT_TRUE(events.empty());
+    Tap("FancyConfirmDialog/acceptButton");
+    EXPECT_THAT(events, ElementsAre("accept"));
+}
+
 TEST_F(DialogTest, TooLittleGoldLeadsToTheShopWithoutPaying)
 {
     DialogHelper::DisplayFancyWelcomeBack(

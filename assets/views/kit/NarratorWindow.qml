@@ -38,6 +38,9 @@ Item {
         height: Math.max(column.height, 140) + 2 * column.x
         transformOrigin: Theme.landscape ? Item.Left : Item.BottomLeft
 
+        // A tap beside an answer must not reach the dimmer, which would close the question.
+        MouseArea { anchors.fill: parent }
+
         Rectangle {
             id: tail
 
