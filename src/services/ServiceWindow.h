@@ -13,6 +13,16 @@ public:
 
     void Close() { object().Destroy(); }
 
+    // The back key's first stop, since these windows stand over everything. False when none is open.
+    static bool CloseTopmost()
+    {
+        const std::vector<ServiceWindow*> open = Scene::FindComponents<ServiceWindow>();
+        if (open.empty())
+            return false;
+        open.back()->Close();
+        return true;
+    }
+
 protected:
     // From the template of the class's name. Null when it is open already.
     template<class Window>

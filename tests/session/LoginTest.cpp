@@ -400,6 +400,23 @@ TEST_P(AccountScreens, Achievements)
     Tap("AchievementsWindow/closeButton");
     Frames();
     EXPECT_FALSE(IsShown("AchievementsWindow"));
+
+    // The back key goes to what is on top: the window, then the dialog under it, then the question of leaving.
+    Tap("moreNav/button");
+    Tap("MoreDialog/settingsButton");
+    PlatformBindings::ShowGameCenterAchievements();
+    Play(0.5);
+    PressBack();
+    Play(0.5);
+    EXPECT_FALSE(IsShown("AchievementsWindow"));
+    EXPECT_TRUE(IsShown("GameSettingsDialog"));
+    PressBack();
+    Play(0.5);
+    EXPECT_FALSE(IsShown("GameSettingsDialog"));
+    EXPECT_FALSE(IsShown("FancyConfirmDialog"));
+    PressBack();
+    Play(0.5);
+    EXPECT_TRUE(IsShown("FancyConfirmDialog"));
 }
 }
 }

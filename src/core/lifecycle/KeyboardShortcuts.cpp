@@ -5,6 +5,7 @@
 #include "core/storage/LocalStorage.h"
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
+#include "services/ServiceWindow.h"
 #include "ui/dialogs/DialogHelper.h"
 #include "ui/dialogs/DialogManager.h"
 
@@ -40,7 +41,7 @@ void KeyboardShortcuts::Awake()
 void KeyboardShortcuts::OnEscapeKeyUp()
 try
 {
-    if (!GameManager::IsReady())
+    if (ServiceWindow::CloseTopmost() || !GameManager::IsReady())
         return;
     if (DialogManager::instance().HasActiveDialog())
         DialogManager::instance().CloseAllActiveDialogs();

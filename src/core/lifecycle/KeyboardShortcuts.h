@@ -4,7 +4,7 @@
 
 namespace landslide
 {
-// The back key closes whatever is open, or else offers to leave the game.
+// The back key closes whatever is on top, a service's window first, or else offers to leave the game.
 class KeyboardShortcuts : public Component
 {
 public:
