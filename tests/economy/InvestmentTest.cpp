@@ -5,6 +5,7 @@
 #include "economy/idle/IdleManager.h"
 #include "economy/investments/views/InvestmentGridItem.h"
 #include "economy/investments/views/InvestmentsDialog.h"
+#include "economy/investments/views/PosterBuy.h"
 #include "economy/stats/GameplayStatManager.h"
 #include "items/spells/SpellManager.h"
 #include "session/user/UserManager.h"
@@ -213,6 +214,29 @@ TEST_F(InvestmentTest, TheRowBuysTheChosenAmount)
     Frames(2);
     EXPECT_EQ(investments().GetInvestmentAmount(STALL), 3000);
     EXPECT_EQ(Row(STALL).investmentCostLabel.text(), "Full house");
+}
+
+// While a guided step holds a floor back, nothing on it may read as a shortfall of money.
+TEST_F(InvestmentTest, AFloorHeldBackShowsItsPriceAndSaysThatItComesLater)
+{
+    SetPoints(5000);
+    Own(STALL, 1);
+    for (const char* floor : {STALL, MILL})
+        InvestmentsDialog::instance->SetInvestmentIsPurchaseLocked(floor, true);
+    Play(0.5);
+    EXPECT_EQ(Row(STALL).investmentCostLabel.text(), "Buy ×1\n$107");
+    EXPECT_FALSE(Row(STALL).IsBuyButtonInteractable());
+    const PosterBuy& poster = *Row(MILL).BuyPoster;
+    EXPECT_EQ(poster.InvestmentBuyPriceLabel.text(), "$ 1,000");
+    EXPECT_EQ(poster.InvestmentBuyPriceLabel.color(), Color());
+    EXPECT_TRUE(poster.ActionLabel.IsActive());
+    EXPECT_EQ(poster.ActionLabel.text(), "AFTER THIS STEP");
+    EXPECT_FALSE(poster.ActionButton.IsInteractable());
+
+    SetPoints(0);
+    Play(0.5);
+    EXPECT_NE(poster.InvestmentBuyPriceLabel.color(), Color());
+    EXPECT_FALSE(poster.ActionLabel.IsActive());
 }
 
 TEST_F(InvestmentTest, ATapOnAnIncomeShowsEveryFloorPerSecondAndBack)

@@ -82,6 +82,7 @@ private:
         int quantity = 0;
         BigInteger price;
         bool canPurchase = false;
+        bool affordable = false;
         bool locked = false;
 
         bool operator==(const Offer&) const = default;

@@ -39,8 +39,9 @@ InvestmentGridItem::Offer InvestmentGridItem::MakeOffer(int owned) const
     const InvestmentManager& investments = InvestmentManager::instance();
     Offer offer{.quantity = GetPurchaseQuantity(owned), .price = {}, .locked = isPurchaseLocked};
     offer.price = investments.GetInvestmentPurchaseCost(name(), offer.quantity);
-    offer.canPurchase = !isPurchaseLocked && !disableRankUp && owned < investments.maxInvestmentAmount &&
-                        ResourceManager::instance().HasResourceAmount(ResourceType::POINTS, offer.price);
+    offer.affordable = ResourceManager::instance().HasResourceAmount(ResourceType::POINTS, offer.price);
+    offer.canPurchase =
+        !isPurchaseLocked && !disableRankUp && owned < investments.maxInvestmentAmount && offer.affordable;
     return offer;
 }
 
@@ -56,7 +57,7 @@ void InvestmentGridItem::RefreshOffer(int owned)
     buyButton.SetInteractable(offer.canPurchase);
     if (BuyPoster && owned == 0)
     {
-        BuyPoster->UpdatePrice(BigIntegerUtil::Abbreviate(offer.price), offer.canPurchase);
+        BuyPoster->UpdatePrice(BigIntegerUtil::Abbreviate(offer.price), offer.affordable);
         BuyPoster->CanClickToBuy(offer.locked);
     }
     m_shownOffer = std::move(offer);
@@ -69,10 +70,8 @@ void InvestmentGridItem::RefreshCostLabel(const Offer& offer, int owned)
     m_costLabelTimer = 0;
     disableRankUp = m_purchaseQuantity == ResourceManager::BUY_UNTIL_RANK_UP && hasRoom &&
                     investments.GetNecessaryPurchasableInvestmentAmountToRankUp(name()) < 1;
-    const char* key = disableRankUp  ? "InvestmentRankMaxedOut"
-                      : offer.locked ? "investment_locked"
-                      : hasRoom      ? "investment_cost"
-                                     : "investment_max";
+    // A floor that a guided step holds back keeps its price, dimmed with the button.
+    const char* key = disableRankUp ? "InvestmentRankMaxedOut" : hasRoom ? "investment_cost" : "investment_max";
     investmentCostLabel.SetText(
         Localize(key, {{"cost", BigIntegerUtil::Abbreviate(offer.price)}, {"amount", std::to_string(offer.quantity)}}));
 }

@@ -19,18 +19,19 @@ void PosterBuy::Populate(std::string_view investmentName)
     InvestmentIcon.SetSprite(SpriteManager::instance().GetInvestmentIcon(investmentName));
 }
 
-void PosterBuy::UpdatePrice(std::string_view newPrice, bool canPurchase)
+// Red and "keep saving" only for a price out of reach; a floor held back by a guided step says so instead.
+void PosterBuy::UpdatePrice(std::string_view newPrice, bool affordable)
 {
     constexpr Color TOO_DEAR{0.796f, 0.167f, 0.113f};
     InvestmentBuyPriceLabel.SetText(fmt::format("$ {}", newPrice));
-    InvestmentBuyPriceLabel.SetColor(canPurchase ? Color() : TOO_DEAR);
-    Poster.SetSprite(canPurchase ? NormalPoster : DisabledPoster);
-    ActionLabel.SetActive(canPurchase);
+    InvestmentBuyPriceLabel.SetColor(affordable ? Color() : TOO_DEAR);
+    Poster.SetSprite(affordable ? NormalPoster : DisabledPoster);
+    ActionLabel.SetActive(affordable);
 }
 
 void PosterBuy::CanClickToBuy(bool isLocked)
 {
-    ActionLabel.SetText(Localize(isLocked ? "investment_locked" : "tapToBuy"));
+    ActionLabel.SetText(Localize(isLocked ? "investment_after_step" : "tapToBuy"));
     ActionButton.SetInteractable(!isLocked);
 }
 }

@@ -9,7 +9,7 @@ class PosterBuy : public Component
 {
 public:
     void Populate(std::string_view investmentName);
-    void UpdatePrice(std::string_view newPrice, bool canPurchase);
+    void UpdatePrice(std::string_view newPrice, bool affordable);
     void CanClickToBuy(bool isLocked);
 
     Sprite NormalPoster;
