@@ -45,6 +45,9 @@ TEST_P(ShellScreens, Windows)
     DialogManager::instance().StackDialog<GameSettingsDialog>();
     Play(0.5);
     Screenshot("settings");
+    Scene::FindComponent<ToasterWindow>()->ShowToaster(ToasterType::TrophyUnlocked, "Trophy won!",
+                                                       "Shake a thousand hands.");
+    Screenshot("settings-toast");
     DialogHelper::DisplayConfirm(
         {.titleText = "Recount", .messageText = "Count every ballot again? It takes a while."});
     DialogHelper::DisplayAlert("Recount done", "You still won. The other side would like a third opinion.");

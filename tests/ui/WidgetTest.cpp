@@ -4,7 +4,10 @@
 #include "core/time/TimeScaleManager.h"
 #include "engine/scene/Binder.h"
 #include "engine/time/Time.h"
+#include "session/settings/views/GameSettingsDialog.h"
 #include "ui/UIUtil.h"
+#include "ui/dialogs/DialogHelper.h"
+#include "ui/dialogs/DialogManager.h"
 #include "ui/effects/PFXManager.h"
 #include "ui/overlays/ToasterManager.h"
 #include "ui/overlays/ToolTipManager.h"
@@ -18,7 +21,12 @@ namespace
 class WidgetTest : public GameTest
 {
 public:
-    void SetUp() override { LaunchPastOpening(); }
+    void SetUp() override
+    {
+        if (getenv("ZZWEB") && *getenv("ZZWEB"))
+            layout = ScreenLayout::Web;
+        LaunchPastOpening();
+    }
 
     Widget MakeBox() { return MakeView("Item { x: 400; y: 800; width: 200; height: 100 }"); }
 };
@@ -115,6 +123,35 @@ TEST_F(WidgetTest, ASecondToastKeepsTheWindowOutForAnotherThreeSeconds)
     EXPECT_EQ(toast.titleLabel.text(), "TWO");
     Play(1);
     EXPECT_EQ(toast.view().offset().x, ToasterWindow::WINDOW_TRANSLATION_HIDE);
+}
+
+TEST_F(WidgetTest, AToastKeepsClearOfTheTitlesOfTheDialogsThatAreOpen)
+{
+    const auto overlaps = [](const Widget& a, const Widget& b)
+    {
+        const Vector2 apart = a.stagePosition() - b.stagePosition();
+        const Vector2 room = (a.size() + b.size()) * 0.5f;
+        return std::abs(apart.x) < room.x && std::abs(apart.y) < room.y;
+    };
+    const Widget toast = Find("ToasterWindow");
+    DialogManager::instance().StackDialog<GameSettingsDialog>();
+    toast.GetComponent<ToasterWindow>()->ShowToaster(ToasterType::TrophyUnlocked, "Trophy won!",
+                                                     "Shake a thousand hands.");
+    Play(1);
+    EXPECT_FALSE(overlaps(toast, Find("GameSettingsDialog/titleText")));
+
+    DialogHelper::DisplayAlert("Recount done", "You still won.");
+    Play(1);
+    EXPECT_FALSE(overlaps(toast, Find("GameSettingsDialog/titleText")));
+    EXPECT_FALSE(overlaps(toast, Find("AlertDialog/titleText")));
+
+    DialogManager::instance().CloseAllActiveDialogs();
+    Play(5);
+    toast.GetComponent<ToasterWindow>()->ShowToaster(ToasterType::TrophyUnlocked, "Trophy won!",
+                                                     "Shake a thousand hands.");
+    Play(1);
+    EXPECT_NEAR(toast.stagePosition().y + toast.size().y / 2,
+                Find("toasts").stagePosition().y + Find("toasts").size().y / 2, 1);
 }
 
 TEST_F(WidgetTest, AThemedButtonGetsItsColourBack)

@@ -132,6 +132,11 @@ void BaseDialog::SetTitleText(std::string_view title)
     m_frame ? m_frame->SetTitleText(title) : titleText.SetText(title);
 }
 
+Label BaseDialog::ShownTitle() const
+{
+    return m_frame ? m_frame->titleText : titleText;
+}
+
 Button BaseDialog::ShownCloseButton() const
 {
     return m_frame ? m_frame->closeButton : closeButton;

@@ -44,6 +44,8 @@ public:
 
     std::string GetDefaultTitleText() const;
     void SetTitleText(std::string_view title);
+    // The frame's title when there is a frame.
+    Label ShownTitle() const;
     void SetCloseButtonActive(bool active);
     void SetCloseButtonInteractable(bool interactable);
     void SetSpinnerActive(bool value);

@@ -7,6 +7,7 @@
 #include "politics/candidate/CandidateManager.h"
 #include "progression/contracts/ContractsManager.h"
 #include "ui/UIUtil.h"
+#include "ui/dialogs/DialogManager.h"
 
 namespace landslide
 {
@@ -40,8 +41,27 @@ void ToasterWindow::StartDisplaying()
     m_displayTimer = 0;
 }
 
+namespace
+{
+// Of the top panel and the popup above it, from the top of the stage down.
+std::vector<Label> TitlesInView()
+{
+    const DialogManager& dialogs = DialogManager::instance();
+    std::vector<Label> titles;
+    for (const BaseDialog* dialog : {dialogs.GetCurrentPanel(), dialogs.TryGetPriorityDialogByType(DialogType::Popup)})
+        if (const Label title = dialog ? dialog->ShownTitle() : Label();
+            title.IsActiveInHierarchy() && title.size().y > 0)
+            titles.push_back(title);
+    std::ranges::sort(titles, std::greater(), [](const Label& title) { return title.stagePosition().y; });
+    return titles;
+}
+}
+
 void ToasterWindow::Update()
 {
+    if (m_state == ToasterState::Ready)
+        return;
+    KeepClearOfTitles();
     if (m_state != ToasterState::Displaying)
         return;
     m_displayTimer += Time::DeltaTime();
@@ -55,6 +75,23 @@ void ToasterWindow::TweenOut()
     const Callback<> onGone{this, [this] { m_state = ToasterState::Ready; }};
     Tween::Offset(view(), {WINDOW_TRANSLATION_HIDE, 0}, WINDOW_TWEEN_DURATION,
                   {.ease = Ease::OutExpo, .realTime = true, .onComplete = onGone});
+}
+
+// A dialog that opens while the toast is out moves it too. Stage heights run upwards.
+void ToasterWindow::KeepClearOfTitles()
+{
+    const float height = view().size().y;
+    const float restTop = view().stagePosition().y + height / 2 + m_drop;
+    float top = restTop;
+    for (const Label& title : TitlesInView())
+    {
+        const float titleTop = title.stagePosition().y + title.size().y / 2;
+        const float titleBottom = titleTop - title.size().y;
+        if (top > titleBottom && top - height < titleTop)
+            top = titleBottom - TITLE_CLEARANCE;
+    }
+    m_drop = restTop - top;
+    view().Set("y", m_drop);
 }
 
 void ToasterWindow::InstantHide()

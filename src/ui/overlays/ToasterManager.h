@@ -20,6 +20,8 @@ public:
     static constexpr float WINDOW_TRANSLATION_SHOW = 0;
     static constexpr float WINDOW_TRANSLATION_HIDE = -600;
     static constexpr float DISPLAY_TOASTER_WAIT = 3;
+    // Between the toast and a dialog's title that it moves below.
+    static constexpr float TITLE_CLEARANCE = 24;
 
     enum class ToasterState
     {
@@ -45,9 +47,11 @@ private:
     void TweenIn();
     void StartDisplaying();
     void TweenOut();
+    void KeepClearOfTitles();
 
     ToasterState m_state = ToasterState::Ready;
     float m_displayTimer = 0;
+    float m_drop = 0;
 };
 
 class ToasterManager : public ServiceSingleton<ToasterManager>

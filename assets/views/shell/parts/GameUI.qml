@@ -124,7 +124,7 @@ Rectangle {
 
         Driver { type: "ToasterManager"; property Item toasterPanel: toasts; property string toasterWindowTemplate: "ToasterWindow" }
         Driver { type: "ToolTipManager"; property Item toolTipPanel: toolTips; property string toolTipWindowTemplate: "ToolTipWindow" }
-        Item { id: toasts; anchors.fill: parent; anchors.topMargin: pager.y + Theme.gap }
+        Item { id: toasts; objectName: "toasts"; anchors.fill: parent; anchors.topMargin: pager.y + Theme.gap }
         Item { id: toolTips; anchors.fill: parent }
     }
 }
