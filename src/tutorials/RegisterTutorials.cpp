@@ -3,6 +3,7 @@
 #include "engine/scene/Binder.h"
 #include "tutorials/NarratorTutorial.h"
 #include "tutorials/TutorialManager.h"
+#include "tutorials/TutorialPointer.h"
 #include "tutorials/features/ButtonTutorials.h"
 #include "tutorials/features/PoliticianTutorials.h"
 #include "tutorials/features/UserEventTutorials.h"
@@ -17,7 +18,7 @@ namespace landslide
 void RegisterTutorials()
 {
     RegisterManager<TutorialManager>();
-    RegisterComponents<NarratorPanel, AnnouncementDialog, NarratorRankupDialog>();
+    RegisterComponents<NarratorPanel, AnnouncementDialog, NarratorRankupDialog, TutorialHand>();
     RegisterTutorialTypes<NarratorTutorial, FTUETutorial>();
     RegisterTutorialTypes<AdsTutorial, SpellsTutorial, InvestmentSpeedBoostTutorial, BrimwellTutorial>();
     RegisterTutorialTypes<PoliticianUpgradeTutorial, PoliticianSelectionPanelTutorial,

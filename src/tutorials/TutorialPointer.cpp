@@ -4,6 +4,7 @@
 #include "engine/scene/SceneObject.h"
 #include "tutorials/TutorialScreen.h"
 #include "ui/UIUtil.h"
+#include "ui/dialogs/DialogManager.h"
 
 namespace landslide
 {
@@ -26,5 +27,10 @@ void TutorialPointer::Remove()
 {
     m_view.SetActive(false);
     std::exchange(m_view, {}).Destroy();
+}
+
+void TutorialHand::LateUpdate()
+{
+    view().SetDrawn(!DialogManager::instance().Covers(object().parent()));
 }
 }

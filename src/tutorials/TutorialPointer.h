@@ -29,4 +29,12 @@ private:
     const char* m_template;
     Widget m_view;
 };
+
+// On every hand's template. It is not drawn while a dialog stands over its target, so that it never points at what
+// cannot be tapped.
+class TutorialHand : public Component
+{
+private:
+    void LateUpdate() override;
+};
 }

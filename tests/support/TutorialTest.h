@@ -62,7 +62,7 @@ public:
     // Names the screenshots; none are taken while it is empty.
     std::string scene;
 
-private:
+protected:
     // The first of each kind in a scene.
     void Photograph(const std::string& kind)
     {
@@ -70,6 +70,7 @@ private:
             Screenshot(name);
     }
 
+private:
     std::set<std::string> m_photographed;
 };
 }

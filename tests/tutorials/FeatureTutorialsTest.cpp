@@ -48,7 +48,11 @@ public:
                 break;
             const auto answer = std::ranges::find_if(ANSWERS, [this](const char* path) { return IsShown(path); });
             if (answer != ANSWERS.end())
+            {
+                Photograph(
+                    fmt::format("answer-{}", std::string_view(*answer).substr(0, std::string_view(*answer).find('/'))));
                 Tap(*answer);
+            }
             else
                 FollowGuide();
         }
@@ -264,6 +268,18 @@ TEST_P(InterruptedLessonTest, ATripToAnEventLeavesAWayOut)
     tutorials().SetSkipAllFlag(false);
     Leave();
     ExpectAWayOut();
+}
+
+TEST_F(FeatureTutorialsTest, TheHandHidesWhileADialogStandsOverWhatItPointsAt)
+{
+    LaunchWithOnly({FREE_DAILY_ITEM}, 5);
+    FollowUntil([this] { return !IsSpeaking() && Find("claimButton/TutorialPointerBottomRight"); });
+    // Not the one on the shop's row, under the window.
+    EXPECT_EQ(Pointer()->parent()->name(), "claimButton");
+    Tap("FreeShopPullDialog/claimButton");
+    PlayUntil([this] { return IsShown("SurpriseBoxesRevealDialog"); });
+    EXPECT_TRUE(Scene::FindByName(TutorialManager::POINTER_BOTTOM_RIGHT));
+    EXPECT_FALSE(Pointer());
 }
 
 TEST_F(FeatureTutorialsTest, QuittingDuringTheFreeGiftsRevealDoesNotLockTheShop)

@@ -243,6 +243,12 @@ BaseDialog* DialogManager::TryGetPriorityDialogByType(DialogType type) const
     return nullptr;
 }
 
+bool DialogManager::Covers(const Widget& view) const
+{
+    const BaseDialog* dialog = TryGetActiveDialog();
+    return dialog && view && !view->IsDescendantOf(*dialog->dialogRoot().object());
+}
+
 bool DialogManager::HasActiveDialogObject() const
 {
     return HasChildren(dialogPanelsContainer) || HasActivePopup();

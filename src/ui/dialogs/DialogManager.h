@@ -56,6 +56,8 @@ public:
     bool HasActiveDialog() const { return TryGetActiveDialog() != nullptr; }
     bool IsActiveDialog(const BaseDialog* baseDialog) const { return baseDialog && baseDialog == TryGetActiveDialog(); }
     BaseDialog* TryGetPriorityDialogByType(DialogType type) const;
+    // A dialog is open, and the view is not in the one that takes input: the dimmer or the dialog lies over it.
+    bool Covers(const Widget& view) const;
     BaseDialog* GetCurrentPanel() const { return TryGetPriorityDialogByType(DialogType::Panel); }
     // These two count views: also those that wait, and those closed in this frame.
     bool HasActiveDialogObject() const;

@@ -12,6 +12,8 @@ Item {
     y: parent ? parent.height / 2 : 0
     z: 2
 
+    Driver { type: "TutorialHand" }
+
     Rectangle {
         anchors.centerIn: parent
         width: 170 - hand.y * 2
