@@ -1,6 +1,7 @@
 #include "tutorials/TutorialPointer.h"
 
 #include "core/assets/ArchetypeManager.h"
+#include "engine/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "tutorials/TutorialScreen.h"
 #include "ui/UIUtil.h"
@@ -29,8 +30,13 @@ void TutorialPointer::Remove()
     std::exchange(m_view, {}).Destroy();
 }
 
+// A hand beside a target near the left edge comes from the right, so that it stays on the stage.
 void TutorialHand::LateUpdate()
 {
-    view().SetDrawn(!DialogManager::instance().Covers(object().parent()));
+    const Widget target = object().parent();
+    view().SetDrawn(!DialogManager::instance().Covers(target));
+    const bool mirrored = target.stagePosition().x < -Engine::StageSize().x / 4;
+    if (std::exchange(m_mirrored, mirrored) != mirrored)
+        view().Set("mirrored", mirrored);
 }
 }

@@ -36,5 +36,7 @@ class TutorialHand : public Component
 {
 private:
     void LateUpdate() override;
+
+    bool m_mirrored = false;
 };
 }

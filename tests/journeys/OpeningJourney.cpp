@@ -8,6 +8,7 @@
 #include "services/LocalServices.h"
 #include "session/user/UserManager.h"
 #include "support/TutorialTest.h"
+#include "tutorials/TutorialPointer.h"
 #include "tutorials/TutorialsConfig.h"
 #include "tutorials/opening/FTUETutorial.h"
 
@@ -108,6 +109,33 @@ TEST_P(OpeningScreens, ANewcomerFollowsTheHandToTheFirstHandshakesWithinFiveMinu
     Relaunch();
     EXPECT_GT(ResourceManager::instance().GetResource(ResourceType::PRESTIGE), 0);
     EXPECT_EQ(CurrentStep(), Step::None);
+}
+
+// She speaks of what the hand points at, so her bubble leaves it in sight, and the hand leaves its label clear.
+TEST_P(OpeningScreens, TheBubbleAndTheHandStandBesideWhatTheyPointAt)
+{
+    Launch();
+    int speechesAtAHand = 0;
+    for (int action = 0; !tutorials().IsFTUEFinished() && action < 600 && !HasFatalFailure(); ++action)
+    {
+        for (const TutorialHand* hand : Scene::FindComponents<TutorialHand>())
+        {
+            const Widget target = hand->object().parent();
+            if (const Widget bubble = Find("AnnouncementDialog/messageContainer"); bubble && bubble.scale().y == 1)
+            {
+                ++speechesAtAHand;
+                EXPECT_FALSE(bubble.ContainsStagePoint(hand->view().stagePosition())) << target->name();
+                EXPECT_FALSE(Overlap(bubble, hand->view().FindFirst<Image>())) << target->name();
+                // The candidate is too tall for the bubble to pass.
+                EXPECT_TRUE(target->name() == "characterParent" || !Overlap(bubble, target)) << target->name();
+            }
+            if (Automation::IsDrawn(hand->view()) && target.IsKind("Button"))
+                EXPECT_FALSE(hand->view().FindFirst<Image>().ContainsStagePoint(target.stagePosition()))
+                    << target->name();
+        }
+        Act();
+    }
+    EXPECT_GT(speechesAtAHand, 3);
 }
 
 TEST_P(OpeningScreens, QuittingAtEveryStepNeverTrapsThePlayer)

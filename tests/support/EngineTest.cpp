@@ -156,6 +156,13 @@ Widget EngineTest::Find(std::string_view path) const
     return reachable != matches.end() ? *reachable : matches.empty() ? Widget() : matches.front();
 }
 
+bool EngineTest::Overlap(const Widget& a, const Widget& b)
+{
+    const Vector2 apart = a.stagePosition() - b.stagePosition();
+    const Vector2 room = (a.size() + b.size()) * 0.5f;
+    return std::abs(apart.x) < room.x && std::abs(apart.y) < room.y;
+}
+
 bool EngineTest::IsShown(std::string_view path) const
 {
     return !FindEvery(path).empty();

@@ -52,6 +52,8 @@ public:
     void Tap(std::string_view path);
     void Tap(const Widget& widget);
     bool CanTap(const Widget& widget) const;
+    // Their boxes on the stage share some room.
+    static bool Overlap(const Widget& a, const Widget& b);
     void TapAt(Vector2 point);
     void Hold(const Widget& widget, double seconds);
     void Drag(Vector2 from, Vector2 to, double seconds = 0.2);

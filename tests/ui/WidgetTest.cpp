@@ -127,23 +127,17 @@ TEST_F(WidgetTest, ASecondToastKeepsTheWindowOutForAnotherThreeSeconds)
 
 TEST_F(WidgetTest, AToastKeepsClearOfTheTitlesOfTheDialogsThatAreOpen)
 {
-    const auto overlaps = [](const Widget& a, const Widget& b)
-    {
-        const Vector2 apart = a.stagePosition() - b.stagePosition();
-        const Vector2 room = (a.size() + b.size()) * 0.5f;
-        return std::abs(apart.x) < room.x && std::abs(apart.y) < room.y;
-    };
     const Widget toast = Find("ToasterWindow");
     DialogManager::instance().StackDialog<GameSettingsDialog>();
     toast.GetComponent<ToasterWindow>()->ShowToaster(ToasterType::TrophyUnlocked, "Trophy won!",
                                                      "Shake a thousand hands.");
     Play(1);
-    EXPECT_FALSE(overlaps(toast, Find("GameSettingsDialog/titleText")));
+    EXPECT_FALSE(Overlap(toast, Find("GameSettingsDialog/titleText")));
 
     DialogHelper::DisplayAlert("Recount done", "You still won.");
     Play(1);
-    EXPECT_FALSE(overlaps(toast, Find("GameSettingsDialog/titleText")));
-    EXPECT_FALSE(overlaps(toast, Find("AlertDialog/titleText")));
+    EXPECT_FALSE(Overlap(toast, Find("GameSettingsDialog/titleText")));
+    EXPECT_FALSE(Overlap(toast, Find("AlertDialog/titleText")));
 
     DialogManager::instance().CloseAllActiveDialogs();
     Play(5);

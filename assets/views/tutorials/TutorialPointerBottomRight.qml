@@ -2,4 +2,4 @@ import QtQuick
 import Landslide
 import "parts"
 
-Pointer { angle: 135 }
+Pointer { angle: 110; beside: true }

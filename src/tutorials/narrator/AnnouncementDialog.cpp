@@ -2,12 +2,56 @@
 
 #include "core/audio/AudioManager.h"
 #include "core/time/TimeScaleManager.h"
+#include "engine/Engine.h"
 #include "engine/animation/Tween.h"
 #include "engine/scene/Binder.h"
+#include "tutorials/TutorialPointer.h"
 #include "ui/shell/UIManager.h"
 
 namespace landslide
 {
+namespace
+{
+// Between the bubble and what it keeps clear of, and between the bubble and the stage's edge.
+constexpr float CLEARANCE = 30;
+// Around a hand's fingertip: its ring.
+constexpr float RING_RADIUS = 85;
+
+// From the top of a dialog that fills the stage.
+struct Band
+{
+    float top = std::numeric_limits<float>::max();
+    float bottom = std::numeric_limits<float>::lowest();
+
+    bool IsEmpty() const { return top > bottom; }
+    void Add(Vector2 centre, Vector2 size, float left, float right)
+    {
+        const Vector2 stage = Engine::StageSize();
+        const float x = stage.x / 2 + centre.x;
+        if (x + size.x / 2 <= left || x - size.x / 2 >= right)
+            return;
+        top = std::min(top, stage.y / 2 - centre.y - size.y / 2);
+        bottom = std::max(bottom, stage.y / 2 - centre.y + size.y / 2);
+    }
+};
+
+// The nearer of the places above and below the band where the bubble fits on the stage; its own place when it is clear.
+std::optional<float> PlaceBeside(const Band& band, float top, float height)
+{
+    if (band.IsEmpty() || top >= band.bottom + CLEARANCE || top + height <= band.top - CLEARANCE)
+        return top;
+    const float above = band.top - CLEARANCE - height;
+    const float below = band.bottom + CLEARANCE;
+    const bool aboveFits = above >= CLEARANCE;
+    const bool belowFits = below + height <= Engine::StageSize().y - CLEARANCE;
+    if (aboveFits && (!belowFits || top - above <= below - top))
+        return above;
+    if (belowFits)
+        return below;
+    return std::nullopt;
+}
+}
+
 void AnnouncementDialog::Bind(Binder& binder)
 {
     BaseDialog::Bind(binder);
@@ -82,6 +126,31 @@ void AnnouncementDialog::ShowNextBubble()
         narrator->ShowNarrator(bubble.state, bubble.side, bubble.loop, bubble.attachIdle);
     messageLabel.SetText(bubble.message);
     m_bubbles.pop_front();
+}
+
+// She speaks of what the hands point at: the bubble leaves their targets in sight, or else at least the hands.
+void AnnouncementDialog::KeepBubbleClearOfHands() const
+{
+    const float left = messageContainer.Get<float>("x");
+    const float right = left + messageContainer.size().x;
+    const float top = messageContainer.Get<float>("y");
+    Band targets;
+    Band hands;
+    for (const TutorialHand* hand : Scene::FindComponents<TutorialHand>())
+    {
+        const Widget target = hand->object().parent();
+        const Image picture = hand->view().FindFirst<Image>();
+        for (Band* band : {&targets, &hands})
+        {
+            band->Add(picture.stagePosition(), picture.size(), left, right);
+            band->Add(hand->view().stagePosition(), {2 * RING_RADIUS, 2 * RING_RADIUS}, left, right);
+        }
+        targets.Add(target.stagePosition(), target.size(), left, right);
+    }
+    const float height = messageContainer.size().y;
+    const float place = PlaceBeside(targets, top, height).value_or(PlaceBeside(hands, top, height).value_or(top));
+    if (const Vector2 offset{0, top - place}; offset != messageContainer.offset())
+        messageContainer.SetOffset(offset);
 }
 
 void AnnouncementDialog::OnDestroy()

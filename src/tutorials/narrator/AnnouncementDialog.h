@@ -45,9 +45,11 @@ private:
     void Bind(Binder& binder) override;
     void OnEnable() override;
     void OnDestroy() override;
+    void LateUpdate() override { KeepBubbleClearOfHands(); }
 
     Task DisplayMessage();
     void ShowNextBubble();
+    void KeepBubbleClearOfHands() const;
 
     std::deque<Bubble> m_bubbles;
     float m_dismissDelay = 0;

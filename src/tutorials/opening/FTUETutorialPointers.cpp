@@ -2,6 +2,7 @@
 
 #include "economy/investments/views/InvestmentGridItem.h"
 #include "economy/investments/views/InvestmentsDialog.h"
+#include "economy/investments/views/TapToCollect.h"
 #include "politics/candidate/views/CandidateDialog.h"
 #include "progression/upgrades/views/UpgradeGridItem.h"
 #include "progression/upgrades/views/UpgradesDialog.h"
@@ -12,8 +13,7 @@ namespace landslide
 namespace
 {
 constexpr std::array FLOORS{FTUETutorial::FIRST_FLOOR, FTUETutorial::SECOND_FLOOR, FTUETutorial::THIRD_FLOOR};
-// Clear of the amount, and of the candidate's face.
-constexpr Vector2 ON_THE_CASH{-185, 0};
+// Clear of the candidate's face.
 constexpr Vector2 ON_THE_HAND{110, -150};
 
 InvestmentGridItem* Floor(std::string_view name)
@@ -21,11 +21,13 @@ InvestmentGridItem* Floor(std::string_view name)
     return InvestmentsDialog::instance ? InvestmentsDialog::instance->GetInvestmentGridItem(name) : nullptr;
 }
 
+// The sign, not the whole floor that takes the tap, so that the hand stands beside the amount.
 Widget WaitingCash()
 {
     for (const char* name : FLOORS)
         if (const InvestmentGridItem* floor = Floor(name); floor && floor->readyToCollect)
-            return floor->tapToCollect;
+            if (const auto* sign = floor->tapToCollect.GetComponent<TapToCollect>())
+                return sign->TapToCollectText;
     return {};
 }
 }
@@ -72,7 +74,7 @@ void FTUETutorial::RefreshFloorPointers()
     else if (m_currStep != TapToCollect && m_investmentItem->IsBuyButtonInteractable())
         m_floorPointer.PointAt(m_investmentItem->buyButton);
     else
-        m_floorPointer.PointAt(WaitingCash(), ON_THE_CASH);
+        m_floorPointer.PointAt(WaitingCash());
 }
 
 void FTUETutorial::RefreshTapPointers()

@@ -1,14 +1,19 @@
 import QtQuick
 import Landslide
 
-// A hand that keeps poking at the centre of its parent.
+// A hand that keeps poking at the centre of its parent, or beside it at one end.
 Item {
     id: pointer
 
     // Degrees clockwise from pointing straight up.
-    property alias angle: arm.rotation
+    property real angle
+    // At the parent's left end, coming from the left, so that the hand and its ring leave its label clear.
+    property bool beside: false
+    // From the right instead, for a parent near the left edge of the stage. Set by the game.
+    property bool mirrored: false
+    readonly property real reach: parent ? Math.min(parent.width / 2, 30) : 0
 
-    x: parent ? parent.width / 2 : 0
+    x: !parent ? 0 : !beside ? parent.width / 2 : mirrored ? parent.width - reach : reach
     y: parent ? parent.height / 2 : 0
     z: 2
 
@@ -26,6 +31,9 @@ Item {
 
     Item {
         id: arm
+
+        rotation: pointer.angle
+        transform: Scale { xScale: pointer.beside && pointer.mirrored ? -1 : 1 }
 
         Picture {
             id: hand
