@@ -111,6 +111,20 @@ TEST_P(OpeningScreens, ANewcomerFollowsTheHandToTheFirstHandshakesWithinFiveMinu
     EXPECT_EQ(CurrentStep(), Step::None);
 }
 
+namespace
+{
+// Where a button's label is.
+bool CoversTheMiddle(const Widget& cover, const Widget& button)
+{
+    const Vector2 quarter = button.size() * 0.25f;
+    for (const float x : {-quarter.x, 0.f, quarter.x})
+        for (const float y : {-quarter.y, 0.f, quarter.y})
+            if (cover.ContainsStagePoint(button.stagePosition() + Vector2{x, y}))
+                return true;
+    return false;
+}
+}
+
 // She speaks of what the hand points at, so her bubble leaves it in sight, and the hand leaves its label clear.
 TEST_P(OpeningScreens, TheBubbleAndTheHandStandBesideWhatTheyPointAt)
 {
@@ -130,8 +144,7 @@ TEST_P(OpeningScreens, TheBubbleAndTheHandStandBesideWhatTheyPointAt)
                 EXPECT_TRUE(target->name() == "characterParent" || !Overlap(bubble, target)) << target->name();
             }
             if (Automation::IsDrawn(hand->view()) && target.IsKind("Button"))
-                EXPECT_FALSE(hand->view().FindFirst<Image>().ContainsStagePoint(target.stagePosition()))
-                    << target->name();
+                EXPECT_FALSE(CoversTheMiddle(hand->view().FindFirst<Image>(), target)) << target->name();
         }
         Act();
     }
