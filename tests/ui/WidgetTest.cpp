@@ -5,6 +5,7 @@
 #include "engine/scene/Binder.h"
 #include "engine/time/Time.h"
 #include "session/settings/views/GameSettingsDialog.h"
+#include "tutorials/narrator/NarratorPanel.h"
 #include "ui/UIUtil.h"
 #include "ui/dialogs/DialogHelper.h"
 #include "ui/dialogs/DialogManager.h"
@@ -76,6 +77,33 @@ TEST_F(WidgetTest, APooledViewIsFreeOnceItOrAnythingAboveItIsSwitchedOff)
     Play(2);
     EXPECT_EQ(elsewhere->ChildCount(), 0);
     EXPECT_EQ(UIFlyUp::CreateAndAttachBonus("+$4", MakeBox()), first);
+}
+
+// A view taken from a hidden holder is its new holder's: what the old one gives back later must not cut it short.
+TEST_F(WidgetTest, AViewTakenFromAHiddenHolderStaysWithItsNewOne)
+{
+    const Widget hidden = MakeBox();
+    const Widget effect = PFXManager::instance().Play("star_burst", hidden);
+    Play(1);
+    hidden.SetActive(false);
+    const Widget shown = MakeBox();
+    ASSERT_EQ(PFXManager::instance().Play("star_burst", shown), effect);
+    Play(1.5);
+    EXPECT_TRUE(effect.IsActiveInHierarchy());
+    Play(1.5);
+    EXPECT_EQ(shown->ChildCount(), 0);
+
+    const Widget first = MakeView(R"(Item { width: 400; height: 600; Driver { type: "NarratorPanel" } })");
+    Frames();
+    const Widget figure = first->children().front();
+    first.SetActive(false);
+    const Widget second = MakeView(R"(Item { width: 400; height: 600; Driver { type: "NarratorPanel" } })");
+    Frames();
+    ASSERT_EQ(figure->parent(), second.object());
+    first.GetComponent<NarratorPanel>()->ShowNarrator(NarratorState::thumbup);
+    Frames();
+    EXPECT_EQ(figure->parent(), second.object());
+    EXPECT_TRUE(figure.IsActiveInHierarchy());
 }
 
 TEST_F(WidgetTest, EveryShippedEffectPlaysAndReturnsToThePool)

@@ -50,6 +50,8 @@ Widget ObjectPoolManager::Take(std::string_view key, const std::function<Templat
         if (pooled)
             objectPool[key].push_back(pooled);
     }
+    if (pooled)
+        ++m_handOuts[pooled.object()];
     StartTask(Wake(pooled));
     return pooled;
 }
@@ -86,7 +88,13 @@ void ObjectPoolManager::Release(const Widget& pooled, float time)
     if (!pooled)
         Log::Error("ObjectPool: sceneObject is already null.");
     else if (time > 0)
-        Invoke(time, [this, pooled] { Park(pooled); });
+        // A view taken from a hidden holder in the meantime is its new holder's to give back.
+        Invoke(time,
+               [this, pooled, handOut = m_handOuts[pooled.object()]]
+               {
+                   if (pooled && m_handOuts[pooled.object()] == handOut)
+                       Park(pooled);
+               });
     else
         Park(pooled);
 }

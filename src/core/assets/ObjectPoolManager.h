@@ -3,6 +3,8 @@
 #include "core/lifecycle/ServiceSingleton.h"
 #include "engine/widgets/Widgets.h"
 
+#include <unordered_map>
+
 namespace landslide
 {
 // For the components of a pooled view.
@@ -26,7 +28,7 @@ public:
     Widget Get(std::string_view assetPath);
     Widget Get(const Template& source);
     Widget Get(const Template& source, Vector2 position, float rotation);
-    // After that much game time.
+    // After that much game time, unless it has been handed out again meanwhile.
     void Release(const Widget& pooled, float time = 0);
 
     template<class Source>
@@ -58,5 +60,8 @@ private:
     Widget Reuse(std::string_view key);
     Task Wake(Widget pooled);
     void Park(const Widget& pooled);
+
+    // How often each view has been handed out, so that a release that its former holder asked for leaves it alone.
+    std::unordered_map<const SceneObject*, int> m_handOuts;
 };
 }

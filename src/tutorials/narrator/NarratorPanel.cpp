@@ -55,9 +55,10 @@ void NarratorPanel::Update()
     PlayNarrator();
 }
 
+// A figure that another panel took while this one was hidden is no longer this one's to give back.
 void NarratorPanel::ReleaseNarrator()
 {
-    if (ObjectPoolManager* pool = ObjectPoolManager::existing(); pool && m_figure)
+    if (ObjectPoolManager* pool = ObjectPoolManager::existing(); pool && m_figure && m_figure->parent() == &object())
         pool->Release(m_figure);
     m_figure = narratorSkeleton = {};
 }
