@@ -211,6 +211,8 @@ TEST_F(Ads, LateOfferWallCreditsArriveOnceEvenAfterACrash)
     Tap("LocalOfferWall/closeButton");
     Play(1);
     EXPECT_EQ(Held(), 0);
+    EXPECT_TRUE(IsShown("FancyAlertDialog")) << "The player is told that the Gold is on its way.";
+    Tap("FancyAlertDialog/closeButton");
 
     Relaunch();
     Play(1);
@@ -345,5 +347,17 @@ TEST_P(AdsScreens, PollsPayGold)
     Play(1);
     EXPECT_EQ(Held(), 3);
     Screenshot("offer-wall-paid");
+}
+
+// Nothing was earned, so nothing pops up to take the tap that was aimed at the game.
+TEST_P(AdsScreens, TheFirstTapAfterThePollsReachesTheGame)
+{
+    LaunchPastOpening();
+    Tap("OfferWallButton");
+    Tap("LocalOfferWall/closeButton");
+    Tap("AdButton");
+    Play(1);
+    EXPECT_TRUE(IsShown("AdButtonDialog"));
+    Screenshot("ad-after-polls");
 }
 }

@@ -66,9 +66,10 @@ void AdManager::OfferwallOpenedEvent()
     m_offerInProgress = true;
 }
 
-void AdManager::OfferwallClosedEvent()
+// Only a player who has something to come is told to wait for it; an alert for nothing would take the next tap.
+void AdManager::OfferwallClosedEvent(bool creditsToCome)
 {
-    if (std::exchange(m_offerInProgress, false) && m_OfferCreditQueue.empty())
+    if (std::exchange(m_offerInProgress, false) && creditsToCome && m_OfferCreditQueue.empty())
         DialogHelper::DisplayFancyAlert(NarratorState::idle, Localize("AlertMessage_OfferWallCreditDelay"));
 }
 

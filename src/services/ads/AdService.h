@@ -55,7 +55,8 @@ public:
     Signal<> offerWallOpened;
     // The record's "credits" is the number earned.
     Signal<const Dictionary&> offerWallCredited;
-    Signal<> offerWallClosed;
+    // With whether credits earned on the wall are still to come; a network that cannot tell says true.
+    Signal<bool> offerWallClosed;
     Signal<const AdError&> offerWallShowFailed;
     Signal<const AdError&> offerWallCreditsFailed;
 };
