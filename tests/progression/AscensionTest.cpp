@@ -81,5 +81,24 @@ TEST_F(AchievementTest, AMilestoneCountsOnlyWhenItIsHitExactly)
     Play(1);
     Screenshot("achievements");
 }
+
+// The button names what a tap will do, and turns recording off and on again.
+TEST_F(AchievementTest, TheGamesServiceButtonSaysWhatItDoes)
+{
+    LaunchPastOpening();
+    Tap("moreNav");
+    Play(1);
+    EXPECT_EQ(TextOf("googleGameCenterText"), "Stop achievements");
+    Screenshot("more-achievements-on");
+    Tap("googleGameCenterButton");
+    Screenshot("achievements-stop");
+    Tap("FancyConfirmDialog/acceptButton");
+    EXPECT_FALSE(IsShown("gameCenterAchievementsButton"));
+    EXPECT_EQ(TextOf("googleGameCenterText"), "Record achievements");
+
+    Tap("googleGameCenterButton");
+    EXPECT_TRUE(IsShown("gameCenterAchievementsButton"));
+    EXPECT_EQ(TextOf("googleGameCenterText"), "Stop achievements");
+}
 }
 }

@@ -26,6 +26,7 @@ Page {
         property Item resetGameButton: reset
         property Item iosGameCenterButton: phoneProfile
         property Item googleGameCenterButton: profile
+        property Item googleGameCenterText: profile.captionItem
         property Item gameCenterAchievementsButton: achievements
     }
 

@@ -57,7 +57,8 @@ void MoreDialog::Bind(Binder& binder)
     BIND_PARTS(binder, m_prestigeCount, m_prestigeBonus, m_prestigePerBonus, m_retireBonus, m_retireButton,
                m_ascensionContainer, m_ascendInfo, m_ascendButton, m_trophiesButton, m_eventAchievementsButton,
                m_cloudSaveButton, m_cloudSaveText, m_brimwellButton, m_gameStatsButton, m_gameTimeText,
-               m_resetGameButton, m_iosGameCenterButton, m_googleGameCenterButton, m_gameCenterAchievementsButton);
+               m_resetGameButton, m_iosGameCenterButton, m_googleGameCenterButton, m_googleGameCenterText,
+               m_gameCenterAchievementsButton);
     BIND_HANDLERS(binder, &MoreDialog::OnRetireInfo, &MoreDialog::OnAscensionInfo, &MoreDialog::OnRetireButtonClick,
                   &MoreDialog::OnAscendButtonClick, &MoreDialog::OnCloudSaveButtonClick,
                   &MoreDialog::OnBrimwellButtonClick, &MoreDialog::OnGameCenterButtonClick,
@@ -136,9 +137,12 @@ void MoreDialog::RefreshAscension()
     m_ascendButton.SetInteractable(ascension.CanAscend());
 }
 
+// The games service's button names what a tap on it will do: start recording achievements, or stop.
 void MoreDialog::RefreshAchievementsButton()
 {
-    m_gameCenterAchievementsButton.SetActive(PlatformUtil::isAndroid() && PlatformBindings::IsUserGCConnected());
+    const bool connected = PlatformBindings::IsUserGCConnected();
+    m_gameCenterAchievementsButton.SetActive(PlatformUtil::isAndroid() && connected);
+    m_googleGameCenterText.SetText(Localize(connected ? "more_game_center_stop" : "more_game_center"));
 }
 
 void MoreDialog::OnRetireInfo()
@@ -189,8 +193,10 @@ void MoreDialog::OnGameCenterButtonClick()
         PlatformBindings::PresentGameCenterLogin();
     else if (PlatformUtil::isAndroid())
         DialogHelper::DisplayFancyConfirm({.messageText = Localize("AndroidGameCenterLogout"),
+                                           .acceptButtonText = Localize("ConfirmButton_GameCenterLogout"),
                                            .acceptButtonCallback = {this, &MoreDialog::SignOutOfGameCenter}});
     m_iosGameCenterButton.SetActive(false);
+    RefreshAchievementsButton();
 }
 
 void MoreDialog::OnGameCenterAchievementsClick()

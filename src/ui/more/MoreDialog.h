@@ -56,6 +56,7 @@ private:
     Button m_resetGameButton;
     Button m_iosGameCenterButton;
     Button m_googleGameCenterButton;
+    Label m_googleGameCenterText;
     Button m_gameCenterAchievementsButton;
     double m_lastUpdateTime = -UPDATE_INTERVAL;
 };
