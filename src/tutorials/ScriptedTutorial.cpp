@@ -57,9 +57,10 @@ void ScriptedTutorial::SpeakSteps(std::string_view prefix, bool loop, Callback<>
                       Localize(fmt::format("{}{}", prefix, bubble)), "", loop, false);
 }
 
-AnnouncementDialog* ScriptedTutorial::Say(NarratorState pose, std::string_view key, Callback<> onClose)
+AnnouncementDialog* ScriptedTutorial::Say(NarratorState pose, std::string_view key, Callback<> onClose,
+                                          const Replacements& replacements)
 {
-    return DialogManager::Open<AnnouncementDialog>(pose, Localize(key), false, true, std::move(onClose));
+    return DialogManager::Open<AnnouncementDialog>(pose, Localize(key, replacements), false, true, std::move(onClose));
 }
 
 // The event is made first, because it records the balances from before the gift.

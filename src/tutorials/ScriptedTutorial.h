@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/lifecycle/GameMode.h"
+#include "core/localization/LocalizationManager.h"
 #include "engine/base/Signal.h"
 #include "tutorials/BaseTutorial.h"
 #include "tutorials/narrator/NarratorState.h"
@@ -26,7 +27,8 @@ protected:
     bool HasNarratorStates() const;
     // The record's bubbles, with the texts <prefix>1, <prefix>2 and so on.
     void SpeakSteps(std::string_view prefix, bool loop, Callback<> onClose) const;
-    static AnnouncementDialog* Say(NarratorState pose, std::string_view key, Callback<> onClose = {});
+    static AnnouncementDialog* Say(NarratorState pose, std::string_view key, Callback<> onClose = {},
+                                   const Replacements& replacements = {});
     void GrantFirstReward(std::string_view receivedFlag, GameMode flagMode) const;
 
 private:

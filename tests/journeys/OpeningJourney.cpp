@@ -79,6 +79,7 @@ TEST_P(OpeningScreens, ANewcomerFollowsTheHandToTheFirstHandshakesWithinFiveMinu
     Launch();
     const double start = Time::RealTime();
     std::vector<Step> steps;
+    std::string seatShown;
     PlayOpening(
         [&](Step step)
         {
@@ -86,6 +87,8 @@ TEST_P(OpeningScreens, ANewcomerFollowsTheHandToTheFirstHandshakesWithinFiveMinu
             steps.push_back(step);
             if (step == Step::TapToCollect)
                 EXPECT_LT(Time::RealTime() - start, 10);
+            if (step == Step::WrapUp)
+                seatShown = TextOf("currentSeatText");
         });
     RecordProperty("seconds", static_cast<int>(Time::RealTime() - start));
     EXPECT_LT(Time::RealTime() - start, 300);
@@ -94,6 +97,7 @@ TEST_P(OpeningScreens, ANewcomerFollowsTheHandToTheFirstHandshakesWithinFiveMinu
                                             Step::HireInfluencer, Step::BackToInvestmentsToSeeAutomatedFloors,
                                             Step::SelectCandidate, Step::TapCandidate, Step::WrapUp));
     EXPECT_TRUE(CandidateManager::instance().HasAlignment("country"));
+    EXPECT_THAT(heard, testing::Contains(testing::HasSubstr(seatShown + " today"))) << "The farewell names the seat.";
     ExpectNothingLocked();
 
     scene.clear();

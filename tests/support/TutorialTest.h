@@ -5,6 +5,7 @@
 #include "support/GameTest.h"
 #include "tutorials/TutorialManager.h"
 
+#include <regex>
 #include <set>
 
 namespace landslide
@@ -56,7 +57,15 @@ public:
         return true;
     }
 
-    bool Heard(std::string_view key) const { return std::ranges::count(heard, Localize(key)) > 0; }
+    // A placeholder in the text stands for whatever was said in its place.
+    bool Heard(std::string_view key) const
+    {
+        static const std::regex SPECIAL(R"([.^$|()\[\]{}*+?\\])");
+        static const std::regex PLACEHOLDER(R"(\\\{\\\{\w+\\\}\\\})");
+        const std::string escaped = std::regex_replace(Localize(key), SPECIAL, R"(\$&)");
+        const std::regex text(std::regex_replace(escaped, PLACEHOLDER, ".*"));
+        return std::ranges::any_of(heard, [&](const std::string& said) { return std::regex_match(said, text); });
+    }
 
     std::vector<std::string> heard;
     // Names the screenshots; none are taken while it is empty.

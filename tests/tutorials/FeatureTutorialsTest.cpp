@@ -1,3 +1,4 @@
+#include "core/time/TimeUtil.h"
 #include "economy/resources/ResourceManager.h"
 #include "items/ItemManager.h"
 #include "liveops/EventTest.h"
@@ -6,6 +7,8 @@
 #include "politics/politicians/PoliticianManager.h"
 #include "progression/retirement/RetirementManager.h"
 #include "session/user/UserManager.h"
+#include "shop/catalogue/ShopConfig.h"
+#include "shop/catalogue/ShopManager.h"
 #include "support/TutorialTest.h"
 #include "tutorials/TutorialsConfig.h"
 #include "ui/dialogs/DialogManager.h"
@@ -290,6 +293,17 @@ TEST_F(FeatureTutorialsTest, QuittingDuringTheFreeGiftsRevealDoesNotLockTheShop)
     Play(1);
     EXPECT_TRUE(tutorials().IsTutorialFinished(FREE_DAILY_ITEM));
     ExpectFreeToPlay();
+}
+
+TEST_F(FeatureTutorialsTest, TheNarratorGivesTheFreeGiftsIntervalThatItsDialogGives)
+{
+    LaunchWithOnly({FREE_DAILY_ITEM}, 5);
+    FollowUntil([this] { return IsShown("FreeShopPullDialog") && IsSpeaking(); });
+    const int cooldown = ShopManager::instance().GetShopItemConfig("IAPBundle_FreeDailyGacha")->cooldownDuration;
+    const std::string every = "every " + TimeUtil::FormatTime(cooldown, 2);
+    EXPECT_THAT(TextOf("AnnouncementDialog/messageLabel"), testing::HasSubstr(every));
+    EXPECT_THAT(TextOf("FreeShopPullDialog/infoLabel"), testing::HasSubstr(every));
+    Screenshot("free-gift-speech");
 }
 
 TEST_F(FeatureTutorialsTest, TheFreeGiftCanStillBeOpenedAfterARelaunchOrARetirement)

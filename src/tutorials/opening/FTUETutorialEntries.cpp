@@ -2,6 +2,7 @@
 
 #include "core/localization/LocalizationManager.h"
 #include "economy/investments/views/InvestmentsDialog.h"
+#include "politics/candidate/CandidateManager.h"
 #include "tutorials/TutorialScreen.h"
 #include "tutorials/narrator/AnnouncementDialog.h"
 #include "ui/dialogs/DialogManager.h"
@@ -156,8 +157,11 @@ Task FTUETutorial::LeadTo(int page)
 
 void FTUETutorial::Speak(std::initializer_list<Bubble> bubbles, Callback<> onClose)
 {
-    const auto text = [](const Bubble& bubble)
-    { return Localize(bubble.key, {{"count", std::to_string(bubble.count)}}); };
+    // A speech names the seat that the candidate holds as she speaks, which the screen shows too.
+    const std::string seat =
+        CandidateManager::instance().GetSeatNameLocalized(CandidateManager::instance().GetCandidateLevel());
+    const auto text = [&seat](const Bubble& bubble)
+    { return Localize(bubble.key, {{"count", std::to_string(bubble.count)}, {"seat", seat}}); };
     m_dialog = DialogManager::instance().StackDialog<AnnouncementDialog>();
     if (!m_dialog)
         return;

@@ -1,5 +1,6 @@
 #include "tutorials/shop/FreeDailyTutorial.h"
 
+#include "core/time/TimeUtil.h"
 #include "rules/prerequisites/PrerequisiteHelper.h"
 #include "session/user/UserManager.h"
 #include "shop/catalogue/ShopConfig.h"
@@ -83,7 +84,9 @@ void FreeDailyTutorial::EnterShop()
 void FreeDailyTutorial::OnDialogAppears(FreeShopPullDialog& dialog)
 {
     m_freePullDialog = &dialog;
-    Say(config->uncleSamStates.front(), "free_daily_tutorial_reward_claimed_announcement");
+    const ShopItemConfig* box = ShopManager::instance().GetShopItemConfig(FREE_ITEM);
+    Say(config->uncleSamStates.front(), "free_daily_tutorial_reward_claimed_announcement", {},
+        {{"cooldown", TimeUtil::FormatTime(box ? box->cooldownDuration : 0, 2)}});
     dialog.SetCloseButtonActive(false);
     m_claimDialogPointer.PointAt(dialog.claimButton);
 }
