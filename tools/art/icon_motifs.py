@@ -85,10 +85,10 @@ def padlock():
             line("M0 26V50", INK, 12), gloss("M-44 6V30")]
 
 
-def hand():
+def hand(colour=WHITE, cuff=RARE):
     return [shape("M-30 10V-68a15 15 0 0 1 30 0V-22Q20 -34 25 -14Q44 -24 48 -4Q68 -10 68 12Q68 46 52 62H-18"
-                  "L-60 14Q-68 -8 -46 -6Z", WHITE), line("M0 -22V4M25 -14V8M48 -4V12", INK, 5),
-            box(-24, 58, 82, 26, RARE)]
+                  "L-60 14Q-68 -8 -46 -6Z", colour), line("M0 -22V4M25 -14V8M48 -4V12", INK, 5),
+            box(-24, 58, 82, 26, cuff)]
 
 
 def gift(colour=RED, ribbon=GOLD):

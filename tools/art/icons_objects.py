@@ -38,6 +38,30 @@ def piggy(colour=PINK):
             gloss("M-54 8Q-52 -10 -38 -18")]
 
 
+def glove():
+    return [put(hand(GOLD, AMBER), -4, -6), gloss("M-22 -60V-12"), sparkle(-58, -58, 16), sparkle(66, -38, 12)]
+
+
+def t_shirt(colour=RED):
+    return [shape("M-26 -62Q0 -46 26 -62L72 -38L56 -4L42 -12V66H-42V-12L-56 -4L-72 -38Z", colour),
+            bar("M-26 -62Q0 -40 26 -62", light(colour), 6), star(0, 16, 20, WHITE, False)]
+
+
+def plate(face):
+    return [disc(0, 0, 80, WHITE), around(dot(0, -68, 5, GOLD), 12), disc(0, 0, 54, SKY), put(face, 0, 8, 0.5)]
+
+
+def folding_chair(colour=WOOD):
+    return [mirrored(bar("M-40 -66V82", STEEL, 9)), bar("M-36 8L40 82M36 8L-40 82", STEEL, 9),
+            box(-48, -78, 96, 52, colour, 10), box(-54, -4, 108, 22, colour, 8), gloss("M-34 -64H10", 6)]
+
+
+def mountain(rock=GREY):
+    return [shape("M-86 72L-24 -58L2 -22L28 -60L88 72Z", rock),
+            path("M-24 -58L-8 -24L-20 -30L-34 -20ZM28 -60L44 -28L30 -34L14 -24Z", WHITE, 4),
+            dot(-16, 12, 6), dot(16, 12, 6), line("M0 16V34", INK, 5), bar("M-18 46Q0 58 18 46", INK, 5)]
+
+
 def pie():
     return [bar("M-30 -52Q-40 -64 -30 -76M2 -56Q-8 -68 2 -80M34 -52Q24 -64 34 -76", WHITE, 4),
             shape("M-72 22L-56 64H56L72 22Z", STEEL), shape("M-72 20C-60 -56 60 -56 72 20Z", "#f2b25c"),
@@ -102,6 +126,11 @@ OBJECTS = {
     "baby": [mirrored(disc(66, 10, 14, SKIN)), oval(0, 8, 66, 64, SKIN), bar("M0 -52C-26 -70 0 -90 14 -72", WOOD, 5),
              mirrored(dot(25, -4, 8), dot(42, 22, 11, PINK)), oval(0, 34, 23, 16, SKY), ring(0, 50, 13, GOLD, 5)],
     "handshake": handshake(),
+    "glove": glove(),
+    "t_shirts": [put(t_shirt(), -18, -10, 0.78), put(t_shirt(), 20, 12, 0.78)],
+    "plate": plate(person()),
+    "folding_chair": folding_chair(),
+    "mountain": mountain(),
     "bus": [shape("M-82 -38Q-82 -52 -68 -52H56Q76 -52 84 4V46H-82Z", WHITE), rect(-82, 4, 166, 22, RED, 0, 5),
             [rect(x, -38, 30, 30, SKY, 5, 4) for x in (-70, -34, 2)], path("M38 -38H60L70 -8H38Z", SKY, 4),
             star(0, 16, 20, GOLD), wheel(-46, 48, 20), wheel(48, 48, 20)],

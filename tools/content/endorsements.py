@@ -17,7 +17,7 @@ GROUPS = {
     "grassroots": ("The Grassroots", "They have folding tables, and they are not afraid to use them.", None, [
         ("Family Recipes", "pie", "InvestmentBonus", {"percent": 100, "investments": floors("default", 1, 2)}, [1] * 5),
         ("Early Birds", "stopwatch", "InvestmentTime", {"percent": -10, "investments": floors("default", 3, 4)}, [1, 1, 2, 2]),
-        ("Borrowed Chairs", "yard_sign", "InvestmentCost", {"percent": -15, "investments": floors("default", 1, 2, 3, 4)}, [1, 2, 2, 3]),
+        ("Borrowed Chairs", "folding_chair", "InvestmentCost", {"percent": -15, "investments": floors("default", 1, 2, 3, 4)}, [1, 2, 2, 3]),
         ("Word of Mouth", "speech_bubble", "InvestmentBonusByInvestmentAmount",
          {"percent": 1, "source": "investment_default_1", "investments": floors("default", 3, 4)}, [5]),
     ]),

@@ -8,7 +8,7 @@ from economy import STAT_DENOMINATOR, Upgrade, World, amount, spread, stat_reach
 # Every row starts with a title, a line and one of the object icons.
 MOMENTUM = [
     ("Catchy Slogan", "It rhymes, so it must be true.", "speech_bubble"),
-    ("Matching T-Shirts", "One size fits nobody.", "tie"),
+    ("Matching T-Shirts", "One size fits nobody.", "t_shirts"),
     ("Campaign Bus", "Your face, eleven feet tall.", "bus"),
     ("Baby-Kissing Coach", "Forehead. Always the forehead.", "baby"),
     ("Bigger Scissors", "No ribbon is safe.", "scissors"),
@@ -17,9 +17,9 @@ MOMENTUM = [
     ("Ghostwritten Memoir", "You hear it is very moving.", "book"),
     ("Balloon Drop", "Some are still coming down.", "balloon"),
     ("Landslide Insurance", "In case you win by too much.", "shield"),
-    ("Commemorative Plate", "Not for use with food or facts.", "pie"),
+    ("Commemorative Plate", "Not for use with food or facts.", "plate"),
     ("Your Own Holiday", "Banks close. Donations do not.", "calendar"),
-    ("Face on a Mountain", "They got the nose on the third try.", "capitol"),
+    ("Face on a Mountain", "They got the nose on the third try.", "mountain"),
     ("Name in the Stars", "The astronomers were very reasonable.", "rocket"),
     ("Unanimous Universe", "One galaxy abstained.", "globe"),
 ]
@@ -58,7 +58,7 @@ FAN_MAIL = [
 # Bought with gold, and kept through every retirement.
 KEEPSAKES = [
     ("Lucky Lapel Pin", "It has never lost. It has never run.", "button", 40, "income", 50),
-    ("Gilded Gloves", "Every handshake leaves a little glitter.", "top_hat", 75, "tap", 200),
+    ("Gilded Gloves", "Every handshake leaves a little glitter.", "glove", 75, "tap", 200),
     ("Heirloom Soapbox", "Four generations have stood for something on it.", "podium", 150, "income", 100),
     ("Golden Stopwatch", "Your time is never up.", "stopwatch", 300, "time", -25),
     ("Key to Every City", "It is a very large key ring.", "key", 600, "income", 200),
