@@ -47,6 +47,12 @@ def t_shirt(colour=RED):
             bar("M-26 -62Q0 -40 26 -62", light(colour), 6), star(0, 16, 20, WHITE, False)]
 
 
+def membership_card(colour=RARE):
+    return tilt([box(-82, -54, 164, 108, WHITE, 14), box(-82, -54, 164, 30, colour, 14), rect(-82, -34, 164, 10, colour, 0, 0),
+                 put(person(), -44, 18, 0.34), line("M-6 4H58M-6 24H44", GREY, 7), star(58, -40, 12, WHITE, False),
+                 gloss("M-66 36H66", 5)], -8)
+
+
 def plate(face):
     return [disc(0, 0, 80, WHITE), around(dot(0, -68, 5, GOLD), 12), disc(0, 0, 54, SKY), put(face, 0, 8, 0.5)]
 
@@ -129,6 +135,7 @@ OBJECTS = {
     "glove": glove(),
     "t_shirts": [put(t_shirt(), -18, -10, 0.78), put(t_shirt(), 20, 12, 0.78)],
     "plate": plate(person()),
+    "membership_card": membership_card(),
     "folding_chair": folding_chair(),
     "mountain": mountain(),
     "bus": [shape("M-82 -38Q-82 -52 -68 -52H56Q76 -52 84 4V46H-82Z", WHITE), rect(-82, 4, 166, 22, RED, 0, 5),
