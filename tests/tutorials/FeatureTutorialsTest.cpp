@@ -413,9 +413,13 @@ TEST_F(FeatureTutorialsTest, AnEventsNarratorGreetsTheChosenSideAndCheersTheLast
     Tap(World() + "_male_card/buttonUseNormal");
     FollowToTheEnd(USER_EVENT_INTRO);
     EXPECT_TRUE(Heard(fmt::format("ftue_event_intro_{}_city_1", World())));
+    CandidateManager::instance().GrantLevels(50);
+    Play(1);
+    const std::string seat = TextOf("currentSeatText");
     tutorials().TryTriggerTutorial(USER_EVENT_COMPLETE);
     FollowToTheEnd(USER_EVENT_COMPLETE);
     EXPECT_TRUE(Heard(fmt::format("ftue_event_complete_{}_1", World())));
+    EXPECT_THAT(heard, testing::Contains(testing::HasSubstr(seat + "!")));
 }
 
 TEST_F(FeatureTutorialsTest, TheHandWaitsForTheEventsButtonAndLeavesWhenItIsTapped)

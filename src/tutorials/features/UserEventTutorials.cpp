@@ -16,10 +16,12 @@ Task UserEventTutorial::Initialize()
     const std::string world = UserEventManager::instance().GetActivatedTemplateName();
     if (world.empty())
         co_return OnFinished(false);
-    DisplayNarratorDialog(
-        config->name == TutorialName::USER_EVENT_INTRO
-            ? fmt::format("ftue_event_intro_{}_{}", world, CandidateManager::instance().GetAlignment())
-            : "ftue_event_complete_" + world);
+    const CandidateManager& candidate = CandidateManager::instance();
+    // The cheer names the seat that the screen shows.
+    DisplayNarratorDialog(config->name == TutorialName::USER_EVENT_INTRO
+                              ? fmt::format("ftue_event_intro_{}_{}", world, candidate.GetAlignment())
+                              : "ftue_event_complete_" + world,
+                          {{"seat", candidate.GetSeatNameLocalized(candidate.GetCandidateLevel())}});
 }
 
 void FTUEUserEvent::Begin()
