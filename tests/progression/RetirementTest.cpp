@@ -1,10 +1,14 @@
 #include "bignum/BigIntegerUtil.h"
 #include "core/lifecycle/GameManager.h"
+#include "economy/idle/IdleManager.h"
 #include "economy/investments/InvestmentManager.h"
 #include "economy/resources/ResourceManager.h"
+#include "economy/stats/GameplayStatManager.h"
+#include "economy/stats/StatConstants.h"
 #include "progression/retirement/RetirementManager.h"
 #include "session/user/UserManager.h"
 #include "support/GameTest.h"
+#include "ui/more/MoreDialog.h"
 
 namespace landslide
 {
@@ -81,6 +85,30 @@ TEST_P(RetirementTest, AClaimBuysTheFollowersAndTheRunGoesOn)
     EXPECT_EQ(InvestmentManager::instance().GetInvestmentAmount("investment_default_1"), 30);
 }
 
+// A follower is often worth a fraction of a percent, which the card must not cut away; nor may it say nothing before
+// the first follower.
+TEST_P(RetirementTest, TheCardSaysWhatEachFollowerAdds)
+{
+    const std::string floor = "investment_default_1";
+    InvestmentManager::instance().SetInvestmentAmount(floor, 1000);
+    GameplayStatManager& stats = GameplayStatManager::instance();
+    const std::string_view each = StatConstants::STAT_INVESTMENT_BONUS_FROM_PRESTIGE_PERCENT;
+    const auto income = [&] { return IdleManager::instance().CalculateProduction(floor, 1000); };
+    Tap("moreNav");
+    for (const auto& [stat, shown] : {std::pair{10923, "2.5"}, {2 * 4369, "2"}, {4369 * 3 + 4369 / 4, "3.24"}})
+    {
+        ResourceManager::instance().SetResource(ResourceType::PRESTIGE, 0);
+        stats.ModifyGameplayStatBase(each, stat - stats.GetGameplayStatValue(each));
+        Play(MoreDialog::UPDATE_INTERVAL + 0.1);
+        EXPECT_EQ(TextOf("MoreDialog/prestigePerBonus"), std::string(shown) + "% for each");
+        const BigInteger without = income();
+        ResourceManager::instance().SetResource(ResourceType::PRESTIGE, 1);
+        Play(MoreDialog::UPDATE_INTERVAL + 0.1);
+        EXPECT_EQ(TextOf("MoreDialog/prestigePerBonus"), std::string(shown) + "% for each");
+        EXPECT_EQ(BigIntegerUtil::CalculatePercent(income() - without, without, 2), std::stof(shown)) << shown;
+    }
+}
+
 using RetirementScreens = RetirementTest;
 INSTANTIATE_IN_BOTH_LAYOUTS(RetirementScreens);
 
@@ -92,9 +120,7 @@ TEST_P(RetirementScreens, RetiringTradesTheRunForFollowers)
     Play(2);
     Screenshot("more");
     // Before the first follower the card still says what one is worth.
-    const BigInteger one = RetirementManager::GetIncomeBonusPercent(1);
-    ASSERT_GT(one, 0);
-    EXPECT_EQ(TextOf("MoreDialog/prestigePerBonus"), BigIntegerUtil::Abbreviate(one) + "% for each");
+    EXPECT_THAT(TextOf("MoreDialog/prestigePerBonus"), testing::Not(testing::StartsWith("0%")));
     Tap("MoreDialog/retireButton");
     Play(1);
     Screenshot("retirement");

@@ -2,10 +2,12 @@
 
 #include "bignum/BigIntegerUtil.h"
 #include "core/config/EnvironmentManager.h"
+#include "core/lifecycle/GameManager.h"
 #include "core/text/StringUtil.h"
 #include "core/time/TimeUtil.h"
 #include "economy/resources/ResourceManager.h"
 #include "economy/stats/GameplayStat.h"
+#include "economy/stats/GameplayStatManager.h"
 #include "economy/stats/StatConstants.h"
 #include "engine/scene/Binder.h"
 #include "engine/time/Time.h"
@@ -32,6 +34,15 @@ namespace
 std::string Shown(const BigInteger& amount)
 {
     return BigIntegerUtil::Abbreviate(amount);
+}
+
+// To the hundredth, as the upgrades that raise it put it: a follower is often worth a fraction of a percent more.
+std::string PerFollower()
+{
+    const BigInteger each = GameplayStatManager::instance().GetGameplayStatValue(
+        StatConstants::STAT_INVESTMENT_BONUS_FROM_PRESTIGE_PERCENT);
+    return StringUtil::FormatDecimal(
+        BigIntegerUtil::CalculatePercent(each, GameManager::GetDefaultGameStatDenominator(), 2));
 }
 
 std::string DescribeRetirement(bool possible)
@@ -118,9 +129,8 @@ void MoreDialog::RefreshRetirement()
     const bool possible = !owned.IsZero() || retirement.prestigeInBank >= retirement.GetPrestigeRedDotMinium();
     m_prestigeCount.SetText(Localize("PrestigeCount", {{"prestige", Shown(owned)}}));
     m_prestigeBonus.SetText(Localize("PrestigeBonus", {{"bonus", Shown(bonus)}}));
-    // Before the first follower, what one would add.
-    const BigInteger each = owned > 0 ? bonus / owned : RetirementManager::GetIncomeBonusPercent(1);
-    m_prestigePerBonus.SetText(Localize("PrestigePerBonus", {{"bonus", Shown(each)}}));
+    // Before the first follower too, so that followers never look worthless.
+    m_prestigePerBonus.SetText(Localize("PrestigePerBonus", {{"bonus", PerFollower()}}));
     m_retireBonus.SetText(DescribeRetirement(possible));
     m_retireButton.SetInteractable(possible);
 }
