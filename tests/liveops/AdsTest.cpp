@@ -344,8 +344,10 @@ TEST_P(AdsScreens, PollsPayGold)
     Tap("poll_polls/noButton");
     Screenshot("offer-wall");
     Tap("LocalOfferWall/closeButton");
-    Play(1);
-    EXPECT_EQ(Held(), 3);
+    ASSERT_TRUE(PlayUntil([&] { return Held() == 3; }, 1));
+    // The narrator names the Gold, so it does not fly up as well.
+    Play(0.1);
+    EXPECT_THAT(FlyUps(), testing::Not(testing::Contains("+3")));
     Screenshot("offer-wall-paid");
 }
 

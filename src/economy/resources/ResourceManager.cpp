@@ -242,7 +242,7 @@ void ResourceManager::RecordGain(std::string_view type, const BigInteger& delta,
     if (type == ResourceType::POINTS)
         CandidateManager::instance().ModifyElectionProgress(delta);
     if (type == ResourceType::PREMIUM && PointsPanel::instance)
-        PointsPanel::instance->AnimatePremiumCurrency(delta);
+        PointsPanel::instance->AnimatePremiumCurrency();
     if (type == ResourceType::CONTRACT && ContractsDialog::instance)
         ContractsDialog::instance->AnimateContractCurrency();
 }

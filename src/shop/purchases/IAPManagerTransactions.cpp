@@ -2,6 +2,7 @@
 
 #include "core/config/ConfigManager.h"
 #include "core/localization/LocalizationManager.h"
+#include "economy/resources/ResourcesConfig.h"
 #include "liveops/events/UserEventManager.h"
 #include "rules/rewards/RewardHelper.h"
 #include "session/SessionManager.h"
@@ -11,6 +12,7 @@
 #include "shop/banks/BankManager.h"
 #include "shop/purchases/IAPPlatformManager.h"
 #include "ui/dialogs/DialogHelper.h"
+#include "ui/shell/PointsPanel.h"
 
 namespace landslide
 {
@@ -145,6 +147,10 @@ void IAPManager::GrantAndSave(const IAPBundleConfig& bundle)
     const IAPPurchase& purchase = *m_pendingPurchase;
     UserManager::instance().SetTag(GrantTag(purchase), purchase.validationCode, GameMode::Default);
     RewardHelper::ApplyRewards(bundle.rewards);
+    // Only the Gold that the bundle names: the Gold in a box shows in the box's own reveal.
+    if (PointsPanel::instance)
+        PointsPanel::instance->FlyUpBoughtPremium(
+            RewardHelper::GetAllResourceRewardAmounts(bundle.rewards).ValueOr(ResourceType::PREMIUM));
     BankManager::instance().OnBundleGranted(bundle.name);
     IncrementBundlePurchasedCounter(bundle);
     UpdatePurchaseMoneyAmount();

@@ -126,14 +126,18 @@ void PointsPanel::RefreshBuyAmount()
     buyAmountContainer.SetActive(page && page->showMaxBuyButton && m_buyAmountVisible && !m_premiumContainerAnimating);
 }
 
-void PointsPanel::AnimatePremiumCurrency(const BigInteger& gained)
+void PointsPanel::AnimatePremiumCurrency()
 {
-    if (!premiumContainer)
-        return;
-    UIFlyUp::CreateAndAttachBonus("+" + BigIntegerUtil::Abbreviate(gained), premiumContainer, Color(), 0,
-                                  GOLD_FLYUP_START, SpriteManager::instance().GetResourceIcon(ResourceType::PREMIUM));
-    if (!m_premiumContainerAnimating && premiumAnimator)
+    if (!m_premiumContainerAnimating && premiumContainer && premiumAnimator)
         StartTask(AnimatePremiumContainer());
+}
+
+void PointsPanel::FlyUpBoughtPremium(const BigInteger& bought) const
+{
+    if (bought > 0 && premiumContainer)
+        UIFlyUp::CreateAndAttachBonus("+" + BigIntegerUtil::Abbreviate(bought), premiumContainer, Color(), 0,
+                                      GOLD_FLYUP_START,
+                                      SpriteManager::instance().GetResourceIcon(ResourceType::PREMIUM));
 }
 
 Task PointsPanel::AnimatePremiumContainer()

@@ -15,8 +15,9 @@ class PointsPanel : public SingleView<PointsPanel>
 public:
     static constexpr float PREMIUM_CONTAINER_ANIMATE_DURATION = 1.5f;
 
-    // Gold that arrives flies into the purse.
-    void AnimatePremiumCurrency(const BigInteger& gained);
+    void AnimatePremiumCurrency();
+    // Bought Gold flies into the purse; other Gold is shown by whatever paid it.
+    void FlyUpBoughtPremium(const BigInteger& bought) const;
     void ToggleAd(bool visible) { m_adsVisible = visible; }
     void ToggleBuyAmount(bool visible) { m_buyAmountVisible = visible; }
     void ReinitializeAdButton();
