@@ -1,3 +1,4 @@
+#include "core/lifecycle/GameManager.h"
 #include "core/time/TimeManager.h"
 #include "core/time/TimeUtil.h"
 #include "economy/effects/EffectManager.h"
@@ -46,7 +47,9 @@ public:
             "interstitialCooldown": 100, "saleChains": [{"name": "chain", "sales": [
             {"name": "first"}, {"name": "second", "saleItems": [{"type": "Claim", "claimableRewards": [
                 {"type": "Resource", "parameters": {"resourceType": "Premium", "resourceAmount": "5"}}]}]},
-            {"name": "third", "prereqs": [{"type": "disabled", "bool": true}]}]}]})");
+            {"name": "third", "prereqs": [{"type": "disabled", "bool": true}]}]},
+            {"name": "later", "sales": [{"name": "timed", "prereqs": [{"type": "disabled", "bool": true},
+                {"type": "timer", "string": "sale_shown", "int": 3600, "gameMode": "Default"}]}]}]})");
     }
 
     static ShopManager& shop() { return ShopManager::instance(); }
@@ -140,6 +143,29 @@ TEST_F(ShopTest, ASaleIsClaimedOncePopsUpAfterItsCooldownAndEndsWithTheFeature)
     EXPECT_EQ(Gold(), 1005);
     Play(1.5);
     EXPECT_FALSE(sales.IsSaleActive("second"));
+}
+
+TEST_F(ShopTest, ASaleKeepsTheEndItFirstReadThroughRestartsAndModeSwitches)
+{
+    constexpr const char* TIMER = "sale_shown";
+    UserManager& users = UserManager::instance();
+    GameSalesManager& sales = GameSalesManager::instance();
+    users.SetTimer(TIMER, ServerTime(), GameMode::Default);
+    const int end = ServerTime() + 3600;
+    EXPECT_EQ(sales.GetGameSaleConfig("timed")->GetEndTimestamp(), end);
+
+    users.SetTimer(TIMER, ServerTime() + 500, GameMode::Default);
+    GameManager::instance().StartTask(GameManager::instance().SoftRestart(false));
+    Frames();
+    WaitUntilReady();
+    Complete(sales.PreSwitchMode());
+    Complete(sales.SwitchMode());
+    EXPECT_EQ(sales.GetGameSaleConfig("timed")->GetEndTimestamp(), end);
+
+    // A shop item's countdown is rewritten on purpose, so its end follows the timer.
+    const auto item = FromJson<ShopItemConfig>(ParseJson(R"({"name": "timed",
+        "prereqs": [{"type": "timer", "string": "sale_shown", "int": 3600, "gameMode": "Default"}]})"));
+    EXPECT_EQ(item.GetEndTimeStamp(), end + 500);
 }
 
 TEST_F(ShopTest, SurfacingSalesTakeTurnsWhileNoChainIsDue)

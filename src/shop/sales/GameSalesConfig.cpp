@@ -54,12 +54,16 @@ std::string GameSaleItemConfig::GetTrackingContext() const
 
 int GameSaleConfig::GetStartTimestamp() const
 {
-    return OfferWindow::Start(prereqs);
+    if (!cachedStart)
+        cachedStart = OfferWindow::Start(prereqs);
+    return *cachedStart;
 }
 
 int GameSaleConfig::GetEndTimestamp() const
 {
-    return OfferWindow::End(prereqs);
+    if (!cachedEnd)
+        cachedEnd = OfferWindow::End(prereqs);
+    return *cachedEnd;
 }
 
 int GameSaleConfig::GetTimeLeftToStart() const

@@ -48,6 +48,8 @@ BOOST_DESCRIBE_STRUCT(GameSaleItemConfig, (), (type, action, iapBundles, shopHig
 
 struct GameSaleConfig
 {
+    // Read on the first request and kept with the record, so that rewriting the timer that anchors the end does not
+    // move a deadline the player has already been shown.
     int GetStartTimestamp() const;
     int GetEndTimestamp() const;
     int GetTimeLeftToStart() const;
@@ -59,6 +61,9 @@ struct GameSaleConfig
     bool overrideCooldown = false;
     int interstitialCooldownOverride = 0;
     std::string bottom_sprite;
+
+    mutable std::optional<int> cachedStart;
+    mutable std::optional<int> cachedEnd;
 };
 BOOST_DESCRIBE_STRUCT(GameSaleConfig, (),
                       (name, prereqs, saleItems, overrideCooldown, interstitialCooldownOverride, bottom_sprite))
