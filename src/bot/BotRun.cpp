@@ -23,7 +23,7 @@ void MoveCalendar(int seconds)
 {
     Time::ShiftCalendar(seconds);
     IdleManager& idle = IdleManager::instance();
-    idle.SetLastIdleTime(SaturatedSum(idle.GetLastIdleTime(), seconds));
+    idle.SetLastIdleTime(SaturatedTimeSum(idle.GetLastIdleTime(), seconds));
 }
 
 BigInteger UpgradesBought()

@@ -96,7 +96,7 @@ public:
     bool resettingUser = false;
     std::shared_ptr<SessionConfig> config;
     LoadContext loadContext = LoadContext::None;
-    int savedAt = 0;
+    std::int64_t savedAt = 0;
     bool removeLegacyKeys = false;
     // In real time; 0 is never.
     double lastSaveTime = 0;

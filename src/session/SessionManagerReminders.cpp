@@ -50,7 +50,7 @@ private:
     void Add(LocalNotificationType type, std::int64_t delay, std::string_view key, const Replacements& values = {})
     {
         if (delay > 0)
-            reminders.push_back({type, Saturate(TimeUtil::GetDeviceTime() + delay), Localize(key, values)});
+            reminders.push_back({type, SaturatedTimeSum(TimeUtil::GetDeviceTime(), delay), Localize(key, values)});
     }
 
     void AddShop()

@@ -8,6 +8,7 @@
 #include "economy/investments/views/PosterBuy.h"
 #include "economy/stats/GameplayStatManager.h"
 #include "items/spells/SpellManager.h"
+#include "services/LocalServices.h"
 #include "session/user/UserManager.h"
 #include "shop/catalogue/ShopManager.h"
 #include "ui/dialogs/DialogManager.h"
@@ -294,7 +295,7 @@ TEST_F(InvestmentTest, ForecastsAndTimeWarps)
     EXPECT_EQ(idle.SecondsToProduceAmount(BigInteger("1e9")), -1);
 
     EXPECT_EQ(idle.CalculateTimeWarpPoints(60), 600 + 140);
-    const int lastIdle = idle.GetLastIdleTime();
+    const std::int64_t lastIdle = idle.GetLastIdleTime();
     idle.ProcessTimeWarp(60, false);
     EXPECT_EQ(Points(), 600);
     EXPECT_EQ(idle.GetLastIdleTime(), lastIdle);
@@ -356,7 +357,7 @@ TEST_F(TimeAwayTest, ASpellCountsOnlyUntilItRanOut)
     LaunchPastOpening();
     Own(MILL, 1);
     SetPoints(0);
-    const int left = ServerTime() - 3 * 3600;
+    const std::int64_t left = ServerTime() - 3 * 3600;
     SpellManager::instance().GetSpellModel("boom", true)->endTimes = {left + 3600};
     IdleManager::instance().SetLastIdleTime(left);
     IdleManager::instance().ProcessOffline();
@@ -372,6 +373,24 @@ TEST_F(TimeAwayTest, EarnsNothingBeforeTheOpeningIsOver)
     Relaunch(3600);
     Frames(2);
     EXPECT_EQ(Points(), 0);
+}
+
+// 32-bit unix time ends on 19 January 2038.
+TEST_F(TimeAwayTest, TimeRunsOnPastTheYear2038AndSavesOnlyWhenDue)
+{
+    date = std::numeric_limits<int>::max() - 30.0;
+    LaunchPastOpening();
+    Own(MILL, 1);
+    const int writes = game().services().backend.faults.CountCalls("UpdateUserData");
+    Play(60);
+    EXPECT_GT(ServerTime(), std::int64_t{std::numeric_limits<int>::max()} + 25);
+    // The day's contracts once reset, and saved, in every frame of a clock that had stopped.
+    EXPECT_LT(game().services().backend.faults.CountCalls("UpdateUserData") - writes, 5);
+
+    SetPoints(0);
+    Relaunch(3600);
+    EXPECT_GT(TimeManager::instance().GetGlobalSavedAtTime(), std::numeric_limits<int>::max());
+    EXPECT_EQ(Points(), 3600 / 10 * 100);
 }
 }
 }

@@ -82,7 +82,7 @@ TEST_P(SpeedBoost, OutlastsARestartButNotARetirement)
 TEST_P(SpeedBoost, SpeedsUpOnlyItsOwnShareOfTheTimeAway)
 {
     boost().ActivateBoost();
-    const int now = ServerTime();
+    const std::int64_t now = ServerTime();
     const OfflineActions actions = IdleManager::instance().GenerateOfflineActions(now, now + 3600);
     ASSERT_THAT(actions.GetSortedTimestamps(), testing::ElementsAre(now + 30));
 

@@ -94,7 +94,7 @@ TEST_F(Items, BadgesCountOnlyTogetherAfterAnAscension)
 
 TEST_F(Items, SpellStacksQueueApplyOnceAndCoolDown)
 {
-    const int start = ServerTime();
+    const std::int64_t start = ServerTime();
     ASSERT_TRUE(spells().CastSpell("rush", 3));
     EXPECT_EQ(Staffers(), 7);
 

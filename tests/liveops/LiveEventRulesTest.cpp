@@ -153,7 +153,7 @@ TEST_F(EventTest, AnEventDaysItemIsOnOfferOnItsDayAlone)
 {
     BeginCampaign(1);
     Tap("shopNav/button");
-    const int start = events().activatedSchedule->GetStartTimestamp();
+    const std::int64_t start = events().activatedSchedule->GetStartTimestamp();
     ShopGridItem* first = ShopDialog::instance->GetShopGridItemByName(World() + "_day_1");
     ShopGridItem* third = ShopDialog::instance->GetShopGridItemByName(World() + "_day_3");
     ASSERT_TRUE(first && third);

@@ -37,7 +37,7 @@ TEST_F(RemindersTest, AreSpacedOut)
     for (const auto& [config, due, scheduled] : cases)
     {
         *manager().config = config;
-        const int now = TimeUtil::GetDeviceTime();
+        const std::int64_t now = TimeUtil::GetDeviceTime();
         std::vector<LocalNotificationModel> reminders;
         for (const int delay : due)
             reminders.push_back({Retention, now + delay, "Vote"});
@@ -55,7 +55,7 @@ TEST_F(RemindersTest, ASavePlansThoseOfBothWorlds)
 {
     SetContent("data/config/notifications.json", "{}");
     LaunchAndSettle();
-    const int now = TimeUtil::GetDeviceTime();
+    const std::int64_t now = TimeUtil::GetDeviceTime();
     session().config->minLevelToDisplayAdBonusNotActiveNotification = 8;
     users().GetDefaultGameModeUser()->EventLocalNotifications = {{NewWealthLevelEvent, now + 500, "Event"},
                                                                  {NewWealthLevelEvent, now - 500, "Stale"}};
@@ -88,7 +88,7 @@ TEST_F(RemindersTest, AnOfferIsMentionedTwoHoursBeforeItEnds)
                         {"type": "timer", "string": "offer", "int": 86400, "bool": false}]}])");
                 });
     LaunchAndSettle();
-    const auto delayAfter = [](int secondsOnSale)
+    const auto delayAfter = [](int secondsOnSale) -> std::int64_t
     {
         users().SetTimer("offer", ServerTime() - secondsOnSale);
         session().ScheduleLocalNotifications();

@@ -40,7 +40,7 @@ void Count(std::string_view stat, int amount)
 {
     UserManager::instance().ModifySavedStat(stat, amount);
 }
-int Timer(std::string_view key)
+std::int64_t Timer(std::string_view key)
 {
     return UserManager::instance().GetTimer(key);
 }

@@ -8,13 +8,14 @@ namespace landslide
 {
 namespace
 {
+// Its times lie past 2038, beyond 32 bits.
 constexpr std::string_view EVERY_FIELD = R"({
-    "spells": {"rally": {"endTimes": [5, 9]}},
+    "spells": {"rally": {"endTimes": [5, 4102444800]}},
     "investments": {"b": {"amount": 3, "productionTime": 0.5}, "a": {"amount": 1, "productionTime": 1.25}},
-    "upgrades": {"matt": 17},
+    "upgrades": {"matt": 4102444800},
     "endorsements": {"union": 2},
     "gachaBoxes": {"box": {"completed": true, "consecutiveCommonPulls": 1, "pulledItemsRewardCount": 2,
-        "pulledResourcesRewardCount": 3, "lastFreePullAdViewedTimestamp": 4, "pulledItems": {"hat": 5}}},
+        "pulledResourcesRewardCount": 3, "lastFreePullAdViewedTimestamp": 4102444800, "pulledItems": {"hat": 5}}},
     "trophies": {"cup": {"currTier": 2, "claimedTier": 1}},
     "contracts": {"job": {"currTier": 1, "claimedTier": 0, "tracked": true, "objectiveCompleteTracked": false}},
     "selectedCandidate": {"alignment": "city", "gender": "female", "level": 7, "progress": "12"},
@@ -23,13 +24,13 @@ constexpr std::string_view EVERY_FIELD = R"({
     "bankAccounts": {"piggy": "40"},
     "savedStats": {"clicks": {"game": "1", "life": "2", "lifeMax": "3", "all": "4", "allMax": "5", "daily": "6",
         "weekly": "7"}},
-    "gameLogs": {"ads": [{"ts": 8, "msg": "Welcome"}]},
+    "gameLogs": {"ads": [{"ts": 4102444800, "msg": "Welcome"}]},
     "timeWarpPacks": {"hour": {"amount": 2}},
     "experiments": {"colour": "b"},
     "items": {"hat": 1},
     "counters": {"visits": 3},
     "flags": {"repopulated_lifetime_stats": true},
-    "timers": {"lastIdle": 99},
+    "timers": {"lastIdle": 99, "savedAt": 4102444800},
     "tags": {"mood": "good"},
     "pendingPull": {"box": 2},
     "milestoneRewardsApplied": {"milestone_12_reward_Gold_recived": true},
@@ -37,12 +38,12 @@ constexpr std::string_view EVERY_FIELD = R"({
     "scalableRotationModels": {"box": {"open": [0, 2], "close": [1]}},
     "gameSettings": {"buyAmountIndex": 2, "scientificNotation": true, "muteBGM": true, "muteSFX": false,
         "disableSwipe": false},
-    "FinishedContracs": {"job": {"name": "job", "type": "Daily", "StartingDate": 86400, "IsClaimed": true}},
+    "FinishedContracs": {"job": {"name": "job", "type": "Daily", "StartingDate": 4102444800, "IsClaimed": true}},
     "ActiveContracts": ["job"],
-    "MainGameLocalNotifications": [{"type": 1, "fireDate": "2026-03-02T12:00:00+00:00", "message": "Hi",
+    "MainGameLocalNotifications": [{"type": 1, "fireDate": "2100-01-01T12:00:00+00:00", "message": "Hi",
         "userInfo": null}],
     "EventLocalNotifications": [],
-    "ImportantAnnouncements": {"news": {"lastExecution": 5, "executionAmount": 1}},
+    "ImportantAnnouncements": {"news": {"lastExecution": 4102444800, "executionAmount": 1}},
     "UserEventSales": {"sale": {"type": "tier", "saleItems": [{"name": "one", "purchased": true}]}}})";
 
 using UserModelTest = EngineTest;

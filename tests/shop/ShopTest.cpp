@@ -151,7 +151,7 @@ TEST_F(ShopTest, ASaleKeepsTheEndItFirstReadThroughRestartsAndModeSwitches)
     UserManager& users = UserManager::instance();
     GameSalesManager& sales = GameSalesManager::instance();
     users.SetTimer(TIMER, ServerTime(), GameMode::Default);
-    const int end = ServerTime() + 3600;
+    const std::int64_t end = ServerTime() + 3600;
     EXPECT_EQ(sales.GetGameSaleConfig("timed")->GetEndTimestamp(), end);
 
     users.SetTimer(TIMER, ServerTime() + 500, GameMode::Default);

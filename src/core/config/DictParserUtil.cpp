@@ -144,10 +144,10 @@ std::string ParseComparisonType(const Dictionary& dict, std::string_view default
     return code.empty() ? std::string(defaultValue) : code;
 }
 
-int ParseDate(const Dictionary& dict)
+std::int64_t ParseDate(const Dictionary& dict)
 {
     const Json date = ParseDictionaryValue(dict, DictParserKey::DATE, ValueType::DATE);
-    return date.is_null() ? 0 : FromJson<int>(date);
+    return date.is_null() ? 0 : FromJson<std::int64_t>(date);
 }
 
 std::string ParseType(const Dictionary& dict)

@@ -107,7 +107,7 @@ std::string ParseStatType(const Dictionary& dict);
 std::string ParseStatName(const Dictionary& dict);
 std::string ParseInvestment(const Dictionary& dict);
 std::string ParseTagValue(const Dictionary& dict);
-int ParseDate(const Dictionary& dict);
+std::int64_t ParseDate(const Dictionary& dict);
 
 template<class T>
 std::optional<T> ParseAs(const Dictionary& dict, std::string_view key, bool required = true)

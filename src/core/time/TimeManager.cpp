@@ -14,72 +14,72 @@ std::int64_t MillisecondsSinceYearOne()
     return AT_UNIX_EPOCH + std::llround(Time::UnixTime() * 1000);
 }
 
-int GetTimer(const char* key)
+std::int64_t GetTimer(const char* key)
 {
     return UserManager::instance().GetTimer(key, 0, GameMode::Default);
 }
 
-void SetTimer(const char* key, int value)
+void SetTimer(const char* key, std::int64_t value)
 {
     UserManager::instance().SetTimer(key, value, GameMode::Default);
 }
 }
 
-int TimeManager::serverTime() const
+std::int64_t TimeManager::serverTime() const
 {
     if (m_serverTime < 1)
     {
         Log::Error("Server time has not been set yet.");
         return 0;
     }
-    const std::int64_t sinceSet = std::int64_t{TimeUtil::GetDeviceTime()} - m_deviceTimeWhenServerTimeWasSet;
-    return Saturate(m_serverTime + sinceSet + GetTimeTravelDuration());
+    const std::int64_t sinceSet = SaturatedTimeDifference(TimeUtil::GetDeviceTime(), m_deviceTimeWhenServerTimeWasSet);
+    return SaturatedTimeSum(SaturatedTimeSum(m_serverTime, sinceSet), GetTimeTravelDuration());
 }
 
-void TimeManager::SetServerTime(int value)
+void TimeManager::SetServerTime(std::int64_t value)
 {
     m_serverTime = value;
     m_deviceTimeWhenServerTimeWasSet = TimeUtil::GetDeviceTime();
     Log::Info("serverTime.set {}", value);
 }
 
-int TimeManager::GetTimeTravelDuration() const
+std::int64_t TimeManager::GetTimeTravelDuration() const
 {
     return GetTimer(TimerKey::TIME_TRAVEL);
 }
 
-void TimeManager::SetTimeTravelDuration(int value)
+void TimeManager::SetTimeTravelDuration(std::int64_t value)
 {
     SetTimer(TimerKey::TIME_TRAVEL, value);
     SetDirty();
 }
 
-int TimeManager::GetGlobalCreatedAtTime() const
+std::int64_t TimeManager::GetGlobalCreatedAtTime() const
 {
     return GetTimer(TimerKey::CREATED_AT);
 }
 
-void TimeManager::SetGlobalCreatedAtTime(int value)
+void TimeManager::SetGlobalCreatedAtTime(std::int64_t value)
 {
     SetTimer(TimerKey::CREATED_AT, value);
 }
 
-int TimeManager::GetGlobalSavedAtTime() const
+std::int64_t TimeManager::GetGlobalSavedAtTime() const
 {
     return GetTimer(TimerKey::SAVED_AT);
 }
 
-void TimeManager::SetGlobalSavedAtTime(int value)
+void TimeManager::SetGlobalSavedAtTime(std::int64_t value)
 {
     SetTimer(TimerKey::SAVED_AT, value);
 }
 
-int TimeManager::GetSecondLevelReachedTimer() const
+std::int64_t TimeManager::GetSecondLevelReachedTimer() const
 {
     return GetTimer(TimerKey::SECOND_LEVEL_REACHED);
 }
 
-void TimeManager::SetSecondLevelReachedTimer(int value)
+void TimeManager::SetSecondLevelReachedTimer(std::int64_t value)
 {
     SetTimer(TimerKey::SECOND_LEVEL_REACHED, value);
 }
@@ -96,19 +96,19 @@ void TimeManager::Update()
     realtimeSinceStartup = Time::RealTime();
 }
 
-int TimeHelper::GetTimeElapsedSinceEvent(int eventTime)
+int TimeHelper::GetTimeElapsedSinceEvent(std::int64_t eventTime)
 {
     return Saturate(GetTimePassedFromServerSince(eventTime));
 }
 
-int TimeHelper::GetTimeRemainingUntilEvent(int eventTime)
+int TimeHelper::GetTimeRemainingUntilEvent(std::int64_t eventTime)
 {
-    return Saturate(-GetTimePassedFromServerSince(eventTime));
+    return Saturate(-static_cast<double>(GetTimePassedFromServerSince(eventTime)));
 }
 
-std::int64_t TimeHelper::GetTimePassedFromServerSince(int value)
+std::int64_t TimeHelper::GetTimePassedFromServerSince(std::int64_t value)
 {
-    return std::int64_t{ServerTime()} - value;
+    return SaturatedTimeDifference(ServerTime(), value);
 }
 
 std::int64_t TimeHelper::GetTimeSinceGameStart()

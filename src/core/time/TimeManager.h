@@ -18,18 +18,18 @@ constexpr const char* SECOND_LEVEL_REACHED = "secondLevelReached";
 class TimeManager : public ServiceSingleton<TimeManager>
 {
 public:
-    int serverTime() const;
-    void SetServerTime(int value);
+    std::int64_t serverTime() const;
+    void SetServerTime(std::int64_t value);
 
     // These timers are always the main game's.
-    int GetTimeTravelDuration() const;
-    void SetTimeTravelDuration(int value);
-    int GetGlobalCreatedAtTime() const;
-    void SetGlobalCreatedAtTime(int value);
-    int GetGlobalSavedAtTime() const;
-    void SetGlobalSavedAtTime(int value);
-    int GetSecondLevelReachedTimer() const;
-    void SetSecondLevelReachedTimer(int value);
+    std::int64_t GetTimeTravelDuration() const;
+    void SetTimeTravelDuration(std::int64_t value);
+    std::int64_t GetGlobalCreatedAtTime() const;
+    void SetGlobalCreatedAtTime(std::int64_t value);
+    std::int64_t GetGlobalSavedAtTime() const;
+    void SetGlobalSavedAtTime(std::int64_t value);
+    std::int64_t GetSecondLevelReachedTimer() const;
+    void SetSecondLevelReachedTimer(std::int64_t value);
 
     // Milliseconds since the year 1.
     std::int64_t startTime = 0;
@@ -41,20 +41,21 @@ private:
     void Awake() override;
     void Update() override;
 
-    int m_deviceTimeWhenServerTimeWasSet = 0;
-    int m_serverTime = 0;
+    std::int64_t m_deviceTimeWhenServerTimeWasSet = 0;
+    std::int64_t m_serverTime = 0;
 };
 
-inline int ServerTime()
+inline std::int64_t ServerTime()
 {
     return TimeManager::instance().serverTime();
 }
 
 namespace TimeHelper
 {
-int GetTimeElapsedSinceEvent(int eventTime);
-int GetTimeRemainingUntilEvent(int eventTime);
-std::int64_t GetTimePassedFromServerSince(int value);
+// Durations are 32-bit, and stop at the ends of their range.
+int GetTimeElapsedSinceEvent(std::int64_t eventTime);
+int GetTimeRemainingUntilEvent(std::int64_t eventTime);
+std::int64_t GetTimePassedFromServerSince(std::int64_t value);
 // In milliseconds.
 std::int64_t GetTimeSinceGameStart();
 DateTime GetServerDateTime();

@@ -33,17 +33,17 @@ DateTime GetUnixDateTime()
     return {};
 }
 
-int ToUnixTimestamp(DateTime date)
+std::int64_t ToUnixTimestamp(DateTime date)
 {
-    return Saturate(chrono::duration_cast<chrono::seconds>(date.time_since_epoch()).count());
+    return chrono::duration_cast<chrono::seconds>(date.time_since_epoch()).count();
 }
 
-int GetDeviceTime()
+std::int64_t GetDeviceTime()
 {
-    return Saturate(Time::UnixTime());
+    return SaturateTime(Time::UnixTime());
 }
 
-DateTime GetLocalDateTime(int eventTime)
+DateTime GetLocalDateTime(std::int64_t eventTime)
 {
     return GetUnixDateTime() + chrono::seconds(eventTime) + chrono::seconds(Time::UtcOffset());
 }
@@ -93,7 +93,7 @@ std::string FormatClockRemaining(int secondsRemaining)
     return fmt::format("{}:{:02}", intoHour / SECONDS_PER_MINUTE, intoHour % SECONDS_PER_MINUTE);
 }
 
-std::string GetLocalizedDateTime(int eventTime)
+std::string GetLocalizedDateTime(std::int64_t eventTime)
 {
     const DateTime local = GetLocalDateTime(eventTime);
     const auto midnight = chrono::floor<chrono::days>(local);

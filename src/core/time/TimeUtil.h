@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -16,9 +17,10 @@ constexpr int SECONDS_PER_HOUR = 3600;
 constexpr int SECONDS_PER_DAY = 86400;
 
 DateTime GetUnixDateTime();
-int ToUnixTimestamp(DateTime date);
-int GetDeviceTime();
-DateTime GetLocalDateTime(int eventTime);
+// Unix times are 64-bit, so that they run on past 2038.
+std::int64_t ToUnixTimestamp(DateTime date);
+std::int64_t GetDeviceTime();
+DateTime GetLocalDateTime(std::int64_t eventTime);
 
 // "2026-03-02", or "3/2/2026", with an optional time of day.
 std::optional<DateTime> ParseDateTime(std::string_view text);
@@ -28,6 +30,6 @@ std::string FormatTime(int seconds, int numSignificantUnits = 0, bool showDays =
 std::string FormatTimeAbbrevated(int seconds);
 // "2:05"; hours are not shown.
 std::string FormatClockRemaining(int secondsRemaining);
-std::string GetLocalizedDateTime(int eventTime);
+std::string GetLocalizedDateTime(std::int64_t eventTime);
 }
 }

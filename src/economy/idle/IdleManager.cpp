@@ -118,8 +118,8 @@ void IdleManager::ProcessIdle()
 
 void IdleManager::PayStaffersForWholeSeconds()
 {
-    const int now = ServerTime();
-    const int seconds = now < 1 ? 0 : SaturatedSum(now, -std::int64_t{GetLastIdleTime(now)});
+    const std::int64_t now = ServerTime();
+    const int seconds = now < 1 ? 0 : Saturate(SaturatedTimeDifference(now, GetLastIdleTime(now)));
     if (seconds < 1)
         return;
     if (Staffers())
@@ -131,11 +131,11 @@ void IdleManager::PayStaffersForWholeSeconds()
 void IdleManager::ProcessOffline()
 {
     Events::OnProcessOfflineExecuted();
-    const int now = ServerTime();
+    const std::int64_t now = ServerTime();
     if (now < 1)
         return;
-    const int last = GetLastIdleTime(now);
-    const int seconds = SaturatedSum(now, -std::int64_t{last});
+    const std::int64_t last = GetLastIdleTime(now);
+    const int seconds = Saturate(SaturatedTimeDifference(now, last));
     SetLastIdleTime(now);
     if (seconds < 1)
         return;
@@ -144,28 +144,28 @@ void IdleManager::ProcessOffline()
 }
 
 // Cut where a bonus ran out, so that every piece is paid with the bonuses that were in force during it.
-BigInteger IdleManager::ReplayTimeAway(int from, int seconds)
+BigInteger IdleManager::ReplayTimeAway(std::int64_t from, int seconds)
 {
-    const int end = from + seconds;
+    const std::int64_t end = SaturatedTimeSum(from, seconds);
     const OfflineActions expiries = GenerateOfflineActions(from, end);
     expiries.ApplyAllBonuses();
     BigInteger total;
-    for (const int timestamp : expiries.GetSortedTimestamps())
+    for (const std::int64_t timestamp : expiries.GetSortedTimestamps())
     {
-        const int chunk = timestamp - std::exchange(from, timestamp);
+        const int chunk = Saturate(timestamp - std::exchange(from, timestamp));
         if (chunk < 1)
             Log::Warning("Something went wrong with offline calculation, chunk duration is {}", chunk);
         total += ProcessOfflineChunk(chunk);
         expiries.RemoveBonuses(timestamp);
     }
     AdManager::instance().ProcessOfflineDone();
-    return total + ProcessOfflineChunk(end - from);
+    return total + ProcessOfflineChunk(Saturate(end - from));
 }
 
-OfflineActions IdleManager::GenerateOfflineActions(int lastIdleTime, int offlineEndTime) const
+OfflineActions IdleManager::GenerateOfflineActions(std::int64_t lastIdleTime, std::int64_t offlineEndTime) const
 {
     OfflineActions actions;
-    const auto add = [&](int endTime, std::unique_ptr<IOfflineAction> action)
+    const auto add = [&](std::int64_t endTime, std::unique_ptr<IOfflineAction> action)
     {
         if (lastIdleTime < endTime && endTime < offlineEndTime)
             actions.AddAction(endTime, std::move(action));
@@ -197,12 +197,12 @@ void IdleManager::ProcessTimeWarp(int seconds, bool displayDialog)
     ModifyGameTimeSavedStat(seconds);
 }
 
-int IdleManager::GetLastIdleTime(int defaultValue) const
+std::int64_t IdleManager::GetLastIdleTime(std::int64_t defaultValue) const
 {
     return UserManager::instance().GetTimer(TimerKey::LAST_IDLE, defaultValue);
 }
 
-void IdleManager::SetLastIdleTime(int value)
+void IdleManager::SetLastIdleTime(std::int64_t value)
 {
     UserManager::instance().SetTimer(TimerKey::LAST_IDLE, value);
 }

@@ -38,11 +38,11 @@ public:
     void ProcessIdle();
     void ProcessOffline();
     BigInteger ProcessOfflineChunk(int seconds);
-    OfflineActions GenerateOfflineActions(int lastIdleTime, int offlineEndTime) const;
+    OfflineActions GenerateOfflineActions(std::int64_t lastIdleTime, std::int64_t offlineEndTime) const;
     void ProcessTimeWarp(int seconds, bool displayDialog);
 
-    int GetLastIdleTime(int defaultValue = 0) const;
-    void SetLastIdleTime(int value);
+    std::int64_t GetLastIdleTime(std::int64_t defaultValue = 0) const;
+    void SetLastIdleTime(std::int64_t value);
     void ModifyGameTimeSavedStat(int seconds);
 
     // Forecasts change nothing, and count a floor that is collected by tap as if it were automated.
@@ -67,7 +67,7 @@ private:
 
     void CatchUp();
     void PayStaffersForWholeSeconds();
-    BigInteger ReplayTimeAway(int from, int seconds);
+    BigInteger ReplayTimeAway(std::int64_t from, int seconds);
     void GreetPlayer(const BigInteger& total, int seconds);
     void BuyOfflineGoldBonus();
     static void AnnounceTimeWarp(const BigInteger& total, int seconds);

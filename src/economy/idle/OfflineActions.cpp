@@ -2,7 +2,7 @@
 
 namespace landslide
 {
-void OfflineActions::AddAction(int timestamp, std::unique_ptr<IOfflineAction> action)
+void OfflineActions::AddAction(std::int64_t timestamp, std::unique_ptr<IOfflineAction> action)
 {
     if (action)
         m_actions[timestamp].push_back(std::move(action));
@@ -18,16 +18,16 @@ void OfflineActions::ApplyAllBonuses() const
         }
 }
 
-void OfflineActions::RemoveBonuses(int timestamp) const
+void OfflineActions::RemoveBonuses(std::int64_t timestamp) const
 {
     if (const auto actions = m_actions.find(timestamp); actions != m_actions.end())
         for (const auto& action : actions->second)
             action->RemoveBonus();
 }
 
-std::vector<int> OfflineActions::GetSortedTimestamps() const
+std::vector<std::int64_t> OfflineActions::GetSortedTimestamps() const
 {
-    std::vector<int> timestamps;
+    std::vector<std::int64_t> timestamps;
     for (const auto& [timestamp, actions] : m_actions)
         timestamps.push_back(timestamp);
     return timestamps;

@@ -20,14 +20,14 @@ public:
 class OfflineActions
 {
 public:
-    void AddAction(int timestamp, std::unique_ptr<IOfflineAction> action);
+    void AddAction(std::int64_t timestamp, std::unique_ptr<IOfflineAction> action);
 
     // Leaves each bonus in force exactly once, whether or not it was before.
     void ApplyAllBonuses() const;
-    void RemoveBonuses(int timestamp) const;
-    std::vector<int> GetSortedTimestamps() const;
+    void RemoveBonuses(std::int64_t timestamp) const;
+    std::vector<std::int64_t> GetSortedTimestamps() const;
 
 private:
-    std::map<int, std::vector<std::unique_ptr<IOfflineAction>>> m_actions;
+    std::map<std::int64_t, std::vector<std::unique_ptr<IOfflineAction>>> m_actions;
 };
 }

@@ -55,7 +55,7 @@ Task InvestmentSpeedBoostManager::Initialize()
     RefreshState();
     if (state == Active)
     {
-        boostTimeLeft = static_cast<float>(GetBoostEndTime() - ServerTime());
+        boostTimeLeft = static_cast<float>(SaturatedTimeDifference(GetBoostEndTime(), ServerTime()));
         ApplyItemEffects();
     }
     initialized = true;
@@ -86,7 +86,7 @@ void InvestmentSpeedBoostManager::Update()
 void InvestmentSpeedBoostManager::KeepBoostRunning()
 {
     ApplyItemEffects();
-    const auto mostLeft = static_cast<float>(GetBoostEndTime() - ServerTime() + 1);
+    const auto mostLeft = static_cast<float>(SaturatedTimeDifference(GetBoostEndTime(), ServerTime())) + 1;
     boostTimeLeft = std::min(boostTimeLeft - Time::UnscaledDeltaTime(), mostLeft);
 }
 
@@ -107,7 +107,7 @@ void InvestmentSpeedBoostManager::RefreshState()
 
 InvestmentSpeedBoostState InvestmentSpeedBoostManager::StateByTheClock() const
 {
-    const int now = ServerTime();
+    const std::int64_t now = ServerTime();
     if (now <= GetBoostEndTime())
         return GetBoostStartTime() <= now ? Active : Waiting;
     return GetCooldownTimeLeft() > 0 ? CoolingDown : Waiting;
@@ -133,19 +133,19 @@ bool InvestmentSpeedBoostManager::HasAnySpeedBoostItem() const
     return std::ranges::any_of(BoostItems(), [](const auto& item) { return ItemManager::instance().HasItem(item); });
 }
 
-int InvestmentSpeedBoostManager::GetBoostStartTime()
+std::int64_t InvestmentSpeedBoostManager::GetBoostStartTime()
 {
     return UserManager::instance().GetTimer(BOOST_START_TIMER_KEY);
 }
 
-void InvestmentSpeedBoostManager::SetBoostStartTime(int time)
+void InvestmentSpeedBoostManager::SetBoostStartTime(std::int64_t time)
 {
     UserManager::instance().SetTimer(BOOST_START_TIMER_KEY, time);
 }
 
 int InvestmentSpeedBoostManager::GetBoostDuration()
 {
-    return UserManager::instance().GetTimer(BOOST_DURATION_TIMER_KEY);
+    return Saturate(UserManager::instance().GetTimer(BOOST_DURATION_TIMER_KEY));
 }
 
 void InvestmentSpeedBoostManager::SetBoostDuration(int seconds)
@@ -160,7 +160,9 @@ float InvestmentSpeedBoostManager::GetMaxDuration() const
 
 int InvestmentSpeedBoostManager::GetCooldownTimeLeft() const
 {
-    return config ? SaturatedSum(GetBoostEndTime(), std::int64_t{config->cooldownDuration} - ServerTime()) : 0;
+    return config ? Saturate(SaturatedTimeDifference(SaturatedTimeSum(GetBoostEndTime(), config->cooldownDuration),
+                                                     ServerTime()))
+                  : 0;
 }
 
 void InvestmentSpeedBoostManager::ActivateBoost()
@@ -195,7 +197,7 @@ void InvestmentSpeedBoostManager::ApplyInteractBonus()
 void InvestmentSpeedBoostManager::ApplyTimeWarp(int duration)
 {
     if (state == CoolingDown)
-        SetBoostStartTime(std::max(0, SaturatedSum(GetBoostStartTime(), -std::int64_t{duration})));
+        SetBoostStartTime(std::max<std::int64_t>(0, SaturatedTimeSum(GetBoostStartTime(), -std::int64_t{duration})));
 }
 
 void InvestmentSpeedBoostManager::ApplyItemEffects() const

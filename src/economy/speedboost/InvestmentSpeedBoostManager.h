@@ -43,11 +43,11 @@ public:
     bool IsEnabledAndUnlocked() const { return IsEnabled() && IsUnlocked(); }
     bool HasAnySpeedBoostItem() const;
 
-    static int GetBoostStartTime();
-    static void SetBoostStartTime(int time);
+    static std::int64_t GetBoostStartTime();
+    static void SetBoostStartTime(std::int64_t time);
     static int GetBoostDuration();
     static void SetBoostDuration(int seconds);
-    static int GetBoostEndTime() { return SaturatedSum(GetBoostStartTime(), GetBoostDuration()); }
+    static std::int64_t GetBoostEndTime() { return SaturatedTimeSum(GetBoostStartTime(), GetBoostDuration()); }
     float GetMaxDuration() const;
     int GetCooldownTimeLeft() const;
     void ExtendMaxDuration(float delta) { maxDurationExtension = std::max(0.0f, maxDurationExtension + delta); }

@@ -69,6 +69,31 @@ int Saturate(Number value)
     return std::isnan(wide) ? 0 : static_cast<int>(std::clamp(wide, LOWEST, HIGHEST));
 }
 
+// The nearest 64-bit value, for times: a fraction is cut off, and what is not a number gives 0.
+inline std::int64_t SaturateTime(double value)
+{
+    // The largest double below 2^63, so that the cast stays defined.
+    constexpr double HIGHEST = 9'223'372'036'854'774'784.0;
+    return std::isnan(value) ? 0 : static_cast<std::int64_t>(std::clamp(value, -HIGHEST, HIGHEST));
+}
+
+// A time moved on by a duration; a saved time at the end of the range stays there.
+inline std::int64_t SaturatedTimeSum(std::int64_t time, std::int64_t seconds)
+{
+    std::int64_t sum = 0;
+    if (!__builtin_add_overflow(time, seconds, &sum))
+        return sum;
+    return seconds > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
+}
+
+inline std::int64_t SaturatedTimeDifference(std::int64_t later, std::int64_t earlier)
+{
+    std::int64_t difference = 0;
+    if (!__builtin_sub_overflow(later, earlier, &difference))
+        return difference;
+    return earlier < 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
+}
+
 inline int SaturatedSum(std::int64_t a, std::int64_t b)
 {
     return Saturate(a + b);

@@ -23,7 +23,7 @@ int StatOr(const std::string& statName, int configured)
 }
 
 // The last end time stays, even when it is past: the cooldown runs from it.
-void DropFinishedStacks(std::vector<int>& endTimes)
+void DropFinishedStacks(std::vector<std::int64_t>& endTimes)
 {
     while (endTimes.size() > 1 && endTimes.front() < ServerTime())
         endTimes.erase(endTimes.begin());
@@ -94,14 +94,14 @@ SpellModel* SpellManager::GetSpellModel(std::string_view spellName, bool createI
     return !models ? nullptr : createIfEmpty ? &(*models)[spellName] : models->Find(spellName);
 }
 
-int SpellManager::GetEndTime(const SpellModel* spellModel)
+std::int64_t SpellManager::GetEndTime(const SpellModel* spellModel)
 {
     return spellModel && !spellModel->endTimes.empty() ? spellModel->endTimes.back() : 0;
 }
 
 int SpellManager::GetActiveStacks(const SpellModel* spellModel)
 {
-    const auto isRunning = [now = ServerTime()](int endTime) { return endTime > now; };
+    const auto isRunning = [now = ServerTime()](std::int64_t endTime) { return endTime > now; };
     return spellModel ? static_cast<int>(std::ranges::count_if(spellModel->endTimes, isRunning)) : 0;
 }
 
@@ -161,12 +161,13 @@ bool SpellManager::IsSupervisorActivelyTargetingInvestment(const InvestmentItemC
                                &SpellConfig::investmentName);
 }
 
-StringMap<int> SpellManager::GetSpellsThatExpiredBetweenTimestamps(int startTimestamp, int endTimestamp) const
+StringMap<std::int64_t> SpellManager::GetSpellsThatExpiredBetweenTimestamps(std::int64_t startTimestamp,
+                                                                            std::int64_t endTimestamp) const
 {
-    StringMap<int> expired;
+    StringMap<std::int64_t> expired;
     if (const StringMap<SpellModel>* models = GetSpellModels())
         for (const auto& [name, model] : *models)
-            if (const int endTime = GetEndTime(&model); startTimestamp < endTime && endTime < endTimestamp)
+            if (const std::int64_t endTime = GetEndTime(&model); startTimestamp < endTime && endTime < endTimestamp)
                 expired[name] = endTime;
     return expired;
 }
@@ -191,7 +192,7 @@ std::string SpellManager::LocalizeSpellDuration(std::string_view spellName, int 
     return Localize("SpellEffectDuration", {{"duration", TimeUtil::FormatTime(seconds)}});
 }
 
-bool SpellManager::CastSpell(std::string_view spellName, int stacks, int forceStartTime)
+bool SpellManager::CastSpell(std::string_view spellName, int stacks, std::int64_t forceStartTime)
 {
     const SpellConfig* spell = GetSpellConfig(spellName);
     const int available = GetAvailableStacks(spellName);
@@ -265,13 +266,13 @@ SpellManager::Configs SpellManager::Unlocked(const std::function<bool(const Spel
     return spells;
 }
 
-void SpellManager::QueueStacks(const SpellConfig& spell, int stacks, int forceStartTime)
+void SpellManager::QueueStacks(const SpellConfig& spell, int stacks, std::int64_t forceStartTime)
 {
-    const int now = ServerTime();
-    std::vector<int>& endTimes = GetSpellModel(spell.name, true)->endTimes;
-    std::erase_if(endTimes, [now](int endTime) { return endTime < now; });
-    int end = !endTimes.empty() ? endTimes.back() : forceStartTime > 0 ? forceStartTime : now;
+    const std::int64_t now = ServerTime();
+    std::vector<std::int64_t>& endTimes = GetSpellModel(spell.name, true)->endTimes;
+    std::erase_if(endTimes, [now](std::int64_t endTime) { return endTime < now; });
+    std::int64_t end = !endTimes.empty() ? endTimes.back() : forceStartTime > 0 ? forceStartTime : now;
     for (int stack = 0; stack < stacks; ++stack)
-        endTimes.push_back(end = SaturatedSum(end, GetSpellDuration(spell.name)));
+        endTimes.push_back(end = SaturatedTimeSum(end, GetSpellDuration(spell.name)));
 }
 }

@@ -38,8 +38,8 @@ public:
 
     StringMap<SpellModel>* GetSpellModels() const;
     SpellModel* GetSpellModel(std::string_view spellName, bool createIfEmpty = false) const;
-    static int GetEndTime(const SpellModel* spellModel);
-    int GetEndTime(std::string_view spellName) const { return GetEndTime(GetSpellModel(spellName)); }
+    static std::int64_t GetEndTime(const SpellModel* spellModel);
+    std::int64_t GetEndTime(std::string_view spellName) const { return GetEndTime(GetSpellModel(spellName)); }
     static int GetActiveStacks(const SpellModel* spellModel);
     int GetAvailableStacks(std::string_view spellName) const;
     int GetSpellDuration(std::string_view spellName) const;
@@ -51,13 +51,14 @@ public:
     Configs GetSpellConfigsActivelyTargetingInvestment(const InvestmentItemConfig& investment) const;
     bool IsSupervisorActivelyTargetingInvestment(const InvestmentItemConfig& investment) const;
     // End times by name, strictly between the two.
-    StringMap<int> GetSpellsThatExpiredBetweenTimestamps(int startTimestamp, int endTimestamp) const;
+    StringMap<std::int64_t> GetSpellsThatExpiredBetweenTimestamps(std::int64_t startTimestamp,
+                                                                  std::int64_t endTimestamp) const;
 
     std::string LocalizeSpellEffects(std::string_view spellName, int stacks) const;
     std::string LocalizeSpellDuration(std::string_view spellName, int stacks) const;
 
     // Queues no save. A forced start only places a first stack, when none is running.
-    bool CastSpell(std::string_view spellName, int stacks = 1, int forceStartTime = 0);
+    bool CastSpell(std::string_view spellName, int stacks = 1, std::int64_t forceStartTime = 0);
     void ApplySpellEffects(std::string_view spellName);
     void RemoveSpellEffects(std::string_view spellName) { appliedEffects.Remove(spellName); }
     void RemoveAllSpellEffects() { appliedEffects.RemoveAll(); }
@@ -70,7 +71,7 @@ private:
     void ClearRunState() override { RemoveAllSpellEffects(); }
 
     Configs Unlocked(const std::function<bool(const SpellConfig&)>& wanted) const;
-    void QueueStacks(const SpellConfig& spell, int stacks, int forceStartTime);
+    void QueueStacks(const SpellConfig& spell, int stacks, std::int64_t forceStartTime);
 
     float m_intervalTimer = 0;
     // Heard while the spell that taps is running.

@@ -2,6 +2,7 @@
 
 #include <boost/describe/class.hpp>
 
+#include <cstdint>
 #include <vector>
 
 namespace landslide
@@ -9,7 +10,7 @@ namespace landslide
 struct SpellModel
 {
     // The server time at which each queued stack ends, soonest first.
-    std::vector<int> endTimes;
+    std::vector<std::int64_t> endTimes;
 };
 BOOST_DESCRIBE_STRUCT(SpellModel, (), (endTimes))
 }

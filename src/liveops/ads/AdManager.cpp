@@ -95,19 +95,19 @@ const AdsConfig& AdManager::Settings() const
     return config ? *config : NONE;
 }
 
-int AdManager::GetBonusExpirationTime(AdType type) const
+std::int64_t AdManager::GetBonusExpirationTime(AdType type) const
 {
-    if (const int start = type == AdType::Stackable ? GetLastBonusPeriodStartTime() : 0; start > 0)
-        return SaturatedSum(start, SaturatedProduct(GetStackedAdsCount(), GetStackableAdsDuration()));
+    if (const std::int64_t start = type == AdType::Stackable ? GetLastBonusPeriodStartTime() : 0; start > 0)
+        return SaturatedTimeSum(start, SaturatedProduct(GetStackedAdsCount(), GetStackableAdsDuration()));
     const AdHocBonusConfig* bonus = type == AdType::AdHoc ? GetActiveAdHocBonusConfig() : nullptr;
-    const int start = bonus && bonus->duration > 0 ? GetLastAdHocBonusPeriodStartTime() : 0;
-    return start > 0 ? SaturatedSum(start, bonus->duration) : 0;
+    const std::int64_t start = bonus && bonus->duration > 0 ? GetLastAdHocBonusPeriodStartTime() : 0;
+    return start > 0 ? SaturatedTimeSum(start, bonus->duration) : 0;
 }
 
 int AdManager::GetBonusTimeRemaining(AdType type) const
 {
-    const int expiry = GetBonusExpirationTime(type);
-    return expiry > 0 ? expiry - ServerTime() : 0;
+    const std::int64_t expiry = GetBonusExpirationTime(type);
+    return expiry > 0 ? Saturate(SaturatedTimeDifference(expiry, ServerTime())) : 0;
 }
 
 bool AdManager::IsBonusActive(AdType type) const

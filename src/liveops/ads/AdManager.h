@@ -52,7 +52,7 @@ public:
     int GetGachaBoxFreePullAdsCooldown() const { return Settings().gachaBoxFreePullAdsCooldown; }
 
     bool IsBonusActive(AdType type) const;
-    int GetBonusExpirationTime(AdType type) const;
+    std::int64_t GetBonusExpirationTime(AdType type) const;
     // Negative once the bonus has ended.
     int GetBonusTimeRemaining(AdType type) const;
     // Forgets the bonuses that ran out during the time away.
@@ -61,7 +61,7 @@ public:
     int GetMaxStackableAds() const { return Settings().maxStackableAds; }
     int GetStackableAdsDuration() const { return Settings().stackableAdsDuration; }
     const RewardConfig* GetStackeableAdsReward() const;
-    int GetAdBonusPeriodEndTime() const;
+    std::int64_t GetAdBonusPeriodEndTime() const;
     int NumRemainingStackableAds() const;
     int NumWatchedStackableAds() const { return GetMaxStackableAds() - NumRemainingStackableAds(); }
     bool WithinStackableAdsGracePeriod() const;
@@ -69,10 +69,10 @@ public:
     bool CanRestartPeriod() const { return NumRemainingStackableAds() == 0 && WithinStackableAdsGracePeriod(); }
     static int GetStackedAdsCount();
     static void SetStackedAdsCount(int count);
-    static int GetLastBonusPeriodStartTime();
-    static void SetLastBonusPeriodStartTime(int time);
-    static int GetLastIncentivizedEngagementTimestamp();
-    static void SetLastIncentivizedEngagementTimestamp(int time);
+    static std::int64_t GetLastBonusPeriodStartTime();
+    static void SetLastBonusPeriodStartTime(std::int64_t time);
+    static std::int64_t GetLastIncentivizedEngagementTimestamp();
+    static void SetLastIncentivizedEngagementTimestamp(std::int64_t time);
     bool IncentivizedEngagementEnabled() const { return Settings().incentivizedEngagementEnabled; }
     // What the next video would pay besides its hours.
     const RewardConfig* GetEngagementReward() const;
@@ -97,10 +97,10 @@ public:
     static void SetActiveAdHocBonus(std::string_view name);
     static std::string GetAdHocSuperLobbyBonusTarget();
     static void SetAdHocSuperLobbyBonusTarget(std::string_view investmentName);
-    static int GetLastAdHocBonusPeriodStartTime();
-    static void SetLastAdHocBonusPeriodStartTime(int time);
-    static int GetAdHocLastPresentedTimestamp();
-    static void SetAdHocLastPresentedTimestamp(int time);
+    static std::int64_t GetLastAdHocBonusPeriodStartTime();
+    static void SetLastAdHocBonusPeriodStartTime(std::int64_t time);
+    static std::int64_t GetAdHocLastPresentedTimestamp();
+    static void SetAdHocLastPresentedTimestamp(std::int64_t time);
     // The timed effects only.
     void ApplyAdHocBonuses();
     void RemoveAdHocBonuses();
@@ -173,7 +173,7 @@ private:
     const AdHocBonusConfig* m_pendingAdHocBonus = nullptr;
 
     const ShopItemConfig* m_offerWallShopConfig = nullptr;
-    int m_lastOfferwallPoll = 0;
+    std::int64_t m_lastOfferwallPoll = 0;
     bool m_offerInProgress = false;
     std::deque<Dictionary> m_OfferCreditQueue;
     int m_failedAlertsDisplayed = 0;

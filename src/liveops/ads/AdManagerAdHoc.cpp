@@ -111,22 +111,22 @@ void AdManager::SetAdHocSuperLobbyBonusTarget(std::string_view investmentName)
     UserManager::instance().SetTag(TARGET_TAG, investmentName);
 }
 
-int AdManager::GetLastAdHocBonusPeriodStartTime()
+std::int64_t AdManager::GetLastAdHocBonusPeriodStartTime()
 {
     return UserManager::instance().GetTimer(START_TIMER);
 }
 
-void AdManager::SetLastAdHocBonusPeriodStartTime(int time)
+void AdManager::SetLastAdHocBonusPeriodStartTime(std::int64_t time)
 {
     UserManager::instance().SetTimer(START_TIMER, time);
 }
 
-int AdManager::GetAdHocLastPresentedTimestamp()
+std::int64_t AdManager::GetAdHocLastPresentedTimestamp()
 {
     return UserManager::instance().GetTimer(PRESENTED_TIMER);
 }
 
-void AdManager::SetAdHocLastPresentedTimestamp(int time)
+void AdManager::SetAdHocLastPresentedTimestamp(std::int64_t time)
 {
     UserManager::instance().SetTimer(PRESENTED_TIMER, time);
 }

@@ -87,7 +87,7 @@ void AdManager::CollectOfferWallCredits()
 {
     if (m_offerInProgress)
         return;
-    if (ServerTime() - m_lastOfferwallPoll > GetOfferWallPollingInterval())
+    if (SaturatedTimeDifference(ServerTime(), m_lastOfferwallPoll) > GetOfferWallPollingInterval())
         PollOfferwallForCredits();
     if (m_OfferCreditQueue.empty())
         return;
@@ -136,7 +136,7 @@ int AdManager::GetOfferWallPromoTimeLeft() const
 {
     const Prerequisites ends =
         PrerequisiteHelper::GetPrerequisites(Settings().offerWallPromoPrereqs, PrerequisiteType::END);
-    const int end = ends.empty() ? 0 : DictParserUtil::ParseDate(ends.front());
-    return end > 0 ? end - ServerTime() : 0;
+    const std::int64_t end = ends.empty() ? 0 : DictParserUtil::ParseDate(ends.front());
+    return end > 0 ? Saturate(SaturatedTimeDifference(end, ServerTime())) : 0;
 }
 }

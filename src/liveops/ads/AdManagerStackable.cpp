@@ -32,22 +32,22 @@ void AdManager::SetStackedAdsCount(int count)
     UserManager::instance().SetCounter(PERIOD_COUNTER, count);
 }
 
-int AdManager::GetLastBonusPeriodStartTime()
+std::int64_t AdManager::GetLastBonusPeriodStartTime()
 {
     return UserManager::instance().GetTimer(PERIOD_START_TIMER);
 }
 
-void AdManager::SetLastBonusPeriodStartTime(int time)
+void AdManager::SetLastBonusPeriodStartTime(std::int64_t time)
 {
     UserManager::instance().SetTimer(PERIOD_START_TIMER, time);
 }
 
-int AdManager::GetLastIncentivizedEngagementTimestamp()
+std::int64_t AdManager::GetLastIncentivizedEngagementTimestamp()
 {
     return UserManager::instance().GetTimer(ENGAGEMENT_TIMER);
 }
 
-void AdManager::SetLastIncentivizedEngagementTimestamp(int time)
+void AdManager::SetLastIncentivizedEngagementTimestamp(std::int64_t time)
 {
     UserManager::instance().SetTimer(ENGAGEMENT_TIMER, time);
 }
@@ -57,10 +57,10 @@ const RewardConfig* AdManager::GetStackeableAdsReward() const
     return Settings().stackableAdsReward ? &*Settings().stackableAdsReward : nullptr;
 }
 
-int AdManager::GetAdBonusPeriodEndTime() const
+std::int64_t AdManager::GetAdBonusPeriodEndTime() const
 {
-    return SaturatedSum(GetLastBonusPeriodStartTime(),
-                        SaturatedProduct(GetMaxStackableAds(), GetStackableAdsDuration()));
+    return SaturatedTimeSum(GetLastBonusPeriodStartTime(),
+                            SaturatedProduct(GetMaxStackableAds(), GetStackableAdsDuration()));
 }
 
 int AdManager::NumRemainingStackableAds() const
@@ -70,7 +70,7 @@ int AdManager::NumRemainingStackableAds() const
 
 bool AdManager::WithinStackableAdsGracePeriod() const
 {
-    const int left = GetAdBonusPeriodEndTime() - ServerTime();
+    const std::int64_t left = SaturatedTimeDifference(GetAdBonusPeriodEndTime(), ServerTime());
     return left >= 1 && left <= Settings().stackableAdsGracePeriod;
 }
 
@@ -103,9 +103,10 @@ const RewardConfig* AdManager::GetEngagementReward() const
     const auto position = static_cast<std::size_t>(NumWatchedStackableAds());
     if (!IncentivizedEngagementEnabled() || position >= rewards.size() || !PaysResource(rewards[position]))
         return nullptr;
-    const int last = GetLastIncentivizedEngagementTimestamp();
-    const bool due =
-        position > 0 ? last > 0 : last == 0 || ServerTime() - last > Settings().incentivizedEngagementCooldown;
+    const std::int64_t last = GetLastIncentivizedEngagementTimestamp();
+    const bool due = position > 0 ? last > 0
+                                  : last == 0 || SaturatedTimeDifference(ServerTime(), last) >
+                                                     Settings().incentivizedEngagementCooldown;
     return due ? &rewards[position] : nullptr;
 }
 

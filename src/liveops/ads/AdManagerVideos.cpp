@@ -157,10 +157,10 @@ bool AdManager::IsElegibleForInterstitial() const
 {
     if (IAPManager::instance().GetIsPayer(GameMode::Default))
         return false;
-    const int lastForced = UserManager::instance().GetTimer(LAST_FORCED_AD_TIMER, 0, GameMode::Default);
-    return ServerTime() - GetBonusExpirationTime(AdType::Stackable) >=
+    const std::int64_t lastForced = UserManager::instance().GetTimer(LAST_FORCED_AD_TIMER, 0, GameMode::Default);
+    return SaturatedTimeDifference(ServerTime(), GetBonusExpirationTime(AdType::Stackable)) >=
                Settings().interstitialAmountSinceLastWatchedAd &&
-           ServerTime() - lastForced >= Settings().interstitialAmountSinceLastForcedAd &&
+           SaturatedTimeDifference(ServerTime(), lastForced) >= Settings().interstitialAmountSinceLastForcedAd &&
            TimeHelper::GetTimeSinceGameStart() >= Settings().interstitialGracePeriod;
 }
 

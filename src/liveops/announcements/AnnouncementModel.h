@@ -2,11 +2,13 @@
 
 #include <boost/describe/class.hpp>
 
+#include <cstdint>
+
 namespace landslide
 {
 struct AnnouncementModel
 {
-    int lastExecution = 0;
+    std::int64_t lastExecution = 0;
     // Presentations after the first.
     int executionAmount = 0;
 };

@@ -93,7 +93,7 @@ private:
     // How the schedules stand in one second. Years of them are listed, and the game asks many times a frame.
     struct Calendar
     {
-        int now = -1;
+        std::int64_t now = -1;
         std::vector<const Schedule*> open;
         const Schedule* lastEnded = nullptr;
         const Schedule* nextToStart = nullptr;

@@ -98,7 +98,7 @@ const Schedule* UserEventManager::GetNextEventScheduledToEnd() const
 
 const UserEventManager::Calendar& UserEventManager::CurrentCalendar() const
 {
-    if (const int now = ServerTime(); now != m_calendar.now)
+    if (const std::int64_t now = ServerTime(); now != m_calendar.now)
     {
         m_calendar = {now};
         for (const auto& [name, schedule] : scheduleConfigsByName)
@@ -110,8 +110,8 @@ const UserEventManager::Calendar& UserEventManager::CurrentCalendar() const
 // On equal times the schedule that was entered first stays.
 void UserEventManager::Calendar::Enter(const Schedule& schedule)
 {
-    const int start = schedule.GetStartTimestamp();
-    const int end = schedule.GetEndTimestamp();
+    const std::int64_t start = schedule.GetStartTimestamp();
+    const std::int64_t end = schedule.GetEndTimestamp();
     if (start <= now && (end == 0 || now <= end))
         open.push_back(&schedule);
     if (end < now && (!lastEnded || end > lastEnded->GetEndTimestamp()))

@@ -10,7 +10,7 @@ namespace landslide
 {
 namespace
 {
-int CachedDate(std::optional<int>& cache, const Prerequisites& prereqs, std::string_view type)
+std::int64_t CachedDate(std::optional<std::int64_t>& cache, const Prerequisites& prereqs, std::string_view type)
 {
     if (!cache)
     {
@@ -21,12 +21,12 @@ int CachedDate(std::optional<int>& cache, const Prerequisites& prereqs, std::str
 }
 }
 
-int UserEventScheduleConfig::GetStartTimestamp() const
+std::int64_t UserEventScheduleConfig::GetStartTimestamp() const
 {
     return CachedDate(cachedStart, prereqs, PrerequisiteType::START);
 }
 
-int UserEventScheduleConfig::GetEndTimestamp() const
+std::int64_t UserEventScheduleConfig::GetEndTimestamp() const
 {
     return CachedDate(cachedEnd, prereqs, PrerequisiteType::END);
 }

@@ -96,8 +96,8 @@ struct UserEventScheduleConfig
     Prerequisites prereqs;
 
     // 0 when there is none.
-    int GetStartTimestamp() const;
-    int GetEndTimestamp() const;
+    std::int64_t GetStartTimestamp() const;
+    std::int64_t GetEndTimestamp() const;
     int GetTimeLeftToStart() const;
     int GetTimeLeftToEnd() const;
     int GetTimeSinceEnded() const;
@@ -108,8 +108,8 @@ struct UserEventScheduleConfig
     int GetProgressionLeaderboardTierIndexFromPosition(int position) const;
     const std::vector<Rewards>* GetProgressionLeaderboardRewardGroup() const;
 
-    mutable std::optional<int> cachedStart;
-    mutable std::optional<int> cachedEnd;
+    mutable std::optional<std::int64_t> cachedStart;
+    mutable std::optional<std::int64_t> cachedEnd;
     mutable std::optional<std::shared_ptr<ProgressionLeaderboardConfig>> cachedLeaderboard;
 };
 BOOST_DESCRIBE_STRUCT(UserEventScheduleConfig, (),

@@ -19,7 +19,7 @@ struct SavedNotification
 };
 BOOST_DESCRIBE_STRUCT(SavedNotification, (), (type, fireDate, message, userInfo))
 
-std::string FormatLocalTime(int unixTime)
+std::string FormatLocalTime(std::int64_t unixTime)
 {
     const int offset = Time::UtcOffset();
     const int minutes = std::abs(offset) / 60;
@@ -28,7 +28,7 @@ std::string FormatLocalTime(int unixTime)
 }
 
 // A date that cannot be read counts as long past: a reminder is not worth a save.
-int ParseLocalTime(const std::string& text)
+std::int64_t ParseLocalTime(const std::string& text)
 {
     std::tm time{};
     const char* zone = strptime(text.c_str(), "%Y-%m-%dT%H:%M:%S", &time);
@@ -36,7 +36,7 @@ int ParseLocalTime(const std::string& text)
         return 0;
     zone += std::strspn(zone, ".0123456789");
     const long offset = strptime(zone, "%z", &time) ? time.tm_gmtoff : Time::UtcOffset();
-    return Saturate(timegm(&time) - offset);
+    return timegm(&time) - offset;
 }
 }
 

@@ -21,7 +21,7 @@ struct LocalNotificationModel
 {
     LocalNotificationType type = LocalNotificationType::Ad;
     // Unix seconds on the device's clock; saved as ISO 8601 local time with its offset.
-    int fireDate = 0;
+    std::int64_t fireDate = 0;
     std::string message;
     std::optional<Dictionary> userInfo = {};
 

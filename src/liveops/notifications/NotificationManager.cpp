@@ -12,7 +12,7 @@ namespace landslide
 namespace
 {
 // The saved lists follow, so that the next save holds the time at which the device will show it.
-void MoveTo(LocalNotificationModel& notification, int fireDate)
+void MoveTo(LocalNotificationModel& notification, std::int64_t fireDate)
 {
     if (UserModel* user = UserManager::instance().GetDefaultGameModeUser())
         for (auto* list : {&user->MainGameLocalNotifications, &user->EventLocalNotifications})
@@ -73,7 +73,7 @@ Task NotificationManager::Schedule(std::vector<LocalNotificationModel> notificat
         if (secondsFromNow < 0)
             continue;
         lastDelay = std::max(secondsFromNow, EarliestDelayAfter(lastDelay));
-        MoveTo(notification, Saturate(now + lastDelay));
+        MoveTo(notification, SaturatedTimeSum(now, lastDelay));
         ScheduleLocalNotification(notification);
         co_await NextFrame();
     }

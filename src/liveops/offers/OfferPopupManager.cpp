@@ -41,19 +41,19 @@ bool OfferPopupManager::TryShowOfferPopup(const std::string& trackingOrigin) con
     UserEventManager::instance().SetEventOnFirstDayFlag();
     UserEventManager::instance().SetEventOnLastDayFlag();
     const ShopItemConfig* offer = FindOffer();
-    if (!offer || ServerTime() < SaturatedSum(GetOfferInterstitialSeenTimer(), offer->interstitialCooldown) ||
+    if (!offer || ServerTime() < SaturatedTimeSum(GetOfferInterstitialSeenTimer(), offer->interstitialCooldown) ||
         !DialogManager::Open<OfferPopupDialog>(*offer, trackingOrigin))
         return false;
     SetOfferInterstitialSeenTimer(ServerTime());
     return true;
 }
 
-int OfferPopupManager::GetOfferInterstitialSeenTimer()
+std::int64_t OfferPopupManager::GetOfferInterstitialSeenTimer()
 {
     return UserManager::instance().GetTimer(SEEN_TIMER, 0, GameMode::UserEvent);
 }
 
-void OfferPopupManager::SetOfferInterstitialSeenTimer(int value)
+void OfferPopupManager::SetOfferInterstitialSeenTimer(std::int64_t value)
 {
     UserManager::instance().SetTimer(SEEN_TIMER, value, GameMode::UserEvent);
 }

@@ -9,7 +9,7 @@ class OfferPopupManager : public ServiceSingleton<OfferPopupManager>
 {
 public:
     bool TryShowOfferPopup(const std::string& trackingOrigin) const;
-    static int GetOfferInterstitialSeenTimer();
-    static void SetOfferInterstitialSeenTimer(int value);
+    static std::int64_t GetOfferInterstitialSeenTimer();
+    static void SetOfferInterstitialSeenTimer(std::int64_t value);
 };
 }

@@ -62,11 +62,11 @@ void UserEventSaleItemConfig::Purchase(const PurchaseCallback& callback) const
         Log::Warning("FAIL PURCHASE");
 }
 
-int UserEventSaleConfig::AfterEventStart(int seconds) const
+std::int64_t UserEventSaleConfig::AfterEventStart(int seconds) const
 {
     const UserEventScheduleConfig* schedule = UserEventManager::instance().activatedSchedule;
     return schedule && schedule->templateName == userEventTemplateName
-               ? SaturatedSum(schedule->GetStartTimestamp(), seconds)
+               ? SaturatedTimeSum(schedule->GetStartTimestamp(), seconds)
                : 0;
 }
 

@@ -65,8 +65,8 @@ struct UserEventSaleConfig
     virtual bool IsDailySaleEligibleToUse() const = 0;
 
     // Both are 0 outside the sale's own event.
-    int GetSaleStartTime() const { return AfterEventStart(startAt); }
-    int GetSaleExpireTime() const { return AfterEventStart(endAt); }
+    std::int64_t GetSaleStartTime() const { return AfterEventStart(startAt); }
+    std::int64_t GetSaleExpireTime() const { return AfterEventStart(endAt); }
     bool CanExpire() const { return endAt > 0; }
     bool IsDailySaleOnCooldown() const;
     bool IsDailySaleExpired() const;
@@ -96,7 +96,7 @@ struct UserEventSaleConfig
     Signal<> onStateEntered;
 
 private:
-    int AfterEventStart(int seconds) const;
+    std::int64_t AfterEventStart(int seconds) const;
     UserEventSaleState NextState() const;
     void SetState(UserEventSaleState newState);
     void OnPurchaseAnswered(bool success, const UserEventSaleItemConfig& item);

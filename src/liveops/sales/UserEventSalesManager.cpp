@@ -93,7 +93,7 @@ void UserEventSalesManager::OpenSaleDialog() const
 bool UserEventSalesManager::TryShowDialogAutomatically() const
 {
     UserManager& user = UserManager::instance();
-    if (!m_active || ServerTime() < SaturatedSum(user.GetTimer(LAST_SEEN_TIMER), m_systemConfig->popupTimer))
+    if (!m_active || ServerTime() < SaturatedTimeSum(user.GetTimer(LAST_SEEN_TIMER), m_systemConfig->popupTimer))
         return false;
     if (std::ranges::count(TryGetDailySales(), UserEventSaleState::Active, &UserEventSaleConfig::state) == 0)
         return false;

@@ -80,8 +80,8 @@ int AscensionManager::GetFirstTimeTierOneResourceBonus() const
 
 int AscensionManager::GetTimeSinceLastAscension() const
 {
-    const int last = UserManager::instance().GetTimer(LAST_ASCENDED_TIMER_KEY);
-    return last < 1 ? 0 : ServerTime() - last;
+    const std::int64_t last = UserManager::instance().GetTimer(LAST_ASCENDED_TIMER_KEY);
+    return last < 1 ? 0 : TimeHelper::GetTimeElapsedSinceEvent(last);
 }
 
 void AscensionManager::Ascend()

@@ -2,6 +2,7 @@
 
 #include <boost/describe/class.hpp>
 
+#include <cstdint>
 #include <string>
 
 namespace landslide
@@ -22,7 +23,7 @@ struct FinishContract
     std::string name;
     std::string type;
     // Midnight of the server date on which it did.
-    int StartingDate = 0;
+    std::int64_t StartingDate = 0;
     bool IsClaimed = false;
 };
 BOOST_DESCRIBE_STRUCT(FinishContract, (), (name, type, StartingDate, IsClaimed))

@@ -48,7 +48,7 @@ public:
     void UpdateFinishedContracts();
 
     // Days end at midnight UTC, and weeks as Tuesday begins.
-    static int GetUnixCurrentDate();
+    static std::int64_t GetUnixCurrentDate();
     static int GetTimeUntilReset(std::string_view timer);
     static bool IsTimeToResetDaily() { return GetTimeUntilReset(DAILY_RESET_TIMER) < 1; }
     static bool IsTimeToResetWeekly() { return GetTimeUntilReset(WEEKLY_RESET_TIMER) < 1; }

@@ -37,7 +37,7 @@ StringMap<FinishContract>& FinishedLog()
 }
 }
 
-int ContractsManager::GetUnixCurrentDate()
+std::int64_t ContractsManager::GetUnixCurrentDate()
 {
     return TimeUtil::ToUnixTimestamp(Today());
 }

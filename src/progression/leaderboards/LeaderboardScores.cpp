@@ -30,7 +30,7 @@ void EventProgressionLeaderboardScore::Encrypt()
     if (decryptedValues.empty() || !scheduleConfig)
         return;
     const int timeToSpare =
-        TimeHelper::GetTimeRemainingUntilEvent(SaturatedSum(scheduleConfig->GetStartTimestamp(), TIME_BUFFER));
+        TimeHelper::GetTimeRemainingUntilEvent(SaturatedTimeSum(scheduleConfig->GetStartTimestamp(), TIME_BUFFER));
     encryptedValue = std::clamp(decryptedValues[0], 0, PRIMARY_SCORE_MAX) * PRIMARY_SCORE_BUFF +
                      std::clamp(timeToSpare, 0, PRIMARY_SCORE_BUFF - 1);
 }

@@ -51,7 +51,7 @@ Task UpgradeManager::Initialize()
 {
     if (WarnIfInitialized())
         co_return;
-    if (const StringMap<int>* bought = GetUpgrades())
+    if (const StringMap<std::int64_t>* bought = GetUpgrades())
         for (const auto& [name, purchaseTime] : *bought)
             if (purchaseTime > 0)
                 ApplyUpgrade(name);
@@ -91,7 +91,7 @@ bool UpgradeManager::PurchaseUpgrade(std::string_view name)
     UserManager::instance().ModifySavedStat(StatConstants::STAT_UPGRADES_PURCHASED, 1);
     ResourceManager::instance().ModifyResources(upgrade->adjustedCost(), {}, true);
     // A time of 0 would read as not bought.
-    SetUpgradeCreatedAt(name, std::max(1, ServerTime()));
+    SetUpgradeCreatedAt(name, std::max<std::int64_t>(1, ServerTime()));
     upgradePurchasedCallbacks(*upgrade);
     RemoveInfluencerFromList(*upgrade);
     SessionManager::instance().SaveUser();
@@ -156,20 +156,20 @@ const UpgradeItemConfig* UpgradeManager::RequireUpgrade(std::string_view name) c
     return upgrade;
 }
 
-StringMap<int>* UpgradeManager::GetUpgrades() const
+StringMap<std::int64_t>* UpgradeManager::GetUpgrades() const
 {
     return UserManager::instance().Store(&UserModel::upgrades);
 }
 
-int UpgradeManager::GetUpgradeCreatedAt(std::string_view name) const
+std::int64_t UpgradeManager::GetUpgradeCreatedAt(std::string_view name) const
 {
-    const StringMap<int>* bought = GetUpgrades();
+    const StringMap<std::int64_t>* bought = GetUpgrades();
     return bought ? bought->ValueOr(name) : 0;
 }
 
-void UpgradeManager::SetUpgradeCreatedAt(std::string_view name, int time)
+void UpgradeManager::SetUpgradeCreatedAt(std::string_view name, std::int64_t time)
 {
-    if (StringMap<int>* bought = GetUpgrades())
+    if (StringMap<std::int64_t>* bought = GetUpgrades())
         (*bought)[name] = time;
 }
 
@@ -191,7 +191,7 @@ bool UpgradeManager::AllowBuyAllUpgrades() const
 
 int UpgradeManager::GetCurrentUpgradesCount() const
 {
-    const StringMap<int>* bought = GetUpgrades();
+    const StringMap<std::int64_t>* bought = GetUpgrades();
     return bought ? static_cast<int>(bought->size()) : 0;
 }
 

@@ -34,9 +34,9 @@ public:
 
     const UpgradeItemConfig* GetUpgradeItemConfig(std::string_view name) const;
     // Purchase times by name; null without a player model.
-    StringMap<int>* GetUpgrades() const;
-    int GetUpgradeCreatedAt(std::string_view name) const;
-    void SetUpgradeCreatedAt(std::string_view name, int time);
+    StringMap<std::int64_t>* GetUpgrades() const;
+    std::int64_t GetUpgradeCreatedAt(std::string_view name) const;
+    void SetUpgradeCreatedAt(std::string_view name, std::int64_t time);
     bool HasCompletedUpgrade(std::string_view name) const { return GetUpgradeCreatedAt(name) > 0; }
     bool HasBoughtInfluencer(std::string_view name) const;
     bool IsPermanent(std::string_view name) const;

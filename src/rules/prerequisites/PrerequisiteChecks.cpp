@@ -53,7 +53,7 @@ bool CheckEnd(const Dictionary& prereq)
 bool CheckDayOfTheWeek(const Dictionary& prereq)
 {
     using namespace std::chrono;
-    const auto localHour = [](int time)
+    const auto localHour = [](std::int64_t time)
     { return floor<hours>(TimeUtil::GetLocalDateTime(time).time_since_epoch()).count() % 24; };
     const weekday today(floor<days>(TimeHelper::GetServerDateTime()));
     const weekday dayOfNextDeadline = localHour(ServerTime()) < localHour(ParseDate(prereq)) ? today : today + days(1);
@@ -119,8 +119,8 @@ bool CheckTag(const Dictionary& prereq)
 
 bool CheckTimer(const Dictionary& prereq)
 {
-    const int started = UserManager::instance().GetTimer(ParseString(prereq), 0, ModeOf(prereq));
-    const bool elapsed = ServerTime() >= SaturatedSum(started, ParseInt(prereq));
+    const std::int64_t started = UserManager::instance().GetTimer(ParseString(prereq), 0, ModeOf(prereq));
+    const bool elapsed = ServerTime() >= SaturatedTimeSum(started, ParseInt(prereq));
     return ParseBool(prereq) ? started > 0 && elapsed : started == 0 || !elapsed;
 }
 

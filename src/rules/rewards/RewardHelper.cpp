@@ -123,7 +123,8 @@ void Register(RewardType type, Grant grant)
     Registry<Granter>::Add(EnumName(type), {grant});
 }
 
-void ApplyReward(const RewardConfig& reward, int count, int applyTimestamp, bool applyEffect, std::string_view context)
+void ApplyReward(const RewardConfig& reward, int count, std::int64_t applyTimestamp, bool applyEffect,
+                 std::string_view context)
 {
     if (const Granter* granter = Registry<Granter>::Find(EnumName(reward.type)))
         granter->grant(reward, {count, applyTimestamp, applyEffect, context});
@@ -133,7 +134,8 @@ void ApplyReward(const RewardConfig& reward, int count, int applyTimestamp, bool
         DialogHelper::DisplayFancyAlert(NarratorState::thumbup, Localize(key), {}, false, false);
 }
 
-void ApplyRewards(const Rewards& rewards, int count, int applyTimestamp, bool applyEffect, std::string_view context)
+void ApplyRewards(const Rewards& rewards, int count, std::int64_t applyTimestamp, bool applyEffect,
+                  std::string_view context)
 {
     for (const RewardConfig& reward : rewards)
         ApplyReward(reward, count, applyTimestamp, applyEffect, context);

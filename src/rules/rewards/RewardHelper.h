@@ -15,7 +15,7 @@ struct RewardGrant
 
     int count = 1;
     // When a spell's stacks start if none are queued, in Unix seconds; 0 starts them now.
-    int applyTimestamp = 0;
+    std::int64_t applyTimestamp = 0;
     bool applyEffect = true;
     std::string_view context;
 };
@@ -37,9 +37,9 @@ using Grant = void (*)(const RewardConfig& reward, const RewardGrant& how);
 void Register(RewardType type, Grant grant);
 
 // Neither saves.
-void ApplyReward(const RewardConfig& reward, int count = 1, int applyTimestamp = 0, bool applyEffect = true,
+void ApplyReward(const RewardConfig& reward, int count = 1, std::int64_t applyTimestamp = 0, bool applyEffect = true,
                  std::string_view context = "");
-void ApplyRewards(const Rewards& rewards, int count = 1, int applyTimestamp = 0, bool applyEffect = true,
+void ApplyRewards(const Rewards& rewards, int count = 1, std::int64_t applyTimestamp = 0, bool applyEffect = true,
                   std::string_view context = "");
 void GachaPullRewardEnd();
 void TimeWarpPackAdded();

@@ -50,7 +50,7 @@ struct PlayFabState
     std::optional<BackendRecords> userReadOnlyData;
     std::optional<DeviceGuest> deviceGuest;
     std::uint32_t dataVersion = 0;
-    int serverTime = 0;
+    std::int64_t serverTime = 0;
     // Of whichever login ended last.
     OptionalBackendError loginError;
     OptionalBackendError writePlayerEventError;

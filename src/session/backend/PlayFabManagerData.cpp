@@ -21,10 +21,12 @@ void TrackRetainedOnce(std::int64_t accountAge, int days, const char* handledKey
     LocalStorage::Set(handledKey, true);
 }
 
-int ServerTimeIn(const Dictionary& reply)
+std::int64_t ServerTimeIn(const Dictionary& reply)
 {
     const Json* time = reply.if_contains("serverTime");
-    return time && time->is_number() ? Saturate(time->to_number<double>()) : 0;
+    if (time && time->is_int64())
+        return time->as_int64();
+    return time && time->is_number() ? SaturateTime(time->to_number<double>()) : 0;
 }
 }
 
@@ -97,7 +99,7 @@ void PlayFabManager::OnGetServerTimeResult(const Dictionary& reply)
 void PlayFabManager::TrackRetention() const
 {
     if (newlyCreated)
-        return LocalStorage::SetInt(PLAYER_FIRST_LOGIN_TIMESTAMP, serverTime);
+        return LocalStorage::SetInt(PLAYER_FIRST_LOGIN_TIMESTAMP, Saturate(serverTime));
     const std::int64_t firstLogin = LocalStorage::Get(PLAYER_FIRST_LOGIN_TIMESTAMP, 0);
     if (firstLogin <= 0)
         return;

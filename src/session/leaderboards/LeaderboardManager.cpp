@@ -94,9 +94,9 @@ bool LeaderboardManager::CanUpdateLeaderboards() const
            HasWaited(m_traffic.lastStatisticUpdateTime, &LeaderboardConfig::updateLeaderboardsWaitPeriod);
 }
 
-bool LeaderboardManager::HasWaited(int since, int LeaderboardConfig::* period) const
+bool LeaderboardManager::HasWaited(std::int64_t since, int LeaderboardConfig::* period) const
 {
-    return ServerTime() - since >= (config ? (*config).*period : 0);
+    return SaturatedTimeDifference(ServerTime(), since) >= (config ? (*config).*period : 0);
 }
 
 LeaderboardModel* LeaderboardManager::GetLeaderboardModel(std::string_view leaderboardName, bool createIfEmpty)

@@ -65,18 +65,18 @@ private:
     struct Traffic
     {
         std::deque<LeaderboardQueueItem> globalGetQueue;
-        int lastGlobalGetTime = 0;
+        std::int64_t lastGlobalGetTime = 0;
         std::deque<LeaderboardQueueItem> aroundPlayerQueue;
-        int lastAroundPlayerGetTime = 0;
+        std::int64_t lastAroundPlayerGetTime = 0;
         std::vector<StatisticUpdate> statisticUpdateQueue;
         // Sent and not confirmed. After a failure they go again, ahead of the next update.
         std::vector<StatisticUpdate> pendingStatisticUpdates;
-        int lastStatisticUpdateTime = 0;
+        std::int64_t lastStatisticUpdateTime = 0;
     };
 
     void Update() override;
 
-    bool HasWaited(int since, int LeaderboardConfig::* period) const;
+    bool HasWaited(std::int64_t since, int LeaderboardConfig::* period) const;
     void SendGlobalRead();
     void SendAroundPlayerRead();
     void SendStatistics();

@@ -40,7 +40,7 @@ bool RatingsManager::CanTriggerRatingsFlow() const
 
 int RatingsManager::GetClosestPromptingDay()
 {
-    const int createdAt = TimeManager::instance().GetGlobalCreatedAtTime();
+    const std::int64_t createdAt = TimeManager::instance().GetGlobalCreatedAtTime();
     const int days = TimeHelper::GetTimeElapsedSinceEvent(createdAt) / TimeUtil::SECONDS_PER_DAY;
     int closest = 0;
     for (const int day : SHOW_RATINGS_DAYS_PLAYED)

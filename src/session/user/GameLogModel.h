@@ -2,6 +2,7 @@
 
 #include <boost/describe/class.hpp>
 
+#include <cstdint>
 #include <string>
 
 namespace landslide
@@ -9,7 +10,7 @@ namespace landslide
 // One dated line of a player's log.
 struct GameLogModel
 {
-    int ts = 0;
+    std::int64_t ts = 0;
     std::string msg;
 
     bool operator==(const GameLogModel&) const = default;

@@ -49,9 +49,9 @@ public:
     void SetCounter(std::string_view key, int value, GameMode gameMode = GameMode::None);
 
     // A timer or a tag that is not set takes the default, and keeps it.
-    StringMap<int>* GetTimers(GameMode gameMode = GameMode::None) const;
-    int GetTimer(std::string_view key, int defaultValue = 0, GameMode gameMode = GameMode::None);
-    void SetTimer(std::string_view key, int value, GameMode gameMode = GameMode::None);
+    StringMap<std::int64_t>* GetTimers(GameMode gameMode = GameMode::None) const;
+    std::int64_t GetTimer(std::string_view key, std::int64_t defaultValue = 0, GameMode gameMode = GameMode::None);
+    void SetTimer(std::string_view key, std::int64_t value, GameMode gameMode = GameMode::None);
     StringMap<std::string>* GetTags(GameMode gameMode = GameMode::None) const;
     std::string GetTag(std::string_view key, std::string_view defaultValue = "", GameMode gameMode = GameMode::None);
     void SetTag(std::string_view key, std::string_view value, GameMode gameMode = GameMode::None);

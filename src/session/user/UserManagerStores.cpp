@@ -73,17 +73,17 @@ bool UserManager::HasCounter(std::string_view key, GameMode gameMode) const
     return Has(GetCounters(gameMode), key);
 }
 
-StringMap<int>* UserManager::GetTimers(GameMode gameMode) const
+StringMap<std::int64_t>* UserManager::GetTimers(GameMode gameMode) const
 {
     return Store(&UserModel::timers, gameMode);
 }
 
-void UserManager::SetTimer(std::string_view key, int value, GameMode gameMode)
+void UserManager::SetTimer(std::string_view key, std::int64_t value, GameMode gameMode)
 {
     Write(GetTimers(gameMode), key, value);
 }
 
-int UserManager::GetTimer(std::string_view key, int defaultValue, GameMode gameMode)
+std::int64_t UserManager::GetTimer(std::string_view key, std::int64_t defaultValue, GameMode gameMode)
 {
     return ReadOrAdopt(GetTimers(gameMode), key, defaultValue);
 }

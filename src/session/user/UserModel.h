@@ -33,7 +33,8 @@ struct UserModel
 {
     StringMap<SpellModel> spells;
     StringMap<InvestmentModel> investments;
-    StringMap<int> upgrades;
+    // The time of each purchase.
+    StringMap<std::int64_t> upgrades;
     StringMap<int> endorsements;
     StringMap<GachaBoxModel> gachaBoxes;
     StringMap<TrophyModel> trophies;
@@ -49,7 +50,8 @@ struct UserModel
     StringMap<int> items;
     StringMap<int> counters;
     StringMap<bool> flags;
-    StringMap<int> timers;
+    // Unix seconds, which outgrow 32 bits in 2038.
+    StringMap<std::int64_t> timers;
     StringMap<std::string> tags;
     StringMap<int> pendingPull;
     StringMap<bool> milestoneRewardsApplied;

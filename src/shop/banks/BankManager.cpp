@@ -27,12 +27,12 @@ std::string RedDotFlag(std::string_view name)
     return fmt::format("RedDotSeen{}", name);
 }
 
-int ResetTime()
+std::int64_t ResetTime()
 {
     return UserManager::instance().GetTimer(RESET_TIMER, 0, GameMode::Default);
 }
 
-int NextReset(const BankAccountConfig& account)
+std::int64_t NextReset(const BankAccountConfig& account)
 {
     using namespace std::chrono;
     const DateTime now = TimeUtil::GetUnixDateTime() + seconds(ServerTime());

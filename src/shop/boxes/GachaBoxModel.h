@@ -4,6 +4,8 @@
 
 #include <boost/describe/class.hpp>
 
+#include <cstdint>
+
 namespace landslide
 {
 struct GachaBoxModel
@@ -13,7 +15,7 @@ struct GachaBoxModel
     int consecutiveCommonPulls = 0;
     int pulledItemsRewardCount = 0;
     int pulledResourcesRewardCount = 0;
-    int lastFreePullAdViewedTimestamp = 0;
+    std::int64_t lastFreePullAdViewedTimestamp = 0;
     StringMap<int> pulledItems;
 };
 BOOST_DESCRIBE_STRUCT(GachaBoxModel, (),

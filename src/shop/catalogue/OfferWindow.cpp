@@ -9,26 +9,27 @@ namespace landslide
 {
 namespace
 {
-int FirstDate(const Prerequisites& prereqs, std::string_view type)
+std::int64_t FirstDate(const Prerequisites& prereqs, std::string_view type)
 {
     const Prerequisites dates = PrerequisiteHelper::GetPrerequisites(prereqs, type);
     return dates.empty() ? 0 : DictParserUtil::ParseDate(dates.front());
 }
 }
 
-int OfferWindow::Start(const Prerequisites& prereqs)
+std::int64_t OfferWindow::Start(const Prerequisites& prereqs)
 {
     return FirstDate(prereqs, PrerequisiteType::START);
 }
 
-int OfferWindow::End(const Prerequisites& prereqs)
+std::int64_t OfferWindow::End(const Prerequisites& prereqs)
 {
     using namespace DictParserUtil;
     const Prerequisites timers = PrerequisiteHelper::GetPrerequisites(prereqs, PrerequisiteType::TIMER);
-    if (const int end = FirstDate(prereqs, PrerequisiteType::END); end != 0 || timers.empty())
+    if (const std::int64_t end = FirstDate(prereqs, PrerequisiteType::END); end != 0 || timers.empty())
         return end;
     const Dictionary& timer = timers.front();
     const GameMode mode = EnumUtil::Parse<GameMode>(ParseText(timer, "gameMode", false));
-    return std::max(SaturatedSum(UserManager::instance().GetTimer(ParseString(timer), 0, mode), ParseInt(timer)), 0);
+    return std::max<std::int64_t>(
+        SaturatedTimeSum(UserManager::instance().GetTimer(ParseString(timer), 0, mode), ParseInt(timer)), 0);
 }
 }

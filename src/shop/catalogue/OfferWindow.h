@@ -7,8 +7,8 @@ namespace landslide
 // When an offer starts and ends, as its prerequisites tell it. Both are 0 where they do not.
 namespace OfferWindow
 {
-int Start(const Prerequisites& prereqs);
+std::int64_t Start(const Prerequisites& prereqs);
 // The first "end", or else the moment at which the first "timer" runs out.
-int End(const Prerequisites& prereqs);
+std::int64_t End(const Prerequisites& prereqs);
 }
 }

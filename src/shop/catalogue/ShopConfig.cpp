@@ -73,12 +73,12 @@ float ShopItemConfig::GetSaleDiscountPercent() const
     return BigIntegerUtil::CalculatePercent(resourceCost - *saleOverride->saleCost, resourceCost, 2);
 }
 
-int ShopItemConfig::GetStartTimeStamp() const
+std::int64_t ShopItemConfig::GetStartTimeStamp() const
 {
     return OfferWindow::Start(prereqs);
 }
 
-int ShopItemConfig::GetEndTimeStamp() const
+std::int64_t ShopItemConfig::GetEndTimeStamp() const
 {
     return OfferWindow::End(prereqs);
 }

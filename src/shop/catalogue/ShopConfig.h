@@ -55,8 +55,8 @@ struct ShopItemConfig
     // Whether or not the sale is on.
     float GetSaleDiscountPercent() const;
     // 0 when there is none.
-    int GetStartTimeStamp() const;
-    int GetEndTimeStamp() const;
+    std::int64_t GetStartTimeStamp() const;
+    std::int64_t GetEndTimeStamp() const;
     bool IsFreeViaSpell() const { return isFreeViaSpell; }
     void SetFreeViaSpell(bool value) const { isFreeViaSpell = value; }
 

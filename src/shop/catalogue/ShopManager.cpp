@@ -204,12 +204,12 @@ void ShopManager::SetShopItemPurchasedAmount(const ShopItemConfig& item, int amo
     UserManager::instance().SetCounter(item.name + "_purchased", amount, mode);
 }
 
-int ShopManager::GetShopItemCountdownTimer(std::string_view key) const
+std::int64_t ShopManager::GetShopItemCountdownTimer(std::string_view key) const
 {
     return UserManager::instance().GetTimer(key);
 }
 
-void ShopManager::SetShopItemCountdownTimer(std::string_view key, int value)
+void ShopManager::SetShopItemCountdownTimer(std::string_view key, std::int64_t value)
 {
     UserManager::instance().SetTimer(key, value);
 }

@@ -56,8 +56,8 @@ public:
 
     int GetShopItemPurchasedAmount(const ShopItemConfig& item, GameMode mode = GameMode::None) const;
     void SetShopItemPurchasedAmount(const ShopItemConfig& item, int amount, GameMode mode = GameMode::None);
-    int GetShopItemCountdownTimer(std::string_view key) const;
-    void SetShopItemCountdownTimer(std::string_view key, int value);
+    std::int64_t GetShopItemCountdownTimer(std::string_view key) const;
+    void SetShopItemCountdownTimer(std::string_view key, std::int64_t value);
     // -1 without a free gift.
     int GetRemainigCooldownTimeForFreeShopGiftItem() const;
 

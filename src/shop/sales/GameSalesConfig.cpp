@@ -52,14 +52,14 @@ std::string GameSaleItemConfig::GetTrackingContext() const
     return parent && grandparent ? grandparent->name + ";" + parent->name : "";
 }
 
-int GameSaleConfig::GetStartTimestamp() const
+std::int64_t GameSaleConfig::GetStartTimestamp() const
 {
     if (!cachedStart)
         cachedStart = OfferWindow::Start(prereqs);
     return *cachedStart;
 }
 
-int GameSaleConfig::GetEndTimestamp() const
+std::int64_t GameSaleConfig::GetEndTimestamp() const
 {
     if (!cachedEnd)
         cachedEnd = OfferWindow::End(prereqs);

@@ -50,8 +50,8 @@ struct GameSaleConfig
 {
     // Read on the first request and kept with the record, so that rewriting the timer that anchors the end does not
     // move a deadline the player has already been shown.
-    int GetStartTimestamp() const;
-    int GetEndTimestamp() const;
+    std::int64_t GetStartTimestamp() const;
+    std::int64_t GetEndTimestamp() const;
     int GetTimeLeftToStart() const;
     int GetTimeLeftToEnd() const;
 
@@ -62,8 +62,8 @@ struct GameSaleConfig
     int interstitialCooldownOverride = 0;
     std::string bottom_sprite;
 
-    mutable std::optional<int> cachedStart;
-    mutable std::optional<int> cachedEnd;
+    mutable std::optional<std::int64_t> cachedStart;
+    mutable std::optional<std::int64_t> cachedEnd;
 };
 BOOST_DESCRIBE_STRUCT(GameSaleConfig, (),
                       (name, prereqs, saleItems, overrideCooldown, interstitialCooldownOverride, bottom_sprite))

@@ -163,7 +163,8 @@ bool GameSalesManager::IsDue(const GameSaleConfig& sale, std::string_view seenTi
 {
     const int cooldown = sale.overrideCooldown ? sale.interstitialCooldownOverride : config->interstitialCooldown;
     return std::ranges::any_of(sale.saleItems, [this](const auto& item) { return HasSomethingToOffer(item); }) &&
-           ServerTime() >= SaturatedSum(UserManager::instance().GetTimer(seenTimer, 0, GameMode::Default), cooldown);
+           ServerTime() >=
+               SaturatedTimeSum(UserManager::instance().GetTimer(seenTimer, 0, GameMode::Default), cooldown);
 }
 
 GameSalesDialog* GameSalesManager::TryShowGameSalesDialogAsInterstitial(const std::string& trackingOrigin)

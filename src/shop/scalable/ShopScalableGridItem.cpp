@@ -51,7 +51,7 @@ void ShopScalableGridItem::Populate(const ShopItemConfig& item, std::string orig
         DisableItem();
 }
 
-int ShopScalableGridItem::GetItemExpireTime() const
+std::int64_t ShopScalableGridItem::GetItemExpireTime() const
 {
     UserManager& users = UserManager::instance();
     if (users.GetTimer(TimerKey()) == 0)
@@ -70,7 +70,7 @@ void ShopScalableGridItem::SetItemExpireTime()
     const std::int64_t left = GetTimeLeft();
     const int period = boxConfig->loopTime;
     UserManager::instance().SetTimer(
-        TimerKey(), SaturatedSum(ServerTime(), std::abs(left) > period ? std::abs(left) % period : left + period));
+        TimerKey(), SaturatedTimeSum(ServerTime(), std::abs(left) > period ? std::abs(left) % period : left + period));
 }
 
 int ShopScalableGridItem::CalculateNewReward()

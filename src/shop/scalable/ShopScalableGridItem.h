@@ -19,7 +19,7 @@ public:
     int GetScalableRewardSelected() const { return shopItemConfig->GetScalableRewardSelected(); }
     void SetScalableRewardSelected(int value) { shopItemConfig->SetScalableRewardSelected(value); }
     // The first reading stores the present.
-    int GetItemExpireTime() const;
+    std::int64_t GetItemExpireTime() const;
     void SetItemExpireTime();
     int GetTimeLeft() const;
     int CalculateNewReward();

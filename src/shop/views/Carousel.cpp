@@ -146,7 +146,8 @@ void Carousel::OnItemClicked()
 
 bool Carousel::IsPaused() const
 {
-    return m_config && m_scrollPauseTime > 0 && ServerTime() - m_scrollPauseTime < m_config->interactionDelay;
+    return m_config && m_scrollPauseTime > 0 &&
+           SaturatedTimeDifference(ServerTime(), m_scrollPauseTime) < m_config->interactionDelay;
 }
 
 bool Carousel::CanScroll() const

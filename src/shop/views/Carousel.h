@@ -68,8 +68,8 @@ private:
     std::set<std::string> m_impressionTrackingCache;
     TaskHandle m_scroll;
     // 0 is no pause.
-    int m_scrollPauseTime = 0;
-    int m_lastRefreshTime = 0;
+    std::int64_t m_scrollPauseTime = 0;
+    std::int64_t m_lastRefreshTime = 0;
     bool m_held = false;
     bool m_isInView = false;
     bool m_isDragging = false;

@@ -68,7 +68,7 @@ void ShopFreeDailyItem::RefreshState()
 
 void ShopFreeDailyItem::RefreshTimer() const
 {
-    ShowTimer(currentState == States::COOLDOWN, SaturatedSum(ServerTime(), GetRemainingCooldownTime()));
+    ShowTimer(currentState == States::COOLDOWN, SaturatedTimeSum(ServerTime(), GetRemainingCooldownTime()));
 }
 
 void ShopFreeDailyItem::OnStateChangeFlow(States state)

@@ -259,7 +259,7 @@ void ShopCountdownGridItem::Bind(Binder& binder)
     BIND_PARTS(binder, timerPanel, timerText);
 }
 
-void ShopCountdownGridItem::ShowTimer(bool shown, int endTime) const
+void ShopCountdownGridItem::ShowTimer(bool shown, std::int64_t endTime) const
 {
     if (!timerPanel || !timerText)
         return Log::Warning("Shop Timed Grid Item Empty Reference");

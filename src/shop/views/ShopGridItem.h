@@ -97,7 +97,7 @@ class ShopCountdownGridItem : public ShopGridItem
 {
 protected:
     void Bind(Binder& binder) override;
-    void ShowTimer(bool shown, int endTime = 0) const;
+    void ShowTimer(bool shown, std::int64_t endTime = 0) const;
 
 private:
     Widget timerPanel;

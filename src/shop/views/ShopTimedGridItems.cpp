@@ -12,7 +12,7 @@ namespace landslide
 {
 namespace
 {
-bool IsNowBetween(int start, int end)
+bool IsNowBetween(std::int64_t start, std::int64_t end)
 {
     return start < ServerTime() && ServerTime() < end;
 }
@@ -23,7 +23,7 @@ bool IsWithinDates(const ShopItemConfig& item)
 }
 }
 
-int ShopTimedGridItem::itemEnableTime() const
+std::int64_t ShopTimedGridItem::itemEnableTime() const
 {
     return ShopManager::instance().GetShopItemCountdownTimer(TimerKey());
 }
@@ -44,7 +44,7 @@ void ShopTimedGridItem::RefreshBuyButton()
 void ShopTimedGridItem::OnPurchased()
 {
     ShopManager::instance().SetShopItemCountdownTimer(
-        TimerKey(), SaturatedSum(ServerTime(), shopItemConfig->CountdownTimeForTimedItem));
+        TimerKey(), SaturatedTimeSum(ServerTime(), shopItemConfig->CountdownTimeForTimedItem));
 }
 
 void ShopFixedDateGridItem::Refresh()
@@ -73,18 +73,18 @@ void ShopEventFixedDayGridItem::Populate(const ShopItemConfig& item, std::string
         Log::Warning("Invalid Game Mode to run this Shop Item ({}).", item.name);
 }
 
-int ShopEventFixedDayGridItem::EndTimeStamp() const
+std::int64_t ShopEventFixedDayGridItem::EndTimeStamp() const
 {
     const UserEventScheduleConfig* schedule = UserEventManager::instance().activatedSchedule;
-    return schedule ? SaturatedSum(schedule->GetStartTimestamp(),
-                                   SaturatedProduct(shopItemConfig->fixDayForEventItem, TimeUtil::SECONDS_PER_DAY))
+    return schedule ? SaturatedTimeSum(schedule->GetStartTimestamp(),
+                                       SaturatedProduct(shopItemConfig->fixDayForEventItem, TimeUtil::SECONDS_PER_DAY))
                     : 0;
 }
 
 void ShopEventFixedDayGridItem::Refresh()
 {
     RefreshBuyButton();
-    const int end = EndTimeStamp();
+    const std::int64_t end = EndTimeStamp();
     if (IsNowBetween(end - TimeUtil::SECONDS_PER_DAY, end) && ShopManager::instance().IsShopItemActive(*shopItemConfig))
         EnableItem();
     else
@@ -139,8 +139,8 @@ void ShopStackeableAndTimedGridItem::UpdateRemainingTimeFlag()
     if (!shopItemConfig)
         return Log::Info("Itsn't populated in update remaining time flag");
     ShopManager& shop = ShopManager::instance();
-    const int from = std::max(shop.GetShopItemCountdownTimer(timerFlagName()), ServerTime());
-    shop.SetShopItemCountdownTimer(timerFlagName(), SaturatedSum(from, GetTotalRewardDuration()));
+    const std::int64_t from = std::max(shop.GetShopItemCountdownTimer(timerFlagName()), ServerTime());
+    shop.SetShopItemCountdownTimer(timerFlagName(), SaturatedTimeSum(from, GetTotalRewardDuration()));
 }
 
 void ShopStackeableAndTimedGridItem::Refresh()
@@ -148,7 +148,7 @@ void ShopStackeableAndTimedGridItem::Refresh()
     if (!shopItemConfig)
         return;
     RefreshBuyButton();
-    const int end = ShopManager::instance().GetShopItemCountdownTimer(timerFlagName());
+    const std::int64_t end = ShopManager::instance().GetShopItemCountdownTimer(timerFlagName());
     ShowTimer(ServerTime() < end, end);
 }
 

@@ -10,7 +10,7 @@ class ShopTimedGridItem : public ShopCountdownGridItem
 public:
     void Refresh() override;
     void RefreshBuyButton() override;
-    int itemEnableTime() const;
+    std::int64_t itemEnableTime() const;
 
 private:
     void OnPurchased() override;
@@ -41,7 +41,7 @@ public:
     void EnableItem() override;
 
 private:
-    int EndTimeStamp() const;
+    std::int64_t EndTimeStamp() const;
 };
 
 // The same, at a price that falls with the pulls left in a box.

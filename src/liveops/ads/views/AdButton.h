@@ -37,7 +37,7 @@ class AdHocAdButton : public Component
 public:
     void OnClick();
 
-    int lastButtonClickTime = 0;
+    std::int64_t lastButtonClickTime = 0;
     Label timerText;
     Widget adIcon;
     Animator animator;

@@ -30,7 +30,7 @@ std::string StatusText(UserEventRewardsGridItem::DisplayState state)
 }
 
 // 0 when none of them is a spell that still runs.
-int ExpireTimeOf(const Rewards& rewards)
+std::int64_t ExpireTimeOf(const Rewards& rewards)
 {
     const SpellManager& spells = SpellManager::instance();
     const std::string spell = RewardHelper::GetSpellRewardName(rewards);
@@ -144,7 +144,7 @@ void UserEventRewardsGridItem::RefreshRewardsTimer() const
     rewardsTitle.SetActive(!paid);
     if (!paid)
         return;
-    const int left = ExpireTimeOf(*rewards) - ServerTime();
+    const int left = TimeHelper::GetTimeRemainingUntilEvent(ExpireTimeOf(*rewards));
     rewardsTimerLabel.SetText(
         left < 1 ? Localize("LeaderboardRewardsExpired")
                  : Localize("LeaderboardRewardsActive", {{"timeLeft", TimeUtil::FormatTime(left, 2)}}));

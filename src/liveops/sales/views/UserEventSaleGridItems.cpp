@@ -46,7 +46,7 @@ void UserEventSaleGridItem::Update()
 {
     if (!m_saleConfig || !containerTimer.IsActive())
         return;
-    if (const int left = std::max(0, m_saleConfig->GetSaleExpireTime() - ServerTime());
+    if (const int left = std::max(0, TimeHelper::GetTimeRemainingUntilEvent(m_saleConfig->GetSaleExpireTime()));
         left != std::exchange(m_secondsShown, left))
         textTimer.SetText(TimeUtil::FormatTime(left, 2));
 }

@@ -279,7 +279,7 @@ void CandidateDialog::RefreshAdHocButton()
 {
     if (AdManager& ads = AdManager::instance(); adHocAdsButton && ads.CanDisplayAdHocAds())
         adHocAdsButton->view().SetActive(ads.IsBonusActive(AdType::AdHoc) ||
-                                         ServerTime() - adHocAdsButton->lastButtonClickTime >
+                                         SaturatedTimeDifference(ServerTime(), adHocAdsButton->lastButtonClickTime) >
                                              ads.Settings().adHocAdsCooldown);
 }
 

@@ -45,7 +45,7 @@ void GameSettingsDialog::RefreshRows()
 
 void GameSettingsDialog::ShowTimeTravel()
 {
-    const int seconds = TimeManager::instance().GetTimeTravelDuration();
+    const int seconds = Saturate(TimeManager::instance().GetTimeTravelDuration());
     m_timeTravelInfo.SetText(seconds < 1 ? "" : "Time Travel: " + TimeUtil::FormatTime(seconds, 3, true));
 }
 

@@ -61,7 +61,7 @@ void FreeShopPullDialog::ClaimBox()
     const ShopItemConfig& item = *m_shopItemConfig;
     ShopManager::instance().PurchaseShopItem(item, "FreePullDialog", [](const ShopItemConfig& claimed, bool)
                                              { ShopManager::SendShopItemPurchasedPlayerEvent(claimed); });
-    UserManager::instance().SetTimer(item.GetCooldownTimerName(), SaturatedSum(ServerTime(), item.cooldownDuration),
+    UserManager::instance().SetTimer(item.GetCooldownTimerName(), SaturatedTimeSum(ServerTime(), item.cooldownDuration),
                                      GameMode::Default);
     if (m_gridItem)
         m_gridItem->OnStateChange(ShopFreeDailyItem::States::COOLDOWN);
