@@ -7,6 +7,7 @@
 #include "economy/investments/views/InvestmentsDialog.h"
 #include "economy/investments/views/PosterBuy.h"
 #include "economy/stats/GameplayStatManager.h"
+#include "engine/time/Time.h"
 #include "items/spells/SpellManager.h"
 #include "services/LocalServices.h"
 #include "session/user/UserManager.h"
@@ -373,6 +374,33 @@ TEST_F(TimeAwayTest, EarnsNothingBeforeTheOpeningIsOver)
     Relaunch(3600);
     Frames(2);
     EXPECT_EQ(Points(), 0);
+}
+
+TEST_F(TimeAwayTest, TheSameTimeAwayIsPaidOnceHoweverTheClockIsSetBackAndForth)
+{
+    constexpr int THREE_DAYS = 3 * 86400;
+    LaunchPastOpening();
+    Own(MILL, 1);
+    SetPoints(0);
+    Relaunch(THREE_DAYS);
+    const BigInteger paid = Points();
+    EXPECT_GE(paid, THREE_DAYS / 10 * 100);
+    for (int round = 0; round < 3; ++round)
+    {
+        Relaunch(-THREE_DAYS);
+        Relaunch(THREE_DAYS);
+    }
+    // What the floor makes while the game runs, and not the days again.
+    EXPECT_LT(Points() - paid, 3600 / 10 * 100);
+
+    // In play the clock waits, too, for a device clock that was set back.
+    const std::int64_t before = ServerTime();
+    Time::ShiftCalendar(-THREE_DAYS);
+    Play(2);
+    EXPECT_EQ(ServerTime(), before);
+    Time::ShiftCalendar(THREE_DAYS);
+    Play(3);
+    EXPECT_NEAR(ServerTime(), before + 5, 1);
 }
 
 // 32-bit unix time ends on 19 January 2038.

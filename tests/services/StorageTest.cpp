@@ -1,3 +1,4 @@
+#include "engine/time/Time.h"
 #include "services/BoundedLog.h"
 #include "services/backend/BackendStore.h"
 #include "support/EngineTest.h"
@@ -106,6 +107,25 @@ TEST_F(ServiceStorageTest, ADiskThatCannotWriteIsToldApartFromADamagedFile)
     EXPECT_EQ(causeOf([&] { BackendStore(DataFolder() / "damaged.sqlite"); }), Damaged);
     Database(DataFolder() / "older.sqlite", "CREATE TABLE players (id TEXT PRIMARY KEY, first_login INTEGER);");
     EXPECT_EQ(causeOf([&] { BackendStore(DataFolder() / "older.sqlite"); }), Layout);
+}
+
+TEST_F(ServiceStorageTest, TheServerClockNeverRunsBackwardsNotEvenFromOneOpeningToTheNext)
+{
+    StartEngine();
+    constexpr int DAY = 86400;
+    const auto start = static_cast<std::int64_t>(START_DATE);
+    const auto serverTime = [this] { return BackendStore(DatabaseFile()).ServerTime(); };
+    EXPECT_EQ(serverTime(), start);
+    Time::ShiftCalendar(-DAY);
+    EXPECT_EQ(serverTime(), start);
+    Time::ShiftCalendar(DAY + 5);
+    EXPECT_EQ(serverTime(), start + 5);
+
+    // A save carries the game's times, so it moves the clock on too.
+    Time::ShiftCalendar(100);
+    BackendStore(DatabaseFile()).UpdateUserData("player", {{"user", "{}"}});
+    Time::ShiftCalendar(-DAY);
+    EXPECT_EQ(serverTime(), start + 105);
 }
 
 TEST_F(ServiceStorageTest, ALogKeepsItsNewestRecordsWithinItsBound)

@@ -32,8 +32,12 @@ std::int64_t TimeManager::serverTime() const
         Log::Error("Server time has not been set yet.");
         return 0;
     }
-    const std::int64_t sinceSet = SaturatedTimeDifference(TimeUtil::GetDeviceTime(), m_deviceTimeWhenServerTimeWasSet);
-    return SaturatedTimeSum(SaturatedTimeSum(m_serverTime, sinceSet), GetTimeTravelDuration());
+    // Only a device clock ahead of the server's is corrected. One behind it, or set back since, is waited for until it
+    // has caught up: running on from the server's time would pay the same seconds again once the clock is put right.
+    const std::int64_t correction =
+        std::min<std::int64_t>(SaturatedTimeDifference(m_serverTime, m_deviceTimeWhenServerTimeWasSet), 0);
+    m_latest = std::max({m_latest, m_serverTime, SaturatedTimeSum(TimeUtil::GetDeviceTime(), correction)});
+    return SaturatedTimeSum(m_latest, GetTimeTravelDuration());
 }
 
 void TimeManager::SetServerTime(std::int64_t value)

@@ -14,7 +14,7 @@ constexpr const char* TIME_TRAVEL = "timeTravel";
 constexpr const char* SECOND_LEVEL_REACHED = "secondLevelReached";
 }
 
-// The time that the game's rules go by: unix seconds, in step with the backend.
+// The time that the game's rules go by: unix seconds, in step with the backend. It never runs backwards.
 class TimeManager : public ServiceSingleton<TimeManager>
 {
 public:
@@ -43,6 +43,8 @@ private:
 
     std::int64_t m_deviceTimeWhenServerTimeWasSet = 0;
     std::int64_t m_serverTime = 0;
+    // The latest time given, which outlives each setting.
+    mutable std::int64_t m_latest = 0;
 };
 
 inline std::int64_t ServerTime()

@@ -1,5 +1,6 @@
 #include "services/backend/BackendStore.h"
 
+#include "engine/base/Math.h"
 #include "engine/resources/Assets.h"
 #include "engine/time/Random.h"
 #include "engine/time/Time.h"
@@ -21,6 +22,7 @@ CREATE TABLE IF NOT EXISTS statistics (
     rival_name TEXT, UNIQUE (name, player));
 CREATE TABLE IF NOT EXISTS device_logins (kind TEXT PRIMARY KEY, id TEXT NOT NULL);
 CREATE INDEX IF NOT EXISTS rankings ON statistics (name, value DESC, arrival);
+CREATE TABLE IF NOT EXISTS clock (id INTEGER PRIMARY KEY CHECK (id = 0), latest INTEGER NOT NULL);
 )";
 
 // Every column that the statements name, so that a file of another layout is found out before anything reads it.
@@ -32,6 +34,7 @@ constexpr std::array LAYOUT{
     "SELECT key, value FROM title_data LIMIT 0",
     "SELECT arrival, name, player, value, rival_name FROM statistics LIMIT 0",
     "SELECT kind, id FROM device_logins LIMIT 0",
+    "SELECT id, latest FROM clock LIMIT 0",
 };
 
 BackendRecords ToRecords(std::vector<Database::Row> rows, BackendRecords records = {})
@@ -144,6 +147,7 @@ std::uint32_t BackendStore::UpdateUserData(std::string_view player, const Backen
             for (const auto& [key, value] : data)
                 database.Run("INSERT OR REPLACE INTO user_data VALUES (?, ?, ?)", {player, key, value});
             database.Run("UPDATE players SET data_version = data_version + 1 WHERE id = ?", {player});
+            NoteTime();
         });
     return DataVersion(database, player);
 }
@@ -166,5 +170,17 @@ BackendRecords BackendStore::GetTitleData()
 void BackendStore::SetTitleData(std::string_view key, std::string_view value)
 {
     database.Run("INSERT OR REPLACE INTO title_data VALUES (?, ?)", {key, value});
+}
+
+std::int64_t BackendStore::ServerTime()
+{
+    NoteTime();
+    return Strings::Parse<std::int64_t>(database.Scalar("SELECT latest FROM clock")).value_or(0);
+}
+
+void BackendStore::NoteTime()
+{
+    database.Run("INSERT INTO clock VALUES (0, ?) ON CONFLICT (id) DO UPDATE SET latest = max(latest, excluded.latest)",
+                 {SaturateTime(Time::UnixTime())});
 }
 }

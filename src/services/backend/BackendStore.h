@@ -39,6 +39,10 @@ public:
     BackendRecords GetTitleData();
     void SetTitleData(std::string_view key, std::string_view value);
 
+    // The device's clock, but never behind a time that was handed out or written before, not even after a restart:
+    // a clock set back and forward again would otherwise pay the same time away twice.
+    std::int64_t ServerTime();
+
     // A value that is no better than the player's best changes nothing. Of equal values, the earlier ranks higher.
     void UpdateStatistics(std::string_view player, const std::vector<StatisticUpdate>& updates);
     LeaderboardEntries GetLeaderboard(std::string_view statistic, int startPosition, int maxResults);
@@ -47,6 +51,8 @@ public:
     Database database;
 
 private:
+    // The saves carry times read from the clock, so each write counts as a reading.
+    void NoteTime();
     void SeatRivals(std::string_view statistic);
     std::optional<int> FindPosition(std::string_view player, std::string_view statistic);
 };

@@ -36,16 +36,13 @@ BackendErrorCode CodeOf(const DatabaseError& error)
     }
     return StorageFailure;
 }
-
-Json GetServerTime(const std::string&, const Dictionary&)
-{
-    return Dictionary{{"serverTime", std::int64_t(Time::UnixTime())}};
-}
 }
 
 LocalBackend::LocalBackend(const std::filesystem::path& dataFolder, CredentialCheck checkCredentials)
-    : serverFunctions{{"getServerTime", GetServerTime}}, playerEvents(dataFolder / "logs" / "player_events.jsonl"),
-      m_file(dataFolder / "backend.sqlite"), m_checkCredentials(std::move(checkCredentials))
+    : serverFunctions{{"getServerTime", [this](const std::string&, const Dictionary&)
+                       { return Json(Dictionary{{"serverTime", store().ServerTime()}}); }}},
+      playerEvents(dataFolder / "logs" / "player_events.jsonl"), m_file(dataFolder / "backend.sqlite"),
+      m_checkCredentials(std::move(checkCredentials))
 {
 }
 
