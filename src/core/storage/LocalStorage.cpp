@@ -11,6 +11,12 @@ void SetInt(std::string_view key, int value, bool saveImmediately)
     AttemptSave(saveImmediately);
 }
 
+void SetTime(std::string_view key, std::int64_t value, bool saveImmediately)
+{
+    Preferences::SetTime(key, value);
+    AttemptSave(saveImmediately);
+}
+
 void Set(std::string_view key, float value, bool saveImmediately)
 {
     Preferences::SetFloat(key, value);
@@ -36,6 +42,11 @@ float Get(std::string_view key, float defaultValue)
 int Get(std::string_view key, int defaultValue)
 {
     return Preferences::GetInt(key, defaultValue);
+}
+
+std::int64_t GetTime(std::string_view key)
+{
+    return Preferences::GetTime(key);
 }
 
 bool HasKey(std::string_view key)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <concepts>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -19,12 +20,14 @@ constexpr std::string_view RATINGS_PROMPT_BY_DAYS_PLAYED = "ratingsPromptByDaysP
 namespace LocalStorage
 {
 void SetInt(std::string_view key, int value, bool saveImmediately = true);
+void SetTime(std::string_view key, std::int64_t value, bool saveImmediately = true);
 void Set(std::string_view key, float value, bool saveImmediately = true);
 void Set(std::string_view key, std::string_view value, bool saveImmediately = true);
 
 std::string Get(std::string_view key, std::string_view defaultValue);
 float Get(std::string_view key, float defaultValue);
 int Get(std::string_view key, int defaultValue);
+std::int64_t GetTime(std::string_view key);
 bool HasKey(std::string_view key);
 
 // Templates, so that a text literal is never taken for a boolean.

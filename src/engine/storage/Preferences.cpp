@@ -63,6 +63,11 @@ int GetInt(std::string_view key, int fallback)
     return Get(key).is_int64() ? Saturate(Get(key).get_int64()) : fallback;
 }
 
+std::int64_t GetTime(std::string_view key, std::int64_t fallback)
+{
+    return Get(key).is_int64() ? Get(key).get_int64() : fallback;
+}
+
 float GetFloat(std::string_view key, float fallback)
 {
     return Get(key).is_double() ? static_cast<float>(Get(key).get_double()) : fallback;
@@ -74,6 +79,11 @@ std::string GetString(std::string_view key, std::string_view fallback)
 }
 
 void SetInt(std::string_view key, int value)
+{
+    Set(key, value);
+}
+
+void SetTime(std::string_view key, std::int64_t value)
 {
     Set(key, value);
 }

@@ -12,10 +12,13 @@ void Open(const std::filesystem::path& file);
 
 bool HasKey(std::string_view key);
 int GetInt(std::string_view key, int fallback = 0);
+// Unix seconds, which outgrow an int in 2038. An int written before reads too.
+std::int64_t GetTime(std::string_view key, std::int64_t fallback = 0);
 float GetFloat(std::string_view key, float fallback = 0);
 std::string GetString(std::string_view key, std::string_view fallback = {});
 
 void SetInt(std::string_view key, int value);
+void SetTime(std::string_view key, std::int64_t value);
 void SetFloat(std::string_view key, float value);
 void SetString(std::string_view key, std::string_view value);
 void DeleteKey(std::string_view key);

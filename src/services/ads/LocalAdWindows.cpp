@@ -13,9 +13,14 @@ constexpr const char* EARNED_AT_KEY = "local_ads_credits_earned_at";
 constexpr const char* ANSWERED_KEY_PREFIX = "local_ads_answered_";
 constexpr int SECONDS_PER_DAY = 86400;
 
-int Now()
+std::int64_t Now()
 {
-    return Saturate(Time::UnixTime());
+    return SaturateTime(Time::UnixTime());
+}
+
+int Today()
+{
+    return Saturate(Now() / SECONDS_PER_DAY);
 }
 }
 
@@ -45,7 +50,7 @@ void LocalOffer::Bind(Binder& binder)
 
 bool LocalOffer::IsAnsweredToday() const
 {
-    return Preferences::GetInt(ANSWERED_KEY_PREFIX + m_topic) == Now() / SECONDS_PER_DAY;
+    return Preferences::GetInt(ANSWERED_KEY_PREFIX + m_topic) == Today();
 }
 
 void LocalOffer::Refresh()
@@ -58,9 +63,9 @@ void LocalOffer::OnAnswerClick()
 {
     if (IsAnsweredToday())
         return;
-    Preferences::SetInt(ANSWERED_KEY_PREFIX + m_topic, Now() / SECONDS_PER_DAY);
+    Preferences::SetInt(ANSWERED_KEY_PREFIX + m_topic, Today());
     Preferences::SetInt(OWED_KEY, SaturatedSum(Preferences::GetInt(OWED_KEY), m_credits));
-    Preferences::SetInt(EARNED_AT_KEY, Now());
+    Preferences::SetTime(EARNED_AT_KEY, Now());
     Preferences::Save();
     Refresh();
 }
@@ -73,7 +78,7 @@ bool LocalOffer::IsAnythingOwed()
 int LocalOffer::TakeCredits(double minimumAge)
 {
     const int owed = Preferences::GetInt(OWED_KEY);
-    if (owed <= 0 || Now() - Preferences::GetInt(EARNED_AT_KEY) < minimumAge)
+    if (owed <= 0 || Now() - Preferences::GetTime(EARNED_AT_KEY) < minimumAge)
         return 0;
     Preferences::SetInt(OWED_KEY, 0);
     Preferences::Save();

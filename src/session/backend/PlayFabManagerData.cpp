@@ -99,8 +99,8 @@ void PlayFabManager::OnGetServerTimeResult(const Dictionary& reply)
 void PlayFabManager::TrackRetention() const
 {
     if (newlyCreated)
-        return LocalStorage::SetInt(PLAYER_FIRST_LOGIN_TIMESTAMP, Saturate(serverTime));
-    const std::int64_t firstLogin = LocalStorage::Get(PLAYER_FIRST_LOGIN_TIMESTAMP, 0);
+        return LocalStorage::SetTime(PLAYER_FIRST_LOGIN_TIMESTAMP, serverTime);
+    const std::int64_t firstLogin = LocalStorage::GetTime(PLAYER_FIRST_LOGIN_TIMESTAMP);
     if (firstLogin <= 0)
         return;
     TrackRetainedOnce(serverTime - firstLogin, 3, PLAYER_HAS_SENT_D3_ADJUST_EVENT, "ADJUST_PLAYER_RETAINS_D3");
