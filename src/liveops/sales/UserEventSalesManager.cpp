@@ -72,7 +72,7 @@ std::vector<UserEventSaleConfig*> UserEventSalesManager::TryGetDailySales() cons
 std::optional<int> UserEventSalesManager::TryGetTimeUntilNextOfferAvailable() const
 {
     const UserEventSaleConfig* next = m_active ? m_systemConfig->TryGetNextAvaliableOffer() : nullptr;
-    return next ? std::optional(next->GetSaleStartTime() - ServerTime()) : std::nullopt;
+    return next ? std::optional(TimeHelper::GetTimeRemainingUntilEvent(next->GetSaleStartTime())) : std::nullopt;
 }
 
 void UserEventSalesManager::SetAsLastActiveOffer(const std::string& saleName)

@@ -164,9 +164,9 @@ int GachaBoxManager::GetFreePullAdsCooldown(std::string_view gachaBoxName)
     const GachaBoxModel* model = gachaBoxName.empty() ? nullptr : FindGachaBox(gachaBoxName);
     if (!model)
         return std::numeric_limits<int>::max();
-    std::int64_t readyAt = model->lastFreePullAdViewedTimestamp;
-    readyAt += AdManager::instance().GetGachaBoxFreePullAdsCooldown();
-    return Saturate(readyAt - ServerTime());
+    const std::int64_t readyAt =
+        SaturatedTimeSum(model->lastFreePullAdViewedTimestamp, AdManager::instance().GetGachaBoxFreePullAdsCooldown());
+    return Saturate(SaturatedTimeDifference(readyAt, ServerTime()));
 }
 
 bool GachaBoxManager::AreFreePullAdsEnabled()
