@@ -115,7 +115,11 @@ TEST_F(ServiceStorageTest, TheServerClockNeverRunsBackwardsNotEvenFromOneOpening
     constexpr int DAY = 86400;
     const auto start = static_cast<std::int64_t>(START_DATE);
     const auto serverTime = [this] { return BackendStore(DatabaseFile()).ServerTime(); };
+    // A file from before the clock was kept gains it in place.
+    Database(DatabaseFile(), "CREATE TABLE title_data (key TEXT PRIMARY KEY, value TEXT NOT NULL);"
+                             "INSERT INTO title_data VALUES ('AppDown', 'true');");
     EXPECT_EQ(serverTime(), start);
+    EXPECT_EQ(BackendStore(DatabaseFile()).GetTitleData().at("AppDown"), "true");
     Time::ShiftCalendar(-DAY);
     EXPECT_EQ(serverTime(), start);
     Time::ShiftCalendar(DAY + 5);
