@@ -157,7 +157,7 @@ TEST_F(EventTest, AnEventDaysItemIsOnOfferOnItsDayAlone)
     ShopGridItem* first = ShopDialog::instance->GetShopGridItemByName(World() + "_day_1");
     ShopGridItem* third = ShopDialog::instance->GetShopGridItemByName(World() + "_day_3");
     ASSERT_TRUE(first && third);
-    const auto shownAt = [&](int time)
+    const auto shownAt = [&](std::int64_t time)
     {
         TimeManager& clock = TimeManager::instance();
         clock.SetTimeTravelDuration(clock.GetTimeTravelDuration() + time - ServerTime());
