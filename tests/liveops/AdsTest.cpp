@@ -1,4 +1,5 @@
 #include "core/audio/AudioManager.h"
+#include "core/localization/LocalizationManager.h"
 #include "core/time/TimeManager.h"
 #include "economy/idle/IdleManager.h"
 #include "economy/investments/InvestmentManager.h"
@@ -351,15 +352,20 @@ TEST_P(AdsScreens, PollsPayGold)
     Screenshot("offer-wall-paid");
 }
 
-// Nothing was earned, so nothing pops up to take the tap that was aimed at the game.
-TEST_P(AdsScreens, TheFirstTapAfterThePollsReachesTheGame)
+// The network cannot tell whether a late credit is coming, so every close with nothing paid says so; the narrator
+// stands in front at once, so the tap that closes her is not taken for a tap on the game.
+TEST_P(AdsScreens, ClosingThePollsTellsOfTheWaitInFrontOfTheGame)
 {
     LaunchPastOpening();
     Tap("OfferWallButton");
     Tap("LocalOfferWall/closeButton");
+    Play(0.1);
+    EXPECT_EQ(TextOf("FancyAlertDialog/alertMessage"), Localize("AlertMessage_OfferWallCreditDelay"));
+    EXPECT_FALSE(CanTap(Find("AdButton"))) << "The game lies under the narrator.";
+    Screenshot("offer-wall-closed");
+    Tap("FancyAlertDialog/closeButton");
     Tap("AdButton");
     Play(1);
     EXPECT_TRUE(IsShown("AdButtonDialog"));
-    Screenshot("ad-after-polls");
 }
 }

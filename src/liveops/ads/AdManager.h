@@ -159,7 +159,7 @@ private:
 
     void ListenToOfferWall();
     void OfferwallOpenedEvent();
-    void OfferwallClosedEvent(bool creditsToCome);
+    void OfferwallClosedEvent();
     void OnOfferWallFailure(std::string_view event, std::string_view textKey, const AdError& error);
     void CollectOfferWallCredits();
     void GrantOfferWallCredits(int credits);

@@ -66,10 +66,11 @@ void AdManager::OfferwallOpenedEvent()
     m_offerInProgress = true;
 }
 
-// Only a player who has something to come is told to wait for it; an alert for nothing would take the next tap.
-void AdManager::OfferwallClosedEvent(bool creditsToCome)
+// The network may pay for an offer long after the wall closes and cannot say whether it will, so every close that
+// brought nothing says that the Gold may still come.
+void AdManager::OfferwallClosedEvent()
 {
-    if (std::exchange(m_offerInProgress, false) && creditsToCome && m_OfferCreditQueue.empty())
+    if (std::exchange(m_offerInProgress, false) && m_OfferCreditQueue.empty())
         DialogHelper::DisplayFancyAlert(NarratorState::idle, Localize("AlertMessage_OfferWallCreditDelay"));
 }
 

@@ -55,8 +55,7 @@ public:
     Signal<> offerWallOpened;
     // The record's "credits" is the number earned.
     Signal<const Dictionary&> offerWallCredited;
-    // With whether credits earned on the wall are still to come; a network that cannot tell says true.
-    Signal<bool> offerWallClosed;
+    Signal<> offerWallClosed;
     Signal<const AdError&> offerWallShowFailed;
     Signal<const AdError&> offerWallCreditsFailed;
 };

@@ -112,7 +112,7 @@ Task LocalAdService::RunOfferWall()
     offerWallOpened();
     co_await Dismissed();
     co_await ReportCredits();
-    offerWallClosed(LocalOffer::IsAnythingOwed());
+    offerWallClosed();
 }
 
 Task LocalAdService::ReportCredits()

@@ -70,11 +70,6 @@ void LocalOffer::OnAnswerClick()
     Refresh();
 }
 
-bool LocalOffer::IsAnythingOwed()
-{
-    return Preferences::GetInt(OWED_KEY) > 0;
-}
-
 int LocalOffer::TakeCredits(double minimumAge)
 {
     const int owed = Preferences::GetInt(OWED_KEY);

@@ -29,7 +29,6 @@ class LocalOffer : public Component
 public:
     // Nothing, until the latest of them is that old.
     static int TakeCredits(double minimumAge);
-    static bool IsAnythingOwed();
 
     void OnAnswerClick();
 
