@@ -62,6 +62,13 @@ def folding_chair(colour=WOOD):
             box(-48, -78, 96, 52, colour, 10), box(-54, -4, 108, 22, colour, 8), gloss("M-34 -64H10", 6)]
 
 
+def calculator(colour=RARE):
+    keys = [box(-40 + 29 * col, -14 + 24 * row, 22, 16, GOLD if col == 2 else CREAM, 5)
+            for row in range(4) for col in range(3)]
+    return [box(-54, -84, 108, 168, colour, 16), rect(-40, -68, 80, 38, MONEY, 5, 4),
+            line("M2 -58V-40M16 -58V-40M30 -58H22V-49H30V-40H22", INK, 4), keys, gloss("M-42 -76H12", 6)]
+
+
 def mountain(rock=GREY):
     return [shape("M-86 72L-24 -58L2 -22L28 -60L88 72Z", rock),
             path("M-24 -58L-8 -24L-20 -30L-34 -20ZM28 -60L44 -28L30 -34L14 -24Z", WHITE, 4),
@@ -138,6 +145,7 @@ OBJECTS = {
     "membership_card": membership_card(),
     "folding_chair": folding_chair(),
     "mountain": mountain(),
+    "calculator": calculator(),
     "bus": [shape("M-82 -38Q-82 -52 -68 -52H56Q76 -52 84 4V46H-82Z", WHITE), rect(-82, 4, 166, 22, RED, 0, 5),
             [rect(x, -38, 30, 30, SKY, 5, 4) for x in (-70, -34, 2)], path("M38 -38H60L70 -8H38Z", SKY, 4),
             star(0, 16, 20, GOLD), wheel(-46, 48, 20), wheel(48, 48, 20)],

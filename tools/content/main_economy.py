@@ -109,7 +109,7 @@ def campaign_upgrades():
         *ladder(DISCOUNTS, 3e9, 3e31, "cost", lambda cost: {"percent": -50}),
         *ladder(DEADLINES, 2e12, 2e34, "time", lambda cost: {"percent": -25}),
         *ladder(FAN_MAIL, 5e15, 5e39, "followers", lambda cost: {"bigDelta": str(STAT_DENOMINATOR // 200)}),
-        upgrade("Pocket Calculator", "At last, somebody does the sums.", "laptop", 2.5e5, "per_second", {},
+        upgrade("Pocket Calculator", "At last, somebody does the sums.", "calculator", 2.5e5, "per_second", {},
                 flags=permanent),
         *(upgrade(*look, gold, kind, {"percent": percent}, currency="Premium", prereqs=chosen_a_side, flags=permanent)
           for *look, gold, kind, percent in KEEPSAKES),
