@@ -30,13 +30,13 @@ void TutorialPointer::Remove()
     std::exchange(m_view, {}).Destroy();
 }
 
-// A hand beside a target near the left edge comes from the right, so that it stays on the stage.
+// A hand beside a target near the left edge comes from above its right end, so that it stays on the stage.
 void TutorialHand::LateUpdate()
 {
     const Widget target = object().parent();
     view().SetDrawn(!DialogManager::instance().Covers(target));
-    const bool mirrored = target.stagePosition().x < -Engine::StageSize().x / 4;
-    if (std::exchange(m_mirrored, mirrored) != mirrored)
-        view().Set("mirrored", mirrored);
+    const bool atLeftEdge = target.stagePosition().x < -Engine::StageSize().x / 4;
+    if (std::exchange(m_atLeftEdge, atLeftEdge) != atLeftEdge)
+        view().Set("atLeftEdge", atLeftEdge);
 }
 }

@@ -37,6 +37,6 @@ class TutorialHand : public Component
 private:
     void LateUpdate() override;
 
-    bool m_mirrored = false;
+    bool m_atLeftEdge = false;
 };
 }

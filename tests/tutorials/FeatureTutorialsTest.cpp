@@ -273,6 +273,20 @@ TEST_P(InterruptedLessonTest, ATripToAnEventLeavesAWayOut)
     ExpectAWayOut();
 }
 
+// A row drawn after the hand's own would hide it: so would the one to the right of the first in a line.
+TEST_F(FeatureTutorialsTest, TheHandOnARowAtTheLeftEdgeStaysOutOfTheRowsAfterIt)
+{
+    LaunchWithOnly({FREE_DAILY_ITEM}, 5);
+    FollowUntil([this]
+                { return !IsSpeaking() && Pointer() && Find("IAPBundle_FreeDailyGacha/TutorialPointerBottomRight"); });
+    const Widget row = Find("IAPBundle_FreeDailyGacha");
+    ASSERT_LT(row.stagePosition().x, 0);
+    const Vector2 hand = Pointer().FindFirst<Image>().stagePosition();
+    for (SceneObject* later : row->parent()->children())
+        if (later->GetSiblingIndex() > row->GetSiblingIndex())
+            EXPECT_FALSE(Automation::IsDrawn(later) && Widget(later).ContainsStagePoint(hand)) << later->name();
+}
+
 TEST_F(FeatureTutorialsTest, TheHandHidesWhileADialogStandsOverWhatItPointsAt)
 {
     LaunchWithOnly({FREE_DAILY_ITEM}, 5);

@@ -9,11 +9,13 @@ Item {
     property real angle
     // At the parent's left end, coming from the left, so that the hand and its ring leave its label clear.
     property bool beside: false
-    // From the right instead, for a parent near the left edge of the stage. Set by the game.
-    property bool mirrored: false
+    // At the right end instead, for a parent near the left edge of the stage, where the hand would leave the stage:
+    // from above, since a neighbour on the right is drawn over what crosses into it, or from below on the other side
+    // when it comes from below. Set by the game.
+    property bool atLeftEdge: false
     readonly property real reach: parent ? Math.min(parent.width / 2, 30) : 0
 
-    x: !parent ? 0 : !beside ? parent.width / 2 : mirrored ? parent.width - reach : reach
+    x: !parent ? 0 : !beside ? parent.width / 2 : atLeftEdge ? parent.width - reach : reach
     y: parent ? parent.height / 2 : 0
     z: 2
 
@@ -32,8 +34,7 @@ Item {
     Item {
         id: arm
 
-        rotation: pointer.angle
-        transform: Scale { xScale: pointer.beside && pointer.mirrored ? -1 : 1 }
+        rotation: !pointer.beside || !pointer.atLeftEdge ? pointer.angle : Math.abs(pointer.angle) > 90 ? 180 : -pointer.angle
 
         Picture {
             id: hand
