@@ -34,9 +34,17 @@ private:
 // cannot be tapped.
 class TutorialHand : public Component
 {
+public:
+    // Those switched on, also while hidden: the narrator keeps clear of them in every frame without a walk through the
+    // scene.
+    static const std::vector<TutorialHand*>& Active() { return s_active; }
+
 private:
+    void OnEnable() override { s_active.push_back(this); }
+    void OnDisable() override { std::erase(s_active, this); }
     void LateUpdate() override;
 
+    static inline std::vector<TutorialHand*> s_active;
     bool m_atLeftEdge = false;
 };
 }

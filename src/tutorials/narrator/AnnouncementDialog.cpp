@@ -136,7 +136,7 @@ void AnnouncementDialog::KeepBubbleClearOfHands() const
     const float top = messageContainer.Get<float>("y");
     Band targets;
     Band hands;
-    for (const TutorialHand* hand : Scene::FindComponents<TutorialHand>())
+    for (const TutorialHand* hand : TutorialHand::Active())
     {
         const Widget target = hand->object().parent();
         const Image picture = hand->view().FindFirst<Image>();
