@@ -47,6 +47,11 @@ TEST_P(ShellScreens, Windows)
     Screenshot("settings");
     Scene::FindComponent<ToasterWindow>()->ShowToaster(ToasterType::TrophyUnlocked, "Trophy won!",
                                                        "Shake a thousand hands.");
+    Play(1);
+    // Below the title, and still on the stage.
+    const Widget toast = Find("ToasterWindow");
+    EXPECT_FALSE(Overlap(toast, Find("GameSettingsDialog/titleText")));
+    EXPECT_TRUE(Find("toasts").ContainsStagePoint(toast.stagePosition() - Vector2{0, toast.size().y / 2}));
     Screenshot("settings-toast");
     DialogHelper::DisplayConfirm(
         {.titleText = "Recount", .messageText = "Count every ballot again? It takes a while."});

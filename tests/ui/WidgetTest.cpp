@@ -22,12 +22,7 @@ namespace
 class WidgetTest : public GameTest
 {
 public:
-    void SetUp() override
-    {
-        if (getenv("ZZWEB") && *getenv("ZZWEB"))
-            layout = ScreenLayout::Web;
-        LaunchPastOpening();
-    }
+    void SetUp() override { LaunchPastOpening(); }
 
     Widget MakeBox() { return MakeView("Item { x: 400; y: 800; width: 200; height: 100 }"); }
 };
