@@ -126,6 +126,20 @@ TEST_F(Ads, OnlyAVideoWatchedToItsEndPays)
     EXPECT_EQ(ads().GetStackedAdsCount(), 1);
 }
 
+TEST_F(Ads, TheBackKeyEndsAVideoUnpaidAndTheNextOnePays)
+{
+    const Pending<bool> result;
+    ads().PlayVideoAd(AdType::Stackable, result.Resolver());
+    ASSERT_TRUE(PlayUntil([&] { return IsShown("LocalCommercial"); }, 2));
+    PressBack();
+    ASSERT_TRUE(PlayUntil([&] { return result.IsAnswered(); }, 2));
+    EXPECT_FALSE(result.Value());
+    EXPECT_FALSE(IsShown("FancyConfirmDialog"));
+    EXPECT_EQ(Held(), 0);
+    EXPECT_TRUE(Watch());
+    EXPECT_EQ(Held(), 1);
+}
+
 TEST_F(Ads, AVideoThatBreaksOffGivesTheSoundBack)
 {
     std::optional<AdType> failed;

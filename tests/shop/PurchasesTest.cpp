@@ -186,6 +186,23 @@ TEST_F(PurchasesTest, WithoutBillingTheGameStartsAndSellsNothing)
     EXPECT_TRUE(purchases().IsCheckoutUnavailable());
 }
 
+// The window stands over the game, so the key closes it alone, as its Cancel does.
+TEST_F(PurchasesTest, TheBackKeyCancelsACheckoutWithoutChargingAndTheNextOnePays)
+{
+    LaunchAndSettle();
+    const BigInteger before = Gold();
+    ASSERT_TRUE(purchases().Purchase("purse", "Shop"));
+    PressBack();
+    Settle();
+    Play(1);
+    EXPECT_FALSE(IsShown("CheckoutWindow"));
+    EXPECT_FALSE(IsShown("FancyConfirmDialog"));
+    EXPECT_EQ(Gold(), before);
+    Pay();
+    Settle();
+    EXPECT_GT(Gold(), before);
+}
+
 TEST_F(PurchasesTest, APurchaseThatTheStoreCannotMakeSaysThatTheCheckoutIsUnavailable)
 {
     LaunchAndSettle();
