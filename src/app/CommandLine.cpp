@@ -3,10 +3,12 @@
 #include "engine/base/Log.h"
 #include "engine/quick/Stage.h"
 
-#include <QLockFile>
 #include <QStandardPaths>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace landslide
 {
@@ -31,22 +33,28 @@ StringMap<std::string> ParseOptions(std::span<char*> arguments, const std::vecto
     return options;
 }
 
+// The lock is the kernel's, held on the open file: it ends with its holder, however that dies, so a file left by a
+// crash, whatever it holds, keeps nobody out.
 DataFolderLock::DataFolderLock(const std::filesystem::path& folder)
-    : m_lock(std::make_unique<QLockFile>(QString::fromStdString(folder / "landslide.lock")))
 {
     std::error_code error;
     if (std::filesystem::create_directories(folder, error))
         chmod(folder.c_str(), S_IRWXU);
-    // Only the death of its holder makes the lock stale, however long the game has run.
-    m_lock->setStaleLockTime(0);
-    if (!error && m_lock->tryLock())
+    const std::filesystem::path file = folder / "landslide.lock";
+    m_file = error ? -1 : open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (m_file >= 0 && flock(m_file, LOCK_EX | LOCK_NB) == 0)
         return;
-    const bool taken = m_lock->error() == QLockFile::LockFailedError;
+    const bool taken = m_file >= 0 && errno == EWOULDBLOCK;
+    if (m_file >= 0)
+        close(m_file);
     throw StartupError(taken ? fmt::format("another copy of the game is using {}", folder.string())
                              : fmt::format("cannot write to {}", folder.string()));
 }
 
-DataFolderLock::~DataFolderLock() = default;
+DataFolderLock::~DataFolderLock()
+{
+    close(m_file);
+}
 
 std::filesystem::path DefaultDataFolder()
 {

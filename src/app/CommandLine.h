@@ -3,11 +3,8 @@
 #include "engine/base/OrderedMap.h"
 
 #include <filesystem>
-#include <memory>
 #include <span>
 #include <vector>
-
-class QLockFile;
 
 // What the programs share before the engine starts.
 namespace landslide
@@ -29,9 +26,11 @@ class DataFolderLock
 public:
     explicit DataFolderLock(const std::filesystem::path& folder);
     ~DataFolderLock();
+    DataFolderLock(const DataFolderLock&) = delete;
+    DataFolderLock& operator=(const DataFolderLock&) = delete;
 
 private:
-    std::unique_ptr<QLockFile> m_lock;
+    int m_file;
 };
 
 std::filesystem::path DefaultDataFolder();

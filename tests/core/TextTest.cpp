@@ -6,6 +6,11 @@
 #include "engine/storage/TemporaryFolder.h"
 #include "support/GameTest.h"
 
+#include <csignal>
+#include <fstream>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace landslide
 {
 namespace
@@ -41,6 +46,33 @@ TEST(CommandLineTest, ADataFolderHasOneOwnerAtATime)
         EXPECT_THROW(DataFolderLock{folder.path()}, StartupError);
     }
     EXPECT_NO_THROW(DataFolderLock{folder.path()});
+}
+
+// A copy that crashed, on a full disk say, leaves its lock file behind, empty or not.
+TEST(CommandLineTest, TheLockOfACopyThatDiedKeepsNobodyOut)
+{
+    const TemporaryFolder folder;
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t holder = fork();
+    if (holder == 0)
+    {
+        const DataFolderLock lock(folder.path());
+        (void)!write(ready[1], "", 1);
+        pause();
+    }
+    char byte;
+    ASSERT_EQ(read(ready[0], &byte, 1), 1);
+    EXPECT_THROW(DataFolderLock{folder.path()}, StartupError);
+    kill(holder, SIGKILL);
+    waitpid(holder, nullptr, 0);
+    EXPECT_NO_THROW(DataFolderLock{folder.path()});
+
+    for (const char* leftover : {"", "4242\nlandslide\nhost\n"})
+    {
+        std::ofstream(folder.path() / "landslide.lock") << leftover;
+        EXPECT_NO_THROW(DataFolderLock{folder.path()}) << leftover;
+    }
 }
 
 using TextTest = GameTest;
