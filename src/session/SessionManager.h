@@ -126,6 +126,7 @@ private:
     Task LogIn();
     Task LogInAsGuest();
     Task FindDeviceGuest();
+    Task AskToSignIn(std::string account);
     Task AskBeforeStartingAnew();
     Task LogInFromGuest(std::string anonCustomID);
     Task CheckLoginError();
@@ -173,5 +174,7 @@ private:
     // Those that wait for their turn count too.
     int m_savesUnderWay = 0;
     TaskHandle m_resuming;
+    // The player left the account on purpose, so the next guest starts a campaign of their own without being asked.
+    bool m_signedOut = false;
 };
 }

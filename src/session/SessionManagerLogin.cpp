@@ -59,14 +59,19 @@ Task SessionManager::LogIn()
 // An id that the backend does not know, or none, would start a new campaign beside the one that the device played.
 Task SessionManager::LogInAsGuest()
 {
+    const bool signedOut = std::exchange(m_signedOut, false);
     if (const std::string guid = LocalStorage::Get(GUID_LOCAL_STORAGE_KEY, ""); !guid.empty())
     {
         co_await PlayFabManager::Run(&PlayFabManager::LoginWithCustomId, guid, false);
         if (!LoginFailedWith(AccountNotFound))
             co_return;
     }
-    co_await FindDeviceGuest();
-    co_await PlayFabManager::Run(&PlayFabManager::LoginWithCustomId, GetGuid(), true);
+    if (!signedOut)
+        co_await FindDeviceGuest();
+    if (BrimwellManager::instance().isGuest)
+        co_await PlayFabManager::Run(&PlayFabManager::LoginWithCustomId, GetGuid(), true);
+    else
+        co_await LogInAsPublisherUser(true);
 }
 
 Task SessionManager::FindDeviceGuest()
@@ -82,8 +87,32 @@ Task SessionManager::FindDeviceGuest()
                      "goes on.");
         SetGuid(found.CustomId);
     }
-    else if (found.Guests > 0)
+    else if (!found.AccountName.empty())
+        co_await AskToSignIn(found.AccountName);
+    else if (found.Campaigns > 0)
         co_await AskBeforeStartingAnew();
+}
+
+// The account's campaign is reached only by signing in again. The question stays under the publisher's window, so
+// that closing the window without signing in, or the question without an answer, leads back to it.
+Task SessionManager::AskToSignIn(std::string account)
+{
+    Log::Warning("The preferences name no guest, and the device played last as a publisher account.");
+    const BrimwellManager& publisher = BrimwellManager::instance();
+    const auto startAnew = std::make_shared<bool>(false);
+    while (publisher.isGuest && !*startAnew)
+    {
+        const Ref<ConfirmDialog> question = DialogHelper::DisplayConfirm(
+            {.titleText = Localize("ConfirmTitle_CampaignOfAccount"),
+             .messageText = Localize("ConfirmMessage_CampaignOfAccount", {{"name", account}}),
+             .acceptButtonText = Localize("ConfirmButton_SignIn"),
+             .acceptButtonCallback = Callback<>::Unowned([] { BrimwellManager::instance().ShowRegistrationBox(); }),
+             .cancelButtonText = Localize("ConfirmButton_StartAnew"),
+             .cancelButtonCallback = Callback<>::Unowned([startAnew] { *startAnew = true; })});
+        co_await Until([&publisher, question] { return !publisher.isGuest || !question || question->IsClosed(); });
+        if (question && !question->IsClosed())
+            question->Close();
+    }
 }
 
 // Only the player can tell which of the campaigns is theirs, from a backup of the data folder. A question closed
@@ -160,7 +189,10 @@ void SessionManager::OnBrimwellGameAuthChanged()
     if (backend.authContext == PlayFabManager::AuthContext::None)
         return;
     if (backend.authContext == PlayFabManager::AuthContext::Brimwell)
+    {
+        m_signedOut = BrimwellManager::instance().isGuest;
         RestartSession();
+    }
     else if (BrimwellManager::instance().isGuest)
         Log::Warning("Auth changed but user is still a guest.");
     else if (backend.linkBrimwell.IsPending())

@@ -157,6 +157,45 @@ TEST_F(LoginTest, AGuestWhoseIdIsLostIsAskedBeforeANewCampaignStartsBesideOthers
     EXPECT_FALSE(IsShown("ConfirmDialog"));
 }
 
+TEST_F(LoginTest, AnAccountsCampaignWhosePreferencesAreLostIsReachedBySigningInAgain)
+{
+    LaunchAndSettle();
+    users().SetCounter("pies", 4);
+    const std::string player = client().playFabId;
+    publisher().SignIn("Ada");
+    PlayUntil([] { return Guid().empty() && client().customId.empty(); });
+    Save();
+    const auto loseThePreferences = [&]
+    {
+        Quit();
+        std::filesystem::remove(DataFolder() / "preferences.json");
+        BeginLaunch();
+        PlayUntil([&] { return IsShown("ConfirmDialog"); });
+        EXPECT_THAT(TextsIn(Find("ConfirmDialog")), testing::HasSubstr("Ada"));
+    };
+
+    loseThePreferences();
+    Tap("ConfirmDialog/acceptButton");
+    PressBack();
+    PlayUntil([&] { return IsShown("ConfirmDialog"); });
+    Tap("ConfirmDialog/acceptButton");
+    Tap("AccountWindow/nameField");
+    Type("Ada");
+    Tap("AccountWindow/signInButton");
+    WaitUntilReady();
+    EXPECT_EQ(client().playFabId, player);
+    EXPECT_EQ(users().GetCounter("pies"), 4);
+    EXPECT_FALSE(IsShown("ConfirmDialog"));
+
+    loseThePreferences();
+    Tap("ConfirmDialog/cancelButton");
+    WaitUntilReady();
+    EXPECT_NE(client().playFabId, player);
+    EXPECT_EQ(users().GetCounter("pies"), 0);
+    EXPECT_EQ(UserModel::Deserialize(backend().store().GetUserData(player).Data.at("user"))->counters.ValueOr("pies"),
+              4);
+}
+
 TEST_F(LoginTest, AnInvalidUserIsLinkedWithoutAnAlert)
 {
     PrepareSignedInGuest();
@@ -389,6 +428,23 @@ TEST_P(AccountScreens, CampaignNotFound)
     Play(1);
     Screenshot("campaign-not-found");
     Tap("ConfirmDialog/acceptButton");
+    WaitUntilReady();
+}
+
+TEST_P(AccountScreens, CampaignOfAccount)
+{
+    Prepare();
+    BackendStore& store = game().services().backend.store();
+    store.UpdateUserData(store.CreatePlayer({"brimwell", "1"}, "Ada Ballot"), {{"user", "{}"}});
+    store.RecordDeviceLogin({"brimwell", "1"});
+    BeginLaunch();
+    PlayUntil([&] { return IsShown("ConfirmDialog"); });
+    Play(1);
+    Screenshot("campaign-of-account");
+    Tap("ConfirmDialog/acceptButton");
+    Tap("AccountWindow/nameField");
+    Type("Ada Ballot");
+    Tap("AccountWindow/signInButton");
     WaitUntilReady();
 }
 

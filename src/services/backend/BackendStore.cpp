@@ -98,22 +98,31 @@ void BackendStore::RemoveLogin(std::string_view player, const Login& login)
     database.Run("DELETE FROM logins WHERE kind = ? AND id = ? AND player = ?", {login.kind, login.id, player});
 }
 
-// Written only when it changes, so that a launch reads the file without writing it.
+// Written only when another login came last, so that a launch reads the file without writing it. The row replaced
+// goes last, so the newest row is the login that the device played last.
 void BackendStore::RecordDeviceLogin(const Login& login)
 {
-    if (database.Scalar("SELECT id FROM device_logins WHERE kind = ?", {login.kind}) != login.id)
+    const std::vector<Database::Row> last =
+        database.Run("SELECT kind, id FROM device_logins ORDER BY rowid DESC LIMIT 1");
+    if (last.empty() || last.front() != Database::Row{login.kind, login.id})
         database.Run("INSERT OR REPLACE INTO device_logins VALUES (?, ?)", {login.kind, login.id});
 }
 
-// A file from before the record names no login; with a single campaign there is no doubt whose it is.
-DeviceGuest BackendStore::FindDeviceLogin(std::string_view kind)
+// The newest login of the device that still leads to a campaign. A file from before the record names no login; with a
+// single campaign of a guest there is no doubt whose it is.
+DeviceGuest BackendStore::FindDeviceLogin(std::string_view guestKind)
 {
-    const std::string recorded = database.Scalar("SELECT id FROM device_logins WHERE kind = ?", {kind});
-    const std::vector<Database::Row> played =
-        database.Run("SELECT id FROM logins WHERE kind = ? AND player IN (SELECT player FROM user_data)", {kind});
-    const auto found = std::ranges::find_if(played, [&](const Database::Row& row)
-                                            { return row[0] == recorded || (recorded.empty() && played.size() == 1); });
-    return {found == played.end() ? "" : found->front(), static_cast<int>(played.size())};
+    const std::vector<Database::Row> last =
+        database.Run("SELECT kind, id, name FROM device_logins JOIN logins USING (kind, id) "
+                     "WHERE player IN (SELECT player FROM user_data) ORDER BY device_logins.rowid DESC LIMIT 1");
+    const int campaigns = std::stoi(database.Scalar("SELECT count(DISTINCT player) FROM user_data"));
+    if (!last.empty())
+        return last[0][0] == guestKind ? DeviceGuest{last[0][1], "", campaigns}
+                                       : DeviceGuest{"", last[0][2], campaigns};
+    const std::vector<Database::Row> guests =
+        database.Run("SELECT id FROM logins WHERE kind = ? AND player IN (SELECT player FROM user_data)", {guestKind});
+    const bool unrecorded = database.Scalar("SELECT count(*) FROM device_logins") == "0";
+    return {unrecorded && campaigns == 1 && guests.size() == 1 ? guests[0][0] : "", "", campaigns};
 }
 
 AccountInfo BackendStore::GetAccount(std::string_view player)

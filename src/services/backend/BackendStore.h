@@ -23,9 +23,9 @@ public:
     std::string CreatePlayer(const Login& login, std::string_view loginName);
     void AddLogin(std::string_view player, const Login& login, std::string_view loginName);
     void RemoveLogin(std::string_view player, const Login& login);
-    // The device's last login of that kind, while it still leads to a campaign.
+    // The device's last login, while it still leads to a campaign.
     void RecordDeviceLogin(const Login& login);
-    DeviceGuest FindDeviceLogin(std::string_view kind);
+    DeviceGuest FindDeviceLogin(std::string_view guestKind);
     AccountInfo GetAccount(std::string_view player);
     void SetDisplayName(std::string_view player, std::string_view name);
 

@@ -74,13 +74,15 @@ struct LoginResult
     BackendRecords UserReadOnlyData;
 };
 
-// Which of the device's guests played last.
+// Who played last on the device.
 struct DeviceGuest
 {
-    // Empty when the device cannot tell.
+    // The guest's id, empty when the device cannot tell or played last as an account.
     std::string CustomId;
-    // The guests on the device that have a campaign.
-    int Guests = 0;
+    // The publisher account's name, when the device played last as one: only signing in reaches its campaign.
+    std::string AccountName;
+    // All campaigns in the folder.
+    int Campaigns = 0;
 };
 
 struct StatisticUpdate

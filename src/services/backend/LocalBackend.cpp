@@ -79,6 +79,7 @@ void LocalBackend::LinkBrimwell(BrimwellCredentials credentials, Reply<EmptyResu
                     if (const std::string owner = store().FindPlayer(login); !owner.empty() && owner != player)
                         throw BackendError{LinkedAccountAlreadyClaimed, "The account belongs to another player."};
                     store().AddLogin(player, login, name);
+                    store().RecordDeviceLogin(login);
                     return EmptyResult();
                 });
 }
@@ -223,8 +224,7 @@ LoginResult LocalBackend::LogIn(const BackendStore::Login& login, std::string_vi
         throw BackendError{AccountNotFound, "There is no such account."};
     if (isNew)
         player = store().CreatePlayer(login, loginName);
-    if (login.kind == CUSTOM_LOGIN)
-        store().RecordDeviceLogin(login);
+    store().RecordDeviceLogin(login);
     LoginResult result{player,
                        isNew,
                        store().GetAccount(player),
