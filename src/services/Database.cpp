@@ -2,6 +2,7 @@
 
 #include "engine/time/Time.h"
 
+#include <cerrno>
 #include <sqlite3.h>
 
 namespace landslide
@@ -10,14 +11,31 @@ namespace
 {
 using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 
-DatabaseError::Cause CauseOf(int status)
+// A file that the game may not open is whole, but one that is no file, such as a folder, is not.
+DatabaseError::Cause CauseOfRefusal(int systemError)
+{
+    using enum DatabaseError::Cause;
+    switch (systemError)
+    {
+    case EACCES:
+    case EPERM:
+        return Denied;
+    case EROFS:
+        return ReadOnly;
+    default:
+        return Damaged;
+    }
+}
+
+DatabaseError::Cause CauseOf(sqlite3* connection, int status)
 {
     using enum DatabaseError::Cause;
     switch (status & 0xff)
     {
+    case SQLITE_CANTOPEN:
+        return CauseOfRefusal(sqlite3_system_errno(connection));
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
-    case SQLITE_CANTOPEN:
     case SQLITE_FORMAT:
         return Damaged;
     case SQLITE_FULL:
@@ -36,7 +54,7 @@ DatabaseError::Cause CauseOf(int status)
 void Check(sqlite3* connection, int status)
 {
     if (status != SQLITE_OK && status != SQLITE_ROW && status != SQLITE_DONE)
-        throw DatabaseError(sqlite3_errmsg(connection), CauseOf(status));
+        throw DatabaseError(sqlite3_errmsg(connection), CauseOf(connection, status));
 }
 
 int Bind(sqlite3_stmt* statement, int index, const Database::Value& value)

@@ -22,6 +22,8 @@ public:
         Damaged,
         Full,
         ReadOnly,
+        // The game may not open the file.
+        Denied,
         Failing,
         // The file's tables are not those that the statement names.
         Layout,

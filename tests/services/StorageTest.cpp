@@ -103,6 +103,15 @@ TEST_F(ServiceStorageTest, ADiskThatCannotWriteIsToldApartFromADamagedFile)
     }
     EXPECT_EQ(BackendStore(DatabaseFile()).GetUserData(player).Data.at("user"), "kept");
 
+    {
+        FailingDisk disk(SQLITE_OK);
+        for (const auto& [error, cause] : {std::pair{EACCES, Denied}, {EROFS, ReadOnly}, {EISDIR, Damaged}})
+        {
+            disk.RefuseOpening(error);
+            EXPECT_EQ(causeOf([&] { BackendStore{DatabaseFile()}; }), cause) << error;
+        }
+    }
+
     std::ofstream(DataFolder() / "damaged.sqlite") << std::string(4096, 'x');
     EXPECT_EQ(causeOf([&] { BackendStore(DataFolder() / "damaged.sqlite"); }), Damaged);
     Database(DataFolder() / "older.sqlite", "CREATE TABLE players (id TEXT PRIMARY KEY, first_login INTEGER);");

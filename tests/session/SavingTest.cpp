@@ -253,6 +253,17 @@ TEST_F(StorageTroubleTest, AtLaunchItIsNoUnreadableSave)
     EXPECT_EQ(users().GetCounter("pies"), 3);
     Kill();
 
+    // As a file that belongs to another user is.
+    {
+        FailingDisk disk(SQLITE_OK);
+        disk.RefuseOpening(EACCES);
+        BeginLaunch();
+        CloseStorageAlert("StorageDenied", [&] { disk.Heal(); });
+        WaitUntilReady();
+        EXPECT_EQ(users().GetCounter("pies"), 3);
+    }
+    Kill();
+
     const std::filesystem::path file = DataFolder() / "backend.sqlite";
     std::filesystem::remove(file);
     Database(file, "CREATE TABLE players (id TEXT PRIMARY KEY, first_login INTEGER NOT NULL);"

@@ -1,6 +1,7 @@
 #include "support/FailingDisk.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <list>
 #include <sqlite3.h>
 
@@ -12,6 +13,7 @@ namespace
 sqlite3_vfs* real = nullptr;
 sqlite3_vfs failing{};
 int refusal = SQLITE_OK;
+int denial = 0;
 
 // A file's own methods, but for its writes. Files of different kinds have different methods.
 struct Refusing
@@ -41,6 +43,12 @@ const sqlite3_io_methods* RefusingFor(const sqlite3_io_methods* writing)
 // The file is the real one; only its table of methods is ours.
 int Open(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* outFlags)
 {
+    if (denial != 0)
+    {
+        file->pMethods = nullptr;
+        errno = denial;
+        return SQLITE_CANTOPEN;
+    }
     const int status = real->xOpen(real, name, file, flags, outFlags);
     if (status == SQLITE_OK && file->pMethods)
         file->pMethods = RefusingFor(file->pMethods);
@@ -70,5 +78,11 @@ FailingDisk::~FailingDisk()
 void FailingDisk::Heal()
 {
     refusal = SQLITE_OK;
+    denial = 0;
+}
+
+void FailingDisk::RefuseOpening(int systemError)
+{
+    denial = systemError;
 }
 }

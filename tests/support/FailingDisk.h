@@ -13,5 +13,7 @@ public:
     FailingDisk& operator=(const FailingDisk&) = delete;
 
     void Heal();
+    // Files are then not opened at all, as when the system refuses with that error.
+    void RefuseOpening(int systemError);
 };
 }

@@ -17,6 +17,7 @@ enum class BackendErrorCode
     StorageFull = 8,
     StorageReadOnly = 9,
     StorageOutdated = 10,
+    StorageDenied = 11,
     AccountNotFound = 1001,
     LinkedAccountAlreadyClaimed = 1012,
     UserisNotValid = 1030,
@@ -25,8 +26,9 @@ enum class BackendErrorCode
     InvalidBrimwellToken = 1176,
 };
 BOOST_DESCRIBE_ENUM(BackendErrorCode, ConnectionLost, ServiceUnavailable, NotLoggedIn, InvalidRequest, InvalidReply,
-                    StorageFailure, StorageUnreadable, StorageFull, StorageReadOnly, StorageOutdated, AccountNotFound,
-                    LinkedAccountAlreadyClaimed, UserisNotValid, InvalidTicket, ExpiredAuthToken, InvalidBrimwellToken)
+                    StorageFailure, StorageUnreadable, StorageFull, StorageReadOnly, StorageOutdated, StorageDenied,
+                    AccountNotFound, LinkedAccountAlreadyClaimed, UserisNotValid, InvalidTicket, ExpiredAuthToken,
+                    InvalidBrimwellToken)
 
 struct BackendError
 {
