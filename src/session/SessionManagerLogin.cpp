@@ -71,7 +71,11 @@ Task SessionManager::LogInAsGuest()
     if (BrimwellManager::instance().isGuest)
         co_await PlayFabManager::Run(&PlayFabManager::LoginWithCustomId, GetGuid(), true);
     else
+    {
+        // Signed in at the question: an id that the backend does not know is no guest to carry over.
+        SetGuid("");
         co_await LogInAsPublisherUser(true);
+    }
 }
 
 Task SessionManager::FindDeviceGuest()

@@ -165,16 +165,16 @@ TEST_F(LoginTest, AnAccountsCampaignWhosePreferencesAreLostIsReachedBySigningInA
     publisher().SignIn("Ada");
     PlayUntil([] { return Guid().empty() && client().customId.empty(); });
     Save();
-    const auto loseThePreferences = [&]
+    const auto loseThePreferences = [&](std::string_view left)
     {
         Quit();
-        std::filesystem::remove(DataFolder() / "preferences.json");
+        std::ofstream(DataFolder() / "preferences.json") << left;
         BeginLaunch();
         PlayUntil([&] { return IsShown("ConfirmDialog"); });
         EXPECT_THAT(TextsIn(Find("ConfirmDialog")), testing::HasSubstr("Ada"));
     };
 
-    loseThePreferences();
+    loseThePreferences(R"({"guid": "stranger"})");
     Tap("ConfirmDialog/acceptButton");
     PressBack();
     PlayUntil([&] { return IsShown("ConfirmDialog"); });
@@ -186,8 +186,9 @@ TEST_F(LoginTest, AnAccountsCampaignWhosePreferencesAreLostIsReachedBySigningInA
     EXPECT_EQ(client().playFabId, player);
     EXPECT_EQ(users().GetCounter("pies"), 4);
     EXPECT_FALSE(IsShown("ConfirmDialog"));
+    EXPECT_EQ(Guid(), "");
 
-    loseThePreferences();
+    loseThePreferences("{}");
     Tap("ConfirmDialog/cancelButton");
     WaitUntilReady();
     EXPECT_NE(client().playFabId, player);
