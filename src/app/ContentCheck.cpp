@@ -5,8 +5,11 @@
 #include "core/lifecycle/GameManager.h"
 #include "engine/Engine.h"
 #include "engine/base/Signal.h"
+#include "engine/json/Json.h"
 #include "engine/storage/TemporaryFolder.h"
 #include "liveops/events/UserEventsConfig.h"
+
+#include <fstream>
 
 namespace landslide
 {
@@ -16,6 +19,7 @@ namespace
 constexpr double START_DATE = 1767571200;
 constexpr double FRAME_SECONDS = 1.0 / 60;
 constexpr int PATIENCE_FRAMES = 10'000;
+constexpr std::string_view ENVIRONMENT = "data/config/environment.json";
 
 class ErrorLog : public Trackable
 {
@@ -32,6 +36,21 @@ public:
 
     std::vector<std::string> errors;
 };
+
+// Content that a server offered would hide the folder's, and the errors found would go to the error log's address:
+// a folder laid over the others turns both off.
+std::filesystem::path Offline(const std::filesystem::path& scratch, const std::filesystem::path& folder)
+{
+    const std::filesystem::path own = folder / ENVIRONMENT;
+    Json settings =
+        ParseJson(Asset::FromFile(std::filesystem::exists(own) ? own : Assets::ShippedRoot() / ENVIRONMENT).Read());
+    settings.as_object()["EnableAssetBundles"] = false;
+    settings.as_object().erase("loggly");
+    const std::filesystem::path offline = scratch / "offline";
+    std::filesystem::create_directories((offline / ENVIRONMENT).parent_path());
+    std::ofstream(offline / ENVIRONMENT) << FormatJson(settings);
+    return offline;
+}
 
 // An event world's files are read only on entering it, which the boot does not.
 void ReadEventWorlds()
@@ -52,9 +71,12 @@ void ReadEventWorlds()
 std::vector<std::string> CheckContent(const std::filesystem::path& folder)
 {
     const TemporaryFolder scratch;
+    const std::filesystem::path offline = Offline(scratch.path(), folder);
     ErrorLog log;
-    Engine engine(
-        {.dataFolder = scratch.path(), .contentOverlays = {folder}, .manualClockStart = START_DATE, .seed = 1});
+    Engine engine({.dataFolder = scratch.path(),
+                   .contentOverlays = {folder, offline},
+                   .manualClockStart = START_DATE,
+                   .seed = 1});
     Game game;
     game.Start();
     // A boot that has failed never becomes ready.

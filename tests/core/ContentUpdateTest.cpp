@@ -241,6 +241,22 @@ TEST_F(ContentUpdateTest, TheToolRefusesWhatTheGameCannotRead)
     }
 }
 
+// The operators' own build may fetch content, and the version last packed is still served.
+TEST_F(ContentUpdateTest, TheToolReadsTheSourceAndNotWhatIsServed)
+{
+    Publish(SPRING, 1234);
+    const std::size_t served = server.Requests().size();
+    Json environment = ParseJson(Read(Assets::ShippedRoot() / "data/config/environment.json"));
+    environment.as_object()["EnableAssetBundles"] = true;
+    environment.as_object()["downloadUrls"] = {{"Android", server.url()}, {"WebGL", server.url()}};
+    environment.as_object()["ContentPublicKey"] = Strings::Trim(RunTool("key key.pem"));
+    Write(source / "data/config/environment.json", FormatJson(environment));
+    Write(source / "default_data/investments.json", R"({"investments": 5})");
+    EXPECT_NE(ToolStatus(Pack(SUMMER)), 0);
+    EXPECT_THAT(Read(workshop.path() / "problems"), HasSubstr("investments"));
+    EXPECT_EQ(server.Requests().size(), served);
+}
+
 // Packed with a tool that reads nothing, as by hand.
 TEST_F(ContentUpdateTest, AConfigurationOfTheWrongShapeGivesWayToTheBuiltInOne)
 {
