@@ -66,6 +66,15 @@ public:
     // Upper case; a negative value shows as 32-bit words of two's complement under one all-ones word.
     std::string ToHexString() const;
 
+    // The first decimal digits of the magnitude, all of them when it has no more than `count`, and how many it has.
+    // A long number is divided by a power of ten rather than written out, since a label shows only its first digits.
+    struct LeadingDigits
+    {
+        std::string digits;
+        std::size_t length = 0;
+    };
+    LeadingDigits FirstDigits(std::size_t count) const;
+
     static std::int32_t ToInt16(const BigInteger& value);
     static std::uint32_t ToUInt16(const BigInteger& value);
     static std::int32_t ToInt32(const BigInteger& value);

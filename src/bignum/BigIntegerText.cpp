@@ -7,6 +7,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <map>
 #include <ostream>
 
 namespace landslide
@@ -26,6 +27,12 @@ constexpr int MAX_EXPONENT = 100000;
 constexpr std::size_t CHUNK_DIGITS = 19;
 constexpr words::WordDivisor CHUNK_DIVISOR(10'000'000'000'000'000'000u);
 constexpr std::size_t MAX_WORD_DIGITS = 20;
+
+// A number with fewer digits than this past those wanted is written out whole, which is as quick.
+constexpr std::int64_t FEWEST_DIGITS_CUT = 1000;
+// Powers of ten go in steps of this many digits, so that the amounts shown side by side share one.
+constexpr std::int64_t CUT_STEP = 500;
+constexpr std::size_t KEPT_POWERS = 4;
 
 constexpr auto DIGIT_PAIRS = []
 {
@@ -119,6 +126,18 @@ char* WriteDecimal(char* end, const DigitsArray& digits)
     while (*end == '0')
         ++end;
     return end;
+}
+
+// The amounts on the screen keep their lengths for many frames, so the powers of ten last made for them are kept.
+const BigInteger& PowerOfTen(std::int64_t exponent)
+{
+    thread_local std::map<std::int64_t, BigInteger> kept;
+    if (kept.size() >= KEPT_POWERS && !kept.contains(exponent))
+        kept.clear();
+    const auto [power, added] = kept.try_emplace(exponent);
+    if (added)
+        power->second = MathBigInteger::Pow(10, exponent);
+    return power->second;
 }
 
 BigInteger TimesPowerOfTen(const BigInteger& value, std::int64_t exponent)
@@ -220,6 +239,20 @@ std::string BigInteger::ToString() const
     if (m_negative)
         *--start = '-';
     return {start, end};
+}
+
+BigInteger::LeadingDigits BigInteger::FirstDigits(std::size_t count) const
+{
+    // 2^(bits - 1) has more than (bits - 1) log10(2) digits; one digit less is room for the rounding.
+    const auto fewest = static_cast<std::int64_t>(static_cast<double>(BitLength()) * std::log10(2.0)) - 1;
+    const std::int64_t cut = (fewest - static_cast<std::int64_t>(count)) / CUT_STEP * CUT_STEP;
+    // Dividing by 10^cut drops exactly the last `cut` digits.
+    const bool divided = cut >= FEWEST_DIGITS_CUT;
+    std::string leading = divided ? Divide(*this, PowerOfTen(cut)).ToString() : ToString();
+    leading.erase(0, leading.starts_with('-'));
+    const std::size_t length = leading.size() + static_cast<std::size_t>(divided ? cut : 0);
+    leading.resize(std::min(leading.size(), count));
+    return {std::move(leading), length};
 }
 
 std::string BigInteger::ToString(int radix) const

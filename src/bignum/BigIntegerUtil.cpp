@@ -25,15 +25,16 @@ constexpr std::array<std::string_view, 101> SUFFIXES = {
 
 BigIntegerUtil::Hooks installedHooks;
 
-// A negative amount is shown as its magnitude behind a minus sign.
+// A negative amount is shown as its magnitude behind a minus sign. Only the first digits are kept: as many as are
+// shown, and all of them for a number short enough to be shown whole.
 struct DecimalText
 {
-    explicit DecimalText(const BigInteger& number) : sign(number.IsNegative() ? "-" : ""), digits(number.ToString())
+    DecimalText(const BigInteger& number, int shown)
+        : DecimalText(number.IsNegative(), number.FirstDigits(std::max({shown, FULL_LENGTH, 1})))
     {
-        digits.erase(0, sign.size());
     }
 
-    int Length() const { return static_cast<int>(digits.size()); }
+    int Length() const { return static_cast<int>(length); }
 
     std::string Grouped() const
     {
@@ -55,6 +56,17 @@ struct DecimalText
 
     std::string sign;
     std::string digits;
+    std::size_t length;
+
+private:
+    // Either notation shows a number below seven digits whole.
+    static constexpr int FULL_LENGTH = std::max(BigIntegerUtil::SCIENTIFIC_NOTATION_REQUIRED_LENGTH,
+                                                BigIntegerUtil::STANDARD_NOTATION_REQUIRED_LENGTH);
+
+    DecimalText(bool negative, BigInteger::LeadingDigits first)
+        : sign(negative ? "-" : ""), digits(std::move(first.digits)), length(first.length)
+    {
+    }
 };
 
 template<std::floating_point T>
@@ -84,7 +96,7 @@ std::string BigIntegerUtil::Abbreviate(const BigInteger& number, int placesAfter
 std::string BigIntegerUtil::AbbreviateStandardNotation(const BigInteger& number, int placesToShow,
                                                        bool trimTrailingZeros)
 {
-    const DecimalText text(number);
+    const DecimalText text(number, std::max(placesToShow, 3));
     if (text.Length() < STANDARD_NOTATION_REQUIRED_LENGTH)
         return text.Grouped();
     const auto suffix = GetAbbreviation(text.Length());
@@ -97,7 +109,7 @@ std::string BigIntegerUtil::AbbreviateStandardNotation(const BigInteger& number,
 std::string BigIntegerUtil::AbbreviateScientificNotation(const BigInteger& number, int placesAfterDecimal,
                                                          bool trimTrailingZeros)
 {
-    const DecimalText text(number);
+    const DecimalText text(number, 1 + placesAfterDecimal);
     if (text.Length() < SCIENTIFIC_NOTATION_REQUIRED_LENGTH)
         return text.Grouped();
     return text.Leading(1, placesAfterDecimal, trimTrailingZeros) + "e" + std::to_string(text.Length() - 1);

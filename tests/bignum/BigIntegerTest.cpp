@@ -143,6 +143,22 @@ TEST(BigInteger, RejectsMalformedTextAndHugeExponents)
     EXPECT_EQ(ErrorOfReading<BigInteger::FormatError>("1.2.3E+4"), "Float portion is incorrect: 1.2.3e+4");
 }
 
+// Long numbers take the division by a power of ten, and those next to one test where their digits are cut.
+TEST(BigInteger, FirstDigitsAreThoseOfTheWholeText)
+{
+    const BigInteger power = MathBigInteger::Pow(10, 3000);
+    const BigInteger twos = BigInteger(1) << 10000;
+    for (const BigInteger& number : {BigInteger(), BigInteger(-7), BigInteger(123456789), power - 1, power, power + 1,
+                                     -power, twos - 1, twos, power * 37 / 7, -(twos * twos + 1)})
+        for (const std::size_t count : {1, 4, 7, 40})
+        {
+            const std::string whole = BigInteger::Abs(number).ToString();
+            const BigInteger::LeadingDigits first = number.FirstDigits(count);
+            EXPECT_EQ(first.digits, whole.substr(0, count)) << whole.size() << " digits";
+            EXPECT_EQ(first.length, whole.size());
+        }
+}
+
 TEST(BigInteger, HasOtherRadixesAndAByteForm)
 {
     EXPECT_EQ(BigInteger(-255).ToString(16), "ff");

@@ -1,4 +1,5 @@
 #include "bignum/BigIntegerUtil.h"
+#include "bignum/MathBigInteger.h"
 
 #include <gtest/gtest.h>
 
@@ -52,6 +53,22 @@ TEST_F(BigIntegerDisplay, CutsDigitsInEitherNotation)
     }
     EXPECT_EQ(BigIntegerUtil::Abbreviate(std::optional<BigInteger>()), "0");
     EXPECT_EQ(BigIntegerUtil::AbbreviateStandardNotation(123456789, 1, false), "123M");
+}
+
+// Shown every frame, so they cost no more than their first digits.
+TEST_F(BigIntegerDisplay, CutsNumbersOfAnyLength)
+{
+    const BigInteger power = MathBigInteger::Pow(10, 5000);
+    const std::pair<BigInteger, const char*> cases[] = {{power - 1, "9.999e4999"},
+                                                        {power, "1e5000"},
+                                                        {-power * 12345, "-1.234e5004"},
+                                                        {BigInteger(std::string(200000, '7')), "7.777e199999"}};
+    for (const auto& [number, shown] : cases)
+        for (const bool scientific : {false, true})
+        {
+            BigIntegerUtil::SetHooks({.scientificNotation = scientific ? [] { return true; } : [] { return false; }});
+            EXPECT_EQ(BigIntegerUtil::Abbreviate(number), shown);
+        }
 }
 
 TEST_F(BigIntegerDisplay, GroupsWithTheSeparatorOfTheDevice)
