@@ -3,6 +3,8 @@
 #include "economy/investments/InvestmentManager.h"
 #include "economy/investments/InvestmentsConfig.h"
 #include "liveops/experiments/ExperimentManager.h"
+#include "politics/candidate/CandidateManager.h"
+#include "politics/candidate/CandidatesConfig.h"
 #include "support/NetworkTest.h"
 
 #include <fstream>
@@ -370,6 +372,19 @@ TEST_F(ExperimentTest, TheOverrideBeatsThePublisherWhoBeatsTheDefault)
     Relaunch();
     EXPECT_EQ(Text("sign"), "sign");
     EXPECT_THAT(*ExperimentManager::GetExperiments(), testing::ElementsAre(testing::Key("yard_sign")));
+}
+
+// A returning player's save is checked against the candidates before the experiments are ready.
+TEST_F(ExperimentTest, AVariantOfTheCandidatesServesAReturningPlayer)
+{
+    SetContent("data/config/experiments.json", R"({"experiments": [{"name": "goal", "variants": [
+        {"name": "steep", "isDefault": true, "replacementAssetPaths": {"candidates": "candidates_steep"}}]}]})");
+    Json steep = ParseJson(Read(Assets::ShippedRoot() / "data/config/candidates.json"));
+    steep.at("electionGoalBase") = "777";
+    SetContent("data/config/candidates_steep.json", FormatJson(steep));
+    PrepareGuest({{"user", R"({"selectedCandidate": {"alignment": "city", "gender": "male", "level": 3}})"}});
+    LaunchAndSettle();
+    EXPECT_EQ(CandidateManager::instance().config->electionGoalBase, 777);
 }
 
 TEST_F(ExperimentTest, VariantsThatLeadInACircleEnd)

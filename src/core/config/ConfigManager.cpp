@@ -20,13 +20,20 @@ const std::any& ConfigManager::Read(std::string_view directory, std::string_view
                                     std::any (*parse)(const Json&))
 {
     std::any& record = m_cache[directory][key];
-    if (record.has_value())
-        return record;
+    if (!record.has_value())
+        record = ReadUncached(directory, key, suppressError, parse);
+    return record;
+}
+
+std::any ConfigManager::ReadUncached(std::string_view directory, std::string_view key, bool suppressError,
+                                     std::any (*parse)(const Json&))
+{
     Asset text = FindText(directory, key);
     if (!text && !suppressError)
         Log::Error("Failed to load config {}", key);
     // A downloaded file that is not such a record gives way to the built-in one, so that bad content cannot stop
     // every start.
+    std::any record;
     while (text && !TryParse(text, key, parse, record) && AssetBundleManager::instance().RefuseDownloaded(text))
         text = FindText(directory, key);
     return record;

@@ -17,14 +17,30 @@ public:
     template<class T>
     static std::shared_ptr<T> GetConfig(std::string_view directory, std::string_view key, bool suppressError = false)
     {
-        const auto parse = [](const Json& json) -> std::any { return FromJson<std::shared_ptr<T>>(json); };
-        const std::any& record = instance().Read(directory, key, suppressError, parse);
+        const std::any& record = instance().Read(directory, key, suppressError, &Parse<T>);
+        return record.has_value() ? std::any_cast<std::shared_ptr<T>>(record) : nullptr;
+    }
+
+    // A record read and kept for nobody, with no error for a missing file. A record read before the experiments are
+    // ready would be kept without their variants.
+    template<class T>
+    static std::shared_ptr<T> PeekConfig(std::string_view directory, std::string_view key)
+    {
+        const std::any record = ReadUncached(directory, key, true, &Parse<T>);
         return record.has_value() ? std::any_cast<std::shared_ptr<T>>(record) : nullptr;
     }
 
 private:
+    template<class T>
+    static std::any Parse(const Json& json)
+    {
+        return FromJson<std::shared_ptr<T>>(json);
+    }
+
     const std::any& Read(std::string_view directory, std::string_view key, bool suppressError,
                          std::any (*parse)(const Json&));
+    static std::any ReadUncached(std::string_view directory, std::string_view key, bool suppressError,
+                                 std::any (*parse)(const Json&));
     static bool TryParse(const Asset& text, std::string_view key, std::any (*parse)(const Json&), std::any& record);
 
     StringMap<StringMap<std::any>> m_cache;

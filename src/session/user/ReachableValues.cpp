@@ -56,11 +56,12 @@ ReachableValues ReachableValues::Of(const CandidatesConfig* candidates, const Po
             .politicianLevel = SaturatedSum(politicians ? LastPoliticianLevel(*politicians) : 0, LEVELS_PAST_CONTENT)};
 }
 
-// A missing file stops the boot later, in the manager that needs it.
+// Read before the experiments choose their variants, which the room covers, and not kept, so that the managers get
+// those variants. A missing file stops the boot later, in the manager that needs it.
 ReachableValues ReachableValues::OfMainGame()
 {
-    return Of(ConfigManager::GetConfig<CandidatesConfig>("config", "candidates", true).get(),
-              ConfigManager::GetConfig<PoliticianSystemConfig>("config", "politicians", true).get());
+    return Of(ConfigManager::PeekConfig<CandidatesConfig>("config", "candidates").get(),
+              ConfigManager::PeekConfig<PoliticianSystemConfig>("config", "politicians").get());
 }
 
 std::string ReachableValues::FindUnreachable(const UserModel& model) const
