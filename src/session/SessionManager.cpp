@@ -94,7 +94,7 @@ Task SessionManager::ConnectToPublisher()
 
 Task SessionManager::StartOnDevice()
 {
-    TimeManager::instance().SetServerTime(TimeUtil::GetDeviceTime());
+    TimeManager::instance().SetServerTime(TimeUtil::GetDeviceTime(), true);
     co_await LoadUser(false);
 }
 

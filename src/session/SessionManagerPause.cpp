@@ -85,7 +85,7 @@ Task SessionManager::RefreshServerTime()
     const PlayFabManager& backend = PlayFabManager::instance();
     co_await PlayFabManager::Run(&PlayFabManager::GetServerTime);
     if (backend.serverTime > 0)
-        co_return TimeManager::instance().SetServerTime(backend.serverTime);
+        co_return TimeManager::instance().SetServerTime(backend.serverTime, backend.serverTimeIsDeviceClock);
     if (!backend.getServerTime.error)
         Log::Error("Server time is invalid.");
     co_await HandlePlayFabError(backend.getServerTime.error);

@@ -1,6 +1,7 @@
 #include "bignum/BigIntegerUtil.h"
 #include "bignum/CoefficientConfig.h"
 #include "core/time/TimeManager.h"
+#include "core/time/TimeUtil.h"
 #include "economy/BuildingTest.h"
 #include "economy/idle/IdleManager.h"
 #include "economy/investments/views/InvestmentGridItem.h"
@@ -390,6 +391,11 @@ TEST_F(TimeAwayTest, TheSameTimeAwayIsPaidOnceHoweverTheClockIsSetBackAndForth)
         Relaunch(-THREE_DAYS);
         Relaunch(THREE_DAYS);
     }
+    // Set back before a launch and put right in play: the game's clock meets the device's, not days beyond it.
+    Relaunch(-THREE_DAYS);
+    Time::ShiftCalendar(THREE_DAYS);
+    Play(2);
+    EXPECT_NEAR(ServerTime(), TimeUtil::GetDeviceTime(), 60);
     // What the floor makes while the game runs, and not the days again.
     EXPECT_LT(Points() - paid, 3600 / 10 * 100);
 

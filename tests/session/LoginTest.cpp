@@ -298,12 +298,21 @@ TEST_F(LoginTest, AServerTimeReplyWithoutATimeEndsTheRequestAsAnError)
 TEST_F(LoginTest, ComingBackTakesTheBackendsClock)
 {
     LaunchAndSettle();
-    Engine::Current().SetPaused(true);
-    Frames(3);
-    backend().serverFunctions["getServerTime"] = [](auto&, auto&) { return Json{{"serverTime", START_DATE + 1000}}; };
-    Engine::Current().SetPaused(false);
-    Frames(5);
-    EXPECT_NEAR(ServerTime(), START_DATE + 1000, 1);
+    // A server ahead of a slow device runs on from its time; one whose clock is the device's is ahead only of a clock
+    // that was set back, which the game waits for.
+    for (const bool deviceClock : {false, true})
+    {
+        Engine::Current().SetPaused(true);
+        Frames(3);
+        const std::int64_t ahead = ServerTime() + 1000;
+        backend().serverFunctions["getServerTime"] = [=](auto&, auto&)
+        { return Json{{"serverTime", ahead}, {"deviceClock", deviceClock}}; };
+        Engine::Current().SetPaused(false);
+        Frames(5);
+        EXPECT_NEAR(ServerTime(), ahead, 1);
+        Play(10);
+        EXPECT_NEAR(ServerTime(), deviceClock ? ahead : ahead + 10, 1) << deviceClock;
+    }
 }
 
 TEST_F(LoginTest, APublisherThatNeverGetsReadyTimesOutIntoTheAlert)

@@ -32,17 +32,19 @@ std::int64_t TimeManager::serverTime() const
         Log::Error("Server time has not been set yet.");
         return 0;
     }
-    // Only a device clock ahead of the server's is corrected. One behind it, or set back since, is waited for until it
-    // has caught up: running on from the server's time would pay the same seconds again once the clock is put right.
-    const std::int64_t correction =
-        std::min<std::int64_t>(SaturatedTimeDifference(m_serverTime, m_deviceTimeWhenServerTimeWasSet), 0);
+    std::int64_t correction = SaturatedTimeDifference(m_serverTime, m_deviceTimeWhenServerTimeWasSet);
+    // Where the server's clock is the device's, a device behind it was set back: it is waited for until it has caught
+    // up, as running on from the server's time would pay the same seconds again once the clock is put right.
+    if (m_serverIsDeviceClock)
+        correction = std::min<std::int64_t>(correction, 0);
     m_latest = std::max({m_latest, m_serverTime, SaturatedTimeSum(TimeUtil::GetDeviceTime(), correction)});
     return SaturatedTimeSum(m_latest, GetTimeTravelDuration());
 }
 
-void TimeManager::SetServerTime(std::int64_t value)
+void TimeManager::SetServerTime(std::int64_t value, bool deviceClock)
 {
     m_serverTime = value;
+    m_serverIsDeviceClock = deviceClock;
     m_deviceTimeWhenServerTimeWasSet = TimeUtil::GetDeviceTime();
     Log::Info("serverTime.set {}", value);
 }

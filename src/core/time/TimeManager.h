@@ -19,7 +19,8 @@ class TimeManager : public ServiceSingleton<TimeManager>
 {
 public:
     std::int64_t serverTime() const;
-    void SetServerTime(std::int64_t value);
+    // A server whose clock is the device's own is never ahead of the device but for a clock set back.
+    void SetServerTime(std::int64_t value, bool deviceClock = false);
 
     // These timers are always the main game's.
     std::int64_t GetTimeTravelDuration() const;
@@ -43,6 +44,7 @@ private:
 
     std::int64_t m_deviceTimeWhenServerTimeWasSet = 0;
     std::int64_t m_serverTime = 0;
+    bool m_serverIsDeviceClock = false;
     // The latest time given, which outlives each setting.
     mutable std::int64_t m_latest = 0;
 };

@@ -51,6 +51,8 @@ struct PlayFabState
     std::optional<DeviceGuest> deviceGuest;
     std::uint32_t dataVersion = 0;
     std::int64_t serverTime = 0;
+    // The backend on this device answers with the device's own clock.
+    bool serverTimeIsDeviceClock = false;
     // Of whichever login ended last.
     OptionalBackendError loginError;
     OptionalBackendError writePlayerEventError;

@@ -92,6 +92,8 @@ Task PlayFabManager::GetServerTime()
 void PlayFabManager::OnGetServerTimeResult(const Dictionary& reply)
 {
     serverTime = ServerTimeIn(reply);
+    const Json* deviceClock = reply.if_contains("deviceClock");
+    serverTimeIsDeviceClock = deviceClock && deviceClock->is_bool() && deviceClock->as_bool();
     if (serverTime > 0)
         TrackRetention();
 }
