@@ -162,6 +162,10 @@ TEST_F(ShopTest, ASaleKeepsTheEndItFirstReadThroughRestartsAndModeSwitches)
     Complete(sales.SwitchMode());
     EXPECT_EQ(sales.GetGameSaleConfig("timed")->GetEndTimestamp(), end);
 
+    // Another player's sale ends by their own timer.
+    TimeManager::instance().SetGlobalCreatedAtTime(ServerTime() - 10);
+    EXPECT_EQ(sales.GetGameSaleConfig("timed")->GetEndTimestamp(), end + 500);
+
     // A shop item's countdown is rewritten on purpose, so its end follows the timer.
     const auto item = FromJson<ShopItemConfig>(ParseJson(R"({"name": "timed",
         "prereqs": [{"type": "timer", "string": "sale_shown", "int": 3600, "gameMode": "Default"}]})"));

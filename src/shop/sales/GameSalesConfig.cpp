@@ -52,8 +52,20 @@ std::string GameSaleItemConfig::GetTrackingContext() const
     return parent && grandparent ? grandparent->name + ";" + parent->name : "";
 }
 
+void GameSaleConfig::ForgetAnotherPlayersTimes() const
+{
+    // The main game's creation time tells one player from another.
+    const std::int64_t player = TimeManager::instance().GetGlobalCreatedAtTime();
+    if (player == cachedFor)
+        return;
+    cachedFor = player;
+    cachedStart.reset();
+    cachedEnd.reset();
+}
+
 std::int64_t GameSaleConfig::GetStartTimestamp() const
 {
+    ForgetAnotherPlayersTimes();
     if (!cachedStart)
         cachedStart = OfferWindow::Start(prereqs);
     return *cachedStart;
@@ -61,6 +73,7 @@ std::int64_t GameSaleConfig::GetStartTimestamp() const
 
 std::int64_t GameSaleConfig::GetEndTimestamp() const
 {
+    ForgetAnotherPlayersTimes();
     if (!cachedEnd)
         cachedEnd = OfferWindow::End(prereqs);
     return *cachedEnd;

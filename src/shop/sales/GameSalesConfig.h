@@ -49,7 +49,7 @@ BOOST_DESCRIBE_STRUCT(GameSaleItemConfig, (), (type, action, iapBundles, shopHig
 struct GameSaleConfig
 {
     // Read on the first request and kept with the record, so that rewriting the timer that anchors the end does not
-    // move a deadline the player has already been shown.
+    // move a deadline the player has already been shown. Another player, loaded by a restart, reads their own.
     std::int64_t GetStartTimestamp() const;
     std::int64_t GetEndTimestamp() const;
     int GetTimeLeftToStart() const;
@@ -64,6 +64,10 @@ struct GameSaleConfig
 
     mutable std::optional<std::int64_t> cachedStart;
     mutable std::optional<std::int64_t> cachedEnd;
+    mutable std::int64_t cachedFor = 0;
+
+private:
+    void ForgetAnotherPlayersTimes() const;
 };
 BOOST_DESCRIBE_STRUCT(GameSaleConfig, (),
                       (name, prereqs, saleItems, overrideCooldown, interstitialCooldownOverride, bottom_sprite))
