@@ -36,6 +36,7 @@ public:
                                             Reply<LeaderboardResult> reply) = 0;
 
     virtual void ExecuteCloudScript(std::string functionName, Dictionary parameters, Reply<Json> reply) = 0;
-    virtual void WritePlayerEvent(std::string eventName, Dictionary body, int timestamp, Reply<EmptyResult> reply) = 0;
+    virtual void WritePlayerEvent(std::string eventName, Dictionary body, std::int64_t timestamp,
+                                  Reply<EmptyResult> reply) = 0;
 };
 }

@@ -167,7 +167,8 @@ void LocalBackend::ExecuteCloudScript(std::string functionName, Dictionary param
                 });
 }
 
-void LocalBackend::WritePlayerEvent(std::string eventName, Dictionary body, int timestamp, Reply<EmptyResult> reply)
+void LocalBackend::WritePlayerEvent(std::string eventName, Dictionary body, std::int64_t timestamp,
+                                    Reply<EmptyResult> reply)
 {
     if (timestamp != 0)
         body["Timestamp"] = timestamp;

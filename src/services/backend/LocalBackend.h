@@ -37,7 +37,8 @@ public:
                         Reply<LeaderboardResult> reply) override;
     void GetLeaderboardAroundPlayer(std::string statisticName, int maxResults, Reply<LeaderboardResult> reply) override;
     void ExecuteCloudScript(std::string functionName, Dictionary parameters, Reply<Json> reply) override;
-    void WritePlayerEvent(std::string eventName, Dictionary body, int timestamp, Reply<EmptyResult> reply) override;
+    void WritePlayerEvent(std::string eventName, Dictionary body, std::int64_t timestamp,
+                          Reply<EmptyResult> reply) override;
 
     // Opens the file at first use. Throws a BackendError when it cannot.
     BackendStore& store();

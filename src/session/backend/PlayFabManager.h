@@ -115,7 +115,7 @@ public:
     // Sent once, at once.
     void ExecuteCloudScript(std::string functionName, Dictionary parameters = {},
                             Callback<const Dictionary&> onSuccess = {}, Callback<const BackendError&> onError = {});
-    void WritePlayerEvent(std::string eventName, Dictionary body = {}, int timestamp = 0);
+    void WritePlayerEvent(std::string eventName, Dictionary body = {}, std::int64_t timestamp = 0);
 
     std::shared_ptr<PlayFabConfig> config;
     EnvironmentNode environment;

@@ -151,7 +151,7 @@ void PlayFabManager::ExecuteCloudScript(std::string functionName, Dictionary par
                                           {{this, answer}, {this, fail}});
 }
 
-void PlayFabManager::WritePlayerEvent(std::string eventName, Dictionary body, int timestamp)
+void PlayFabManager::WritePlayerEvent(std::string eventName, Dictionary body, std::int64_t timestamp)
 {
     LogOutsideEditor("WritePlayerEvent");
     if (!IsEnabled())
