@@ -25,15 +25,22 @@ public:
     }
 
     static std::string Guid() { return LocalStorage::Get("guid", ""); }
+
+    // A guest with some pies signs in, and the campaign moves to the account. Returns the campaign's player.
+    std::string PlayAGuestThatSignsIn(int pies)
+    {
+        LaunchAndSettle();
+        users().SetCounter("pies", pies);
+        const std::string player = client().playFabId;
+        publisher().SignIn("Ada");
+        PlayUntil([] { return Guid().empty() && client().customId.empty(); });
+        return player;
+    }
 };
 
 TEST_F(LoginTest, SigningInKeepsTheCampaignAndSigningOutLeavesItWaiting)
 {
-    LaunchAndSettle();
-    users().SetCounter("pies", 3);
-    const std::string player = client().playFabId;
-    publisher().SignIn("Ada");
-    PlayUntil([] { return Guid().empty() && client().customId.empty(); });
+    const std::string player = PlayAGuestThatSignsIn(3);
 
     Relaunch();
     EXPECT_EQ(client().playFabId, player);
@@ -159,11 +166,7 @@ TEST_F(LoginTest, AGuestWhoseIdIsLostIsAskedBeforeANewCampaignStartsBesideOthers
 
 TEST_F(LoginTest, AnAccountsCampaignWhosePreferencesAreLostIsReachedBySigningInAgain)
 {
-    LaunchAndSettle();
-    users().SetCounter("pies", 4);
-    const std::string player = client().playFabId;
-    publisher().SignIn("Ada");
-    PlayUntil([] { return Guid().empty() && client().customId.empty(); });
+    const std::string player = PlayAGuestThatSignsIn(4);
     Save();
     const auto loseThePreferences = [&](std::string_view left)
     {
