@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/time/Time.h"
 #include "politics/candidate/CandidateManager.h"
+#include "session/SessionManager.h"
 #include "session/platform/SecurityUtil.h"
 #include "session/user/UserManager.h"
 
@@ -18,12 +19,15 @@ namespace landslide
 namespace
 {
 // A time warp pays for its seconds and leaves the calendar alone. Moving that on lets bonuses expire and new days
-// begin; moving the idle timer with it keeps the same seconds from being paid again.
+// begin; moving the idle timer with it keeps the same seconds from being paid again. In play the game takes the time
+// from the backend only when it asks, as it does at a resume.
 void MoveCalendar(int seconds)
 {
     Time::ShiftCalendar(seconds);
     IdleManager& idle = IdleManager::instance();
     idle.SetLastIdleTime(SaturatedTimeSum(idle.GetLastIdleTime(), seconds));
+    SessionManager& session = SessionManager::instance();
+    session.StartTask(session.SyncServerTime());
 }
 
 BigInteger UpgradesBought()

@@ -399,14 +399,84 @@ TEST_F(TimeAwayTest, TheSameTimeAwayIsPaidOnceHoweverTheClockIsSetBackAndForth)
     // What the floor makes while the game runs, and not the days again.
     EXPECT_LT(Points() - paid, 3600 / 10 * 100);
 
-    // In play the clock waits, too, for a device clock that was set back.
+    // In play the game's time runs at the real pace, and the calendar's moves are not its own.
     const std::int64_t before = ServerTime();
     Time::ShiftCalendar(-THREE_DAYS);
     Play(2);
-    EXPECT_EQ(ServerTime(), before);
+    EXPECT_NEAR(ServerTime(), before + 2, 1);
     Time::ShiftCalendar(THREE_DAYS);
     Play(3);
     EXPECT_NEAR(ServerTime(), before + 5, 1);
+}
+
+// The game's time is taken from the backend at a launch or a resume, and runs on in play from there.
+TEST_F(TimeAwayTest, TheGamesTimeRunsInPlayThoughTheDeviceClockIsBehindIt)
+{
+    constexpr int YEAR = 365 * 86400;
+    EditContent("data/config/spells.json",
+                [](Json& spells)
+                {
+                    (spells.is_array() ? spells : spells.at("spells"))
+                        .as_array()
+                        .push_back(ParseJson(R"({"name": "boom", "type": "Purchasable", "duration": 3600,
+            "effects": [{"effectType": "MultiplyAlignmentInvestmentBonus", "effectOptions": {"percent": 200}}]})"));
+                });
+    const auto resume = [this]
+    {
+        Engine::Current().SetPaused(true);
+        Frames(2);
+        Engine::Current().SetPaused(false);
+        Frames(2);
+    };
+    LaunchPastOpening();
+    Own(MILL, 1);
+    const std::int64_t start = ServerTime();
+    // A calendar set forward for a minute of play and put right, with no answer between: nothing comes of it.
+    Time::ShiftCalendar(YEAR);
+    Play(60);
+    Time::ShiftCalendar(-YEAR);
+    Play(40);
+    EXPECT_NEAR(ServerTime(), start + 100, 1);
+
+    // Taken at a resume, the year is the game's, and it stays when the calendar is put right: everything runs down.
+    Time::ShiftCalendar(YEAR);
+    resume();
+    const std::int64_t ahead = ServerTime();
+    EXPECT_GE(ahead, start + YEAR);
+    SpellManager& spells = SpellManager::instance();
+    ASSERT_TRUE(spells.CastSpell("boom"));
+    Time::ShiftCalendar(-YEAR);
+    resume();
+    Play(40);
+    EXPECT_NEAR(ServerTime(), ahead + 40, 2);
+    EXPECT_NEAR(spells.GetSpellTimeRemaining("boom"), 3600 - 40, 2);
+    EXPECT_TRUE(spells.IsSpellActive("boom"));
+    EXPECT_EQ(CountLogged("serverTime.set"), 3);
+
+    // The next launch starts where this one ended, and pays no time away: it was counted already. The player is told
+    // why, once, and how far behind the device's clock is.
+    SetPoints(0);
+    const std::int64_t ended = ServerTime();
+    Relaunch(3600);
+    EXPECT_GE(ServerTime(), ended);
+    EXPECT_LT(ServerTime(), ended + 60);
+    EXPECT_LT(Points(), 60 / 10 * 100);
+    EXPECT_EQ(TextOf("AlertDialog/titleText"), "Clock Running Late");
+    EXPECT_THAT(TextsIn(Find("AlertDialog")), HasSubstr("364d 22h behind"));
+    Tap("AlertDialog/okButton");
+    Frames(2);
+    resume();
+    EXPECT_FALSE(IsShown("AlertDialog"));
+    Play(40);
+    EXPECT_NEAR(ServerTime(), ended + 40, 5);
+
+    // Once the device's clock has passed the game's time, time away is paid again from there.
+    const std::int64_t last = ServerTime();
+    SetPoints(0);
+    Relaunch(YEAR);
+    EXPECT_NEAR(ServerTime(), TimeUtil::GetDeviceTime(), 60);
+    EXPECT_GT(Points(), (ServerTime() - last - 60) / 10 * 100);
+    EXPECT_FALSE(IsShown("AlertDialog"));
 }
 
 // 32-bit unix time ends on 19 January 2038.

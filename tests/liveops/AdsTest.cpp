@@ -189,12 +189,18 @@ TEST_F(Ads, TimeAwayIsPaidStretchByStretchAsBonusesRunOut)
     SpellManager::instance().CastSpell("surge");
     const int adLeft = ads().GetBonusTimeRemaining(AdType::Stackable);
 
-    IdleManager::instance().Pause();
+    // Away in the background: the resume asks the backend for the time.
+    Engine::Current().SetPaused(true);
+    Frames(2);
     const BigInteger before = Held("Points");
     Time::ShiftCalendar(3000);
-    IdleManager::instance().Unpause();
-    Frames();
-    EXPECT_EQ(Held("Points") - before, 400 * 600 + (adLeft - 400) * 200 + (3000 - adLeft) * 100);
+    Engine::Current().SetPaused(false);
+    Frames(3);
+    // Give or take the floor's cycle that was under way at the pause.
+    const BigInteger paid = Held("Points") - before;
+    const BigInteger expected = 400 * 600 + (adLeft - 400) * 200 + (3000 - adLeft) * 100;
+    EXPECT_GE(paid, expected);
+    EXPECT_LE(paid, expected + 100);
 }
 
 TEST_F(Ads, InterstitialsAreSpacedAndRecoverFromAFailure)

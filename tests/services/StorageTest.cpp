@@ -134,11 +134,25 @@ TEST_F(ServiceStorageTest, TheServerClockNeverRunsBackwardsNotEvenFromOneOpening
     Time::ShiftCalendar(DAY + 5);
     EXPECT_EQ(serverTime(), start + 5);
 
-    // A save carries the game's times, so it moves the clock on too.
-    Time::ShiftCalendar(100);
-    BackendStore(DatabaseFile()).UpdateUserData("player", {{"user", "{}"}});
-    Time::ShiftCalendar(-DAY);
-    EXPECT_EQ(serverTime(), start + 105);
+    // Behind the device's clock, it runs on at the real pace from its answer, as the game's time does; a save keeps
+    // where it got to for the next opening.
+    {
+        BackendStore store(DatabaseFile());
+        Time::ShiftCalendar(-DAY);
+        EXPECT_EQ(store.ServerTime(), start + 5);
+        Time::AdvanceManualClock(40);
+        EXPECT_EQ(store.ServerTime(), start + 45);
+        Time::AdvanceManualClock(20);
+        store.UpdateUserData("player", {{"user", "{}"}});
+    }
+    EXPECT_EQ(serverTime(), start + 65);
+
+    // A kept time that no clock reaches is damage: the device's clock is followed instead.
+    Time::ShiftCalendar(DAY);
+    BackendStore(DatabaseFile()).database.Run("UPDATE clock SET latest = 9223372036854775807");
+    EXPECT_EQ(serverTime(), static_cast<std::int64_t>(Time::UnixTime()));
+    EXPECT_EQ(CountLogged("a time that no clock reaches"), 1);
+    EXPECT_EQ(serverTime(), static_cast<std::int64_t>(Time::UnixTime()));
 }
 
 TEST_F(ServiceStorageTest, ALogKeepsItsNewestRecordsWithinItsBound)

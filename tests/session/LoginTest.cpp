@@ -301,8 +301,8 @@ TEST_F(LoginTest, AServerTimeReplyWithoutATimeEndsTheRequestAsAnError)
 TEST_F(LoginTest, ComingBackTakesTheBackendsClock)
 {
     LaunchAndSettle();
-    // A server ahead of a slow device runs on from its time; one whose clock is the device's is ahead only of a clock
-    // that was set back, which the game waits for.
+    // A server ahead of a slow device runs on from its time. Only one whose clock is the device's says that the device
+    // is behind the campaign, and so pays no time away meanwhile.
     for (const bool deviceClock : {false, true})
     {
         Engine::Current().SetPaused(true);
@@ -314,7 +314,8 @@ TEST_F(LoginTest, ComingBackTakesTheBackendsClock)
         Frames(5);
         EXPECT_NEAR(ServerTime(), ahead, 1);
         Play(10);
-        EXPECT_NEAR(ServerTime(), deviceClock ? ahead : ahead + 10, 1) << deviceClock;
+        EXPECT_NEAR(ServerTime(), ahead + 10, 1) << deviceClock;
+        EXPECT_EQ(IsShown("AlertDialog"), deviceClock);
     }
 }
 

@@ -32,12 +32,10 @@ std::int64_t TimeManager::serverTime() const
         Log::Error("Server time has not been set yet.");
         return 0;
     }
-    std::int64_t correction = SaturatedTimeDifference(m_serverTime, m_deviceTimeWhenServerTimeWasSet);
-    // Where the server's clock is the device's, a device behind it was set back: it is waited for until it has caught
-    // up, as running on from the server's time would pay the same seconds again once the clock is put right.
-    if (m_serverIsDeviceClock)
-        correction = std::min<std::int64_t>(correction, 0);
-    m_latest = std::max({m_latest, m_serverTime, SaturatedTimeSum(TimeUtil::GetDeviceTime(), correction)});
+    // Between answers the time runs at the real pace, whatever the device's calendar does meanwhile: a calendar set
+    // back would stop every timer, and one set forward would skip them ahead without the server's word.
+    const auto elapsed = static_cast<std::int64_t>(Time::RealTime() - m_realTimeWhenServerTimeWasSet);
+    m_latest = std::max(m_latest, SaturatedTimeSum(m_serverTime, elapsed));
     return SaturatedTimeSum(m_latest, GetTimeTravelDuration());
 }
 
@@ -45,8 +43,16 @@ void TimeManager::SetServerTime(std::int64_t value, bool deviceClock)
 {
     m_serverTime = value;
     m_serverIsDeviceClock = deviceClock;
-    m_deviceTimeWhenServerTimeWasSet = TimeUtil::GetDeviceTime();
+    m_realTimeWhenServerTimeWasSet = Time::RealTime();
     Log::Info("serverTime.set {}", value);
+}
+
+std::int64_t TimeManager::GetDeviceClockLag() const
+{
+    if (!m_serverIsDeviceClock || m_serverTime < 1)
+        return 0;
+    const std::int64_t gameTime = SaturatedTimeDifference(serverTime(), GetTimeTravelDuration());
+    return std::max<std::int64_t>(SaturatedTimeDifference(gameTime, TimeUtil::GetDeviceTime()), 0);
 }
 
 std::int64_t TimeManager::GetTimeTravelDuration() const

@@ -19,8 +19,10 @@ class TimeManager : public ServiceSingleton<TimeManager>
 {
 public:
     std::int64_t serverTime() const;
-    // A server whose clock is the device's own is never ahead of the device but for a clock set back.
     void SetServerTime(std::int64_t value, bool deviceClock = false);
+    // How far the device's calendar is behind the game's time, where the server's clock is the device's own: time that
+    // was played or paid already. 0 for a server with a clock of its own, which the device's may differ from freely.
+    std::int64_t GetDeviceClockLag() const;
 
     // These timers are always the main game's.
     std::int64_t GetTimeTravelDuration() const;
@@ -42,7 +44,7 @@ private:
     void Awake() override;
     void Update() override;
 
-    std::int64_t m_deviceTimeWhenServerTimeWasSet = 0;
+    double m_realTimeWhenServerTimeWasSet = 0;
     std::int64_t m_serverTime = 0;
     bool m_serverIsDeviceClock = false;
     // The latest time given, which outlives each setting.

@@ -134,6 +134,7 @@ void IdleManager::ProcessOffline()
     const std::int64_t now = ServerTime();
     if (now < 1)
         return;
+    TellOfSlowDeviceClock();
     const std::int64_t last = GetLastIdleTime(now);
     const int seconds = Saturate(SaturatedTimeDifference(now, last));
     SetLastIdleTime(now);

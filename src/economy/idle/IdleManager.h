@@ -16,6 +16,8 @@ public:
     };
 
     static constexpr int MAX_OFFLINE_BONUS_DURATION = 604800;
+    // A device clock less behind than this is not worth a word.
+    static constexpr int SLOW_CLOCK_NOTICE = 60;
 
     // What the staffers have just earned.
     Signal<const BigInteger&> onStaffersClickCallbacks;
@@ -68,9 +70,13 @@ private:
     void CatchUp();
     void PayStaffersForWholeSeconds();
     BigInteger ReplayTimeAway(std::int64_t from, int seconds);
+    void TellOfSlowDeviceClock();
     void GreetPlayer(const BigInteger& total, int seconds);
     void BuyOfflineGoldBonus();
     static void AnnounceTimeWarp(const BigInteger& total, int seconds);
     BigInteger CalculateUnattendedPoints(int seconds) const;
+
+    // Once a launch is enough.
+    bool m_toldOfSlowClock = false;
 };
 }

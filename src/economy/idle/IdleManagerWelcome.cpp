@@ -3,6 +3,7 @@
 #include "bignum/BigIntegerUtil.h"
 #include "core/assets/SpriteManager.h"
 #include "core/lifecycle/GameConfig.h"
+#include "core/time/TimeManager.h"
 #include "core/time/TimeUtil.h"
 #include "economy/costs/CostHelper.h"
 #include "economy/resources/ResourceManager.h"
@@ -48,6 +49,16 @@ bool TryShowSale(const std::string& origin)
 {
     return GameSalesManager::instance().TryShowGameSalesDialogAsInterstitial(origin);
 }
+}
+
+// Time away is measured on the game's calendar, so a device clock behind it pays none until it has caught up: that
+// time was played or paid already. Silence would look like a campaign that forgot its earnings.
+void IdleManager::TellOfSlowDeviceClock()
+{
+    const std::int64_t lag = TimeManager::instance().GetDeviceClockLag();
+    if (lag < SLOW_CLOCK_NOTICE || std::exchange(m_toldOfSlowClock, true))
+        return;
+    DialogHelper::DisplayAlert("SlowClock", {{"behind", TimeUtil::FormatTime(Saturate(lag), 2)}});
 }
 
 void IdleManager::GreetPlayer(const BigInteger& total, int seconds)

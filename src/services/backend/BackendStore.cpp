@@ -1,5 +1,6 @@
 #include "services/backend/BackendStore.h"
 
+#include "engine/base/Log.h"
 #include "engine/base/Math.h"
 #include "engine/resources/Assets.h"
 #include "engine/time/Random.h"
@@ -66,6 +67,8 @@ BackendStore::BackendStore(const std::filesystem::path& file) : database(file, S
 {
     for (const char* columns : LAYOUT)
         database.Run(columns);
+    m_reached = KeptTime();
+    m_reachedAt = Time::RealTime();
 }
 
 std::string BackendStore::FindPlayer(const Login& login)
@@ -156,7 +159,8 @@ std::uint32_t BackendStore::UpdateUserData(std::string_view player, const Backen
             for (const auto& [key, value] : data)
                 database.Run("INSERT OR REPLACE INTO user_data VALUES (?, ?, ?)", {player, key, value});
             database.Run("UPDATE players SET data_version = data_version + 1 WHERE id = ?", {player});
-            NoteTime();
+            MoveClockOn();
+            KeepTime();
         });
     return DataVersion(database, player);
 }
@@ -183,13 +187,39 @@ void BackendStore::SetTitleData(std::string_view key, std::string_view value)
 
 std::int64_t BackendStore::ServerTime()
 {
-    NoteTime();
-    return Strings::Parse<std::int64_t>(database.Scalar("SELECT latest FROM clock")).value_or(0);
+    MoveClockOn();
+    if (const std::int64_t device = SaturateTime(Time::UnixTime()); device > m_reached)
+    {
+        m_reached = device;
+        m_reachedAt = Time::RealTime();
+    }
+    KeepTime();
+    return m_reached;
 }
 
-void BackendStore::NoteTime()
+// A time that no clock reaches would hold every timer of the game at its end.
+std::int64_t BackendStore::KeptTime()
 {
-    database.Run("INSERT INTO clock VALUES (0, ?) ON CONFLICT (id) DO UPDATE SET latest = max(latest, excluded.latest)",
-                 {SaturateTime(Time::UnixTime())});
+    const std::int64_t kept = Strings::Parse<std::int64_t>(database.Scalar("SELECT latest FROM clock")).value_or(0);
+    if (kept <= LATEST_TIME)
+        return kept;
+    Log::Warning("The kept clock reads {}, a time that no clock reaches; the device's clock is followed instead.",
+                 kept);
+    return 0;
+}
+
+// From the latest answer on, the game's time runs at the real pace, and so does this clock.
+void BackendStore::MoveClockOn()
+{
+    const auto passed = static_cast<std::int64_t>(Time::RealTime() - m_reachedAt);
+    m_reached = SaturatedTimeSum(m_reached, passed);
+    m_reachedAt += static_cast<double>(passed);
+}
+
+// The clock only moves on, so what it keeps is never earlier than what it read, unless that was damage.
+void BackendStore::KeepTime()
+{
+    database.Run("INSERT INTO clock VALUES (0, ?) ON CONFLICT (id) DO UPDATE SET latest = excluded.latest",
+                 {m_reached});
 }
 }

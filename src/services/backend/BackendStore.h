@@ -39,8 +39,9 @@ public:
     BackendRecords GetTitleData();
     void SetTitleData(std::string_view key, std::string_view value);
 
-    // The device's clock, but never behind a time that was handed out or written before, not even after a restart:
-    // a clock set back and forward again would otherwise pay the same time away twice.
+    // The device's clock, but never behind a time that the game has reached before, not even after a restart: a clock
+    // set back and forward again would otherwise pay the same time away twice. While the device's clock is behind,
+    // this one runs on at the real pace from the latest time it answered, as the game's time does.
     std::int64_t ServerTime();
 
     // A value that is no better than the player's best changes nothing. Of equal values, the earlier ranks higher.
@@ -51,9 +52,15 @@ public:
     Database database;
 
 private:
-    // The saves carry times read from the clock, so each write counts as a reading.
-    void NoteTime();
+    std::int64_t KeptTime();
+    void MoveClockOn();
+    // Each save carries the game's times, so it keeps the time reached for the next opening.
+    void KeepTime();
     void SeatRivals(std::string_view statistic);
     std::optional<int> FindPosition(std::string_view player, std::string_view statistic);
+
+    // The latest time reached, and the real time when it was.
+    std::int64_t m_reached = 0;
+    double m_reachedAt = 0;
 };
 }
