@@ -8,6 +8,8 @@
 #include "engine/Engine.h"
 #include "engine/storage/TemporaryFolder.h"
 #include "politics/candidate/CandidateManager.h"
+#include "services/backend/BackendStore.h"
+#include "services/backend/LocalBackend.h"
 #include "session/user/UserManager.h"
 
 #include <iostream>
@@ -26,6 +28,25 @@ line of JSON, the same for the same seed. Without --data-dir it plays a new game
 
 // Monday 5 January 2026.
 constexpr double START_DATE = 1767571200;
+
+// A folder played before goes on from the time its campaign reached: on a calendar behind that, no day would begin and
+// no time would be paid until the calendar had caught up.
+double StartDate(const std::filesystem::path& folder)
+{
+    const std::filesystem::path file = folder / LocalBackend::FILE_NAME;
+    std::error_code absent;
+    if (!std::filesystem::exists(file, absent))
+        return START_DATE;
+    try
+    {
+        return std::max(START_DATE, static_cast<double>(BackendStore(file).KeptTime()));
+    }
+    // The game says what is wrong with the file.
+    catch (const DatabaseError&)
+    {
+        return START_DATE;
+    }
+}
 
 using Options = StringMap<std::string>;
 
@@ -82,7 +103,7 @@ void Play(const Options& options)
 
     BotRun run;
     run.progressed.Add(ShowProgress);
-    Engine engine({.dataFolder = folder, .manualClockStart = START_DATE, .seed = seed});
+    Engine engine({.dataFolder = folder, .manualClockStart = StartDate(folder), .seed = seed});
     Game game;
     game.Start();
     std::cout << Serialize(run.Play(settings)) << '\n';

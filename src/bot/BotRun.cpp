@@ -11,6 +11,7 @@
 #include "engine/time/Time.h"
 #include "politics/candidate/CandidateManager.h"
 #include "session/SessionManager.h"
+#include "session/backend/PlayFabManager.h"
 #include "session/platform/SecurityUtil.h"
 #include "session/user/UserManager.h"
 
@@ -18,16 +19,30 @@ namespace landslide
 {
 namespace
 {
+// The answer to this one holds every move of the calendar.
+TaskHandle lastAskForTheTime;
+
+bool AskingForTheTime()
+{
+    return PlayFabManager::instance().getServerTime.IsPending();
+}
+
+// In play the game takes the time from the backend only when it asks, as at a resume. An answer already on its way may
+// have been read before the calendar moved, so this asks after it.
+Task AskForTheTime()
+{
+    co_await Until(std::not_fn(AskingForTheTime));
+    co_await SessionManager::instance().RefreshServerTime();
+}
+
 // A time warp pays for its seconds and leaves the calendar alone. Moving that on lets bonuses expire and new days
-// begin; moving the idle timer with it keeps the same seconds from being paid again. In play the game takes the time
-// from the backend only when it asks, as it does at a resume.
+// begin; moving the idle timer with it keeps the same seconds from being paid again.
 void MoveCalendar(int seconds)
 {
     Time::ShiftCalendar(seconds);
     IdleManager& idle = IdleManager::instance();
     idle.SetLastIdleTime(SaturatedTimeSum(idle.GetLastIdleTime(), seconds));
-    SessionManager& session = SessionManager::instance();
-    session.StartTask(session.SyncServerTime());
+    lastAskForTheTime = SessionManager::instance().StartTask(AskForTheTime());
 }
 
 BigInteger UpgradesBought()
@@ -61,6 +76,8 @@ BotReport BotRun::Play(const MrBotSettings& settings)
             BotTimeTracker::time / TimeUtil::SECONDS_PER_HOUR)
             progressed(m_report);
     }
+    // So that the save on quitting holds the time of the last warp.
+    StepUntil([] { return !lastAskForTheTime.IsRunning(); });
     m_report.digest = SecurityUtil::Md5Sum(UserModel::Serialize(*UserManager::instance().GetDefaultGameModeUser()));
     return m_report;
 }

@@ -1,4 +1,5 @@
 #include "bot/BotRun.h"
+#include "core/time/TimeManager.h"
 #include "support/GameTest.h"
 
 namespace landslide
@@ -28,6 +29,9 @@ TEST_F(BotTest, ItsFirstDayBringsElectionsAndARetirement)
     EXPECT_EQ(report.runLevels[0].size(), report.retirements);
     EXPECT_EQ(report.daysWithoutUpgrades, 0);
     EXPECT_EQ(report.errors, 0);
+    // The day went by on the game's calendar too, up to the last warp.
+    EXPECT_NEAR(ServerTime(), TimeUtil::GetDeviceTime(), 5);
+    EXPECT_GE(ServerTime(), static_cast<std::int64_t>(START_DATE) + 86400);
 }
 }
 }

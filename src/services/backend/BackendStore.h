@@ -43,6 +43,8 @@ public:
     // set back and forward again would otherwise pay the same time away twice. While the device's clock is behind,
     // this one runs on at the real pace from the latest time it answered, as the game's time does.
     std::int64_t ServerTime();
+    // The latest time reached at an earlier opening: 0 for none, and for one that no clock reaches.
+    std::int64_t KeptTime();
 
     // A value that is no better than the player's best changes nothing. Of equal values, the earlier ranks higher.
     void UpdateStatistics(std::string_view player, const std::vector<StatisticUpdate>& updates);
@@ -52,7 +54,6 @@ public:
     Database database;
 
 private:
-    std::int64_t KeptTime();
     void MoveClockOn();
     // Each save carries the game's times, so it keeps the time reached for the next opening.
     void KeepTime();

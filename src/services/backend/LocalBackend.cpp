@@ -43,7 +43,7 @@ BackendErrorCode CodeOf(const DatabaseError& error)
 LocalBackend::LocalBackend(const std::filesystem::path& dataFolder, CredentialCheck checkCredentials)
     : serverFunctions{{"getServerTime", [this](const std::string&, const Dictionary&)
                        { return Json(Dictionary{{"serverTime", store().ServerTime()}, {"deviceClock", true}}); }}},
-      playerEvents(dataFolder / "logs" / "player_events.jsonl"), m_file(dataFolder / "backend.sqlite"),
+      playerEvents(dataFolder / "logs" / "player_events.jsonl"), m_file(dataFolder / FILE_NAME),
       m_checkCredentials(std::move(checkCredentials))
 {
 }

@@ -11,6 +11,8 @@ namespace landslide
 class LocalBackend : public Backend
 {
 public:
+    static constexpr const char* FILE_NAME = "backend.sqlite";
+
     // Gives the name of the publisher account that the credentials prove, and nothing when they prove none.
     using CredentialCheck = std::function<std::optional<std::string>(const BrimwellCredentials&)>;
     // May throw a BackendError.
