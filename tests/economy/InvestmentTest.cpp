@@ -496,5 +496,22 @@ TEST_F(TimeAwayTest, TimeRunsOnPastTheYear2038AndSavesOnlyWhenDue)
     EXPECT_GT(TimeManager::instance().GetGlobalSavedAtTime(), std::numeric_limits<int>::max());
     EXPECT_EQ(Points(), 3600 / 10 * 100);
 }
+
+IN_BOTH_LAYOUTS(TimeAwayScreens);
+
+// A campaign whose calendar is ahead of the device's clock, as after a clock set back.
+TEST_P(TimeAwayScreens, ClockRunningLate)
+{
+    LaunchPastOpening();
+    Quit();
+    date -= 3 * 86400;
+    Launch();
+    EXPECT_EQ(TextOf("AlertDialog/titleText"), "Clock Running Late");
+    EXPECT_THAT(TextsIn(Find("AlertDialog")), HasSubstr("clock is 2d 23h behind your campaign's calendar"));
+    Screenshot("clock-running-late");
+    Tap("AlertDialog/okButton");
+    Frames(2);
+    EXPECT_FALSE(IsShown("AlertDialog"));
+}
 }
 }
