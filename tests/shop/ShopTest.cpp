@@ -206,6 +206,22 @@ TEST_F(ShopTest, TheAccountFillsToItsLimitAndIsEmptiedEveryWeek)
     EXPECT_THAT(TextsIn(Find("OffshoreAccountDialog/progressBar")), testing::StartsWith("0 / 100"));
 }
 
+// However far the game's time has run, the next reset is read without overflow, and the game's time reaches it.
+TEST_F(ShopTest, TheAccountsResetIsReadAtTheEndsOfTheRange)
+{
+    BankManager& bank = BankManager::instance();
+    for (const std::int64_t travel :
+         {std::numeric_limits<std::int64_t>::max(), std::numeric_limits<std::int64_t>::min()})
+    {
+        TimeManager::instance().SetTimeTravelDuration(travel);
+        bank.OffshoreSetResetTime();
+        const std::int64_t reset = UserManager::instance().GetTimer("reset_offshore_account");
+        EXPECT_EQ(reset > TimeUtil::LATEST_HELD_TIME, travel > 0) << reset;
+        EXPECT_EQ(reset < -TimeUtil::LATEST_HELD_TIME, travel < 0) << reset;
+        EXPECT_THAT(TimeUtil::GetLocalizedDateTime(travel), testing::Not(testing::IsEmpty()));
+    }
+}
+
 TEST(OffshoreBannerTest, FillsByQuarters)
 {
     for (const auto [balance, limit, step] :
