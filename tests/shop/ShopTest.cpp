@@ -48,8 +48,8 @@ public:
             {"name": "first"}, {"name": "second", "saleItems": [{"type": "Claim", "claimableRewards": [
                 {"type": "Resource", "parameters": {"resourceType": "Premium", "resourceAmount": "5"}}]}]},
             {"name": "third", "prereqs": [{"type": "disabled", "bool": true}]}]},
-            {"name": "later", "sales": [{"name": "timed", "prereqs": [{"type": "disabled", "bool": true},
-                {"type": "timer", "string": "sale_shown", "int": 3600, "gameMode": "Default"}]}]}]})");
+            {"name": "later", "sales": [{"name": "timed", "prereqs": [
+                {"type": "timer", "string": "sale_shown", "int": 3600, "bool": false, "gameMode": "Default"}]}]}]})");
     }
 
     static ShopManager& shop() { return ShopManager::instance(); }
@@ -170,6 +170,32 @@ TEST_F(ShopTest, ASaleKeepsTheEndItFirstReadThroughRestartsAndModeSwitches)
     const auto item = FromJson<ShopItemConfig>(ParseJson(R"({"name": "timed",
         "prereqs": [{"type": "timer", "string": "sale_shown", "int": 3600, "gameMode": "Default"}]})"));
     EXPECT_EQ(item.GetEndTimeStamp(), end + 500);
+}
+
+// The timer behind the end is rewritten later, then earlier: the sale is on exactly while its countdown runs.
+TEST_F(ShopTest, ASaleEndsWhenItsCountdownDoes)
+{
+    GameSaleChainConfig& chain = GameSalesManager::instance().config->saleChains.back();
+    const GameSaleConfig& sale = chain.sales.front();
+    const auto isOn = [&]
+    {
+        chain.UpdateActiveSale();
+        return chain.activeSale == &sale;
+    };
+    for (const int rewrite : {500, -500})
+    {
+        SCOPED_TRACE(rewrite);
+        TimeManager::instance().SetGlobalCreatedAtTime(rewrite);
+        UserManager::instance().SetTimer("sale_shown", ServerTime(), GameMode::Default);
+        EXPECT_EQ(sale.GetTimeLeftToEnd(), 3600);
+        EXPECT_TRUE(isOn());
+        UserManager::instance().SetTimer("sale_shown", ServerTime() + rewrite, GameMode::Default);
+        for (const int step : {3099, 500, 2, 500})
+        {
+            Skip(step);
+            EXPECT_EQ(isOn(), sale.GetTimeLeftToEnd() > 0) << sale.GetTimeLeftToEnd();
+        }
+    }
 }
 
 TEST_F(ShopTest, SurfacingSalesTakeTurnsWhileNoChainIsDue)

@@ -24,12 +24,24 @@ std::int64_t OfferWindow::Start(const Prerequisites& prereqs)
 std::int64_t OfferWindow::End(const Prerequisites& prereqs)
 {
     using namespace DictParserUtil;
-    const Prerequisites timers = PrerequisiteHelper::GetPrerequisites(prereqs, PrerequisiteType::TIMER);
-    if (const std::int64_t end = FirstDate(prereqs, PrerequisiteType::END); end != 0 || timers.empty())
-        return end;
-    const Dictionary& timer = timers.front();
-    const GameMode mode = EnumUtil::Parse<GameMode>(ParseText(timer, "gameMode", false));
+    const Dictionary* timer = EndTimer(prereqs);
+    if (!timer)
+        return FirstDate(prereqs, PrerequisiteType::END);
+    const GameMode mode = EnumUtil::Parse<GameMode>(ParseText(*timer, "gameMode", false));
     return std::max<std::int64_t>(
-        SaturatedTimeSum(UserManager::instance().GetTimer(ParseString(timer), 0, mode), ParseInt(timer)), 0);
+        SaturatedTimeSum(UserManager::instance().GetTimer(ParseString(*timer), 0, mode), ParseInt(*timer)), 0);
+}
+
+const Dictionary* OfferWindow::EndTimer(const Prerequisites& prereqs)
+{
+    if (FirstDate(prereqs, PrerequisiteType::END) != 0)
+        return nullptr;
+    const auto isTimer = [](const Dictionary& prereq)
+    {
+        const Json* type = prereq.if_contains(DictParserKey::TYPE);
+        return type && type->is_string() && type->get_string() == PrerequisiteType::TIMER;
+    };
+    const auto timer = std::ranges::find_if(prereqs, isTimer);
+    return timer == prereqs.end() ? nullptr : &*timer;
 }
 }

@@ -10,5 +10,7 @@ namespace OfferWindow
 std::int64_t Start(const Prerequisites& prereqs);
 // The first "end", or else the moment at which the first "timer" runs out.
 std::int64_t End(const Prerequisites& prereqs);
+// That "timer", or null where an "end" or no timer gives the end.
+const Dictionary* EndTimer(const Prerequisites& prereqs);
 }
 }
