@@ -34,14 +34,7 @@ std::int64_t OfferWindow::End(const Prerequisites& prereqs)
 
 const Dictionary* OfferWindow::EndTimer(const Prerequisites& prereqs)
 {
-    if (FirstDate(prereqs, PrerequisiteType::END) != 0)
-        return nullptr;
-    const auto isTimer = [](const Dictionary& prereq)
-    {
-        const Json* type = prereq.if_contains(DictParserKey::TYPE);
-        return type && type->is_string() && type->get_string() == PrerequisiteType::TIMER;
-    };
-    const auto timer = std::ranges::find_if(prereqs, isTimer);
-    return timer == prereqs.end() ? nullptr : &*timer;
+    return FirstDate(prereqs, PrerequisiteType::END) != 0 ? nullptr
+                                                          : PrerequisiteHelper::GetExpirationTimerPrerequisite(prereqs);
 }
 }
