@@ -75,6 +75,17 @@ TEST_F(InboxTest, TheWriteBackKeepsWhatArrivedMeanwhile)
     EXPECT_THAT(*inbox().GetInboxItems(), testing::ElementsAre(testing::Key("300")));
 }
 
+TEST_F(InboxTest, ASendTimeIsShownAsItsDatePast2038)
+{
+    LaunchWith(R"("2147483648": )" + Gift(1) + R"(, "4102444800": )" + Gift(2) + R"(, "soon": )" + Gift(3));
+    Tap("moreNav/button");
+    PlayUntil([this] { return IsShown("inboxButton"); });
+    Tap("inboxButton");
+    Play(1);
+    for (const char* shown : {"2038-01-19 03:14", "2100-01-01 00:00", "???"})
+        EXPECT_THAT(TextsIn(Find("InboxDialog")), HasSubstr(shown));
+}
+
 TEST_F(InboxTest, AClaimThatCouldNotBeSavedComesBackUnpaid)
 {
     LaunchWith(R"("100": )" + Gift(25));

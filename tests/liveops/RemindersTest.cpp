@@ -101,6 +101,22 @@ TEST_F(RemindersTest, AnOfferIsMentionedTwoHoursBeforeItEnds)
     EXPECT_EQ(delayAfter(86400 - 7200), -1);
 }
 
+// Its date is kept as text, which holds no year past 9999 and reads one far too early as long past.
+TEST_F(RemindersTest, ADateIsReadBackAsItWasWrittenAsFarAsTheTextReaches)
+{
+    StartEngine();
+    constexpr std::int64_t LAST = TimeUtil::LATEST_HELD_TIME;
+    for (const auto [written, read] : {std::pair<std::int64_t, std::int64_t>{START_DATE, START_DATE},
+                                       {std::int64_t{1} << 31, std::int64_t{1} << 31},
+                                       {LAST, LAST},
+                                       {std::numeric_limits<std::int64_t>::max(), LAST},
+                                       {std::numeric_limits<std::int64_t>::min(), 0}})
+    {
+        const LocalNotificationModel reminder{Shop, written, "Free"};
+        EXPECT_EQ(FromJson<LocalNotificationModel>(WriteJson(reminder)).fireDate, read) << written;
+    }
+}
+
 TEST_F(RemindersTest, OnlyListedTypesCanBeSwitchedOff)
 {
     SetContent("data/config/notifications.json",

@@ -155,6 +155,17 @@ TEST_F(ServiceStorageTest, TheServerClockNeverRunsBackwardsNotEvenFromOneOpening
     EXPECT_EQ(serverTime(), static_cast<std::int64_t>(Time::UnixTime()));
 }
 
+TEST_F(ServiceStorageTest, APlayersFirstLoginIsKeptPast2038)
+{
+    StartEngine();
+    BackendStore store(DatabaseFile());
+    for (const std::int64_t when : {std::int64_t{2'147'483'648}, std::int64_t{4'102'444'800}})
+    {
+        Time::ShiftCalendar(static_cast<double>(when) - Time::UnixTime());
+        EXPECT_EQ(store.GetAccount(store.CreatePlayer({"custom", std::to_string(when)}, "")).FirstLogin, when);
+    }
+}
+
 TEST_F(ServiceStorageTest, ALogKeepsItsNewestRecordsWithinItsBound)
 {
     for (int launch = 0; launch < 20; ++launch)

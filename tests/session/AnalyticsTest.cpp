@@ -1,4 +1,5 @@
 #include "economy/resources/ResourceManager.h"
+#include "services/Database.h"
 #include "services/analytics/BrimDeltaUtils.h"
 #include "services/publisher/BrimwellAPI.h"
 #include "services/publisher/BrimwellComponent.h"
@@ -68,6 +69,21 @@ TEST_F(AnalyticsTest, RoutingStripsPrefixesMergesPropertiesAndFilters)
     fields.erase("brimSessionID");
     EXPECT_EQ(fields, (Dictionary{{"playMode", "regular"}, {"tutorialStepIsFinal", 1}, {"questID", "é😀\n"}}));
     EXPECT_TRUE(Recorded("sessionStarts").empty());
+}
+
+TEST_F(AnalyticsTest, TheFirstLoginIsReportedWhereAClockReachesIt)
+{
+    for (const auto& [firstLogin, reported] :
+         {std::pair<std::string, Json>{"2147483648", "2038-01-19T03:14:08Z"}, {"9223372036854775807", nullptr}})
+    {
+        const std::string player = PrepareGuest({});
+        backend().store().SetTitleData("EnableABTesting", "true");
+        Database(DataFolder() / "backend.sqlite", "").Run("UPDATE players SET first_login = ?", {firstLogin});
+        Launch();
+        const Dictionary fields = Recorded("brimInitialization").back();
+        EXPECT_EQ(fields.contains("playfabFirstPlayTime") ? fields.at("playfabFirstPlayTime") : nullptr, reported);
+        Quit();
+    }
 }
 
 TEST_F(AnalyticsTest, APurchaseIsRecordedAsAttemptTransactionOrFailure)

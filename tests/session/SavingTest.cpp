@@ -142,7 +142,7 @@ TEST_F(SavingTest, AModelThatCannotBeReadIsNeverOverwritten)
     }
 }
 
-// Such values would hang the boot in a goal of millions of digits, or overflow a level's sum.
+// Such values would hang the boot in a goal of millions of digits, overflow a level's sum, or a clock's.
 TEST_F(SavingTest, AModelWithValuesThatNoPlayReachesIsNeverOverwritten)
 {
     AllowError("which no play reaches");
@@ -150,7 +150,10 @@ TEST_F(SavingTest, AModelWithValuesThatNoPlayReachesIsNeverOverwritten)
     for (const std::string impossible :
          {R"({"selectedCandidate": {"alignment": "city", "gender": "male", "level": 10000000}})",
           R"({"selectedCandidate": {"alignment": "city", "gender": "male", "level": 2147483647}})",
-          R"({"counters": {"politician_paige_turner_level": 2147483647}})", R"({"resources": {"Points": "-5"}})"})
+          R"({"counters": {"politician_paige_turner_level": 2147483647}})", R"({"resources": {"Points": "-5"}})",
+          R"({"timers": {"timeTravel": 9223372036854775807}})",
+          R"({"timers": {"reset_offshore_account": -9223372036854775808}})",
+          R"({"spells": {"poll": {"endTimes": [9223372036854775807]}}})"})
     {
         SCOPED_TRACE(impossible);
         Prepare();

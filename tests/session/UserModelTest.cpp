@@ -110,6 +110,22 @@ TEST_F(UserModelTest, FindsTheValuesThatNoPlayReaches)
         {R"({"items": {"hat": -1}})", "items.hat is -1"},
         {R"({"investments": {"stand": {"amount": -2}}})", "investments.stand is -2"},
         {R"({"endorsements": {"union": -1}})", "endorsements.union is -1"},
+        {R"({"timers": {"timeTravel": 253402300799, "createdAt": -253402300799}, "upgrades": {"hat": 253402300799},
+            "spells": {"poll": {"endTimes": [253402300799]}}})",
+         ""},
+        {R"({"timers": {"timeTravel": 253402300800}})", "timers.timeTravel is 253402300800"},
+        {R"({"timers": {"reset_daily_contracts": -9223372036854775808}})",
+         "timers.reset_daily_contracts is -9223372036854775808"},
+        {R"({"upgrades": {"hat": 9223372036854775807}})", "upgrades.hat is 9223372036854775807"},
+        {R"({"spells": {"poll": {"endTimes": [5, 9223372036854775807]}}})", "spells.poll is 9223372036854775807"},
+        {R"({"gachaBoxes": {"box": {"lastFreePullAdViewedTimestamp": 9223372036854775807}}})",
+         "gachaBoxes.box is 9223372036854775807"},
+        {R"({"gameLogs": {"ads": [{"ts": 9223372036854775807, "msg": "seen"}]}})",
+         "gameLogs.ads is 9223372036854775807"},
+        {R"({"FinishedContracs": {"daily": {"StartingDate": 9223372036854775807}}})",
+         "FinishedContracs.daily is 9223372036854775807"},
+        {R"({"ImportantAnnouncements": {"news": {"lastExecution": 9223372036854775807}}})",
+         "ImportantAnnouncements.news is 9223372036854775807"},
     };
     for (const auto& [model, found] : MODELS)
         EXPECT_EQ(reach.FindUnreachable(*UserModel::Deserialize(model)), found) << model;

@@ -48,8 +48,8 @@ public:
             {"name": "first"}, {"name": "second", "saleItems": [{"type": "Claim", "claimableRewards": [
                 {"type": "Resource", "parameters": {"resourceType": "Premium", "resourceAmount": "5"}}]}]},
             {"name": "third", "prereqs": [{"type": "disabled", "bool": true}]}]},
-            {"name": "later", "sales": [{"name": "timed", "prereqs": [{"type": "disabled", "bool": true},
-                {"type": "timer", "string": "sale_shown", "int": 3600, "gameMode": "Default"}]}]}]})");
+            {"name": "later", "sales": [{"name": "timed", "prereqs": [
+                {"type": "timer", "string": "sale_shown", "int": 3600, "bool": false, "gameMode": "Default"}]}]}]})");
     }
 
     static ShopManager& shop() { return ShopManager::instance(); }
@@ -172,6 +172,32 @@ TEST_F(ShopTest, ASaleKeepsTheEndItFirstReadThroughRestartsAndModeSwitches)
     EXPECT_EQ(item.GetEndTimeStamp(), end + 500);
 }
 
+// The timer behind the end is rewritten later, then earlier: the sale is on exactly while its countdown runs.
+TEST_F(ShopTest, ASaleEndsWhenItsCountdownDoes)
+{
+    GameSaleChainConfig& chain = GameSalesManager::instance().config->saleChains.back();
+    const GameSaleConfig& sale = chain.sales.front();
+    const auto isOn = [&]
+    {
+        chain.UpdateActiveSale();
+        return chain.activeSale == &sale;
+    };
+    for (const int rewrite : {500, -500})
+    {
+        SCOPED_TRACE(rewrite);
+        TimeManager::instance().SetGlobalCreatedAtTime(rewrite);
+        UserManager::instance().SetTimer("sale_shown", ServerTime(), GameMode::Default);
+        EXPECT_EQ(sale.GetTimeLeftToEnd(), 3600);
+        EXPECT_TRUE(isOn());
+        UserManager::instance().SetTimer("sale_shown", ServerTime() + rewrite, GameMode::Default);
+        for (const int step : {3099, 500, 2, 500})
+        {
+            Skip(step);
+            EXPECT_EQ(isOn(), sale.GetTimeLeftToEnd() > 0) << sale.GetTimeLeftToEnd();
+        }
+    }
+}
+
 TEST_F(ShopTest, SurfacingSalesTakeTurnsWhileNoChainIsDue)
 {
     GameSalesManager& sales = GameSalesManager::instance();
@@ -204,6 +230,22 @@ TEST_F(ShopTest, TheAccountFillsToItsLimitAndIsEmptiedEveryWeek)
     EXPECT_EQ(bank.TimeUnitlNextOffshoreAccountReset(), 7 * TimeUtil::SECONDS_PER_DAY);
     Play(1);
     EXPECT_THAT(TextsIn(Find("OffshoreAccountDialog/progressBar")), testing::StartsWith("0 / 100"));
+}
+
+// However far the game's time has run, the next reset is read without overflow, and the game's time reaches it.
+TEST_F(ShopTest, TheAccountsResetIsReadAtTheEndsOfTheRange)
+{
+    BankManager& bank = BankManager::instance();
+    for (const std::int64_t travel :
+         {std::numeric_limits<std::int64_t>::max(), std::numeric_limits<std::int64_t>::min()})
+    {
+        TimeManager::instance().SetTimeTravelDuration(travel);
+        bank.OffshoreSetResetTime();
+        const std::int64_t reset = UserManager::instance().GetTimer("reset_offshore_account");
+        EXPECT_EQ(reset > TimeUtil::LATEST_HELD_TIME, travel > 0) << reset;
+        EXPECT_EQ(reset < -TimeUtil::LATEST_HELD_TIME, travel < 0) << reset;
+        EXPECT_THAT(TimeUtil::GetLocalizedDateTime(travel), testing::Not(testing::IsEmpty()));
+    }
 }
 
 TEST(OffshoreBannerTest, FillsByQuarters)

@@ -38,6 +38,12 @@ std::int64_t ToUnixTimestamp(DateTime date)
     return chrono::duration_cast<chrono::seconds>(date.time_since_epoch()).count();
 }
 
+DateTime FromUnixTimestamp(std::int64_t time)
+{
+    constexpr std::int64_t FARTHEST = std::numeric_limits<std::int64_t>::max() / 1000 - 366 * SECONDS_PER_DAY;
+    return GetUnixDateTime() + chrono::seconds(std::clamp(time, -FARTHEST, FARTHEST));
+}
+
 std::int64_t GetDeviceTime()
 {
     return SaturateTime(Time::UnixTime());
@@ -45,7 +51,7 @@ std::int64_t GetDeviceTime()
 
 DateTime GetLocalDateTime(std::int64_t eventTime)
 {
-    return GetUnixDateTime() + chrono::seconds(eventTime) + chrono::seconds(Time::UtcOffset());
+    return FromUnixTimestamp(SaturatedTimeSum(eventTime, Time::UtcOffset()));
 }
 
 std::optional<DateTime> ParseDateTime(std::string_view text)

@@ -1,5 +1,7 @@
 #include "liveops/notifications/LocalNotificationModel.h"
 
+#include "core/time/TimeUtil.h"
+#include "engine/base/Math.h"
 #include "engine/time/Time.h"
 
 #include <fmt/chrono.h>
@@ -19,12 +21,16 @@ struct SavedNotification
 };
 BOOST_DESCRIBE_STRUCT(SavedNotification, (), (type, fireDate, message, userInfo))
 
+// The text holds no year past 9999, so a later date is written as its last second; one too early to read back counts
+// as long past.
 std::string FormatLocalTime(std::int64_t unixTime)
 {
     const int offset = Time::UtcOffset();
     const int minutes = std::abs(offset) / 60;
-    return fmt::format("{:%Y-%m-%dT%H:%M:%S}{}{:02}:{:02}", fmt::gmtime(std::time_t{unixTime} + offset),
-                       offset < 0 ? '-' : '+', minutes / 60, minutes % 60);
+    const std::time_t local =
+        std::clamp(SaturatedTimeSum(unixTime, offset), -TimeUtil::LATEST_HELD_TIME, TimeUtil::LATEST_HELD_TIME);
+    return fmt::format("{:%Y-%m-%dT%H:%M:%S}{}{:02}:{:02}", fmt::gmtime(local), offset < 0 ? '-' : '+', minutes / 60,
+                       minutes % 60);
 }
 
 // A date that cannot be read counts as long past: a reminder is not worth a save.

@@ -134,7 +134,7 @@ AccountInfo BackendStore::GetAccount(std::string_view player)
         database.Run("SELECT display_name, first_login FROM players WHERE id = ?", {player}).at(0);
     return {.DisplayName = row[0],
             .BrimwellName = database.Scalar("SELECT name FROM logins WHERE player = ? AND name <> ''", {player}),
-            .FirstLogin = Strings::Parse<int>(row[1]).value_or(0)};
+            .FirstLogin = Strings::Parse<std::int64_t>(row[1]).value_or(0)};
 }
 
 void BackendStore::SetDisplayName(std::string_view player, std::string_view name)

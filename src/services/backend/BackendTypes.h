@@ -57,7 +57,8 @@ struct AccountInfo
     std::string DisplayName;
     // Empty unless a publisher account is linked.
     std::string BrimwellName;
-    int FirstLogin = 0;
+    // Unix seconds.
+    std::int64_t FirstLogin = 0;
 };
 
 struct UserDataResult

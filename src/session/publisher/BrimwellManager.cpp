@@ -243,7 +243,9 @@ Dictionary BrimwellManager::InitializationParameters() const
     Dictionary parameters{{"newlyCreated", backend.newlyCreated}, {"newlyCreatedInt", int(backend.newlyCreated)}};
     if (const auto firstPlay = TimeUtil::ParseDateTime(m_api->Analytics.GetAutoUTCProperty("first_play_time")))
         parameters["firstPlayTime"] = BrimDeltaUtils::FormatUtcDate(TimeUtil::ToUnixTimestamp(*firstPlay));
-    if (backend.accountInfo && backend.accountInfo->FirstLogin > 0)
+    // One that no clock reaches has no date.
+    if (backend.accountInfo && backend.accountInfo->FirstLogin > 0 &&
+        TimeUtil::IsHeldTime(backend.accountInfo->FirstLogin))
         parameters["playfabFirstPlayTime"] = BrimDeltaUtils::FormatUtcDate(backend.accountInfo->FirstLogin);
     parameters["clientVersion"] = PlatformBindings::GetBundleVersion();
     return parameters;

@@ -1,6 +1,7 @@
 #include "session/user/ReachableValues.h"
 
 #include "core/config/ConfigManager.h"
+#include "core/time/TimeUtil.h"
 #include "engine/base/Math.h"
 #include "politics/candidate/CandidatesConfig.h"
 #include "politics/politicians/Politician.h"
@@ -39,6 +40,37 @@ std::string FindNegative(std::string_view field, const StringMap<Value>& values,
     return "";
 }
 
+// A time that no clock reaches would overflow the clocks' milliseconds, and keep a reset or an expiry due for ever. A
+// reminder's date is saved as text of four-digit years, which cannot carry one.
+std::string FindUnheldTime(const UserModel& model)
+{
+    std::string found;
+    const auto check = [&found](std::string_view field, std::string_view name, std::int64_t time)
+    {
+        if (found.empty() && !TimeUtil::IsHeldTime(time))
+            found = fmt::format("{}.{} is {}", field, name, time);
+    };
+    for (const auto& [name, time] : model.timers)
+        check("timers", name, time);
+    for (const auto& [name, time] : model.upgrades)
+        check("upgrades", name, time);
+    for (const auto& [name, spell] : model.spells)
+        for (const std::int64_t end : spell.endTimes)
+            check("spells", name, end);
+    for (const auto& [name, box] : model.gachaBoxes)
+        check("gachaBoxes", name, box.lastFreePullAdViewedTimestamp);
+    for (const auto& [type, logs] : model.gameLogs)
+        for (const GameLogModel& log : logs)
+            check("gameLogs", type, log.ts);
+    if (model.FinishedContracs)
+        for (const auto& [name, contract] : *model.FinishedContracs)
+            check("FinishedContracs", name, contract.StartingDate);
+    if (model.ImportantAnnouncements)
+        for (const auto& [name, announcement] : *model.ImportantAnnouncements)
+            check("ImportantAnnouncements", name, announcement.lastExecution);
+    return found;
+}
+
 std::string FindNegativeAmount(const UserModel& model)
 {
     for (const std::string& found : {FindNegative("resources", model.resources), FindNegative("items", model.items),
@@ -74,6 +106,8 @@ std::string ReachableValues::FindUnreachable(const UserModel& model) const
     for (const auto& [name, level] : model.counters)
         if (Politician::IsLevelCounter(name) && (level < 0 || level > politicianLevel))
             return fmt::format("counters.{} is {}", name, level);
-    return FindNegativeAmount(model);
+    if (std::string negative = FindNegativeAmount(model); !negative.empty())
+        return negative;
+    return FindUnheldTime(model);
 }
 }

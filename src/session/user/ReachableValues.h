@@ -9,7 +9,7 @@ struct PoliticianSystemConfig;
 struct UserModel;
 
 // How far play can take one world's campaign, judged against that world's content. A save beyond it was not written
-// by play, and reading on could hang the boot in a goal of millions of digits or overflow a level's sum.
+// by play, and reading on could hang the boot in a goal of millions of digits, overflow a level's sum or a clock.
 struct ReachableValues
 {
     // Room for content that changes after the save. Every level past the last seat multiplies the goal by the

@@ -35,7 +35,7 @@ std::int64_t ResetTime()
 std::int64_t NextReset(const BankAccountConfig& account)
 {
     using namespace std::chrono;
-    const DateTime now = TimeUtil::GetUnixDateTime() + seconds(ServerTime());
+    const DateTime now = TimeUtil::FromUnixTimestamp(ServerTime());
     const DateTime sample = TimeUtil::ParseDateTime(account.resetHour).value_or(DateTime());
     const sys_days today = floor<days>(now);
     const DateTime moment =

@@ -24,12 +24,17 @@ std::int64_t OfferWindow::Start(const Prerequisites& prereqs)
 std::int64_t OfferWindow::End(const Prerequisites& prereqs)
 {
     using namespace DictParserUtil;
-    const Prerequisites timers = PrerequisiteHelper::GetPrerequisites(prereqs, PrerequisiteType::TIMER);
-    if (const std::int64_t end = FirstDate(prereqs, PrerequisiteType::END); end != 0 || timers.empty())
-        return end;
-    const Dictionary& timer = timers.front();
-    const GameMode mode = EnumUtil::Parse<GameMode>(ParseText(timer, "gameMode", false));
+    const Dictionary* timer = EndTimer(prereqs);
+    if (!timer)
+        return FirstDate(prereqs, PrerequisiteType::END);
+    const GameMode mode = EnumUtil::Parse<GameMode>(ParseText(*timer, "gameMode", false));
     return std::max<std::int64_t>(
-        SaturatedTimeSum(UserManager::instance().GetTimer(ParseString(timer), 0, mode), ParseInt(timer)), 0);
+        SaturatedTimeSum(UserManager::instance().GetTimer(ParseString(*timer), 0, mode), ParseInt(*timer)), 0);
+}
+
+const Dictionary* OfferWindow::EndTimer(const Prerequisites& prereqs)
+{
+    return FirstDate(prereqs, PrerequisiteType::END) != 0 ? nullptr
+                                                          : PrerequisiteHelper::GetExpirationTimerPrerequisite(prereqs);
 }
 }

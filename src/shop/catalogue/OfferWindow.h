@@ -8,7 +8,9 @@ namespace landslide
 namespace OfferWindow
 {
 std::int64_t Start(const Prerequisites& prereqs);
-// The first "end", or else the moment at which the first "timer" runs out.
+// The first "end", or else the moment at which the first "timer" that passes until its time is up runs out.
 std::int64_t End(const Prerequisites& prereqs);
+// That "timer", or null where an "end", or nothing, gives the end.
+const Dictionary* EndTimer(const Prerequisites& prereqs);
 }
 }

@@ -89,11 +89,20 @@ int GameSaleConfig::GetTimeLeftToEnd() const
     return TimeHelper::GetTimeRemainingUntilEvent(GetEndTimestamp());
 }
 
+// The countdown shows the kept end, so the sale closes there too, wherever the timer has been rewritten since.
+bool GameSaleConfig::IsOn() const
+{
+    const Dictionary* endTimer = OfferWindow::EndTimer(prereqs);
+    const auto passes = [&](const Dictionary& prereq)
+    { return &prereq == endTimer ? GetTimeLeftToEnd() > 0 : PrerequisiteHelper::CheckPrerequisites({prereq}); };
+    return std::ranges::all_of(prereqs, passes);
+}
+
 void GameSaleChainConfig::UpdateActiveSale()
 {
     activeSale = nullptr;
     for (const GameSaleConfig& sale : sales)
-        if (PrerequisiteHelper::CheckPrerequisites(sale.prereqs))
+        if (sale.IsOn())
             activeSale = &sale;
     activeSaleIndex = activeSale ? static_cast<int>(activeSale - sales.data()) : 0;
 }
@@ -102,8 +111,7 @@ void SurfacingSaleConfig::UpdateActiveSales()
 {
     activeSales.clear();
     for (const GameSaleConfig& sale : sales)
-        if (PrerequisiteHelper::CheckPrerequisites(sale.prereqs) &&
-            std::ranges::any_of(sale.saleItems, NamesBundleWithinLimits))
+        if (sale.IsOn() && std::ranges::any_of(sale.saleItems, NamesBundleWithinLimits))
             activeSales.push_back(&sale);
 }
 

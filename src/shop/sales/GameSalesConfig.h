@@ -54,6 +54,8 @@ struct GameSaleConfig
     std::int64_t GetEndTimestamp() const;
     int GetTimeLeftToStart() const;
     int GetTimeLeftToEnd() const;
+    // Its prerequisites pass, the timer that gives its end read as that kept end.
+    bool IsOn() const;
 
     std::string name;
     Prerequisites prereqs;

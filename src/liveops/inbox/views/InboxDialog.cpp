@@ -61,7 +61,7 @@ void InboxGridItem::Bind(Binder& binder)
 void InboxGridItem::Populate(const std::string& key, const InboxItemModel& item)
 {
     m_timestamp = key;
-    const std::optional<int> sentAt = Strings::Parse<int>(key);
+    const std::optional<std::int64_t> sentAt = Strings::Parse<std::int64_t>(key);
     inboxItemName.SetText(sentAt ? TimeUtil::GetLocalizedDateTime(*sentAt) : "???");
     inboxItemDescription.SetText(Describe(item));
     if (const Sprite icon = item.rewards.empty() ? Sprite() : RewardHelper::GetRewardIcon(item.rewards.front()))
