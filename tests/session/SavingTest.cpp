@@ -234,13 +234,21 @@ TEST_F(StorageTroubleTest, StorageThatCannotWriteNamesTheCauseKeepsTheSaveAndTri
 
 TEST_F(StorageTroubleTest, AtLaunchItIsNoUnreadableSave)
 {
+    // The first reader of a save grows the memory beside its journal, which a full disk refuses.
+    for (const bool saved : {false, true})
     {
-        FailingDisk disk(SQLITE_FULL);
+        if (saved)
+        {
+            PrepareGuest({{"user", R"({"counters": {"pies": 3}})"}});
+            Kill();
+        }
+        FailingDisk disk(SQLITE_FULL, ENOSPC);
         BeginLaunch();
         CloseStorageAlert("StorageFull", [&] { disk.Heal(); });
         WaitUntilReady();
+        EXPECT_EQ(users().GetCounter("pies"), saved ? 3 : 0);
+        Kill();
     }
-    Kill();
     std::filesystem::remove_all(DataFolder());
     std::filesystem::create_directories(DataFolder());
 
@@ -269,6 +277,11 @@ TEST_F(StorageTroubleTest, AtLaunchItIsNoUnreadableSave)
     Database(file, "CREATE TABLE players (id TEXT PRIMARY KEY, first_login INTEGER NOT NULL);"
                    "INSERT INTO players VALUES ('elder', 1);");
     BeginLaunch();
+    // Trying again cannot help with such a file, so the alert says what can.
+    PlayUntil([&] { return IsShown("AlertDialog"); });
+    EXPECT_THAT(TextsIn(Find("AlertDialog")),
+                testing::AllOf(testing::HasSubstr("update the game"), testing::HasSubstr("move the folder aside"),
+                               testing::Not(testing::HasSubstr("try again"))));
     CloseStorageAlert("StorageOutdated");
     CloseStorageAlert("StorageOutdated");
     Quit();
