@@ -512,6 +512,11 @@ TEST_P(AccountScreens, CampaignNotFound)
     BeginLaunch();
     PlayUntil([&] { return IsShown("ConfirmDialog"); });
     Play(1);
+    ExpectTexts("ConfirmDialog", {{"titleText", "Whose Campaign Is It?"},
+                                  {"messageText", Localize("ConfirmMessage_CampaignNotFound")},
+                                  {"acceptButton", "Start anew"},
+                                  {"cancelButton", "Close the game"}});
+    EXPECT_THAT(TextOf("ConfirmDialog/messageText"), testing::HasSubstr("which campaign in this folder is yours"));
     Screenshot("campaign-not-found");
     Tap("ConfirmDialog/acceptButton");
     WaitUntilReady();
@@ -526,6 +531,12 @@ TEST_P(AccountScreens, CampaignOfAccount)
     BeginLaunch();
     PlayUntil([&] { return IsShown("ConfirmDialog"); });
     Play(1);
+    ExpectTexts("ConfirmDialog",
+                {{"titleText", "Sign In to Go On"},
+                 {"messageText", Localize("ConfirmMessage_CampaignOfAccount", {{"name", "Ada Ballot"}})},
+                 {"acceptButton", "Sign in"},
+                 {"cancelButton", "Start anew"}});
+    EXPECT_THAT(TextOf("ConfirmDialog/messageText"), testing::HasSubstr("Sign in as Ada Ballot"));
     Screenshot("campaign-of-account");
     Tap("ConfirmDialog/acceptButton");
     Tap("AccountWindow/nameField");

@@ -333,14 +333,44 @@ IN_BOTH_LAYOUTS(SavingScreens);
 
 TEST_P(SavingScreens, StorageTrouble)
 {
+    const auto expectAlert = [&](const std::string& cause, const char* screenshot)
+    {
+        PlayUntil([&] { return IsShown("AlertDialog"); });
+        Play(1);
+        ExpectTexts("AlertDialog", {{"titleText", "Filing Cabinet Jammed"},
+                                    {"alertMessage", Localize("AlertMessage_StorageTrouble",
+                                                              {{"cause", Localize("StorageTrouble_" + cause)},
+                                                               {"remedy", Localize("StorageRemedy_" + cause)}})},
+                                    {"okButton", "OK"}});
+        Screenshot(screenshot);
+    };
     LaunchPastOpening();
     game().services().backend.store().database.Run("PRAGMA query_only = ON");
     SessionManager::instance().SaveUserImmediately();
-    PlayUntil([&] { return IsShown("AlertDialog"); });
-    Screenshot("storage-trouble");
+    expectAlert("StorageReadOnly", "storage-trouble");
+    EXPECT_THAT(TextOf("AlertDialog/alertMessage"), testing::HasSubstr("may only read its data folder"));
     game().services().backend.store().database.Run("PRAGMA query_only = OFF");
     Tap("AlertDialog/okButton");
     WaitUntilReady();
+    Kill();
+
+    {
+        FailingDisk disk(SQLITE_FULL, ENOSPC);
+        BeginLaunch();
+        expectAlert("StorageFull", "storage-full");
+        EXPECT_THAT(TextOf("AlertDialog/alertMessage"), testing::HasSubstr("disk is full"));
+        disk.Heal();
+        Tap("AlertDialog/okButton");
+        WaitUntilReady();
+    }
+    Kill();
+
+    const std::filesystem::path file = DataFolder() / "backend.sqlite";
+    std::filesystem::remove(file);
+    Database(file, "CREATE TABLE players (id TEXT PRIMARY KEY, first_login INTEGER NOT NULL);");
+    BeginLaunch();
+    expectAlert("StorageOutdated", "storage-outdated");
+    EXPECT_THAT(TextOf("AlertDialog/alertMessage"), testing::HasSubstr("update the game"));
 }
 }
 }
