@@ -11,19 +11,24 @@ namespace
 {
 using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 
-// A file that the game may not open is whole, but one that is no file, such as a folder, is not.
-DatabaseError::Cause CauseOfRefusal(int systemError)
+// SQLite names a refusal by the call that failed, such as opening the file or growing the memory beside its journal;
+// only the system's error says whether the disk was full or could only be read. A file that the game may not open is
+// whole, but one that is no file, such as a folder, is not.
+DatabaseError::Cause CauseOfSystemError(int systemError, DatabaseError::Cause otherwise)
 {
     using enum DatabaseError::Cause;
     switch (systemError)
     {
+    case ENOSPC:
+    case EDQUOT:
+        return Full;
+    case EROFS:
+        return ReadOnly;
     case EACCES:
     case EPERM:
         return Denied;
-    case EROFS:
-        return ReadOnly;
     default:
-        return Damaged;
+        return otherwise;
     }
 }
 
@@ -33,7 +38,9 @@ DatabaseError::Cause CauseOf(sqlite3* connection, int status)
     switch (status & 0xff)
     {
     case SQLITE_CANTOPEN:
-        return CauseOfRefusal(sqlite3_system_errno(connection));
+        return CauseOfSystemError(sqlite3_system_errno(connection), Damaged);
+    case SQLITE_IOERR:
+        return CauseOfSystemError(sqlite3_system_errno(connection), Failing);
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
     case SQLITE_FORMAT:

@@ -125,6 +125,7 @@ private:
     std::string GuestToMigrate() const;
     Task LogIn();
     Task LogInAsGuest();
+    void ForgetSignOut();
     Task FindDeviceGuest();
     Task AskToSignIn(std::string account);
     Task AskBeforeStartingAnew();

@@ -57,25 +57,34 @@ Task SessionManager::LogIn()
 }
 
 // An id that the backend does not know, or none, would start a new campaign beside the one that the device played.
+// After a sign-out the new guest's id is unknown until its first login goes through, so the sign-out is kept till then.
 Task SessionManager::LogInAsGuest()
 {
-    const bool signedOut = std::exchange(m_signedOut, false);
     if (const std::string guid = LocalStorage::Get(GUID_LOCAL_STORAGE_KEY, ""); !guid.empty())
     {
         co_await PlayFabManager::Run(&PlayFabManager::LoginWithCustomId, guid, false);
         if (!LoginFailedWith(AccountNotFound))
-            co_return;
+            co_return ForgetSignOut();
     }
-    if (!signedOut)
+    if (!m_signedOut)
         co_await FindDeviceGuest();
     if (BrimwellManager::instance().isGuest)
+    {
         co_await PlayFabManager::Run(&PlayFabManager::LoginWithCustomId, GetGuid(), true);
+        ForgetSignOut();
+    }
     else
     {
         // Signed in at the question: an id that the backend does not know is no guest to carry over.
         SetGuid("");
         co_await LogInAsPublisherUser(true);
     }
+}
+
+void SessionManager::ForgetSignOut()
+{
+    if (!PlayFabManager::instance().loginError)
+        m_signedOut = false;
 }
 
 Task SessionManager::FindDeviceGuest()

@@ -109,7 +109,8 @@ Task SessionManager::HandlePlayFabError(std::optional<BackendError> error)
     // The save is whole, and the next try may find the trouble gone.
     else if (code == StorageFull || code == StorageReadOnly || code == StorageDenied || code == StorageFailure ||
              code == StorageOutdated)
-        co_await DisplayRestartAlert(STORAGE_TROUBLE_ALERT, {{"cause", Localize("StorageTrouble_" + EnumName(code))}});
+        co_await DisplayRestartAlert(STORAGE_TROUBLE_ALERT, {{"cause", Localize("StorageTrouble_" + EnumName(code))},
+                                                             {"remedy", Localize("StorageRemedy_" + EnumName(code))}});
     else
         co_await DisplayRestartAlert("ConnectionError");
 }

@@ -7,7 +7,10 @@
 #include "support/GameTest.h"
 
 #include <csignal>
+#include <fcntl.h>
 #include <fstream>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -73,6 +76,51 @@ TEST(CommandLineTest, TheLockOfACopyThatDiedKeepsNobodyOut)
         std::ofstream(folder.path() / "landslide.lock") << leftover;
         EXPECT_NO_THROW(DataFolderLock{folder.path()}) << leftover;
     }
+}
+
+// Marks the file unchangeable, which keeps out even the superuser, who may write to a file that may only be read.
+bool MarkUnchangeable(const std::filesystem::path& file, bool unchangeable)
+{
+    const int handle = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    int flags = 0;
+    bool marked = handle >= 0 && ioctl(handle, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = unchangeable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    marked = marked && ioctl(handle, FS_IOC_SETFLAGS, &flags) == 0;
+    if (handle >= 0)
+        close(handle);
+    return marked;
+}
+
+// The folder can be written, so the refusal names the lock file and what is wrong with it.
+TEST(CommandLineTest, ALockFileThatCannotBeWrittenIsNamed)
+{
+    const TemporaryFolder folder;
+    const std::filesystem::path file = folder.path() / "landslide.lock";
+    const auto refusal = [&]() -> std::string
+    {
+        try
+        {
+            const DataFolderLock lock(folder.path());
+        }
+        catch (const StartupError& error)
+        {
+            return error.what();
+        }
+        return "";
+    };
+    std::filesystem::create_directory(file);
+    EXPECT_EQ(refusal(), file.string() + " is a folder, but the game needs a file there; move it aside");
+    std::filesystem::remove(file);
+
+    std::ofstream(file).close();
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read);
+    if (geteuid() == 0 && !MarkUnchangeable(file, true))
+        GTEST_SKIP() << "The superuser may write to any file here.";
+    EXPECT_EQ(refusal(), file.string() + " may only be read; let the game write to it, or delete it");
+    if (geteuid() == 0)
+        MarkUnchangeable(file, false);
+    std::filesystem::permissions(file, std::filesystem::perms::owner_all);
+    EXPECT_EQ(refusal(), "");
 }
 
 using TextTest = GameTest;

@@ -92,10 +92,19 @@ TEST_F(ServiceStorageTest, ADiskThatCannotWriteIsToldApartFromADamagedFile)
     };
     const std::string player = BackendStore(DatabaseFile()).CreatePlayer({"custom", "guest"}, "");
     BackendStore(DatabaseFile()).UpdateUserData(player, {{"user", "kept"}});
-    for (const auto& [error, cause] : {std::pair{SQLITE_FULL, Full}, {SQLITE_IOERR_WRITE, Failing}})
+    // A full disk fails writes as full, but the memory beside a journal with an I/O error, where only the system's error
+    // tells that the disk is full.
+    for (const auto& [error, systemError, cause] :
+         {std::tuple{SQLITE_FULL, ENOSPC, Full}, {SQLITE_IOERR_WRITE, EIO, Failing}})
     {
-        FailingDisk disk(error);
-        EXPECT_EQ(causeOf([&] { BackendStore(DataFolder() / "new.sqlite"); }), cause);
+        {
+            FailingDisk disk(error, systemError);
+            EXPECT_EQ(causeOf([&] { BackendStore(DataFolder() / "new.sqlite"); }), cause);
+            EXPECT_EQ(causeOf([&] { BackendStore{DatabaseFile()}; }), cause);
+        }
+        // A file that was open before the trouble began.
+        const BackendStore before(DatabaseFile());
+        FailingDisk disk(error, systemError);
         BackendStore store(DatabaseFile());
         EXPECT_EQ(causeOf([&] { store.UpdateUserData(player, {{"user", "lost"}}); }), cause);
         disk.Heal();

@@ -36,6 +36,21 @@ public:
         PlayUntil([] { return Guid().empty() && client().customId.empty(); });
         return player;
     }
+
+    // Answers the question of whose campaign it is by signing in as Ada.
+    void SignInAtTheQuestion()
+    {
+        Tap("ConfirmDialog/acceptButton");
+        Tap("AccountWindow/nameField");
+        Type("Ada");
+        Tap("AccountWindow/signInButton");
+        WaitUntilReady();
+    }
+
+    int PiesOf(std::string_view player)
+    {
+        return UserModel::Deserialize(backend().store().GetUserData(player).Data.at("user"))->counters.ValueOr("pies");
+    }
 };
 
 TEST_F(LoginTest, SigningInKeepsTheCampaignAndSigningOutLeavesItWaiting)
@@ -56,6 +71,55 @@ TEST_F(LoginTest, SigningInKeepsTheCampaignAndSigningOutLeavesItWaiting)
     EXPECT_EQ(users().GetCounter("pies"), 3);
     EXPECT_EQ(backend().playerEvents.Read("player_started_session").size(), 2);
     EXPECT_EQ(CountLogged(BrimwellManager::instance().authToken), 0);
+}
+
+// The sign-out is remembered until a guest's login has gone through, so a retry does not take the new guest's id for
+// a lost one.
+TEST_F(LoginTest, APlayerWhoSignsOutStartsAGuestUnaskedThoughTheFirstLoginFails)
+{
+    const std::string account = PlayAGuestThatSignsIn(3);
+    backend().faults.Fail("LoginWithCustomID", ConnectionLost);
+    publisher().SignOut();
+    CloseAlert("ConnectionError");
+    WaitUntilReady();
+    EXPECT_FALSE(IsShown("ConfirmDialog"));
+    EXPECT_EQ(client().authContext, PlayFabManager::AuthContext::CustomId);
+    EXPECT_NE(client().playFabId, account);
+    EXPECT_EQ(users().GetCounter("pies"), 0);
+
+    // Once that guest is in, an id lost later leads back to the device's campaign again.
+    const std::string guest = client().playFabId;
+    LocalStorage::Delete("guid");
+    session().RestartSession();
+    WaitForRestart();
+    EXPECT_EQ(client().playFabId, guest);
+}
+
+// The account's campaign wins over the guest's that was begun after a sign-out, which stays in the file unreached.
+TEST_F(LoginTest, SigningInAgainPlaysTheAccountsCampaignAndLeavesTheGuestsBehind)
+{
+    const std::string account = PlayAGuestThatSignsIn(3);
+    publisher().SignOut();
+    WaitForRestart();
+    const std::string guest = client().playFabId;
+    const std::string guestId = Guid();
+    users().SetCounter("pies", 5);
+    Save();
+
+    publisher().SignIn("Ada");
+    PlayUntil([&] { return client().playFabId != guest && GameManager::IsReady(); });
+    PlayUntil([] { return Guid().empty(); });
+    EXPECT_FALSE(IsShown("ConfirmDialog"));
+    EXPECT_EQ(client().playFabId, account);
+    EXPECT_EQ(users().GetCounter("pies"), 3);
+    EXPECT_EQ(backend().store().FindPlayer({"custom", guestId}), guest);
+    EXPECT_EQ(PiesOf(guest), 5);
+
+    // Signing out again starts yet another guest's campaign.
+    publisher().SignOut();
+    WaitForRestart();
+    EXPECT_NE(client().playFabId, guest);
+    EXPECT_EQ(users().GetCounter("pies"), 0);
 }
 
 TEST_F(LoginTest, AGuestMovesIntoAnAccountThatHasNoSave)
@@ -181,11 +245,7 @@ TEST_F(LoginTest, AnAccountsCampaignWhosePreferencesAreLostIsReachedBySigningInA
     Tap("ConfirmDialog/acceptButton");
     PressBack();
     PlayUntil([&] { return IsShown("ConfirmDialog"); });
-    Tap("ConfirmDialog/acceptButton");
-    Tap("AccountWindow/nameField");
-    Type("Ada");
-    Tap("AccountWindow/signInButton");
-    WaitUntilReady();
+    SignInAtTheQuestion();
     EXPECT_EQ(client().playFabId, player);
     EXPECT_EQ(users().GetCounter("pies"), 4);
     EXPECT_FALSE(IsShown("ConfirmDialog"));
@@ -196,8 +256,21 @@ TEST_F(LoginTest, AnAccountsCampaignWhosePreferencesAreLostIsReachedBySigningInA
     WaitUntilReady();
     EXPECT_NE(client().playFabId, player);
     EXPECT_EQ(users().GetCounter("pies"), 0);
-    EXPECT_EQ(UserModel::Deserialize(backend().store().GetUserData(player).Data.at("user"))->counters.ValueOr("pies"),
-              4);
+    EXPECT_EQ(PiesOf(player), 4);
+}
+
+// Such a file names no login that the device played last, but its one campaign can only be the account's.
+TEST_F(LoginTest, AFileFromBeforeTheDevicesLoginsWhoseOneCampaignIsAnAccountsAsksToSignIn)
+{
+    Prepare();
+    const std::string player = backend().store().CreatePlayer({"brimwell", "1"}, "Ada");
+    backend().store().UpdateUserData(player, {{"user", R"({"counters": {"pies": 4}})"}});
+    BeginLaunch();
+    PlayUntil([&] { return IsShown("ConfirmDialog"); });
+    EXPECT_EQ(TextOf("ConfirmDialog/titleText"), Localize("ConfirmTitle_CampaignOfAccount"));
+    SignInAtTheQuestion();
+    EXPECT_EQ(client().playFabId, player);
+    EXPECT_EQ(users().GetCounter("pies"), 4);
 }
 
 TEST_F(LoginTest, AnInvalidUserIsLinkedWithoutAnAlert)
@@ -440,6 +513,11 @@ TEST_P(AccountScreens, CampaignNotFound)
     BeginLaunch();
     PlayUntil([&] { return IsShown("ConfirmDialog"); });
     Play(1);
+    ExpectTexts("ConfirmDialog", {{"titleText", "Whose Campaign Is It?"},
+                                  {"messageText", Localize("ConfirmMessage_CampaignNotFound")},
+                                  {"acceptButton", "Start anew"},
+                                  {"cancelButton", "Close the game"}});
+    EXPECT_THAT(TextOf("ConfirmDialog/messageText"), testing::HasSubstr("which campaign in this folder is yours"));
     Screenshot("campaign-not-found");
     Tap("ConfirmDialog/acceptButton");
     WaitUntilReady();
@@ -454,6 +532,12 @@ TEST_P(AccountScreens, CampaignOfAccount)
     BeginLaunch();
     PlayUntil([&] { return IsShown("ConfirmDialog"); });
     Play(1);
+    ExpectTexts("ConfirmDialog",
+                {{"titleText", "Sign In to Go On"},
+                 {"messageText", Localize("ConfirmMessage_CampaignOfAccount", {{"name", "Ada Ballot"}})},
+                 {"acceptButton", "Sign in"},
+                 {"cancelButton", "Start anew"}});
+    EXPECT_THAT(TextOf("ConfirmDialog/messageText"), testing::HasSubstr("Sign in as Ada Ballot"));
     Screenshot("campaign-of-account");
     Tap("ConfirmDialog/acceptButton");
     Tap("AccountWindow/nameField");

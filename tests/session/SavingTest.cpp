@@ -237,13 +237,21 @@ TEST_F(StorageTroubleTest, StorageThatCannotWriteNamesTheCauseKeepsTheSaveAndTri
 
 TEST_F(StorageTroubleTest, AtLaunchItIsNoUnreadableSave)
 {
+    // The first reader of a save grows the memory beside its journal, which a full disk refuses.
+    for (const bool saved : {false, true})
     {
-        FailingDisk disk(SQLITE_FULL);
+        if (saved)
+        {
+            PrepareGuest({{"user", R"({"counters": {"pies": 3}})"}});
+            Kill();
+        }
+        FailingDisk disk(SQLITE_FULL, ENOSPC);
         BeginLaunch();
         CloseStorageAlert("StorageFull", [&] { disk.Heal(); });
         WaitUntilReady();
+        EXPECT_EQ(users().GetCounter("pies"), saved ? 3 : 0);
+        Kill();
     }
-    Kill();
     std::filesystem::remove_all(DataFolder());
     std::filesystem::create_directories(DataFolder());
 
@@ -272,6 +280,11 @@ TEST_F(StorageTroubleTest, AtLaunchItIsNoUnreadableSave)
     Database(file, "CREATE TABLE players (id TEXT PRIMARY KEY, first_login INTEGER NOT NULL);"
                    "INSERT INTO players VALUES ('elder', 1);");
     BeginLaunch();
+    // Trying again cannot help with such a file, so the alert says what can.
+    PlayUntil([&] { return IsShown("AlertDialog"); });
+    EXPECT_THAT(TextsIn(Find("AlertDialog")),
+                testing::AllOf(testing::HasSubstr("update the game"), testing::HasSubstr("move the folder aside"),
+                               testing::Not(testing::HasSubstr("try again"))));
     CloseStorageAlert("StorageOutdated");
     CloseStorageAlert("StorageOutdated");
     Quit();
@@ -323,14 +336,44 @@ IN_BOTH_LAYOUTS(SavingScreens);
 
 TEST_P(SavingScreens, StorageTrouble)
 {
+    const auto expectAlert = [&](const std::string& cause, const char* screenshot)
+    {
+        PlayUntil([&] { return IsShown("AlertDialog"); });
+        Play(1);
+        ExpectTexts("AlertDialog", {{"titleText", "Filing Cabinet Jammed"},
+                                    {"alertMessage", Localize("AlertMessage_StorageTrouble",
+                                                              {{"cause", Localize("StorageTrouble_" + cause)},
+                                                               {"remedy", Localize("StorageRemedy_" + cause)}})},
+                                    {"okButton", "OK"}});
+        Screenshot(screenshot);
+    };
     LaunchPastOpening();
     game().services().backend.store().database.Run("PRAGMA query_only = ON");
     SessionManager::instance().SaveUserImmediately();
-    PlayUntil([&] { return IsShown("AlertDialog"); });
-    Screenshot("storage-trouble");
+    expectAlert("StorageReadOnly", "storage-trouble");
+    EXPECT_THAT(TextOf("AlertDialog/alertMessage"), testing::HasSubstr("may only read its data folder"));
     game().services().backend.store().database.Run("PRAGMA query_only = OFF");
     Tap("AlertDialog/okButton");
     WaitUntilReady();
+    Kill();
+
+    {
+        FailingDisk disk(SQLITE_FULL, ENOSPC);
+        BeginLaunch();
+        expectAlert("StorageFull", "storage-full");
+        EXPECT_THAT(TextOf("AlertDialog/alertMessage"), testing::HasSubstr("disk is full"));
+        disk.Heal();
+        Tap("AlertDialog/okButton");
+        WaitUntilReady();
+    }
+    Kill();
+
+    const std::filesystem::path file = DataFolder() / "backend.sqlite";
+    std::filesystem::remove(file);
+    Database(file, "CREATE TABLE players (id TEXT PRIMARY KEY, first_login INTEGER NOT NULL);");
+    BeginLaunch();
+    expectAlert("StorageOutdated", "storage-outdated");
+    EXPECT_THAT(TextOf("AlertDialog/alertMessage"), testing::HasSubstr("update the game"));
 }
 }
 }

@@ -184,6 +184,20 @@ std::string EngineTest::TextsIn(const Widget& widget) const
     return texts;
 }
 
+void EngineTest::ExpectTexts(std::string_view root, const std::vector<std::pair<std::string, std::string>>& parts)
+{
+    for (const auto& [part, text] : parts)
+    {
+        const std::string path = fmt::format("{}/{}", root, part);
+        const Widget widget = Find(path);
+        const Label label = widget.FindFirst<Label>();
+        EXPECT_TRUE(label && Automation::IsDrawn(label)) << path << " is not drawn";
+        EXPECT_EQ(TextOf(path), text) << path;
+        if (widget.As<Button>())
+            EXPECT_TRUE(CanTap(widget)) << path << " is out of reach";
+    }
+}
+
 void EngineTest::Tap(std::string_view path)
 {
     // A control on its way in would slip from under the finger.

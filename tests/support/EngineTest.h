@@ -46,6 +46,9 @@ public:
     std::string TextOf(std::string_view path) const;
     // The texts of all the active labels in it, one a line.
     std::string TextsIn(const Widget& widget) const;
+    // Fails unless each part below the root is drawn with its text, and a button among them can be tapped:
+    //     ExpectTexts("AlertDialog", {{"titleText", "Filing Cabinet Jammed"}, {"okButton", "OK"}});
+    void ExpectTexts(std::string_view root, const std::vector<std::pair<std::string, std::string>>& parts);
 
     // Real pointer events, sent where the widget is drawn, after scrolling its list to it. A widget that is absent,
     // off the stage or covered fails the test. The first form waits up to five seconds for it to come within reach.

@@ -13,6 +13,7 @@ namespace
 sqlite3_vfs* real = nullptr;
 sqlite3_vfs failing{};
 int refusal = SQLITE_OK;
+int systemRefusal = 0;
 int denial = 0;
 
 // A file's own methods, but for its writes. Files of different kinds have different methods.
@@ -23,10 +24,30 @@ struct Refusing
 };
 std::list<Refusing> tables;
 
+const Refusing& TableOf(sqlite3_file* file)
+{
+    return *reinterpret_cast<const Refusing*>(file->pMethods);
+}
+
+int Refuse(int error)
+{
+    errno = systemRefusal;
+    return error;
+}
+
 int Write(sqlite3_file* file, const void* data, int size, sqlite3_int64 offset)
 {
-    const auto* table = reinterpret_cast<const Refusing*>(file->pMethods);
-    return refusal != SQLITE_OK ? refusal : table->writing->xWrite(file, data, size, offset);
+    return refusal != SQLITE_OK ? Refuse(refusal) : TableOf(file).writing->xWrite(file, data, size, offset);
+}
+
+// Memory that is there already is mapped; only growing it is refused.
+int MapShared(sqlite3_file* file, int page, int size, int extend, void volatile** memory)
+{
+    const sqlite3_io_methods& methods = *TableOf(file).writing;
+    if (refusal == SQLITE_OK)
+        return methods.xShmMap(file, page, size, extend, memory);
+    const int status = methods.xShmMap(file, page, size, 0, memory);
+    return status != SQLITE_OK || *memory || !extend ? status : Refuse(SQLITE_IOERR_SHMSIZE);
 }
 
 const sqlite3_io_methods* RefusingFor(const sqlite3_io_methods* writing)
@@ -36,6 +57,8 @@ const sqlite3_io_methods* RefusingFor(const sqlite3_io_methods* writing)
     {
         table = tables.insert(tables.end(), {*writing, writing});
         table->methods.xWrite = Write;
+        if (writing->iVersion >= 2 && writing->xShmMap)
+            table->methods.xShmMap = MapShared;
     }
     return &table->methods;
 }
@@ -56,7 +79,7 @@ int Open(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* out
 }
 }
 
-FailingDisk::FailingDisk(int error)
+FailingDisk::FailingDisk(int error, int systemError)
 {
     if (!real)
     {
@@ -66,6 +89,7 @@ FailingDisk::FailingDisk(int error)
         failing.xOpen = Open;
     }
     refusal = error;
+    systemRefusal = systemError;
     sqlite3_vfs_register(&failing, 1);
 }
 

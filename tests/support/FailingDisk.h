@@ -1,13 +1,17 @@
 #pragma once
 
+#include <cerrno>
+
 namespace landslide
 {
 // While one lives, every database file that is opened finds its writes refused with the SQLite error given, as a full
-// or failing disk refuses them. Healing lets the files that are open write again.
+// or failing disk refuses them, and the system's error set to the one given. The shared memory of a journal is refused
+// too, with the I/O error that SQLite gives when the system cannot grow it. Healing lets the files that are open write
+// again.
 class FailingDisk
 {
 public:
-    explicit FailingDisk(int error);
+    explicit FailingDisk(int error, int systemError = EIO);
     ~FailingDisk();
     FailingDisk(const FailingDisk&) = delete;
     FailingDisk& operator=(const FailingDisk&) = delete;

@@ -112,20 +112,21 @@ void BackendStore::RecordDeviceLogin(const Login& login)
 }
 
 // The newest login of the device that still leads to a campaign. A file from before the record names no login; with a
-// single campaign of a guest there is no doubt whose it is.
+// single campaign there is no doubt whose it is, and it is reached as the device that played it last would reach it:
+// by its guest's id, else by signing in to its account.
 DeviceGuest BackendStore::FindDeviceLogin(std::string_view guestKind)
 {
-    const std::vector<Database::Row> last =
+    std::vector<Database::Row> last =
         database.Run("SELECT kind, id, name FROM device_logins JOIN logins USING (kind, id) "
                      "WHERE player IN (SELECT player FROM user_data) ORDER BY device_logins.rowid DESC LIMIT 1");
     const int campaigns = std::stoi(database.Scalar("SELECT count(DISTINCT player) FROM user_data"));
-    if (!last.empty())
-        return last[0][0] == guestKind ? DeviceGuest{last[0][1], "", campaigns}
-                                       : DeviceGuest{"", last[0][2], campaigns};
-    const std::vector<Database::Row> guests =
-        database.Run("SELECT id FROM logins WHERE kind = ? AND player IN (SELECT player FROM user_data)", {guestKind});
-    const bool unrecorded = database.Scalar("SELECT count(*) FROM device_logins") == "0";
-    return {unrecorded && campaigns == 1 && guests.size() == 1 ? guests[0][0] : "", "", campaigns};
+    if (last.empty() && campaigns == 1 && database.Scalar("SELECT count(*) FROM device_logins") == "0")
+        last = database.Run("SELECT kind, id, name FROM logins WHERE player IN (SELECT player FROM user_data) "
+                            "ORDER BY kind = ? DESC LIMIT 1",
+                            {guestKind});
+    if (last.empty())
+        return {"", "", campaigns};
+    return last[0][0] == guestKind ? DeviceGuest{last[0][1], "", campaigns} : DeviceGuest{"", last[0][2], campaigns};
 }
 
 AccountInfo BackendStore::GetAccount(std::string_view player)
