@@ -105,7 +105,7 @@ TEST_F(RemindersTest, AnOfferIsMentionedTwoHoursBeforeItEnds)
 TEST_F(RemindersTest, ADateIsReadBackAsItWasWrittenAsFarAsTheTextReaches)
 {
     StartEngine();
-    constexpr std::int64_t LAST = TimeUtil::LATEST_HELD_TIME;
+    constexpr std::int64_t LAST = LATEST_TIME;
     for (const auto [written, read] : {std::pair<std::int64_t, std::int64_t>{START_DATE, START_DATE},
                                        {std::int64_t{1} << 31, std::int64_t{1} << 31},
                                        {LAST, LAST},

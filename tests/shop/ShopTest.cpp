@@ -242,8 +242,8 @@ TEST_F(ShopTest, TheAccountsResetIsReadAtTheEndsOfTheRange)
         TimeManager::instance().SetTimeTravelDuration(travel);
         bank.OffshoreSetResetTime();
         const std::int64_t reset = UserManager::instance().GetTimer("reset_offshore_account");
-        EXPECT_EQ(reset > TimeUtil::LATEST_HELD_TIME, travel > 0) << reset;
-        EXPECT_EQ(reset < -TimeUtil::LATEST_HELD_TIME, travel < 0) << reset;
+        EXPECT_EQ(reset > LATEST_TIME, travel > 0) << reset;
+        EXPECT_EQ(reset < -LATEST_TIME, travel < 0) << reset;
         EXPECT_THAT(TimeUtil::GetLocalizedDateTime(travel), testing::Not(testing::IsEmpty()));
     }
 }

@@ -131,7 +131,7 @@ std::int64_t TimeHelper::GetTimeSinceGameStart()
 
 DateTime TimeHelper::GetServerDateTime()
 {
-    return TimeUtil::GetUnixDateTime() + std::chrono::seconds(ServerTime());
+    return TimeUtil::FromUnixTimestamp(ServerTime());
 }
 
 DateTime TimeHelper::UnixTimeStampToDateTime(double unixTimeStamp)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/Math.h"
+
 #include <chrono>
 #include <cstdint>
 #include <optional>
@@ -15,14 +17,6 @@ namespace TimeUtil
 constexpr int SECONDS_PER_MINUTE = 60;
 constexpr int SECONDS_PER_HOUR = 3600;
 constexpr int SECONDS_PER_DAY = 86400;
-
-// The last second of the year 9999. No play keeps a time, nor a duration, beyond it either way, and the sums of a few
-// such times still fit the clocks' milliseconds; a saved one beyond it is damage.
-constexpr std::int64_t LATEST_HELD_TIME = 253'402'300'799;
-constexpr bool IsHeldTime(std::int64_t time)
-{
-    return time >= -LATEST_HELD_TIME && time <= LATEST_HELD_TIME;
-}
 
 DateTime GetUnixDateTime();
 // Unix times are 64-bit, so that they run on past 2038.

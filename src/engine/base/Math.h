@@ -77,9 +77,13 @@ inline std::int64_t SaturateTime(double value)
     return std::isnan(value) ? 0 : static_cast<std::int64_t>(std::clamp(value, -HIGHEST, HIGHEST));
 }
 
-// The last second of the year 9999. No clock has read a later time, so a later one is damage; well below it, the
-// milliseconds of any time fit in 64 bits.
+// The last second of the year 9999. No clock reads, and no play keeps, a time or a duration beyond it either way, so a
+// saved one beyond it is damage; the sums of a few such times still fit the clocks' milliseconds.
 constexpr std::int64_t LATEST_TIME = 253'402'300'799;
+constexpr bool IsHeldTime(std::int64_t time)
+{
+    return time >= -LATEST_TIME && time <= LATEST_TIME;
+}
 
 // A time moved on by a duration; a saved time at the end of the range stays there.
 inline std::int64_t SaturatedTimeSum(std::int64_t time, std::int64_t seconds)

@@ -27,8 +27,7 @@ std::string FormatLocalTime(std::int64_t unixTime)
 {
     const int offset = Time::UtcOffset();
     const int minutes = std::abs(offset) / 60;
-    const std::time_t local =
-        std::clamp(SaturatedTimeSum(unixTime, offset), -TimeUtil::LATEST_HELD_TIME, TimeUtil::LATEST_HELD_TIME);
+    const std::time_t local = std::clamp(SaturatedTimeSum(unixTime, offset), -LATEST_TIME, LATEST_TIME);
     return fmt::format("{:%Y-%m-%dT%H:%M:%S}{}{:02}:{:02}", fmt::gmtime(local), offset < 0 ? '-' : '+', minutes / 60,
                        minutes % 60);
 }

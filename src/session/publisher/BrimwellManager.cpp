@@ -244,8 +244,7 @@ Dictionary BrimwellManager::InitializationParameters() const
     if (const auto firstPlay = TimeUtil::ParseDateTime(m_api->Analytics.GetAutoUTCProperty("first_play_time")))
         parameters["firstPlayTime"] = BrimDeltaUtils::FormatUtcDate(TimeUtil::ToUnixTimestamp(*firstPlay));
     // One that no clock reaches has no date.
-    if (backend.accountInfo && backend.accountInfo->FirstLogin > 0 &&
-        TimeUtil::IsHeldTime(backend.accountInfo->FirstLogin))
+    if (backend.accountInfo && backend.accountInfo->FirstLogin > 0 && IsHeldTime(backend.accountInfo->FirstLogin))
         parameters["playfabFirstPlayTime"] = BrimDeltaUtils::FormatUtcDate(backend.accountInfo->FirstLogin);
     parameters["clientVersion"] = PlatformBindings::GetBundleVersion();
     return parameters;

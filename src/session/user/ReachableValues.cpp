@@ -47,7 +47,7 @@ std::string FindUnheldTime(const UserModel& model)
     std::string found;
     const auto check = [&found](std::string_view field, std::string_view name, std::int64_t time)
     {
-        if (found.empty() && !TimeUtil::IsHeldTime(time))
+        if (found.empty() && !IsHeldTime(time))
             found = fmt::format("{}.{} is {}", field, name, time);
     };
     for (const auto& [name, time] : model.timers)
