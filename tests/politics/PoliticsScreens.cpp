@@ -1,3 +1,4 @@
+#include "core/localization/LocalizationManager.h"
 #include "economy/resources/ResourceManager.h"
 #include "items/ItemManager.h"
 #include "liveops/ads/AdManager.h"
@@ -32,6 +33,12 @@ TEST_P(PoliticsScreens, FirstElection)
     Play(2);
     Tap("candidateButton");
     Screenshot("candidate-tap");
+    // The "?" stands beside the seat's title, so it explains the elections.
+    Tap("helpButton");
+    Play(1);
+    EXPECT_THAT(TextsIn(Find("GameHelpDialog")), testing::StartsWith(Localize("GameHelpTitle_elections") + "\n"));
+    Screenshot("candidate-help");
+    Tap("GameHelpDialog/closeButton");
     Earn(60);
     Play(1.5);
     Screenshot("candidate-ready");
