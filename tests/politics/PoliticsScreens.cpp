@@ -4,6 +4,7 @@
 #include "liveops/ads/AdManager.h"
 #include "politics/candidate/CandidateManager.h"
 #include "politics/candidate/CandidatesConfig.h"
+#include "politics/candidate/views/CandidateDialog.h"
 #include "politics/politicians/PoliticianEvents.h"
 #include "support/GameTest.h"
 #include "tutorials/TutorialManager.h"
@@ -80,6 +81,18 @@ TEST_P(PoliticsScreens, Team)
     Tap("politicianPanelInfoButton");
     Play(1);
     Screenshot("politician-summary");
+
+    // The back key closes one thing at a time: the summary, then the cards, and asks nothing.
+    PressBack();
+    Play(1);
+    EXPECT_FALSE(IsShown("PoliticianSummaryDialog"));
+    EXPECT_TRUE(IsShown("politicianPanelCloseButton"));
+    PressBack();
+    Play(1);
+    EXPECT_FALSE(IsShown("politicianPanelCloseButton"));
+    EXPECT_FALSE(CandidateDialog::instance->IsSelectPoliticianPanelOpen());
+    EXPECT_FALSE(IsShown("FancyConfirmDialog"));
+    Screenshot("politicians-closed");
 }
 
 TEST_P(PoliticsScreens, LateCareer)

@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
 #include "services/ServiceWindow.h"
+#include "ui/dialogs/BackKeyButton.h"
 #include "ui/dialogs/DialogHelper.h"
 #include "ui/dialogs/DialogManager.h"
 
@@ -45,7 +46,7 @@ try
         return;
     if (DialogManager::instance().HasActiveDialog())
         DialogManager::instance().CloseAllActiveDialogs();
-    else
+    else if (!BackKeyButton::PressTopmost())
         ShowExitGameDialog();
 }
 catch (const std::exception& error)
