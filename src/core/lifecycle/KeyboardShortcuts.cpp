@@ -9,6 +9,7 @@
 #include "ui/dialogs/BackKeyButton.h"
 #include "ui/dialogs/DialogHelper.h"
 #include "ui/dialogs/DialogManager.h"
+#include "ui/overlays/ToolTipManager.h"
 
 namespace landslide
 {
@@ -42,7 +43,7 @@ void KeyboardShortcuts::Awake()
 void KeyboardShortcuts::OnEscapeKeyUp()
 try
 {
-    if (ServiceWindow::CloseTopmost() || !GameManager::IsReady())
+    if (ServiceWindow::CloseTopmost() || !GameManager::IsReady() || ToolTipManager::instance().HideShownToolTip())
         return;
     if (DialogManager::instance().HasActiveDialog())
         DialogManager::instance().CloseAllActiveDialogs();
