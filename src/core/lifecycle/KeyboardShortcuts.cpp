@@ -46,7 +46,7 @@ try
     if (ServiceWindow::CloseTopmost() || !GameManager::IsReady() || ToolTipManager::instance().HideShownToolTip())
         return;
     if (DialogManager::instance().HasActiveDialog())
-        DialogManager::instance().CloseAllActiveDialogs();
+        DialogManager::instance().CloseActiveDialog();
     else if (!BackKeyButton::PressTopmost())
         ShowExitGameDialog();
 }
