@@ -56,11 +56,20 @@ void NarratorTutorial::DisplayNarratorDialog(std::string_view localizationKey, c
 
     const Callback<> onClose{this, &NarratorTutorial::OnNarratorDialogClose};
     auto* speech = DialogManager::Open<AnnouncementDialog>(states.front(), text(1), false, true, onClose);
+    m_speech = speech;
     for (int bubble = 2; speech && bubble <= config->uncleSamSteps; ++bubble)
     {
         const std::size_t index = std::min<std::size_t>(bubble - 1, states.size() - 1);
         speech->Queue(states[index], text(bubble), "", FlagAt(config->loop, index), FlagAt(config->attachIdle, index));
     }
+}
+
+void NarratorTutorial::OnNarratorDialogClose()
+{
+    if (m_speech && m_speech->IsCutShort())
+        TutorialManager::instance().DropTutorial(this);
+    else
+        OnFinished(true);
 }
 
 Task PointerGuidedNarratorTutorial::Initialize()

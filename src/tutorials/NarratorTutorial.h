@@ -6,6 +6,8 @@
 
 namespace landslide
 {
+class AnnouncementDialog;
+
 // The narrator speaks the texts <name>_1, <name>_2 and so on; it ends when the speech is closed.
 class NarratorTutorial : public BaseTutorial
 {
@@ -15,12 +17,16 @@ public:
 
 protected:
     Task Initialize() override;
-    virtual void OnNarratorDialogClose() { OnFinished(true); }
+    // A speech cut short leaves the lesson unfinished, to be given again.
+    virtual void OnNarratorDialogClose();
 
     Task WaitForDelay();
     Task WaitForSelectedDialog();
     // False when the record names no page.
     bool IsAwayFromSelectedDialog() const;
+
+private:
+    Ref<AnnouncementDialog> m_speech;
 };
 
 // Waits for its moment, speaks, and points the way to a page and a button until its goal is met.

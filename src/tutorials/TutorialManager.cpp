@@ -77,6 +77,13 @@ void TutorialManager::FinishTutorial(BaseTutorial* tutorial)
     if (!tutorial)
         return;
     SetTutorialFlag(*tutorial->config, true);
+    DropTutorial(tutorial);
+}
+
+void TutorialManager::DropTutorial(BaseTutorial* tutorial)
+{
+    if (!tutorial)
+        return;
     std::erase(activeTutorials, Ref<BaseTutorial>(tutorial));
     tutorial->DestroyTutorial();
 }

@@ -28,6 +28,8 @@ public:
     // Null when nothing was started. Asking for one that runs starts it a second time.
     BaseTutorial* TryTriggerTutorial(std::string_view name);
     void FinishTutorial(BaseTutorial* tutorial);
+    // Ends it unfinished, so that its moment starts it again.
+    void DropTutorial(BaseTutorial* tutorial);
     void SkipAllTutorials();
     void DestroyAllActiveTutorials();
 

@@ -3,6 +3,7 @@
 #include "engine/scene/Binder.h"
 #include "session/settings/views/GameSettingsDialog.h"
 #include "ui/dialogs/AlertDialog.h"
+#include "ui/dialogs/BackKeyButton.h"
 #include "ui/dialogs/DialogContainer.h"
 #include "ui/dialogs/DialogManager.h"
 #include "ui/dialogs/FancyDialogs.h"
@@ -38,7 +39,7 @@ void RegisterUI()
     RegisterComponents<PointsPanel, FeatureHUDButtonsPanel>();
     RegisterComponents<ResourcesPanel>();
     RegisterComponents<MoreDialog, MoreNotificationDot, BrimwellButtonNotificationDot>();
-    RegisterComponents<DialogManager, BaseDialog, BaseDialogFrame, AlertDialog, ConfirmDialog>();
+    RegisterComponents<DialogManager, BaseDialog, BaseDialogFrame, AlertDialog, ConfirmDialog, BackKeyButton>();
     RegisterComponents<FancyAlertDialog, FancyConfirmDialog, FancyConfirmAdDialog, FancyConfirmWelcomeBackDialog>();
     RegisterComponents<GameHelpDialog, StatsDialog, GameSettingsDialog>();
     RegisterComponents<ToolTipManager, ToolTipWindow, ToolTipTrigger, ToasterManager, ToasterWindow>();

@@ -1,9 +1,11 @@
 #include "economy/resources/ResourceManager.h"
 #include "economy/stats/GameplayStatManager.h"
+#include "engine/input/Automation.h"
 #include "items/ItemManager.h"
 #include "session/user/UserManager.h"
 #include "support/GameTest.h"
 #include "ui/UIUtil.h"
+#include "ui/dialogs/DialogHelper.h"
 
 namespace landslide
 {
@@ -62,6 +64,48 @@ TEST_P(ItemsScreens, TheTappingSpellGoesOnAfterARelaunch)
     Tap("candidateNav/button");
     EXPECT_EQ(clicksInASecond(), 0);
     Screenshot("spells-cooling");
+}
+
+// A boost's tooltip goes at the first press of the back key, after its time, and under a dialog that opens.
+TEST_P(ItemsScreens, ABoostsTooltipGoesInTime)
+{
+    LaunchPastOpening();
+    UserManager::instance().ModifySavedStat("candidate_elected", 7);
+    Relaunch();
+    Tap("candidateNav/button");
+    Play(2);
+    const Widget badge = Find("SpellGridItem/button");
+    // The pointer rests on the badge on the web; a phone holds it.
+    const auto pointAt = [&]
+    {
+        if (layout == ScreenLayout::Web)
+        {
+            Automation::Move(Find("candidateButton").stagePosition());
+            Frames(2);
+            Automation::Move(badge.stagePosition());
+        }
+        else
+            Hold(badge, 1);
+        Play(0.5);
+        return IsShown("ToolTipWindow");
+    };
+
+    ASSERT_TRUE(pointAt());
+    Screenshot("boost-tooltip");
+    PressBack();
+    Play(0.5);
+    EXPECT_FALSE(IsShown("ToolTipWindow"));
+    EXPECT_FALSE(IsShown("FancyConfirmDialog")) << "The back key closes the tooltip, and asks nothing.";
+
+    ASSERT_TRUE(pointAt());
+    Play(10);
+    EXPECT_FALSE(IsShown("ToolTipWindow"));
+
+    ASSERT_TRUE(pointAt());
+    DialogHelper::DisplayFancyAlert(NarratorState::idle, "The polls close at eight.");
+    Play(1);
+    EXPECT_FALSE(IsShown("ToolTipWindow"));
+    Screenshot("boost-tooltip-under-dialog");
 }
 
 TEST_P(ItemsScreens, CraftingAsksBeforeItSpendsEverything)

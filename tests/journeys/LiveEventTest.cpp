@@ -174,6 +174,8 @@ TEST_P(EventScreens, SalesAreBoughtStepByStepAndSurviveADismissal)
     const BigInteger gold = Owned("Premium");
     Tap(tier + "_1/buttonBuy");
     Play(0.5);
+    // One press for the question, one for the window.
+    PressBack();
     PressBack();
     Tap("EventDealsButton");
     Tap(tier + "_1/buttonBuy");

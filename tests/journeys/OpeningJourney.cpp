@@ -5,11 +5,15 @@
 #include "engine/time/Time.h"
 #include "politics/candidate/CandidateManager.h"
 #include "progression/retirement/RetirementManager.h"
+#include "progression/upgrades/UpgradeManager.h"
+#include "progression/upgrades/views/UpgradeGridItem.h"
+#include "progression/upgrades/views/UpgradesDialog.h"
 #include "services/LocalServices.h"
 #include "session/user/UserManager.h"
 #include "support/TutorialTest.h"
 #include "tutorials/TutorialPointer.h"
 #include "tutorials/TutorialsConfig.h"
+#include "tutorials/narrator/AnnouncementDialog.h"
 #include "tutorials/opening/FTUETutorial.h"
 
 namespace landslide
@@ -153,6 +157,28 @@ TEST_P(OpeningScreens, TheBubbleAndTheHandStandBesideWhatTheyPointAt)
         Act();
     }
     EXPECT_GT(speechesAtAHand, 3);
+}
+
+// Once her bubble closes, nothing of it stands in the way of the tap that she asks for, however quickly it comes.
+TEST_P(OpeningScreens, TheButtonSheNamesTakesATapAsSoonAsHerBubbleCloses)
+{
+    Launch();
+    for (int action = 0; action < 300 && !(CurrentStep() == Step::HireInfluencer && IsSpeaking()); ++action)
+        Act();
+    ASSERT_EQ(CurrentStep(), Step::HireInfluencer);
+    ASSERT_TRUE(IsSpeaking());
+    Play(AnnouncementDialog::DISMISS_DELAY + 0.5);
+    Tap("AnnouncementDialog/continueButton");
+    const Button free = UpgradesDialog::instance->GetUpgradeGridItem(TutorialManager::FIRST_INFLUENCER)->buyButton;
+    double waited = 0;
+    for (const double after : {0.1, 0.5, 1.0})
+    {
+        Play(after - std::exchange(waited, after));
+        ASSERT_TRUE(CanTap(free) && free.IsInteractable()) << after << " s after";
+    }
+    Tap(free);
+    Play(0.5);
+    EXPECT_TRUE(UpgradeManager::instance().HasBoughtInfluencer(TutorialManager::FIRST_INFLUENCER));
 }
 
 TEST_P(OpeningScreens, QuittingAtEveryStepNeverTrapsThePlayer)

@@ -363,13 +363,24 @@ TEST_P(AdsScreens, PollsPayGold)
     LaunchPastOpening();
     Tap("OfferWallButton");
     Tap("poll_polls/noButton");
-    Screenshot("offer-wall");
-    Tap("LocalOfferWall/closeButton");
+    // Each answer pays as it is given, in sight of the counter.
     ASSERT_TRUE(PlayUntil([&] { return Held() == 3; }, 1));
-    // The narrator names the Gold, so it does not fly up as well.
+    Play(1);
+    EXPECT_EQ(TextOf("premiumLabel"), "3");
+    Screenshot("offer-wall");
+    Tap("poll_dog/yesButton");
+    ASSERT_TRUE(PlayUntil([&] { return Held() == 5; }, 1));
+    Tap("LocalOfferWall/closeButton");
     Play(0.1);
-    EXPECT_THAT(FlyUps(), testing::Not(testing::Contains("+3")));
+    // The narrator names all that the wall paid, once, so it does not fly up again.
+    EXPECT_EQ(TextOf("FancyAlertDialog/alertMessage"),
+              Localize("AlertMessage_OfferWallCreditComplete", {{"premiumCount", "5"}}));
+    EXPECT_THAT(FlyUps(), testing::Not(testing::Contains("+5")));
     Screenshot("offer-wall-paid");
+    Tap("FancyAlertDialog/closeButton");
+    Play(1);
+    EXPECT_FALSE(IsShown("FancyAlertDialog"));
+    EXPECT_EQ(Held(), 5);
 }
 
 // The network cannot tell whether a late credit is coming, so every close with nothing paid says so; the narrator

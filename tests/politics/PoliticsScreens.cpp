@@ -1,8 +1,10 @@
+#include "core/localization/LocalizationManager.h"
 #include "economy/resources/ResourceManager.h"
 #include "items/ItemManager.h"
 #include "liveops/ads/AdManager.h"
 #include "politics/candidate/CandidateManager.h"
 #include "politics/candidate/CandidatesConfig.h"
+#include "politics/candidate/views/CandidateDialog.h"
 #include "politics/politicians/PoliticianEvents.h"
 #include "support/GameTest.h"
 #include "tutorials/TutorialManager.h"
@@ -32,6 +34,12 @@ TEST_P(PoliticsScreens, FirstElection)
     Play(2);
     Tap("candidateButton");
     Screenshot("candidate-tap");
+    // The "?" stands beside the seat's title, so it explains the elections.
+    Tap("helpButton");
+    Play(1);
+    EXPECT_THAT(TextsIn(Find("GameHelpDialog")), testing::StartsWith(Localize("GameHelpTitle_elections") + "\n"));
+    Screenshot("candidate-help");
+    Tap("GameHelpDialog/closeButton");
     Earn(60);
     Play(1.5);
     Screenshot("candidate-ready");
@@ -73,6 +81,18 @@ TEST_P(PoliticsScreens, Team)
     Tap("politicianPanelInfoButton");
     Play(1);
     Screenshot("politician-summary");
+
+    // The back key closes one thing at a time: the summary, then the cards, and asks nothing.
+    PressBack();
+    Play(1);
+    EXPECT_FALSE(IsShown("PoliticianSummaryDialog"));
+    EXPECT_TRUE(IsShown("politicianPanelCloseButton"));
+    PressBack();
+    Play(1);
+    EXPECT_FALSE(IsShown("politicianPanelCloseButton"));
+    EXPECT_FALSE(CandidateDialog::instance->IsSelectPoliticianPanelOpen());
+    EXPECT_FALSE(IsShown("FancyConfirmDialog"));
+    Screenshot("politicians-closed");
 }
 
 TEST_P(PoliticsScreens, LateCareer)

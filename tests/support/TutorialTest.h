@@ -50,6 +50,7 @@ public:
         else if (const Widget pointer = Pointer())
         {
             Photograph("at-" + pointer->parent()->name());
+            ExpectRingOnTarget(pointer);
             TapAt(pointer.stagePosition());
         }
         else
@@ -65,6 +66,22 @@ public:
         const std::string escaped = std::regex_replace(Localize(key), SPECIAL, R"(\$&)");
         const std::regex text(std::regex_replace(escaped, PLACEHOLDER, ".*"));
         return std::ranges::any_of(heard, [&](const std::string& said) { return std::regex_match(said, text); });
+    }
+
+    // The hand's ring marks its target and leaves the text beside it in sight.
+    static void ExpectRingOnTarget(const Widget& pointer)
+    {
+        const Widget target = pointer->parent();
+        const Widget ring = pointer->FindDescendant("ring");
+        ASSERT_TRUE(ring);
+        // In the target's own units, whatever scales the screen around it; y runs down.
+        const Vector2 nudge = pointer.offset();
+        const float left = pointer.Get<float>("x") + nudge.x + ring.Get<float>("x");
+        const float top = pointer.Get<float>("y") - nudge.y + ring.Get<float>("y");
+        const Vector2 room = target.size() - ring.size();
+        EXPECT_TRUE(left >= -1 && left <= room.x + 1 && top >= -1 && top <= room.y + 1)
+            << "The ring around " << target->name() << " stands at " << left << ", " << top << " of " << room.x << ", "
+            << room.y;
     }
 
     std::vector<std::string> heard;

@@ -449,3 +449,48 @@ TEST_F(FeatureTutorialsTest, TheHandWaitsForTheEventsButtonAndLeavesWhenItIsTapp
     ExpectFreeToPlay();
 }
 }
+
+namespace landslide
+{
+namespace
+{
+class NarratorBackKeyScreens : public FeatureTutorialsTest, public testing::WithParamInterface<ScreenLayout>
+{
+public:
+    NarratorBackKeyScreens() { layout = GetParam(); }
+
+    void OpenEndorsements()
+    {
+        Tap("upgradesNav/button");
+        Tap("endorsementsButton");
+        ASSERT_TRUE(PlayUntil([this] { return IsSpeaking(); }, 5));
+    }
+};
+INSTANTIATE_IN_BOTH_LAYOUTS(NarratorBackKeyScreens);
+}
+
+// The back key closes the topmost window only, and a lesson that it cuts short is given again.
+TEST_P(NarratorBackKeyScreens, TheBackKeyClosesOnlyTheSpeechAndTheLessonComesBack)
+{
+    LaunchWithOnly({TutorialName::ENDORSEMENTS}, 2);
+    ResourceManager::instance().SetResource(ResourceType::PRESTIGE, 5000);
+    Relaunch();
+    OpenEndorsements();
+    Screenshot("endorsements-speech");
+    PressBack();
+    Play(1);
+    EXPECT_FALSE(IsSpeaking());
+    EXPECT_TRUE(IsShown("EndorsementDialog"));
+    EXPECT_FALSE(tutorials().IsTutorialFinished(TutorialName::ENDORSEMENTS));
+    Screenshot("endorsements-speech-closed");
+    PressBack();
+    Play(1);
+    EXPECT_FALSE(IsShown("EndorsementDialog"));
+
+    OpenEndorsements();
+    while (IsSpeaking())
+        ReadBubble();
+    EXPECT_TRUE(Heard("ftue_endorsements_2"));
+    EXPECT_TRUE(tutorials().IsTutorialFinished(TutorialName::ENDORSEMENTS));
+}
+}

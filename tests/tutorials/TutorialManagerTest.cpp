@@ -65,10 +65,15 @@ TEST_F(TutorialManagerTest, TheBackKeyDoesNotStrandATutorialOrAPause)
     DialogManager::Open<AnnouncementDialog>(NarratorState::idle, "Hold on.", true);
     Play(0.5);
     EXPECT_EQ(Time::TimeScale(), 0);
+    // One press for each speech, the lesson's first; the lesson is cut short, so it is given again.
+    PressBack();
     PressBack();
     Frames(2);
+    EXPECT_FALSE(IsShown("AnnouncementDialog"));
     EXPECT_EQ(Time::TimeScale(), 1);
-    EXPECT_TRUE(Tutorials().IsTutorialFinished("ftue_contracts"));
+    EXPECT_FALSE(Tutorials().IsTutorialActive("ftue_contracts"));
+    EXPECT_FALSE(Tutorials().IsTutorialFinished("ftue_contracts"));
+    EXPECT_TRUE(Tutorials().TryTriggerTutorial("ftue_contracts"));
 }
 
 TEST_F(TutorialManagerTest, SkippingFinishesAllButThoseThatIgnoreIt)

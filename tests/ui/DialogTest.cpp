@@ -54,7 +54,12 @@ TEST_F(DialogTest, PanelsStackAndPopupsQueueAboveThem)
     Tap("GameHelpDialog/closeButton");
     EXPECT_TRUE(IsShown("GameSettingsDialog"));
 
+    // The back key closes the topmost window, and only that.
     DialogHelper::DisplayAlert("Third", "three");
+    PressBack();
+    Frames(2);
+    EXPECT_FALSE(IsShown("AlertDialog"));
+    EXPECT_TRUE(IsShown("GameSettingsDialog"));
     PressBack();
     Frames(2);
     EXPECT_FALSE(Dialogs().HasActiveDialogObject());

@@ -6,8 +6,10 @@
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
 #include "services/ServiceWindow.h"
+#include "ui/dialogs/BackKeyButton.h"
 #include "ui/dialogs/DialogHelper.h"
 #include "ui/dialogs/DialogManager.h"
+#include "ui/overlays/ToolTipManager.h"
 
 namespace landslide
 {
@@ -41,11 +43,11 @@ void KeyboardShortcuts::Awake()
 void KeyboardShortcuts::OnEscapeKeyUp()
 try
 {
-    if (ServiceWindow::CloseTopmost() || !GameManager::IsReady())
+    if (ServiceWindow::CloseTopmost() || !GameManager::IsReady() || ToolTipManager::instance().HideShownToolTip())
         return;
     if (DialogManager::instance().HasActiveDialog())
-        DialogManager::instance().CloseAllActiveDialogs();
-    else
+        DialogManager::instance().CloseActiveDialog();
+    else if (!BackKeyButton::PressTopmost())
         ShowExitGameDialog();
 }
 catch (const std::exception& error)

@@ -4,7 +4,8 @@
 
 namespace landslide
 {
-// The back key closes whatever is on top, a service's window first, or else offers to leave the game.
+// The back key closes whatever is on top, a service's window first, then a tooltip, a dialog, a panel of the page, or
+// else offers to leave the game.
 class KeyboardShortcuts : public Component
 {
 public:

@@ -163,6 +163,7 @@ private:
     void OnOfferWallFailure(std::string_view event, std::string_view textKey, const AdError& error);
     void CollectOfferWallCredits();
     void GrantOfferWallCredits(int credits);
+    static void ThankForOfferWallCredits(int credits);
 
     // Present even when its owner has gone, for the video is still owed its reward.
     std::optional<RewardVideoViewComplete> m_callback;
@@ -176,6 +177,8 @@ private:
     std::int64_t m_lastOfferwallPoll = 0;
     bool m_offerInProgress = false;
     std::deque<Dictionary> m_OfferCreditQueue;
+    // Paid while the wall is open, and not yet named.
+    int m_creditsPaidOnWall = 0;
     int m_failedAlertsDisplayed = 0;
 };
 }

@@ -20,6 +20,11 @@ namespace
 constexpr const char* AD_KIND = "offerwall";
 constexpr const char* CONTEXT = "ShopDialog";
 
+int CreditsOf(const Dictionary& record)
+{
+    return DictParserUtil::ParseNumber(record, "credits", false).value_or(0);
+}
+
 // The shop's row for the wall shows what was last earned on it.
 void ShowOnShopItem([[maybe_unused]] const ShopItemConfig* shopItem,
                     [[maybe_unused]] const std::vector<RewardConfig>& rewards)
@@ -67,10 +72,14 @@ void AdManager::OfferwallOpenedEvent()
 }
 
 // The network may pay for an offer long after the wall closes and cannot say whether it will, so every close that
-// brought nothing says that the Gold may still come.
+// brought nothing says that the Gold may still come. What the open wall paid is named once, as it closes.
 void AdManager::OfferwallClosedEvent()
 {
-    if (std::exchange(m_offerInProgress, false) && m_OfferCreditQueue.empty())
+    if (!std::exchange(m_offerInProgress, false))
+        return;
+    if (const int paid = std::exchange(m_creditsPaidOnWall, 0); paid > 0)
+        ThankForOfferWallCredits(paid);
+    else if (m_OfferCreditQueue.empty())
         DialogHelper::DisplayFancyAlert(NarratorState::idle, Localize("AlertMessage_OfferWallCreditDelay"));
 }
 
@@ -84,16 +93,24 @@ void AdManager::OnOfferWallFailure(std::string_view event, std::string_view text
     ReportFailure("offer wall", event, error);
 }
 
+// A credit that comes while the wall is open is paid at once, so that the counter in sight of the wall rises with each
+// answer; the narrator, who would stand behind the wall, waits for its close.
 void AdManager::CollectOfferWallCredits()
 {
-    if (m_offerInProgress)
-        return;
-    if (SaturatedTimeDifference(ServerTime(), m_lastOfferwallPoll) > GetOfferWallPollingInterval())
+    if (!m_offerInProgress &&
+        SaturatedTimeDifference(ServerTime(), m_lastOfferwallPoll) > GetOfferWallPollingInterval())
         PollOfferwallForCredits();
     if (m_OfferCreditQueue.empty())
         return;
-    ProcessOfferwallCredit(m_OfferCreditQueue.front());
+    const Dictionary record = std::move(m_OfferCreditQueue.front());
     m_OfferCreditQueue.pop_front();
+    if (!m_offerInProgress)
+        return ProcessOfferwallCredit(record);
+    if (const int credits = CreditsOf(record); credits > 0)
+    {
+        GrantOfferWallCredits(credits);
+        m_creditsPaidOnWall = SaturatedSum(m_creditsPaidOnWall, credits);
+    }
 }
 
 void AdManager::PollOfferwallForCredits()
@@ -105,10 +122,15 @@ void AdManager::PollOfferwallForCredits()
 // The network reports a credit only once, so it is paid and saved before the alert, which the player may never close.
 void AdManager::ProcessOfferwallCredit(const Dictionary& record)
 {
-    const int credits = DictParserUtil::ParseNumber(record, "credits", false).value_or(0);
+    const int credits = CreditsOf(record);
     if (credits <= 0)
         return;
     GrantOfferWallCredits(credits);
+    ThankForOfferWallCredits(credits);
+}
+
+void AdManager::ThankForOfferWallCredits(int credits)
+{
     DialogHelper::DisplayFancyAlert(NarratorState::money_b, Localize("AlertMessage_OfferWallCreditComplete",
                                                                      {{"premiumCount", std::to_string(credits)}}));
 }

@@ -103,14 +103,20 @@ Task LocalAdService::RunInterstitial()
     interstitialClosed();
 }
 
-// What was earned on the wall is reported as it closes; anything late waits for the game to ask.
+// What is earned on the wall is reported as it is earned, as the network's own callbacks do, and again as the wall
+// closes; anything late waits for the game to ask.
 Task LocalAdService::RunOfferWall()
 {
     co_await NextFrame();
     if (!Open(AdUnit::OfferWall, "LocalOfferWall"))
         co_return offerWallShowFailed(NOTHING_TO_SHOW);
     offerWallOpened();
-    co_await Dismissed();
+    while (m_window)
+    {
+        if (!faults.failCreditRequests)
+            ReportOwedCredits();
+        co_await NextFrame();
+    }
     co_await ReportCredits();
     offerWallClosed();
 }
@@ -120,7 +126,13 @@ Task LocalAdService::ReportCredits()
     co_await NextFrame();
     if (faults.failCreditRequests)
         offerWallCreditsFailed(NO_ANSWER);
-    else if (const int credits = m_reportsCredits ? LocalOffer::TakeCredits(faults.creditDelaySeconds) : 0)
+    else
+        ReportOwedCredits();
+}
+
+void LocalAdService::ReportOwedCredits()
+{
+    if (const int credits = m_reportsCredits ? LocalOffer::TakeCredits(faults.creditDelaySeconds) : 0)
         offerWallCredited({{"credits", credits}});
 }
 }

@@ -49,6 +49,7 @@ private:
     Task RunInterstitial();
     Task RunOfferWall();
     Task ReportCredits();
+    void ReportOwedCredits();
     Wait Dismissed() const;
 
     std::vector<AdUnit> m_units;

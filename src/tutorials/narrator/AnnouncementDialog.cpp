@@ -106,7 +106,10 @@ void AnnouncementDialog::OnClick()
     if (!m_allowClick)
         return;
     if (m_bubbles.empty())
+    {
+        m_heardOut = true;
         Close();
+    }
     else
         ShowNextBubble();
     AudioManager::instance().Play("click", false);

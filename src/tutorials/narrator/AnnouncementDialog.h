@@ -24,6 +24,8 @@ public:
                bool attachIdle = true);
     void OnClick();
     void Close() override;
+    // Closed before the player tapped through its last bubble: by the back key, or by a restart.
+    bool IsCutShort() const { return !m_heardOut; }
 
     Ref<NarratorPanel> narrator;
     Widget messageContainer;
@@ -54,6 +56,7 @@ private:
     std::deque<Bubble> m_bubbles;
     float m_dismissDelay = 0;
     bool m_allowClick = false;
+    bool m_heardOut = false;
     Callback<> m_onCloseCallback;
 };
 

@@ -72,7 +72,7 @@ public:
     Widget spinner;
     bool showMaxBuyButton = false;
     bool showPremiumContainer = false;
-    // The dimmer and the back key leave it open.
+    // The dimmer leaves it open. The back key closes it all the same, as it closes the topmost window whatever it is.
     bool forceClose = false;
     Callback<> touchedOutsideCallback;
     DialogType dialogType = DialogType::Panel;

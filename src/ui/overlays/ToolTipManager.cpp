@@ -5,6 +5,7 @@
 #include "engine/scene/Binder.h"
 #include "engine/time/Time.h"
 #include "ui/UIUtil.h"
+#include "ui/dialogs/DialogManager.h"
 #include "ui/shell/UIManager.h"
 
 namespace landslide
@@ -80,8 +81,24 @@ void ToolTipManager::Awake()
 
 void ToolTipManager::Update()
 {
-    if (!m_isHiding && UIManager::IsMobile() && Input::PointerWentDown())
+    if (IsShown() && ((UIManager::IsMobile() && Input::PointerWentDown()) || HasOutstayed()))
         HideToolTip();
+}
+
+// A tooltip explains what is in sight, and only for a while.
+bool ToolTipManager::HasOutstayed() const
+{
+    const DialogManager* dialogs = DialogManager::existing();
+    return Time::UnscaledTime() - m_shownAt > SHOWN_FOR || !m_source.IsInView() ||
+           (dialogs && dialogs->Covers(m_source));
+}
+
+bool ToolTipManager::HideShownToolTip()
+{
+    if (!IsShown())
+        return false;
+    HideToolTip();
+    return true;
 }
 
 void ToolTipManager::ShowToolTip(const Widget& source, std::string text, ToolTipAlignment alignment)
@@ -104,6 +121,8 @@ Task ToolTipManager::Show(Widget source, std::string text, ToolTipAlignment alig
     co_await EndOfFrame();
     PlaceWindow(source, alignment);
     m_toolTipWindow->Show();
+    m_source = source;
+    m_shownAt = Time::UnscaledTime();
     m_isHiding = false;
 }
 

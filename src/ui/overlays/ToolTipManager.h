@@ -31,14 +31,19 @@ private:
     void Bind(Binder& binder) override;
 };
 
-// Shows one short text beside a view, until the next press or until the pointer leaves.
+// Shows one short text beside a view, until the next press, until the pointer leaves, until its time is up, or until
+// its view is hidden or a dialog stands over it.
 class ToolTipManager : public ServiceSingleton<ToolTipManager>
 {
 public:
     static constexpr float PADDING = 25;
+    // Seconds, whatever the game's speed.
+    static constexpr double SHOWN_FOR = 5;
 
     void ShowToolTip(const Widget& source, std::string text, ToolTipAlignment alignment = ToolTipAlignment::Top);
     void HideToolTip();
+    // For the back key, which closes a tooltip before anything else. False when none is shown.
+    bool HideShownToolTip();
 
     Widget toolTipPanel;
     Template toolTipWindowTemplate;
@@ -51,8 +56,12 @@ private:
 
     Task Show(Widget source, std::string text, ToolTipAlignment alignment);
     void PlaceWindow(const Widget& source, ToolTipAlignment alignment) const;
+    bool IsShown() const { return !m_isHiding && toolTipPanel.IsActive(); }
+    bool HasOutstayed() const;
 
     Ref<ToolTipWindow> m_toolTipWindow;
+    Widget m_source;
+    double m_shownAt = 0;
     TaskHandle m_showTask;
     bool m_isHiding = false;
 };

@@ -36,6 +36,7 @@ Rectangle {
         pressScale: 0.9
         handler: "OnPoliticianPanelCloseClick"
 
+        Driver { type: "BackKeyButton" }
         CloseMark { anchors.centerIn: parent; width: parent.width * 0.66 }
     }
     ScrollView {

@@ -87,6 +87,14 @@ Rectangle {
         Item { id: container; anchors.fill: parent; Driver { type: "DialogContainer" } }
     }
 
+    // Below the dialogs, which stand over whatever a tooltip explains.
+    Item {
+        anchors.fill: gameArea
+
+        Driver { type: "ToolTipManager"; property Item toolTipPanel: toolTips; property string toolTipWindowTemplate: "ToolTipWindow" }
+        Item { id: toolTips; anchors.fill: parent }
+    }
+
     LoadingScreen { id: loading; anchors.fill: parent }
 
     // Above the loading panel, where restart alerts appear.
@@ -123,8 +131,6 @@ Rectangle {
         anchors.fill: gameArea
 
         Driver { type: "ToasterManager"; property Item toasterPanel: toasts; property string toasterWindowTemplate: "ToasterWindow" }
-        Driver { type: "ToolTipManager"; property Item toolTipPanel: toolTips; property string toolTipWindowTemplate: "ToolTipWindow" }
         Item { id: toasts; objectName: "toasts"; anchors.fill: parent; anchors.topMargin: pager.y + Theme.gap }
-        Item { id: toolTips; anchors.fill: parent }
     }
 }

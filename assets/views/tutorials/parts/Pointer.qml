@@ -14,6 +14,8 @@ Item {
     // when it comes from below. Set by the game.
     property bool atLeftEdge: false
     readonly property real reach: parent ? Math.min(parent.width / 2, 30) : 0
+    // The ring at its widest: no wider than its target, so that it lies on the target and the text beside stays clear.
+    readonly property real ringRoom: parent ? Math.min(170, parent.width, parent.height) : 170
 
     x: !parent ? 0 : !beside ? parent.width / 2 : atLeftEdge ? parent.width - reach : reach
     y: parent ? parent.height / 2 : 0
@@ -22,8 +24,12 @@ Item {
     Driver { type: "TutorialHand" }
 
     Rectangle {
+        objectName: "ring"
         anchors.centerIn: parent
-        width: 170 - hand.y * 2
+        // Pulled in from the target's end, as far as it must be to stay inside.
+        anchors.horizontalCenterOffset: !pointer.parent ? 0
+            : Math.max(width / 2, Math.min(pointer.parent.width - width / 2, pointer.x)) - pointer.x
+        width: pointer.ringRoom * (170 - hand.y * 2) / 170
         height: width
         radius: width / 2
         color: "transparent"

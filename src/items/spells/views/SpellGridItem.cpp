@@ -6,6 +6,7 @@
 #include "engine/scene/Binder.h"
 #include "items/spells/SpellManager.h"
 #include "ui/overlays/ToolTipManager.h"
+#include "ui/shell/UIManager.h"
 
 namespace landslide
 {
@@ -49,8 +50,9 @@ void SpellGridItem::ShowToolTip()
         return;
     const std::string name = LocalizationManager::instance().GetSpellName(spellConfig->name);
     const std::string effects = SpellManager::instance().LocalizeSpellEffects(spellConfig->name, 1);
+    // In landscape the badges stand at the top of the page, under the top bar.
     ToolTipManager::instance().ShowToolTip(button, fmt::format("<b>{}</b>\n\n{}", name, effects),
-                                           ToolTipAlignment::Top);
+                                           UIManager::IsMobile() ? ToolTipAlignment::Top : ToolTipAlignment::Bottom);
 }
 
 void SpellGridItem::Update()

@@ -175,9 +175,10 @@ void CandidateDialog::OnUnstack(bool refreshDialog)
             dot->ForceProcess();
 }
 
+// The button stands beside the seat's title, so its page is the one on elections.
 void CandidateDialog::OnInfoClick()
 {
-    DialogManager::Open<GameHelpDialog>("stars");
+    DialogManager::Open<GameHelpDialog>("elections");
 }
 
 CandidateProgressPanel* CandidateDialog::GetCandidateProgressPanel() const
