@@ -66,6 +66,9 @@ public:
         PlayUntil([] { return !IAPManager::instance().HasPendingPurchase(); });
     }
 
+    // A price in money stands alone on its button: no coin is shown before it.
+    void ExpectBarePrice(std::string_view icon) { EXPECT_TRUE(Find(icon).As<Image>().sprite().file.empty()) << icon; }
+
     void ReachLevel(int level)
     {
         LaunchPastOpening();
@@ -184,6 +187,7 @@ TEST_P(ShopScreens, ASaleLeadsToTheNextOfItsChain)
     TimeManager::instance().SetGlobalCreatedAtTime(ServerTime() - 3600);
     ASSERT_TRUE(PlayUntil([this] { return IsShown("GameSalesDialog"); }));
     Look("sale");
+    ExpectBarePrice("GameSalesDialog/buyButtonIcon");
     const BigInteger before = Gold();
     Tap("GameSalesDialog/claimButton");
     EXPECT_GT(Gold(), before);
@@ -203,7 +207,9 @@ TEST_P(ShopScreens, TheOffshoreAccountPaysOutAndCloses)
     const BigInteger before = Gold();
     Tap("BankAccountButton");
     Look("offshore");
+    ExpectBarePrice("OffshoreAccountDialog/purchaseCostIcon");
     Tap("OffshoreAccountDialog/purchaseButton");
+    ExpectBarePrice("FancyConfirmDialog/acceptButtonIcon");
     Tap("FancyConfirmDialog/acceptButton");
     CheckOut();
     EXPECT_EQ(Gold(), before + 400);
