@@ -3,6 +3,7 @@
 #include "core/time/TimeManager.h"
 #include "economy/investments/InvestmentManager.h"
 #include "economy/resources/ResourceManager.h"
+#include "engine/input/Automation.h"
 #include "items/spells/SpellManager.h"
 #include "politics/candidate/CandidateManager.h"
 #include "services/LocalServices.h"
@@ -29,6 +30,23 @@ namespace
 BigInteger Gold()
 {
     return ResourceManager::instance().GetResource(ResourceType::PREMIUM);
+}
+
+// The offer whose card a press at the point lands on.
+std::string OfferAt(Vector2 point)
+{
+    const SceneObject* receiver = Automation::Receiver(point);
+    const ShopGridItem* item = receiver ? receiver->GetComponentInParent<ShopGridItem>() : nullptr;
+    return item ? item->GetName() : "";
+}
+
+std::string CheckoutTitleOf(std::string_view bundle)
+{
+    const std::string product = IAPManager::instance().GetBundleConfig(bundle)->productId();
+    for (const StoreProduct& listed : IAPManager::instance().ListProducts())
+        if (listed.productId == product)
+            return listed.title;
+    return "";
 }
 
 BigInteger PriceOf(std::string_view item)
@@ -179,6 +197,43 @@ TEST_P(ShopScreens, TheCarouselWrapsAndKeepsItsDragsToItself)
     Tap("carousel/IAPBundle_starter/buyButton");
     CheckOut();
     EXPECT_FALSE(IsShown("carousel/IAPBundle_starter"));
+}
+
+// A click buys what it was aimed at: the banner holds still while the pointer is on it, and a press stops a slide
+// under way, so that the offer it began on is the one that the release buys.
+TEST_P(ShopScreens, TheBannerHoldsStillUnderThePointer)
+{
+    OpenShop(0);
+    const Carousel& carousel = *Scene::FindComponent<Carousel>();
+    ASSERT_GT(carousel.activeItemsCount, 1);
+    const Vector2 price = Find("carousel/IAPBundle_starter/buyButton").stagePosition();
+    Automation::Move(price);
+    Play(20);
+    EXPECT_EQ(OfferAt(price), "IAPBundle_starter");
+
+    // Left alone, it moves on; the finger goes down on the next offer's price as it slides in.
+    Automation::Move(price + Vector2{0, 1000});
+    Widget aimed;
+    const auto slidingIn = [&]
+    {
+        for (const std::string& name : ShopManager::instance().carouselConfig->items)
+            if (const Widget button = Find("carousel/" + name + "/buyButton");
+                name != "IAPBundle_starter" && button && Automation::IsReachable(button) &&
+                carousel.view().ContainsStagePoint(button.stagePosition()) &&
+                (button.stagePosition() - price).Length() > 100)
+                aimed = button;
+        return bool(aimed);
+    };
+    ASSERT_TRUE(PlayUntil(slidingIn));
+    const std::string aimedAt = aimed.object()->GetComponentInParent<ShopGridItem>()->GetName();
+    const Vector2 point = aimed.stagePosition();
+    Automation::Press(point);
+    Play(1);
+    EXPECT_LT((aimed.stagePosition() - point).Length(), 1);
+    Automation::Release(point);
+    Frames(2);
+    ASSERT_TRUE(IsShown("CheckoutWindow"));
+    EXPECT_EQ(TextOf("CheckoutWindow/titleLabel"), CheckoutTitleOf(aimedAt));
 }
 
 TEST_P(ShopScreens, ASaleLeadsToTheNextOfItsChain)
