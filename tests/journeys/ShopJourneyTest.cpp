@@ -49,6 +49,14 @@ std::string CheckoutTitleOf(std::string_view bundle)
     return "";
 }
 
+// A press on it would reach it, and it shows in the banner, not beyond its edge.
+bool InBanner(const Widget& button)
+{
+    const Carousel* carousel = Scene::FindComponent<Carousel>();
+    return button && carousel && Automation::IsReachable(button) &&
+           carousel->view().ContainsStagePoint(button.stagePosition());
+}
+
 BigInteger PriceOf(std::string_view item)
 {
     return ShopManager::instance().GetShopItemConfig(item)->GetCurrentResourceCost();
@@ -218,9 +226,7 @@ TEST_P(ShopScreens, TheBannerHoldsStillUnderThePointer)
     {
         for (const std::string& name : ShopManager::instance().carouselConfig->items)
             if (const Widget button = Find("carousel/" + name + "/buyButton");
-                name != "IAPBundle_starter" && button && Automation::IsReachable(button) &&
-                carousel.view().ContainsStagePoint(button.stagePosition()) &&
-                (button.stagePosition() - price).Length() > 100)
+                name != "IAPBundle_starter" && InBanner(button) && (button.stagePosition() - price).Length() > 100)
                 aimed = button;
         return bool(aimed);
     };
@@ -234,6 +240,25 @@ TEST_P(ShopScreens, TheBannerHoldsStillUnderThePointer)
     Frames(2);
     ASSERT_TRUE(IsShown("CheckoutWindow"));
     EXPECT_EQ(TextOf("CheckoutWindow/titleLabel"), CheckoutTitleOf(aimedAt));
+}
+
+// The checkout lists what the offer gives in the words of its banner.
+TEST_P(ShopScreens, TheCheckoutListsWhatTheBannerPromises)
+{
+    ReachLevel(12);
+    Tap("shopNav/button");
+    Play(1);
+    const std::string price = "carousel/IAPBundle_dream_team/buyButton";
+    for (int step = 0; step < 4 && !InBanner(Find(price)); ++step)
+    {
+        Tap("carousel/rightArrow");
+        Play(1);
+    }
+    Tap(price);
+    Look("shop-checkout-bundle");
+    EXPECT_THAT(TextsIn(Find("carousel/IAPBundle_dream_team")),
+                testing::HasSubstr("10 rare and 3 epic politician cards"));
+    EXPECT_EQ(TextOf("CheckoutWindow/descriptionLabel"), "600 Gold, 10 rare politician cards, 3 epic politician cards");
 }
 
 TEST_P(ShopScreens, ASaleLeadsToTheNextOfItsChain)
