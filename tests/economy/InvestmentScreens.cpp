@@ -1,6 +1,7 @@
 #include "economy/investments/InvestmentManager.h"
 #include "economy/investments/views/InvestmentsDialog.h"
 #include "economy/resources/ResourceManager.h"
+#include "engine/input/Automation.h"
 #include "progression/upgrades/UpgradeManager.h"
 #include "progression/upgrades/views/UpgradesDialog.h"
 #include "session/user/UserManager.h"
@@ -64,6 +65,25 @@ TEST_P(InvestmentScreens, Building)
     EXPECT_FALSE(IsShown("InvestmentHint"));
     ScrollBuilding(1);
     Screenshot("building-roof");
+}
+
+// Whatever the window's shape, HQ opens on its ground floor, whole and in view above the street.
+TEST_P(InvestmentScreens, HQOpensOnAFloorInAnyWindow)
+{
+    LaunchPastOpening();
+    Tap("lobbiesNav");
+    for (const auto& [width, height] : WINDOW_SHAPES)
+    {
+        Automation::ResizeWindow(width, height);
+        Play(1);
+        Screenshot(fmt::format("building-{}x{}", width, height));
+        const Widget view = InvestmentsDialog::instance->scrollRect;
+        const Widget ground = Find("investment_default_1");
+        const auto top = [](const Widget& widget) { return widget.stagePosition().y + widget.size().y / 2; };
+        const auto bottom = [](const Widget& widget) { return widget.stagePosition().y - widget.size().y / 2; };
+        EXPECT_LE(top(ground), top(view)) << width << "x" << height;
+        EXPECT_GE(bottom(ground), bottom(view)) << width << "x" << height;
+    }
 }
 
 TEST_P(InvestmentScreens, Ranks)
