@@ -1,6 +1,7 @@
 #include "economy/investments/InvestmentManager.h"
 #include "economy/investments/views/InvestmentsDialog.h"
 #include "economy/resources/ResourceManager.h"
+#include "engine/input/Automation.h"
 #include "progression/upgrades/UpgradeManager.h"
 #include "progression/upgrades/views/UpgradesDialog.h"
 #include "session/user/UserManager.h"
@@ -64,6 +65,34 @@ TEST_P(InvestmentScreens, Building)
     EXPECT_FALSE(IsShown("InvestmentHint"));
     ScrollBuilding(1);
     Screenshot("building-roof");
+}
+
+// Whatever the window's shape, HQ opens on its ground floor, whole and in view above the street, and the hint that
+// points upstairs stands in front of the building.
+TEST_P(InvestmentScreens, HQOpensOnAFloorInAnyWindow)
+{
+    LaunchPastOpening();
+    Tap("lobbiesNav");
+    GrowCampaign();
+    for (const auto& [width, height] : WINDOW_SHAPES)
+    {
+        Automation::ResizeWindow(width, height);
+        Play(4.2);
+        Screenshot(fmt::format("building-{}x{}", width, height));
+        const std::string shape = fmt::format("{}x{}", width, height);
+        const Widget view = InvestmentsDialog::instance->scrollRect;
+        const Widget ground = Find("investment_default_1");
+        const Widget hint = Find("InvestmentHint");
+        const auto top = [](const Widget& widget) { return widget.stagePosition().y + widget.size().y / 2; };
+        const auto bottom = [](const Widget& widget) { return widget.stagePosition().y - widget.size().y / 2; };
+        EXPECT_LE(top(ground), top(view)) << shape;
+        EXPECT_GE(bottom(ground), bottom(view)) << shape;
+        // A tall page may show enough of the building to count as explored, which puts the hint away.
+        if (hint)
+            EXPECT_LE(std::abs(hint.stagePosition().x - ground.stagePosition().x) + hint.size().x / 2,
+                      ground.size().x / 2)
+                << shape;
+    }
 }
 
 TEST_P(InvestmentScreens, Ranks)

@@ -93,6 +93,25 @@ TEST_P(EventScreens, APlayerJoinsLeavesReturnsAndIsPaidOnce)
     EXPECT_EQ(ItemManager::instance().GetItemCount("badge_" + world), 1);
 }
 
+// Before its candidate is chosen a new run already shows the way home, and its goals go by one name.
+TEST_P(EventScreens, ANewRunLeadsStraightHome)
+{
+    LaunchUnlocked();
+    Enter();
+    Look("event-new-run");
+    Tap("moreNav/button");
+    Tap("eventAchievementsButton");
+    ASSERT_TRUE(PlayUntil([&] { return IsShown("TrophiesDialog"); }));
+    Look("event-goals");
+    EXPECT_EQ(Strings::ToLower(TextOf("TrophiesDialog/titleText")),
+              Strings::ToLower(Strings::Trim(TextsIn(Find("eventAchievementsButton")))));
+    PressBack();
+    Play(1);
+    Tap("UserEventInfoButton");
+    Tap("backToMainGameButton");
+    WaitForMode(GameMode::Default);
+}
+
 TEST_P(EventScreens, EquipmentIsCollectedWornLevelledAndLeftBehind)
 {
     BeginCampaign(10);

@@ -3,6 +3,7 @@
 #include "core/time/TimeManager.h"
 #include "economy/investments/InvestmentManager.h"
 #include "economy/resources/ResourceManager.h"
+#include "engine/input/Automation.h"
 #include "items/spells/SpellManager.h"
 #include "politics/candidate/CandidateManager.h"
 #include "services/LocalServices.h"
@@ -29,6 +30,31 @@ namespace
 BigInteger Gold()
 {
     return ResourceManager::instance().GetResource(ResourceType::PREMIUM);
+}
+
+// The offer whose card a press at the point lands on.
+std::string OfferAt(Vector2 point)
+{
+    const SceneObject* receiver = Automation::Receiver(point);
+    const ShopGridItem* item = receiver ? receiver->GetComponentInParent<ShopGridItem>() : nullptr;
+    return item ? item->GetName() : "";
+}
+
+std::string CheckoutTitleOf(std::string_view bundle)
+{
+    const std::string product = IAPManager::instance().GetBundleConfig(bundle)->productId();
+    for (const StoreProduct& listed : IAPManager::instance().ListProducts())
+        if (listed.productId == product)
+            return listed.title;
+    return "";
+}
+
+// A press on it would reach it, and it shows in the banner, not beyond its edge.
+bool InBanner(const Widget& button)
+{
+    const Carousel* carousel = Scene::FindComponent<Carousel>();
+    return button && carousel && Automation::IsReachable(button) &&
+           carousel->view().ContainsStagePoint(button.stagePosition());
 }
 
 BigInteger PriceOf(std::string_view item)
@@ -65,6 +91,9 @@ public:
         Tap("CheckoutWindow/confirmButton");
         PlayUntil([] { return !IAPManager::instance().HasPendingPurchase(); });
     }
+
+    // A price in money stands alone on its button: no coin is shown before it.
+    void ExpectBarePrice(std::string_view icon) { EXPECT_TRUE(Find(icon).As<Image>().sprite().file.empty()) << icon; }
 
     void ReachLevel(int level)
     {
@@ -178,12 +207,67 @@ TEST_P(ShopScreens, TheCarouselWrapsAndKeepsItsDragsToItself)
     EXPECT_FALSE(IsShown("carousel/IAPBundle_starter"));
 }
 
+// A click buys what it was aimed at: the banner holds still while the pointer is on it, and a press stops a slide
+// under way, so that the offer it began on is the one that the release buys.
+TEST_P(ShopScreens, TheBannerHoldsStillUnderThePointer)
+{
+    OpenShop(0);
+    const Carousel& carousel = *Scene::FindComponent<Carousel>();
+    ASSERT_GT(carousel.activeItemsCount, 1);
+    const Vector2 price = Find("carousel/IAPBundle_starter/buyButton").stagePosition();
+    Automation::Move(price);
+    Play(20);
+    EXPECT_EQ(OfferAt(price), "IAPBundle_starter");
+
+    // Left alone, it moves on; the finger goes down on the next offer's price as it slides in.
+    Automation::Move(price + Vector2{0, 1000});
+    Widget aimed;
+    const auto slidingIn = [&]
+    {
+        for (const std::string& name : ShopManager::instance().carouselConfig->items)
+            if (const Widget button = Find("carousel/" + name + "/buyButton");
+                name != "IAPBundle_starter" && InBanner(button) && (button.stagePosition() - price).Length() > 100)
+                aimed = button;
+        return bool(aimed);
+    };
+    ASSERT_TRUE(PlayUntil(slidingIn));
+    const std::string aimedAt = aimed.object()->GetComponentInParent<ShopGridItem>()->GetName();
+    const Vector2 point = aimed.stagePosition();
+    Automation::Press(point);
+    Play(1);
+    EXPECT_LT((aimed.stagePosition() - point).Length(), 1);
+    Automation::Release(point);
+    Frames(2);
+    ASSERT_TRUE(IsShown("CheckoutWindow"));
+    EXPECT_EQ(TextOf("CheckoutWindow/titleLabel"), CheckoutTitleOf(aimedAt));
+}
+
+// The checkout lists what the offer gives in the words of its banner.
+TEST_P(ShopScreens, TheCheckoutListsWhatTheBannerPromises)
+{
+    ReachLevel(12);
+    Tap("shopNav/button");
+    Play(1);
+    const std::string price = "carousel/IAPBundle_dream_team/buyButton";
+    for (int step = 0; step < 4 && !InBanner(Find(price)); ++step)
+    {
+        Tap("carousel/rightArrow");
+        Play(1);
+    }
+    Tap(price);
+    Look("shop-checkout-bundle");
+    EXPECT_THAT(TextsIn(Find("carousel/IAPBundle_dream_team")),
+                testing::HasSubstr("10 rare and 3 epic politician cards"));
+    EXPECT_EQ(TextOf("CheckoutWindow/descriptionLabel"), "600 Gold, 10 rare politician cards, 3 epic politician cards");
+}
+
 TEST_P(ShopScreens, ASaleLeadsToTheNextOfItsChain)
 {
     ReachLevel(12);
     TimeManager::instance().SetGlobalCreatedAtTime(ServerTime() - 3600);
     ASSERT_TRUE(PlayUntil([this] { return IsShown("GameSalesDialog"); }));
     Look("sale");
+    ExpectBarePrice("GameSalesDialog/buyButtonIcon");
     const BigInteger before = Gold();
     Tap("GameSalesDialog/claimButton");
     EXPECT_GT(Gold(), before);
@@ -203,7 +287,9 @@ TEST_P(ShopScreens, TheOffshoreAccountPaysOutAndCloses)
     const BigInteger before = Gold();
     Tap("BankAccountButton");
     Look("offshore");
+    ExpectBarePrice("OffshoreAccountDialog/purchaseCostIcon");
     Tap("OffshoreAccountDialog/purchaseButton");
+    ExpectBarePrice("FancyConfirmDialog/acceptButtonIcon");
     Tap("FancyConfirmDialog/acceptButton");
     CheckOut();
     EXPECT_EQ(Gold(), before + 400);

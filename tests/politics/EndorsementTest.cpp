@@ -1,3 +1,4 @@
+#include "economy/investments/InvestmentManager.h"
 #include "economy/resources/ResourceManager.h"
 #include "economy/stats/GameplayStatManager.h"
 #include "politics/endorsements/EndorsementManager.h"
@@ -86,5 +87,26 @@ TEST_P(EndorsementScreens, SkillsAreBoughtAndReturnedByTaps)
     Tap("modeButton");
     EXPECT_EQ(Endorsements().spentPoints, 0);
 }
+}
+
+// A skill that follows a count tells, before it is bought, what it would give, and only once bought what it gives now.
+TEST_P(EndorsementScreens, ASkillSaysNowOnlyOfWhatItGives)
+{
+    LaunchPastOpening();
+    PointsFor(5000);
+    InvestmentManager::instance().SetInvestmentAmount("investment_default_2", 50);
+    Relaunch();
+    Tap("upgradesNav");
+    Tap("endorsementsButton");
+    for (int level = 0; level < 3; ++level)
+        Tap("sign_up_sheet/skillUpButton");
+    Play(1);
+    Screenshot("endorsements-unbought");
+    EXPECT_THAT(TextOf("buddy_system/skillDesc"),
+                testing::AllOf(testing::HasSubstr("would give +2)"), testing::Not(testing::HasSubstr("now"))));
+    Tap("buddy_system/skillUpButton");
+    Play(1);
+    EXPECT_THAT(TextOf("buddy_system/skillDesc"), testing::HasSubstr("(now +2)"));
+    EXPECT_THAT(TextOf("free_doughnuts/skillDesc"), testing::HasSubstr("(now +0%)"));
 }
 }

@@ -1,5 +1,6 @@
 #include "core/localization/LocalizationManager.h"
 #include "economy/resources/ResourceManager.h"
+#include "engine/input/Automation.h"
 #include "items/ItemManager.h"
 #include "liveops/ads/AdManager.h"
 #include "politics/candidate/CandidateManager.h"
@@ -55,6 +56,25 @@ TEST_P(PoliticsScreens, FirstElection)
     Play(3.5);
     EXPECT_TRUE(IsShown("FancyConfirmWelcomeBackDialog"));
     Screenshot("election-offer");
+}
+
+// Whatever the window's shape, the seat bar leaves the candidate's head in view.
+TEST_P(PoliticsScreens, TheSeatBarClearsTheCandidateInAnyWindow)
+{
+    LaunchPastOpening();
+    Tap("candidateNav/button");
+    for (const auto& [width, height] : WINDOW_SHAPES)
+    {
+        Automation::ResizeWindow(width, height);
+        Play(1);
+        Screenshot(fmt::format("candidate-{}x{}", width, height));
+        const Widget seat = Find("candidateProgressPanel");
+        const Widget candidate = Find("characterParent");
+        // The foot of the bar, above the middle of the candidate where the bar spans it.
+        const Vector2 foot{candidate.stagePosition().x, seat.stagePosition().y - seat.size().y / 2 + 1};
+        EXPECT_LT(candidate.stagePosition().y, foot.y) << width << "x" << height;
+        EXPECT_FALSE(seat.ContainsStagePoint(foot) && candidate.ContainsStagePoint(foot)) << width << "x" << height;
+    }
 }
 
 TEST_P(PoliticsScreens, Team)

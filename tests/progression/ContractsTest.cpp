@@ -273,6 +273,8 @@ TEST_P(ContractScreens, ClaimAndCrossMidnight)
     Count("upgrades_purchased", 4);
     Tap("ContractsButton");
     Play(1);
+    // Let Them Eat Cake shows a cake.
+    EXPECT_EQ(Find("investment_count_investment_default_1/contractIcon").As<Image>().sprite().name, "object_cake");
     const BigInteger reward = Entry("clicks").GetUnclaimedRewardAmount();
     Tap("clicks/collectButton");
     Play(4);

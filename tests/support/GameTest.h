@@ -47,6 +47,10 @@ class LayoutTest : public GameTest, public testing::WithParamInterface<ScreenLay
 {
 public:
     LayoutTest() { layout = GetParam(); }
+
+    // Windows of every shape, in pixels: the layout takes any of them.
+    static constexpr std::array<std::pair<int, int>, 4> WINDOW_SHAPES{
+        {{540, 960}, {960, 540}, {640, 360}, {900, 1600}}};
 };
 
 #define IN_BOTH_LAYOUTS(Suite)                                                                                         \

@@ -82,6 +82,25 @@ def pie():
             [oval(x, 22, 16, 13, "#f2b25c") for x in (-66, 66, -40, 40, -13, 13)]]
 
 
+def cake():
+    """Two tiers of sponge under pink icing that runs down their sides, with a cherry on top."""
+    sponge = "#f2b25c"
+
+    def icing(left, right, top, drip):
+        step = (right - left) / 6
+        runs = "".join(f"Q{right - step * (i + 0.5):g} {top + drip * (1.9 if i % 2 else 1.2):g} "
+                       f"{right - step * (i + 1):g} {top + drip}" for i in range(6))
+        return shape(f"M{left} {top + drip}V{top + 6}Q{left} {top} {left + 8} {top}H{right - 8}"
+                     f"Q{right} {top} {right} {top + 6}V{top + drip}{runs}Z", PINK)
+
+    return [shape("M-86 70H86L74 84H-74Z", STEEL), box(-72, 8, 144, 64, sponge, 10), line("M-66 46H66", CREAM, 8),
+            icing(-72, 72, 8, 16), box(-46, -44, 92, 54, sponge, 10), line("M-40 -12H40", CREAM, 7),
+            icing(-46, 46, -44, 14), [dot(x, y, 4, colour) for x, y, colour in
+                                      ((-50, 58, RED), (-22, 62, GOLD), (10, 58, CITY), (40, 62, RED),
+                                       (-28, -2, GOLD), (4, 0, RED), (28, -2, CITY))],
+            bar("M2 -62Q6 -80 18 -86", PINE, 4), disc(-2, -58, 13, RED), gloss("M-8 -62Q-7 -66 -3 -67", 4)]
+
+
 def handshake():
     return [shape("M66 -28L20 -42L-40 -10L10 54L68 20Z", "#c98a5b"),
             shape("M-66 -30L-22 -36L52 18Q60 34 42 36Q42 52 24 49Q18 64 2 55Q-10 64 -22 52L-70 16Z", SKIN),
@@ -136,6 +155,7 @@ OBJECTS = {
                   line("M-56 13H56", RED, 13),
                   shape("M-74 80L-62 56L-46 68L-28 54L0 70L26 54L46 68L62 56L74 80Z", MONEY)],
     "pie": pie(),
+    "cake": cake(),
     "baby": [mirrored(disc(66, 10, 14, SKIN)), oval(0, 8, 66, 64, SKIN), bar("M0 -52C-26 -70 0 -90 14 -72", WOOD, 5),
              mirrored(dot(25, -4, 8), dot(42, 22, 11, PINK)), oval(0, 34, 23, 16, SKY), ring(0, 50, 13, GOLD, 5)],
     "handshake": handshake(),

@@ -41,7 +41,7 @@ TROPHIES = [
      total("investment_count_all", 250, 2000, 10000, 40000, 100000)),
     ("every_floor", "Big Tent", "Own {{count}} of every investment on your side.", "object_crowd",
      of_every_floor(10, 50, 100, 200, 300)),
-    ("first_floor", "Piece of Cake", "Run {{count}} Bake Sales at once. Mind the crumbs.", "object_pie",
+    ("first_floor", "Piece of Cake", "Run {{count}} Bake Sales at once. Mind the crumbs.", "object_cake",
      in_one_campaign("investment_count_investment_default_1", 100, 200, 300, 450, 600)),
     ("second_floor", "Lawn and Order", "Run {{count}} Yard Sign Shops at once.", "object_yard_sign",
      in_one_campaign("investment_count_investment_default_2", 75, 150, 250, 350, 450)),

@@ -4,10 +4,12 @@ import Landslide
 // Points up the building, to the floors that a side has opened. It stands on the pavement beside the lobby's door,
 // where a player who has never scrolled is looking, so that it hides no floor's name or price.
 Item {
-    readonly property real streetScale: Theme.landscape ? 0.77 : parent.width / 1080
+    // In portrait the building is as wide as the page, up to the design's width, and centred on it.
+    readonly property real lobby: Math.min(parent.width, 1080)
+    readonly property real streetScale: Theme.landscape ? 0.77 : lobby / 1080
 
     // In landscape the lobby is the left part of a building 1460 wide, centred on the page.
-    x: Theme.landscape ? parent.width / 2 - 286 : parent.width - width - 24
+    x: Theme.landscape ? parent.width / 2 - 286 : (parent.width + lobby) / 2 - width - 24
     y: parent.height - height - (Theme.landscape ? 50 : 86 * streetScale)
     width: 250 + guide.width
     height: 230 * streetScale

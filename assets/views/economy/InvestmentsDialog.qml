@@ -55,7 +55,7 @@ Page {
     component Neighbour: Picture {
         y: parent.ground - height
         width: height * 420 / 900
-        opacity: Theme.landscape && page.world === "main" ? 1 : 0
+        opacity: building.width < page.width && page.world === "main" ? 1 : 0
         sprite: "building_side_" + page.side
         visible: false
     }
@@ -95,7 +95,8 @@ Page {
 
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.bottom: parent.bottom
-                width: Theme.landscape ? Math.min(parent.width - 100, 1460) : parent.width
+                // A page wider than the design leaves room beside it, so that its floors keep their size.
+                width: Theme.landscape ? Math.min(parent.width - 100, 1460) : Math.min(parent.width, 1080)
                 height: floors.height + street.height
 
                 Street { id: street; y: floors.height }

@@ -8,7 +8,10 @@ Page {
 
     // Where the candidate's feet stand on the page, and how much the scenery is scaled to cover it.
     readonly property real ground: height - (Theme.landscape ? 225 : 330)
-    readonly property real zoom: Math.max(width / 1920, ground / 1400, Math.min(1.15, (ground - (Theme.landscape ? 60 : 250)) / 740))
+    // The scenery covers the page, but the candidate grows only as far as the room below the seat bar allows.
+    readonly property real reach: (ground - (Theme.landscape ? 60 : 250)) / 740
+    readonly property real zoom: Math.max(width / 1920, ground / 1400, Math.min(1.15, reach))
+    readonly property real stature: Math.min(1, reach / zoom)
 
     clip: true
 
@@ -74,7 +77,7 @@ Page {
             width: 480
             height: 720
             transformOrigin: Item.Bottom
-            scale: tap.pressed ? 0.95 : 1
+            scale: page.stature * (tap.pressed ? 0.95 : 1)
 
             Behavior on scale { NumberAnimation { duration: 110; easing.type: Easing.OutBack; easing.overshoot: 4 } }
         }

@@ -10,6 +10,9 @@ namespace landslide::Automation
 {
 namespace
 {
+// A move between a press and its release drags; any other move only points.
+bool pressed = false;
+
 void Send(QInputEvent&& event)
 {
     Stage& stage = Stage::Current();
@@ -42,16 +45,18 @@ void Press(Vector2 point)
     // A window that was never shown has no focus to hand to a text field.
     QFocusEvent focus(QEvent::FocusIn);
     QCoreApplication::sendEvent(&Stage::Current().window(), &focus);
+    pressed = true;
     SendMouse(QEvent::MouseButtonPress, point, Qt::LeftButton, Qt::LeftButton);
 }
 
 void Move(Vector2 point)
 {
-    SendMouse(QEvent::MouseMove, point, Qt::NoButton, Qt::LeftButton);
+    SendMouse(QEvent::MouseMove, point, Qt::NoButton, pressed ? Qt::LeftButton : Qt::NoButton);
 }
 
 void Release(Vector2 point)
 {
+    pressed = false;
     SendMouse(QEvent::MouseButtonRelease, point, Qt::LeftButton, Qt::NoButton);
 }
 

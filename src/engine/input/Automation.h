@@ -8,6 +8,7 @@
 namespace landslide::Automation
 {
 void Press(Vector2 point);
+// Drags while pressed, and otherwise only points, as a mouse hovers.
 void Move(Vector2 point);
 void Release(Vector2 point);
 void Wheel(Vector2 point, int notches);

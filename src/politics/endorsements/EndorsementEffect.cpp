@@ -166,7 +166,7 @@ class EndorsementInvestmentBonusByInvestmentAmount : public ListedInvestmentsEff
     ModifierPtr MakeModifier() const override { return PercentPerUnitOwned(*this); }
     std::string GetLocalizedDescription() const override
     {
-        return DescribeWith("investment_bonus_by_investment_amount", DescribePerUnitOwned(*this));
+        return DescribeWith(FollowingCount("investment_bonus_by_investment_amount"), DescribePerUnitOwned(*this));
     }
 };
 
@@ -176,7 +176,7 @@ class EndorsementStafferBonusByInvestmentAmount : public EndorsementEffect
     ModifierPtr MakeModifier() const override { return PercentPerUnitOwned(*this); }
     std::string GetLocalizedDescription() const override
     {
-        return Describe("staffer_bonus_by_investment_amount", DescribePerUnitOwned(*this));
+        return Describe(FollowingCount("staffer_bonus_by_investment_amount"), DescribePerUnitOwned(*this));
     }
 };
 
@@ -190,7 +190,7 @@ class EndorsementInvestmentBonusByStafferAmount : public ListedInvestmentsEffect
     std::string GetLocalizedDescription() const override
     {
         const float each = GetOptionPercent(false);
-        return DescribeWith("investment_bonus_by_staffer_amount",
+        return DescribeWith(FollowingCount("investment_bonus_by_staffer_amount"),
                             {{"perStafferBonus", FormatDecimal(each)},
                              {"totalBonus", FormatDecimal(BonusByStafferAmountModifier::GetBonusBoost(each))}});
     }
@@ -206,7 +206,7 @@ class EndorsementInvestmentBonusByTrophyCount : public ListedInvestmentsEffect
     std::string GetLocalizedDescription() const override
     {
         const float each = GetOptionPercent(false);
-        return DescribeWith("investment_bonus_by_trophy_count",
+        return DescribeWith(FollowingCount("investment_bonus_by_trophy_count"),
                             {{"perTrophyBonus", FormatDecimal(each)},
                              {"totalBonus", FormatDecimal(BonusByTrophyCountModifier::GetBonusBoost(each))}});
     }
@@ -228,10 +228,11 @@ protected:
     {
         const float total =
             BonusByInvestmentAmountModifier::GetBonusBoost(GetOptionSource(), shownBonus, GetOptionCount());
-        return Describe(key, {{"investment", SourceName(*this)},
-                              {"chunkBonus", FormatDecimal(shownBonus)},
-                              {"chunkSize", StringUtil::AddCommasAtThousands(GetOptionCount())},
-                              {"totalBonus", FormatDecimal(total)}});
+        return Describe(FollowingCount(std::string(key)),
+                        {{"investment", SourceName(*this)},
+                         {"chunkBonus", FormatDecimal(shownBonus)},
+                         {"chunkSize", StringUtil::AddCommasAtThousands(GetOptionCount())},
+                         {"totalBonus", FormatDecimal(total)}});
     }
 };
 

@@ -17,6 +17,8 @@ public:
 
 protected:
     float AtLevel(float perLevel) const { return perLevel * static_cast<float>(currLevel); }
+    // A skill that follows a count gives nothing until it is bought, so until then its text says what it would give.
+    std::string FollowingCount(std::string key) const { return currLevel > 0 ? key : key + "_unbought"; }
 };
 
 void RegisterEndorsementEffects();

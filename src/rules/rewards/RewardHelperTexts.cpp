@@ -31,6 +31,18 @@ std::string Joined(const Rewards& rewards, std::string_view separator, Describe 
     return text;
 }
 
+// The cards that a pull gives, in the words that the offers use: "rare politician cards". A box that has no such words
+// is named.
+std::string CardsOf(const RewardConfig& reward, int count)
+{
+    LocalizationManager& texts = LocalizationManager::instance();
+    const std::string box = GetGachaBoxNameFromReward(reward);
+    const std::string prefix = count == 1 ? "GachaBoxCard" : "GachaBoxCards";
+    if (const std::string own = fmt::format("{}_{}", prefix, box); texts.HasText(own))
+        return Localize(own);
+    return Localize(prefix, {{"box", texts.GetGachaBoxName(box)}});
+}
+
 Replacements ReplacementsOf(const RewardConfig& reward, int resourceMultiplier)
 {
     LocalizationManager& texts = LocalizationManager::instance();
@@ -44,6 +56,11 @@ Replacements ReplacementsOf(const RewardConfig& reward, int resourceMultiplier)
                                                    GetResourceRewardAmount(reward).value_or(0) * resourceMultiplier)}};
     case RewardType::TimeWarp:
         return {{"duration", LocalizeRewardAmount(reward)}};
+    case RewardType::PoliticianGachaBoxPull:
+    {
+        const int count = GetGachaBoxPullRewardAmount(reward);
+        return {{"amount", StringUtil::AddCommasAtThousands(count)}, {"cards", CardsOf(reward, count)}};
+    }
     case RewardType::BankAccountDeposit:
         return {{"account", texts.GetBankAccountName(GetBankAccountDepositRewardName(reward))},
                 {"amount", BigIntegerUtil::Abbreviate(GetBankAccountDepositRewardAmount(reward))}};

@@ -1,6 +1,5 @@
 #include "shop/purchases/BrimwellZeltsManager.h"
 
-#include "core/assets/SpriteManager.h"
 #include "session/backend/PlayFabManager.h"
 #include "session/platform/PlatformUtil.h"
 #include "session/publisher/BrimwellManager.h"
@@ -49,11 +48,6 @@ BrimwellProduct BrimwellProductTypeConverter::ConvertFrom(const Dictionary& sour
             field && (field->is_number() ? value.is_number() : field->kind() == value.kind()))
             usable[key] = value;
     return FromJson<BrimwellProduct>(usable);
-}
-
-Sprite BrimwellZeltsManager::GetPriceIcon()
-{
-    return PlatformUtil::isWeb() ? SpriteManager::instance().GetSprite(ZELTS_SPRITE_NAME) : Sprite();
 }
 
 Task BrimwellZeltsManager::Initialize()

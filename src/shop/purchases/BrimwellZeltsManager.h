@@ -46,9 +46,6 @@ public:
 
     bool initialized = false;
 
-    // What stands beside a real-money price: nothing outside the web build.
-    static Sprite GetPriceIcon();
-
     Task Initialize();
     void OnBrimwellAPILoaded() { m_BrimApiInitialized = true; }
     void RequestProductData();

@@ -1,5 +1,6 @@
 #include "shop/purchases/IAPManager.h"
 
+#include "core/assets/SpriteManager.h"
 #include "core/localization/LocalizationManager.h"
 #include "core/text/StringUtil.h"
 #include "core/time/TimeManager.h"
@@ -143,6 +144,14 @@ std::string IAPManager::GetFormattedProductPrice(const IAPBundleConfig* bundle) 
     if (const StoreProduct* product = bundle ? GetProduct(bundle->productId()) : nullptr)
         return StringUtil::FormatPrice(product->currencyCode, product->price);
     return bundle && PlatformUtil::isEditor() ? Dollars(bundle->realMoneyValue) : "";
+}
+
+// The portal's prices are bare numbers of Zelts; a store's carry the code of their money.
+Sprite IAPManager::GetPriceIcon(const IAPBundleConfig* bundle) const
+{
+    const StoreProduct* product = bundle ? GetProduct(bundle->productId()) : nullptr;
+    const bool inZelts = product && product->currencyCode.empty() && PlatformUtil::isWeb();
+    return inZelts ? SpriteManager::instance().GetSprite(BrimwellZeltsManager::ZELTS_SPRITE_NAME) : Sprite();
 }
 
 bool IAPManager::IsBundleActive(const IAPBundleConfig* bundle) const

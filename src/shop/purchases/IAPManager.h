@@ -51,6 +51,8 @@ public:
     {
         return GetFormattedProductPrice(GetBundleConfig(name));
     }
+    // What stands before the price: the portal's coin for one in its Zelts, and nothing for money.
+    Sprite GetPriceIcon(const IAPBundleConfig* bundle) const;
     bool IsBundleActive(const IAPBundleConfig* bundle) const;
     bool IsBundleActive(std::string_view name) const { return IsBundleActive(GetBundleConfig(name)); }
     // The store could not say what it sells, so nothing can be bought with money; the shop says so.

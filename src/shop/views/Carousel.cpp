@@ -27,8 +27,8 @@ void Carousel::Bind(Binder& binder)
 void Carousel::Awake()
 {
     m_config = ConfigManager::GetConfig<CarouselConfig>("config", "carousel", true);
-    Input::longTapStarted.Add(this, [this](const Gesture& gesture) { m_held = Owns(gesture); });
-    Input::longTapEnded.Add(this, [this](const Gesture&) { m_held = false; });
+    Input::touchDown.Add(this, [this](const Gesture& gesture) { m_held = Owns(gesture); });
+    Input::touchReleased.Add(this, [this](const Gesture&) { m_held = false; });
     Input::swipeStarted.Add(this, &Carousel::OnDrag);
     Input::swiped.Add(this, &Carousel::OnDrag);
     Input::swipeEnded.Add(this, [this](const Gesture&) { Release(); });
@@ -150,6 +150,12 @@ bool Carousel::IsPaused() const
            SaturatedTimeDifference(ServerTime(), m_scrollPauseTime) < m_config->interactionDelay;
 }
 
+// A mouse resting on the banner is taking aim at an offer.
+bool Carousel::IsPointedAt() const
+{
+    return view().Get<bool>("pointedAt");
+}
+
 bool Carousel::CanScroll() const
 {
     return m_config && m_config->scrollSpeed > 0 && m_isInView && !m_held && !m_scroll.IsRunning() &&
@@ -158,7 +164,7 @@ bool Carousel::CanScroll() const
 
 void Carousel::AutoScroll()
 {
-    if (!IsPaused() && CanScroll())
+    if (!IsPaused() && !IsPointedAt() && CanScroll())
         m_scroll = StartTask(ScrollToPosition(currPosition + 1));
 }
 
@@ -178,6 +184,12 @@ Task Carousel::ScrollToPosition(int position)
     const float target = Clamp01(step * static_cast<float>(position));
     for (float at = step * static_cast<float>(currPosition); at != target;)
     {
+        // A finger that goes down on the sliding banner stops it, so that its release buys what it was put on.
+        if (m_held)
+        {
+            co_await NextFrame();
+            continue;
+        }
         at = std::clamp(target, at - m_config->scrollSpeed, at + m_config->scrollSpeed);
         scrollbar.SetHorizontalPosition(at);
         co_await NextFrame();

@@ -39,6 +39,7 @@ private:
     std::vector<ShopGridItem*> ShownItems() const;
     void FitToShownItems();
     void UpdateScrollableContentSize(int itemCount) const;
+    bool IsPointedAt() const;
     bool CanScroll() const;
     bool IsPaused() const;
     void AutoScroll();
@@ -70,6 +71,7 @@ private:
     // 0 is no pause.
     std::int64_t m_scrollPauseTime = 0;
     std::int64_t m_lastRefreshTime = 0;
+    // A finger or the mouse button is down on it.
     bool m_held = false;
     bool m_isInView = false;
     bool m_isDragging = false;

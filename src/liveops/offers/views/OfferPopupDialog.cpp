@@ -9,7 +9,6 @@
 #include "liveops/events/UserEventManager.h"
 #include "rules/prerequisites/PrerequisiteHelper.h"
 #include "session/analytics/AnalyticsHelper.h"
-#include "session/platform/PlatformUtil.h"
 #include "shop/catalogue/ShopManager.h"
 #include "shop/purchases/IAPManager.h"
 #include "ui/UIUtil.h"
@@ -117,7 +116,7 @@ void OfferPopupGridItemIAP::Refresh()
     const IAPBundleConfig* active = GetActiveIAPBundle(*m_saleItemConfig);
     if (const IAPBundleConfig* bundle = active ? active : GetPurchasedIAPBundle(*m_saleItemConfig))
         Describe(bundle->name);
-    ShowButton(active, PlatformUtil::isWeb() ? SpriteManager::instance().GetSprite("zelt_single") : Sprite(),
+    ShowButton(active, IAPManager::instance().GetPriceIcon(active),
                IAPManager::instance().GetFormattedProductPrice(active));
 }
 

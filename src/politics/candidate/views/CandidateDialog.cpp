@@ -215,8 +215,10 @@ void CandidateDialog::RefreshCandidate()
     const CandidateManager& candidate = CandidateManager::instance();
     if (candidateProgressPanel)
         candidateProgressPanel->view().SetActive(candidate.HasStarted());
+    // The bar waits for the first candidate of the opening; an event's run needs it from the start, since its way home
+    // is there.
     if (FeatureHUDButtonsPanel::instance)
-        FeatureHUDButtonsPanel::instance->view().SetActive(candidate.HasStarted() &&
+        FeatureHUDButtonsPanel::instance->view().SetActive((candidate.HasStarted() || GameManager::InEvent()) &&
                                                            TutorialManager::instance().IsFTUEFinished());
     RefreshElectionProgress();
 }

@@ -5,7 +5,6 @@
 #include "core/text/StringUtil.h"
 #include "engine/scene/Binder.h"
 #include "shop/banks/BankManager.h"
-#include "shop/purchases/BrimwellZeltsManager.h"
 #include "shop/purchases/IAPManager.h"
 #include "tutorials/TutorialManager.h"
 #include "ui/dialogs/DialogHelper.h"
@@ -35,7 +34,7 @@ void BankAccountDialog::Populate(const BankAccountConfig& accountConfig)
 void BankAccountDialog::PopulatePurchasePanel()
 {
     purchaseButton.SetInteractable(IAPManager::instance().IsBundleActive(m_accountConfig->GetIAPBundleConfig()));
-    purchaseCostIcon.SetSprite(BrimwellZeltsManager::GetPriceIcon());
+    purchaseCostIcon.SetSprite(IAPManager::instance().GetPriceIcon(m_accountConfig->GetIAPBundleConfig()));
     purchaseCostLabel.SetText(PriceText());
     if (!progressBar)
         return;
@@ -70,13 +69,14 @@ void BankAccountDialog::OnPurchaseClick()
 {
     if (!m_accountConfig || !m_accountConfig->GetIAPBundleConfig() || !MayPurchase())
         return;
-    DialogHelper::DisplayFancyConfirm({.messageText = Localize("BankAccountWithdrawal_" + m_accountConfig->name,
-                                                               {{"amount", BigIntegerUtil::Abbreviate(Balance())}}),
-                                       .acceptButtonIconSprite = BrimwellZeltsManager::GetPriceIcon(),
-                                       .acceptButtonText = PriceText(),
-                                       .acceptButtonCallback = {this, &BankAccountDialog::StartPurchase},
-                                       .cancelButtonText = Localize("Cancel"),
-                                       .forceClose = true});
+    DialogHelper::DisplayFancyConfirm(
+        {.messageText = Localize("BankAccountWithdrawal_" + m_accountConfig->name,
+                                 {{"amount", BigIntegerUtil::Abbreviate(Balance())}}),
+         .acceptButtonIconSprite = IAPManager::instance().GetPriceIcon(m_accountConfig->GetIAPBundleConfig()),
+         .acceptButtonText = PriceText(),
+         .acceptButtonCallback = {this, &BankAccountDialog::StartPurchase},
+         .cancelButtonText = Localize("Cancel"),
+         .forceClose = true});
 }
 
 // The week may have ended while the question was open.

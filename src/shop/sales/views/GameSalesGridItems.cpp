@@ -8,7 +8,6 @@
 #include "liveops/events/UserEventManager.h"
 #include "rules/rewards/RewardHelper.h"
 #include "session/analytics/AnalyticsHelper.h"
-#include "shop/purchases/BrimwellZeltsManager.h"
 #include "shop/purchases/IAPManager.h"
 #include "shop/sales/GameSalesManager.h"
 #include "ui/UIUtil.h"
@@ -91,7 +90,7 @@ void GameSalesGridItemIAP::ShowBundle(const IAPBundleConfig& bundle)
 {
     ShowOffer(*this, bundle.name);
     title.SetText(LocalizationManager::instance().GetOfferPopupTitle(bundle.name));
-    buyButtonIcon.SetSprite(BrimwellZeltsManager::GetPriceIcon());
+    buyButtonIcon.SetSprite(IAPManager::instance().GetPriceIcon(&bundle));
     buyButtonLabel.SetText(IAPManager::instance().GetFormattedProductPrice(&bundle));
 }
 
