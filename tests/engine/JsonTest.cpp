@@ -50,8 +50,9 @@ TEST(Json, WhatDoesNotFitIsAnError)
 TEST(Json, AnObjectsMembersAreSplitAsTheyCameHoweverDeepTheyAre)
 {
     const std::string deep = std::string(5000, '[') + std::string(5000, ']');
-    const auto members = RawMembers(R"( {"a": "}{,\"", /* } */ "b" :)" + deep + R"(, "c\u0064": -1.5e3 // ,
-        , "e": {"f": [1, {}]},} )");
+    const std::string text = R"( {"a": "}{,\"", /* } */ "b" :)" + deep + R"(, "c\u0064": -1.5e3 // ,
+        , "e": {"f": [1, {}]},} )";
+    const auto members = RawMembers(text);
     using Member = std::pair<std::string, std::string_view>;
     EXPECT_THAT(members, testing::ElementsAre(Member("a", R"("}{,\"")"), Member("b", deep), Member("cd", "-1.5e3"),
                                               Member("e", R"({"f": [1, {}]})")));
