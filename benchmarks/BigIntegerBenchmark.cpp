@@ -1,4 +1,5 @@
 #include "bignum/BigInteger.h"
+#include "bignum/BigIntegerUtil.h"
 
 #include <benchmark/benchmark.h>
 #include <gmpxx.h>
@@ -74,6 +75,13 @@ void DecimalText(benchmark::State& state)
     Measure<Number>(state, [](const Number& value, const Number&) { return TextOf(value); });
 }
 
+// An amount as the game shows it at every refresh, from its first digits and its length.
+void Abbreviate(benchmark::State& state)
+{
+    Measure<BigInteger>(state,
+                        [](const BigInteger& value, const BigInteger&) { return BigIntegerUtil::Abbreviate(value); });
+}
+
 void Lengths(benchmark::internal::Benchmark* benchmark)
 {
     benchmark->Arg(12)->Arg(40)->Arg(120)->Arg(309);
@@ -85,6 +93,8 @@ BENCHMARK(Bonus<BigInteger>)->Apply(Lengths);
 BENCHMARK(Bonus<mpz_class>)->Apply(Lengths);
 BENCHMARK(DecimalText<BigInteger>)->Apply(Lengths);
 BENCHMARK(DecimalText<mpz_class>)->Apply(Lengths);
+BENCHMARK(DecimalText<BigInteger>)->Arg(5000);
+BENCHMARK(Abbreviate)->Arg(309)->Arg(5000);
 
 }
 }

@@ -55,13 +55,43 @@ TEST_F(BigIntegerDisplay, CutsDigitsInEitherNotation)
     EXPECT_EQ(BigIntegerUtil::AbbreviateStandardNotation(123456789, 1, false), "123M");
 }
 
-// Shown every frame, so they cost no more than their first digits.
+// The first digits of a long number come from a division that drops a whole number of its last digits, so each
+// length, and each side of a power of ten, must read as the number's full text does.
 TEST_F(BigIntegerDisplay, CutsNumbersOfAnyLength)
 {
-    const BigInteger power = MathBigInteger::Pow(10, 5000);
-    const std::pair<BigInteger, const char*> cases[] = {{power - 1, "9.999e4999"},
-                                                        {power, "1e5000"},
-                                                        {-power * 12345, "-1.234e5004"},
+    const auto cut = [](const std::string& text, std::size_t whole, const std::string& tail)
+    {
+        const std::size_t sign = text.starts_with('-');
+        std::string fraction = text.substr(sign + whole, 4 - whole);
+        while (fraction.ends_with('0'))
+            fraction.pop_back();
+        return text.substr(0, sign + whole) + (fraction.empty() ? "" : ".") + fraction + tail;
+    };
+    const auto expectShown = [&](const BigInteger& number)
+    {
+        const std::string text = number.ToString();
+        const std::size_t length = text.size() - text.starts_with('-');
+        const std::string scientific = cut(text, 1, "e" + std::to_string(length - 1));
+        const auto suffix = BigIntegerUtil::GetAbbreviation(static_cast<int>(length));
+        BigIntegerUtil::SetHooks({.scientificNotation = [] { return true; }});
+        EXPECT_EQ(BigIntegerUtil::Abbreviate(number), scientific) << length << " digits";
+        BigIntegerUtil::SetHooks({.scientificNotation = [] { return false; }});
+        EXPECT_EQ(BigIntegerUtil::Abbreviate(number),
+                  suffix ? cut(text, (length - 1) % 3 + 1, std::string(*suffix)) : scientific)
+            << length << " digits";
+    };
+    // The lengths of every suffix, and those at which the division starts and then drops more digits.
+    for (const auto [shortest, longest] : {std::pair(8, 320), std::pair(995, 1030), std::pair(1495, 1530)})
+        for (int length = shortest; length <= longest; ++length)
+        {
+            const BigInteger power = MathBigInteger::Pow(10, length - 1);
+            for (const BigInteger& number : {power - 1, power, power * 7 / 3, -(power * 10 - 1)})
+                expectShown(number);
+        }
+
+    const BigInteger huge = MathBigInteger::Pow(10, 5000);
+    const std::pair<BigInteger, const char*> cases[] = {{huge - 1, "9.999e4999"},
+                                                        {-huge * 12345, "-1.234e5004"},
                                                         {BigInteger(std::string(200000, '7')), "7.777e199999"}};
     for (const auto& [number, shown] : cases)
         for (const bool scientific : {false, true})

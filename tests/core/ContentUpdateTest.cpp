@@ -387,6 +387,32 @@ TEST_F(ExperimentTest, AVariantOfTheCandidatesServesAReturningPlayer)
     EXPECT_EQ(CandidateManager::instance().config->electionGoalBase, 777);
 }
 
+// The records of a launch before the game is ready start from the last session's snapshot, taken here when there were
+// no variants. The login's own record comes before the experiments are read.
+TEST_F(ExperimentTest, TheRecordsAfterTheLoginNameTheVariantsInForce)
+{
+    const auto loadingRecords = [this]
+    {
+        std::vector<Dictionary> records;
+        for (Dictionary& record : game().services().analytics.events.Read("loadingEnds"))
+            if (record.at("loadingType") != "sessionmanager_initialize")
+                records.push_back(std::move(record));
+        return records;
+    };
+    SetContent("data/config/experiments.json", R"({"experiments": []})");
+    Launch();
+    Play(1);
+    const std::size_t before = loadingRecords().size();
+    SetContent("data/config/experiments.json",
+               R"({"experiments": [{"name": "second", "variants": [{"name": "on", "isDefault": true}]}]})");
+    Relaunch();
+
+    const std::vector<Dictionary> records = loadingRecords();
+    ASSERT_GT(records.size(), before);
+    for (std::size_t i = before; i < records.size(); ++i)
+        EXPECT_EQ(records[i].at("abTestActive"), "\n  second: on\n") << records[i].at("loadingType");
+}
+
 TEST_F(ExperimentTest, VariantsThatLeadInACircleEnd)
 {
     Launch();

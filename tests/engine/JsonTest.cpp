@@ -47,6 +47,21 @@ TEST(Json, WhatDoesNotFitIsAnError)
         EXPECT_THROW(Deserialize<Voter>(text), JsonError) << text.substr(0, 40);
 }
 
+TEST(Json, AnObjectsMembersAreSplitAsTheyCameHoweverDeepTheyAre)
+{
+    const std::string deep = std::string(5000, '[') + std::string(5000, ']');
+    const std::string text = R"( {"a": "}{,\"", /* } */ "b" :)" + deep + R"(, "c\u0064": -1.5e3 // ,
+        , "e": {"f": [1, {}]},} )";
+    const auto members = RawMembers(text);
+    using Member = std::pair<std::string, std::string_view>;
+    EXPECT_THAT(members, testing::ElementsAre(Member("a", R"("}{,\"")"), Member("b", deep), Member("cd", "-1.5e3"),
+                                              Member("e", R"({"f": [1, {}]})")));
+    EXPECT_TRUE(RawMembers("null").empty());
+    for (const std::string_view broken : {"", "[]", R"({"a": })", R"({"a": [1})", R"({"a": 1 "b": 2})", R"({"a": 1} x)",
+                                          R"({a: 1})", R"({"a": "1})", "{/* }"})
+        EXPECT_THROW(RawMembers(broken), JsonError) << broken;
+}
+
 TEST(Json, TheIndentedFormHasOneMemberALine)
 {
     EXPECT_EQ(FormatJson(ParseJson(R"({"a":[1.0],"b":{}})"), JsonStyle::Indented),

@@ -116,20 +116,32 @@ TEST_F(InboxTest, AnUnreadableInboxIsLeftAlone)
 
 TEST_F(InboxTest, ABadGiftIsSkippedAndKeptWhileTheGoodOnesArePaid)
 {
-    const std::string notANumber =
-        R"({"type": "AdminResource", "rewards": [{"type": "Resource", "parameters": {"resourceType": "Premium", "resourceAmount": "abc"}}]})";
-    LaunchWith(R"("100": {"type": "AdminResource", "rewards": 5}, "200": )" + notANumber + R"(, "300": )" + Gift(25));
+    const auto gift = [](std::string_view reward)
+    { return fmt::format(R"({{"type": "AdminResource", "rewards": [{{{}}}]}})", reward); };
+    const std::vector<std::string> bad = {
+        R"({"type": "AdminResource", "rewards": 5})",
+        gift(R"("type": "Resource", "parameters": {"resourceType": "Premium", "resourceAmount": "abc"})"),
+        gift(R"("type": "Resource", "parameters": {"resourceType": "Nothing", "resourceAmount": "5"})"),
+        gift(R"("parameters": {"resourceType": "Premium", "resourceAmount": "5"})"),
+        R"({"type": "AdminResource", "rewards": )" + std::string(5000, '[') + std::string(5000, ']') + "}",
+    };
+    std::string items;
+    for (std::size_t i = 0; i < bad.size(); ++i)
+        items += fmt::format(R"("{}": {}, )", 100 + i, bad[i]);
+    LaunchWith(items + R"("300": )" + Gift(25));
+    ASSERT_NE(inbox().GetInboxItems(), nullptr);
     EXPECT_THAT(*inbox().GetInboxItems(), testing::ElementsAre(testing::Key("300")));
-    EXPECT_EQ(CountLogged("stays unclaimed"), 2);
+    EXPECT_EQ(CountLogged("stays unclaimed"), bad.size());
     Claim("300");
     EXPECT_EQ(Gold(), goldAtStart + 25);
     EXPECT_FALSE(inbox().HasUnclaimedInboxItems());
 
+    // Each is written back as it came, to wait for its sender to mend it.
     Relaunch();
-    const Json stored = ParseJson(StoredData().at("inbox")).at("items");
-    EXPECT_EQ(stored.at("100"), ParseJson(R"({"type": "AdminResource", "rewards": 5})"));
-    EXPECT_EQ(stored.at("200"), ParseJson(notANumber));
-    EXPECT_FALSE(stored.as_object().contains("300"));
+    const std::string stored = StoredData().at("inbox");
+    for (std::size_t i = 0; i < bad.size(); ++i)
+        EXPECT_THAT(stored, HasSubstr(fmt::format(R"("{}":{})", 100 + i, bad[i]))) << bad[i].substr(0, 80);
+    EXPECT_THAT(stored, Not(HasSubstr(R"("300")")));
     EXPECT_FALSE(inbox().HasUnclaimedInboxItems());
 }
 

@@ -4,6 +4,8 @@
 #include "economy/effects/EffectManager.h"
 #include "economy/resources/ResourceManager.h"
 #include "engine/time/Random.h"
+#include "liveops/events/UserEventManager.h"
+#include "politics/candidate/CandidateManager.h"
 #include "session/user/UserManager.h"
 #include "shop/banks/BankManager.h"
 #include "shop/banks/views/BankAccountDialogs.h"
@@ -149,22 +151,30 @@ TEST_F(ShopTest, ASaleKeepsTheEndItFirstReadThroughRestartsAndModeSwitches)
 {
     constexpr const char* TIMER = "sale_shown";
     UserManager& users = UserManager::instance();
-    GameSalesManager& sales = GameSalesManager::instance();
+    const auto timeLeft = [] { return GameSalesManager::instance().GetGameSaleConfig("timed")->GetTimeLeftToEnd(); };
+    const auto waitUntilReady = [this](GameMode mode)
+    { PlayUntil([mode] { return GameManager::IsReady() && GameManager::CurrentMode() == mode; }); };
     users.SetTimer(TIMER, ServerTime(), GameMode::Default);
     const std::int64_t end = ServerTime() + 3600;
-    EXPECT_EQ(sales.GetGameSaleConfig("timed")->GetEndTimestamp(), end);
+    EXPECT_EQ(timeLeft(), 3600);
 
+    // The timer that anchors it is rewritten 500 s later, then the game restarts, visits an event and comes back:
+    // the countdown that the player was shown still runs out when it said.
     users.SetTimer(TIMER, ServerTime() + 500, GameMode::Default);
-    GameManager::instance().StartTask(GameManager::instance().SoftRestart(false));
-    Frames();
-    WaitUntilReady();
-    Complete(sales.PreSwitchMode());
-    Complete(sales.SwitchMode());
-    EXPECT_EQ(sales.GetGameSaleConfig("timed")->GetEndTimestamp(), end);
+    CandidateManager::instance().GrantLevels(users.GetAdvancedFeaturesUnlockLevel());
+    GameManager::Run(&GameManager::SoftRestart, false);
+    waitUntilReady(GameMode::Default);
+    GameManager::Run(&GameManager::SwitchModeToUserEvent, UserEventManager::instance().GetEligibleScheduleName());
+    waitUntilReady(GameMode::UserEvent);
+    GameManager::Run(&GameManager::SwitchModeToDefault);
+    waitUntilReady(GameMode::Default);
+    EXPECT_EQ(timeLeft(), end - ServerTime());
+    Skip(timeLeft());
+    EXPECT_EQ(timeLeft(), 0) << "The rewritten timer would leave 500 s";
 
     // Another player's sale ends by their own timer.
     TimeManager::instance().SetGlobalCreatedAtTime(ServerTime() - 10);
-    EXPECT_EQ(sales.GetGameSaleConfig("timed")->GetEndTimestamp(), end + 500);
+    EXPECT_EQ(timeLeft(), 500);
 
     // A shop item's countdown is rewritten on purpose, so its end follows the timer.
     const auto item = FromJson<ShopItemConfig>(ParseJson(R"({"name": "timed",

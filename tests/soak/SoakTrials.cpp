@@ -132,6 +132,11 @@ TEST_P(DISABLED_Soak, RandomInputInAnEvent)
 
 TEST_P(DISABLED_Soak, ADayOfRestartsKeepsTheMemoryLevel)
 {
+    const auto heapInUse = [] { return static_cast<double>(mallinfo2().uordblks); };
+    if (heapInUse() == 0)
+        GTEST_SKIP()
+            << "This allocator keeps its own heap, which the C library's figures do not see (they read 0 under "
+               "the sanitizers): measure it in release, with scripts/soak release ADay";
     LaunchLateInACareer();
     int switches = 0;
     const auto switchMode = [&](Task task)
@@ -161,7 +166,7 @@ TEST_P(DISABLED_Soak, ADayOfRestartsKeepsTheMemoryLevel)
             Frames(2);
             WaitUntilReady();
         }
-        return static_cast<double>(mallinfo2().uordblks);
+        return heapInUse();
     };
     const double warm = memoryAfter(20);
     switches = 0;

@@ -29,6 +29,8 @@ std::string FormatFraction(double number)
     return text.find_first_of(".e") == std::string::npos ? text + ".0" : text;
 }
 
+constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
+
 class Printer
 {
 public:
@@ -100,6 +102,111 @@ Color ParseColor(std::string_view text)
     return text.size() == 7 ? Color::FromRgb(bits) : Color::FromRgb(bits >> 8).WithAlpha(float(bits & 255) / 255);
 }
 
+// Walks a text without building values: strings and comments are skipped whole, and brackets are only counted.
+class RawScanner
+{
+public:
+    explicit RawScanner(std::string_view text) : m_text(text) {}
+
+    bool AtEnd()
+    {
+        SkipSpace();
+        return m_at == m_text.size();
+    }
+
+    bool Take(char wanted)
+    {
+        SkipSpace();
+        const bool found = m_at < m_text.size() && m_text[m_at] == wanted;
+        m_at += found;
+        return found;
+    }
+
+    void Expect(char wanted)
+    {
+        if (!Take(wanted))
+            throw JsonError(fmt::format("expected '{}' at {}", wanted, m_at));
+    }
+
+    std::string_view Value()
+    {
+        SkipSpace();
+        const std::size_t begin = m_at;
+        if (const char first = m_at < m_text.size() ? m_text[m_at] : 0; first == '"')
+            SkipString();
+        else if (first == '{' || first == '[')
+            SkipStructure();
+        else
+            while (m_at < m_text.size() && !IsSpaceAt(m_at) && !IsDelimiter(m_text[m_at]))
+                ++m_at;
+        if (m_at == begin)
+            throw JsonError(fmt::format("expected a value at {}", begin));
+        return m_text.substr(begin, m_at - begin);
+    }
+
+private:
+    static bool IsDelimiter(char next) { return std::string_view(",:{}[]\"").find(next) != std::string_view::npos; }
+
+    bool IsSpaceAt(std::size_t at) const
+    {
+        const std::string_view rest = m_text.substr(at);
+        return std::string_view(" \t\r\n").find(rest.front()) != std::string_view::npos || rest.starts_with("//") ||
+               rest.starts_with("/*");
+    }
+
+    void SkipSpace()
+    {
+        while (m_at < m_text.size() && IsSpaceAt(m_at))
+            if (!SkipComment())
+                ++m_at;
+    }
+
+    bool SkipComment()
+    {
+        const std::string_view rest = m_text.substr(m_at);
+        const bool line = rest.starts_with("//");
+        if (!line && !rest.starts_with("/*"))
+            return false;
+        const std::size_t end = line ? rest.find('\n') : rest.find("*/", 2);
+        if (end == std::string_view::npos && !line)
+            throw JsonError("a comment is not closed");
+        m_at = end == std::string_view::npos ? m_text.size() : m_at + end + (line ? 1 : 2);
+        return true;
+    }
+
+    // The brackets are only counted: ParseJson checks that they match.
+    void SkipStructure()
+    {
+        std::size_t depth = 0;
+        do
+        {
+            if (m_at == m_text.size())
+                throw JsonError("an object or a list is not closed");
+            if (const char next = m_text[m_at]; next == '"')
+                SkipString();
+            else if (!SkipComment())
+            {
+                depth += next == '{' || next == '[';
+                depth -= next == '}' || next == ']';
+                ++m_at;
+            }
+        } while (depth > 0);
+    }
+
+    void SkipString()
+    {
+        for (++m_at; m_at < m_text.size(); ++m_at)
+            if (m_text[m_at] == '\\')
+                ++m_at;
+            else if (m_text[m_at] == '"')
+                return void(++m_at);
+        throw JsonError("a text is not closed");
+    }
+
+    std::string_view m_text;
+    std::size_t m_at = 0;
+};
+
 void ReadFloats(const Json& json, std::initializer_list<std::pair<std::string_view, float*>> fields)
 {
     for (const auto& [name, field] : fields)
@@ -109,7 +216,6 @@ void ReadFloats(const Json& json, std::initializer_list<std::pair<std::string_vi
 
 Json ParseJson(std::string_view text)
 {
-    constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
     if (text.starts_with(BYTE_ORDER_MARK))
         text.remove_prefix(BYTE_ORDER_MARK.size());
 
@@ -122,6 +228,31 @@ Json ParseJson(std::string_view text)
     if (error)
         throw JsonError(error.message());
     return json;
+}
+
+std::vector<std::pair<std::string, std::string_view>> RawMembers(std::string_view text)
+{
+    if (Strings::Trim(text) == "null")
+        return {};
+    RawScanner scanner(text.starts_with(BYTE_ORDER_MARK) ? text.substr(BYTE_ORDER_MARK.size()) : text);
+    std::vector<std::pair<std::string, std::string_view>> members;
+    scanner.Expect('{');
+    while (!scanner.Take('}'))
+    {
+        const Json key = ParseJson(scanner.Value());
+        if (!key.is_string())
+            throw JsonError("expected a key");
+        scanner.Expect(':');
+        members.emplace_back(key.get_string(), scanner.Value());
+        if (!scanner.Take(','))
+        {
+            scanner.Expect('}');
+            break;
+        }
+    }
+    if (!scanner.AtEnd())
+        throw JsonError("expected the end after the object");
+    return members;
 }
 
 std::string FormatJson(const Json& json, JsonStyle style)

@@ -32,6 +32,12 @@ public:
 // Throws JsonError.
 Json ParseJson(std::string_view text);
 
+// The members of an object, each value left as the part of the text that it came in, so that a member that ParseJson
+// refuses (one nested too deep, say) can be told from the others and kept as it was. The values view the text, which
+// must outlive them. Null counts as an empty object. Throws JsonError when the object itself is broken; the values are
+// only delimited here, and ParseJson checks them.
+std::vector<std::pair<std::string, std::string_view>> RawMembers(std::string_view text);
+
 enum class JsonStyle
 {
     Compact,

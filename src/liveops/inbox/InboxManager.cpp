@@ -68,8 +68,8 @@ std::string InboxManager::SerializeInbox() const
     for (const auto& [key, item] : m_newArrivals.items)
         if (!m_claimedKeys.contains(key))
             document.items[key] = item;
-    for (const auto& entry : m_newArrivals.unpaid)
-        document.unpaid[entry.key()] = entry.value();
+    for (const auto& [key, text] : m_newArrivals.unpaid)
+        document.unpaid[key] = text;
     return InboxModel::Serialize(document);
 }
 }

@@ -3,58 +3,73 @@
 #include "engine/base/Log.h"
 #include "rules/rewards/RewardHelper.h"
 
+#include <fmt/ranges.h>
+
 namespace landslide
 {
 namespace
 {
-// One bad gift must not hide the others, and one whose amount is not a number would be lost unpaid when claimed.
-void ReadGift(InboxModel& model, std::string_view key, const Json& gift)
+// Empty when the gift can be listed and paid.
+std::string FaultOf(const std::optional<InboxItemModel>& item)
 {
-    std::string fault = "an amount is not a number above zero";
+    for (const RewardConfig& reward : item ? item->rewards : Rewards())
+        if (std::string fault = RewardHelper::WhyUnpayable(reward); !fault.empty())
+            return fault;
+    return "";
+}
+
+// Each gift is read from its own text, so that one bad gift, even one too deep to parse, cannot hide the others, and
+// one that the game cannot pay is not lost unpaid when claimed.
+void ReadGift(InboxModel& model, const std::string& key, std::string_view text)
+{
+    std::string fault;
     try
     {
-        auto item = FromJson<std::optional<InboxItemModel>>(gift);
-        if (!item || std::ranges::all_of(item->rewards, &RewardHelper::HasPayableAmount))
-        {
-            model.items[key] = std::move(item);
-            return;
-        }
+        auto item = FromJson<std::optional<InboxItemModel>>(ParseJson(text));
+        fault = FaultOf(item);
+        if (fault.empty())
+            return void(model.items[key] = std::move(item));
     }
     catch (const std::exception& error)
     {
         fault = error.what();
     }
     Log::Warning("The inbox item {} stays unclaimed: {}", key, fault);
-    model.unpaid[key] = gift;
+    model.unpaid[key] = text;
 }
 
-std::optional<InboxModel> Read(const Json& document)
+InboxModel Read(std::string_view text)
 {
-    if (document.is_null())
-        return std::nullopt;
     InboxModel model;
-    if (const Json* items = detail::ObjectOf(document).if_contains("items"))
-        for (const auto& entry : detail::ObjectOf(*items))
-            ReadGift(model, entry.key(), entry.value());
+    for (const auto& [name, items] : RawMembers(text))
+        if (name == "items")
+            for (const auto& [key, gift] : RawMembers(items))
+                ReadGift(model, key, gift);
     return model;
+}
+
+std::string Member(const std::string& key, std::string_view value)
+{
+    return fmt::format("{}:{}", FormatJson(Json(key)), value);
 }
 }
 
 std::string InboxModel::Serialize(const InboxModel& model)
 {
-    Json document = WriteJson(model);
-    Dictionary& items = document.as_object()["items"].as_object();
-    for (const auto& entry : model.unpaid)
-        if (!items.contains(entry.key()))
-            items[entry.key()] = entry.value();
-    return FormatJson(document);
+    std::vector<std::string> members;
+    for (const auto& [key, item] : model.items)
+        members.push_back(Member(key, FormatJson(WriteJson(item))));
+    for (const auto& [key, text] : model.unpaid)
+        if (!model.items.contains(key))
+            members.push_back(Member(key, text));
+    return fmt::format(R"({{"items":{{{}}}}})", fmt::join(members, ","));
 }
 
 std::optional<InboxModel> InboxModel::Deserialize(std::string_view text)
 {
     std::optional<InboxModel> model;
     if (!text.empty())
-        Guarded([&] { model = Read(ParseJson(text)); });
+        Guarded([&] { model = Read(text); });
     return model;
 }
 }

@@ -32,8 +32,8 @@ struct InboxModel
     InboxModel Clone() const { return *this; }
 
     Items items;
-    // As they came, so that they are written back untouched and wait for their sender to mend them.
-    Dictionary unpaid;
+    // Their texts as they came, so that they are written back untouched and wait for their sender to mend them.
+    StringMap<std::string> unpaid;
 };
 BOOST_DESCRIBE_STRUCT(InboxModel, (), (items))
 }

@@ -97,6 +97,19 @@ const GamblingRewardConfig& Draw(const std::vector<GamblingRewardConfig>& option
     return options.back();
 }
 
+bool ReadsAboveZero(const RewardConfig& reward, std::string_view key)
+{
+    try
+    {
+        const std::optional<BigInteger> amount = reward.Amount(key);
+        return amount && *amount > 0;
+    }
+    catch (const std::exception&)
+    {
+        return false;
+    }
+}
+
 void ApplyResourceGamblingReward(const RewardConfig& reward, const RewardGrant& how)
 {
     const std::vector<GamblingRewardConfig> options = GamblingOptions(reward);
@@ -195,20 +208,19 @@ bool IsMaxed(const RewardConfig& reward)
     return GetRewardLimit(reward) < 1;
 }
 
-bool HasPayableAmount(const RewardConfig& reward)
+std::string WhyUnpayable(const RewardConfig& reward)
 {
+    if (!Registry<Granter>::Find(EnumName(reward.type)))
+        return fmt::format("a reward of type {} pays nothing", EnumName(reward.type));
+    const bool ofResource = reward.type == RewardType::Resource || reward.type == RewardType::ResourceGambling;
+    if (ofResource && !ResourceManager::instance().GetResourceItemConfig(reward.Text("resourceType")))
+        return fmt::format("there is no resource {}", reward.Text("resourceType"));
+    if (reward.type == RewardType::Item && !ItemManager::instance().GetItemConfig(reward.Text("name")))
+        return fmt::format("there is no item {}", reward.Text("name"));
     const char* key = reward.type == RewardType::Resource             ? "resourceAmount"
                       : reward.type == RewardType::BankAccountDeposit ? "amount"
                                                                       : nullptr;
-    try
-    {
-        const std::optional<BigInteger> amount = key ? reward.Amount(key) : BigInteger(1);
-        return amount && *amount > 0;
-    }
-    catch (const std::exception&)
-    {
-        return false;
-    }
+    return !key || ReadsAboveZero(reward, key) ? "" : "an amount is not a number above zero";
 }
 }
 

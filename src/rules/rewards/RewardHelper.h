@@ -52,8 +52,9 @@ int GetSpellRewardLimit(const RewardConfig& reward);
 bool WithinItemRewardLimits(const RewardConfig& reward, int count = 1);
 bool WithinSpellRewardLimits(const RewardConfig& reward);
 bool IsMaxed(const RewardConfig& reward);
-// Its amount, for the types that have one, reads as a number above zero; paying one that does not would fail.
-bool HasPayableAmount(const RewardConfig& reward);
+// Empty when the game can pay it; else what stops it, since paying it would fail or give nothing: a type that pays
+// nothing, a resource or item that the game does not have, or an amount that is not a number above zero.
+std::string WhyUnpayable(const RewardConfig& reward);
 
 // Asked of a reward of another type, these warn and give their default.
 std::string GetItemRewardName(const RewardConfig& reward);

@@ -162,6 +162,11 @@ Dictionary BrimwellCommonPropsHelper::GetCommonProps()
     Dictionary props = ready ? TakeSnapshot() : GetCommonPropsFromPlayerPrefs().value_or(Dictionary());
     if (ready)
         SetCommonPropsInPlayerPrefs(props);
+    // The kept snapshot is the last session's, and the variants may have changed since: they are named as they are
+    // from the moment they are read, a little after the login.
+    else if (const ExperimentManager* experiments = ExperimentManager::existing();
+             experiments && experiments->initialized)
+        props["ab_test_active"] = ExperimentManager::GetActiveExperimentsTag();
     props["device_quality"] = WriteJson(QualitySettingsHelper::GetCurrentDeviceQuality());
     return props;
 }
