@@ -7,6 +7,7 @@
 #include "economy/stats/GameplayStatManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/scene/Scene.h"
+#include "engine/storage/Preferences.h"
 #include "engine/time/Random.h"
 #include "engine/time/Time.h"
 #include "items/ItemManager.h"
@@ -239,6 +240,20 @@ TEST_F(Ads, LateOfferWallCreditsArriveOnceEvenAfterACrash)
     Play(1);
     Kill();
     Launch();
+    Play(10, 0.25);
+    EXPECT_EQ(Held(), 2);
+}
+
+// A time of earning that no clock reads, as in an edited file, is long past.
+TEST_F(Ads, OfferWallCreditsEarnedAtATimeNoClockReadsArrive)
+{
+    faults().creditDelaySeconds = 100;
+    ads().DisplayOfferWall();
+    Tap("poll_dog/yesButton");
+    Tap("LocalOfferWall/closeButton");
+    Play(1);
+    Tap("FancyAlertDialog/closeButton");
+    Preferences::SetTime("local_ads_credits_earned_at", std::numeric_limits<std::int64_t>::min());
     Play(10, 0.25);
     EXPECT_EQ(Held(), 2);
 }

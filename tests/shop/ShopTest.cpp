@@ -208,6 +208,24 @@ TEST_F(ShopTest, ASaleEndsWhenItsCountdownDoes)
     }
 }
 
+// The timer that gives the end is still read as every prerequisite is: one without its flag fails. A timer that opens
+// the sale gives no end.
+TEST_F(ShopTest, ASaleIsOnByTheTimerThatEndsItAndOnlyWhereItsRecordIsWhole)
+{
+    constexpr const char* ENDS = R"({"type": "timer", "string": "sale_shown", "int": 3600, "bool": false})";
+    constexpr const char* UNFLAGGED = R"({"type": "timer", "string": "sale_shown", "int": 3600})";
+    constexpr const char* OPENS = R"({"type": "timer", "string": "createdAt", "int": 0, "bool": true})";
+    UserManager::instance().SetTimer("sale_shown", ServerTime());
+    for (const auto& [prereqs, on] : {std::pair{fmt::format("[{}]", ENDS), true},
+                                      {fmt::format("[{}]", UNFLAGGED), false},
+                                      {fmt::format("[{}, {}]", OPENS, ENDS), true}})
+    {
+        const auto sale = FromJson<GameSaleConfig>(ParseJson(R"({"name": "sale", "prereqs": )" + prereqs + "}"));
+        EXPECT_EQ(sale.IsOn(), on) << prereqs;
+        EXPECT_EQ(sale.GetTimeLeftToEnd(), 3600) << prereqs;
+    }
+}
+
 TEST_F(ShopTest, SurfacingSalesTakeTurnsWhileNoChainIsDue)
 {
     GameSalesManager& sales = GameSalesManager::instance();

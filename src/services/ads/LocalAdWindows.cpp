@@ -1,5 +1,6 @@
 #include "services/ads/LocalAdWindows.h"
 
+#include "engine/base/Math.h"
 #include "engine/scene/Binder.h"
 #include "engine/storage/Preferences.h"
 #include "engine/time/Time.h"
@@ -73,7 +74,7 @@ void LocalOffer::OnAnswerClick()
 int LocalOffer::TakeCredits(double minimumAge)
 {
     const int owed = Preferences::GetInt(OWED_KEY);
-    if (owed <= 0 || Now() - Preferences::GetTime(EARNED_AT_KEY) < minimumAge)
+    if (owed <= 0 || SaturatedTimeDifference(Now(), Preferences::GetTime(EARNED_AT_KEY)) < minimumAge)
         return 0;
     Preferences::SetInt(OWED_KEY, 0);
     Preferences::Save();

@@ -1,5 +1,6 @@
 #include "shop/sales/GameSalesConfig.h"
 
+#include "core/config/DictParserUtil.h"
 #include "core/time/TimeManager.h"
 #include "rules/prerequisites/PrerequisiteHelper.h"
 #include "session/user/UserManager.h"
@@ -12,6 +13,13 @@ namespace landslide
 namespace
 {
 constexpr const char* SURFACING_INDEX = "SurfacingSaleIndex";
+
+// As every prerequisite, a timer without the number or the flag that it compares with fails.
+bool IsWhole(const Dictionary& timer)
+{
+    using namespace DictParserUtil;
+    return ParseNumber(timer, DictParserKey::INT, false) && ParseFlag(timer, DictParserKey::BOOL, false);
+}
 
 bool NamesBundleWithinLimits(const GameSaleItemConfig& item)
 {
@@ -94,7 +102,10 @@ bool GameSaleConfig::IsOn() const
 {
     const Dictionary* endTimer = OfferWindow::EndTimer(prereqs);
     const auto passes = [&](const Dictionary& prereq)
-    { return &prereq == endTimer ? GetTimeLeftToEnd() > 0 : PrerequisiteHelper::CheckPrerequisites({prereq}); };
+    {
+        return &prereq == endTimer ? IsWhole(prereq) && GetTimeLeftToEnd() > 0
+                                   : PrerequisiteHelper::CheckPrerequisites({prereq});
+    };
     return std::ranges::all_of(prereqs, passes);
 }
 
