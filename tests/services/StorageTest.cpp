@@ -162,6 +162,10 @@ TEST_F(ServiceStorageTest, TheServerClockNeverRunsBackwardsNotEvenFromOneOpening
     EXPECT_EQ(serverTime(), static_cast<std::int64_t>(Time::UnixTime()));
     EXPECT_EQ(CountLogged("a time that no clock reaches"), 1);
     EXPECT_EQ(serverTime(), static_cast<std::int64_t>(Time::UnixTime()));
+    // Nor a time too near that, which would leave the saves no room for the resets and expiries ahead of it.
+    BackendStore(DatabaseFile()).database.Run("UPDATE clock SET latest = 253402300700");
+    EXPECT_EQ(serverTime(), static_cast<std::int64_t>(Time::UnixTime()));
+    EXPECT_EQ(CountLogged("a time that no clock reaches"), 2);
 }
 
 TEST_F(ServiceStorageTest, APlayersFirstLoginIsKeptPast2038)

@@ -80,6 +80,9 @@ inline std::int64_t SaturateTime(double value)
 // The last second of the year 9999. No clock reads, and no play keeps, a time or a duration beyond it either way, so a
 // saved one beyond it is damage; the sums of a few such times still fit the clocks' milliseconds.
 constexpr std::int64_t LATEST_TIME = 253'402'300'799;
+// A clock's reading leaves room below that for the durations that the game adds to it, which are 32-bit: the player's
+// time travel, then a reset or an expiry ahead. Nearer, the saves would hold times that the next launch refuses.
+constexpr std::int64_t LATEST_READING = LATEST_TIME - 2 * std::int64_t{std::numeric_limits<int>::max()};
 constexpr bool IsHeldTime(std::int64_t time)
 {
     return time >= -LATEST_TIME && time <= LATEST_TIME;

@@ -202,7 +202,7 @@ std::int64_t BackendStore::ServerTime()
 std::int64_t BackendStore::KeptTime()
 {
     const std::int64_t kept = Strings::Parse<std::int64_t>(database.Scalar("SELECT latest FROM clock")).value_or(0);
-    if (kept <= LATEST_TIME)
+    if (kept <= LATEST_READING)
         return kept;
     Log::Warning("The kept clock reads {}, a time that no clock reaches; the device's clock is followed instead.",
                  kept);

@@ -1,6 +1,7 @@
 #include "session/user/ReachableValues.h"
 
 #include "core/config/ConfigManager.h"
+#include "core/time/TimeManager.h"
 #include "core/time/TimeUtil.h"
 #include "engine/base/Math.h"
 #include "politics/candidate/CandidatesConfig.h"
@@ -52,6 +53,10 @@ std::string FindUnheldTime(const UserModel& model)
     };
     for (const auto& [name, time] : model.timers)
         check("timers", name, time);
+    // Time travel is a duration, which is 32-bit, and moves every clock reading of the game by it.
+    if (const std::int64_t travel = model.timers.ValueOr(TimerKey::TIME_TRAVEL);
+        found.empty() && travel != Saturate(travel))
+        found = fmt::format("timers.{} is {}", TimerKey::TIME_TRAVEL, travel);
     for (const auto& [name, time] : model.upgrades)
         check("upgrades", name, time);
     for (const auto& [name, spell] : model.spells)
