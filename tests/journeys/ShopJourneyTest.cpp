@@ -257,8 +257,9 @@ TEST_P(ShopScreens, TheCheckoutListsWhatTheBannerPromises)
     Tap(price);
     Look("shop-checkout-bundle");
     EXPECT_THAT(TextsIn(Find("carousel/IAPBundle_dream_team")),
-                testing::HasSubstr("10 rare and 3 epic politician cards"));
-    EXPECT_EQ(TextOf("CheckoutWindow/descriptionLabel"), "600 Gold, 10 rare politician cards, 3 epic politician cards");
+                testing::HasSubstr("10 cards from the State Ballot Box and 3 from the National Ballot Box"));
+    EXPECT_EQ(TextOf("CheckoutWindow/descriptionLabel"),
+              "600 Gold, 10 cards from the State Ballot Box, 3 cards from the National Ballot Box");
 }
 
 TEST_P(ShopScreens, ASaleLeadsToTheNextOfItsChain)

@@ -4,6 +4,8 @@ from tables import update_sprites, update_texts, write_config
 
 HOUR = 3600
 DAY = 24 * HOUR
+BALLOT_BOXES = {"common": "Town Ballot Box", "rare": "State Ballot Box", "epic": "National Ballot Box",
+                "legendary": "Landslide Ballot Box"}
 
 texts = {}
 sprites = {}
@@ -82,7 +84,7 @@ def featured():
     texts["ShopItemNotification_IAPBundle_starter"] = "Your Starter Kit is about to leave the shelf."
     bundle_item("IAPBundle_time", "The Long Weekend", "400 Gold and 2 days of income. You earned a break.", "bundle_time",
                 "blue", 5, [gold(400), warp(2 * DAY)], featureOrder=2)
-    bundle_item("IAPBundle_dream_team", "Dream Team", "600 Gold, 10 rare and 3 epic politician cards.", "bundle_dream_team",
+    bundle_item("IAPBundle_dream_team", "Dream Team", "600 Gold, 10 cards from the State Ballot Box and 3 from the National Ballot Box.", "bundle_dream_team",
                 "purple", 10, [gold(600), boxes("rare", 10), boxes("epic", 3)], [POLITICIANS], featureOrder=3)
     bundle_item("IAPBundle_presidential", "Presidential Suite", "3,000 Gold and a week of income. Towels included.",
                 "bundle_presidential", "orange", 20, [gold(3000), warp(7 * DAY)], featureOrder=4)
@@ -123,7 +125,8 @@ def talent_scout():
     for grade, count, _, title in offers:
         box = f"politician_box_{grade}"
         texts[f"ShopItemName_{box}"] = title
-        texts[f"ShopItemDescription_{box}"] = f"{count} {grade} politician card{'s' if count > 1 else ''}."
+        # A box of a grade holds cards below it too, so it is named rather than its grade promised.
+        texts[f"ShopItemDescription_{box}"] = f"{count} card{'s' if count > 1 else ''} from the {BALLOT_BOXES[grade]}."
         sprites[f"item_icon_{box}"] = f"box_{grade}"
     write_config("shopscalableboxes", {"boxes": [{"boxName": "TalentScout", "loopTime": 6 * HOUR}]})
 
@@ -194,9 +197,9 @@ def sales():
               sale("nbp2_499", "Every landslide starts with a pebble", [first_days(4)], "Grassroots Pack",
                    "700 Gold and a Deputy Chief for faster speed boosts.", "bundle_grassroots", 5, [gold(700), deputy], 10),
               sale("nbp2_999", "People are starting to talk", [first_days(7), bought("IAPBundle_nbp2_499")], "Media Pack",
-                   "1,500 Gold and 5 epic politician cards.", "bundle_media", 10, [gold(1500), boxes("epic", 5)], 25),
+                   "1,500 Gold and 5 cards from the National Ballot Box.", "bundle_media", 10, [gold(1500), boxes("epic", 5)], 25),
               sale("nbp2_1999", "The big donors have noticed", [first_days(10), bought("IAPBundle_nbp2_999")], "Lobbyist Pack",
-                   "3,200 Gold and 2 legendary politician cards.", "bundle_lobbyist", 20, [gold(3200), boxes("legendary", 2)], 50),
+                   "3,200 Gold and 2 cards from the Landslide Ballot Box.", "bundle_lobbyist", 20, [gold(3200), boxes("legendary", 2)], 50),
               kind="regular"),
         chain("last_chance", "Last Call",
               sale("nbp2_499_lastChance", "The polls are about to close", [first_days(6), bought("IAPBundle_nbp2_499", False)],
@@ -208,7 +211,7 @@ def sales():
     ]
     pool = [sale("press_junket", "Good news costs less than you think", [], "Press Junket", "250 Gold and 12 hours of income.",
                  "bundle_media", 2, [gold(250), warp(12 * HOUR)], once=False),
-            sale("bus_tour", "Forty towns, one speech", [], "Bus Tour", "600 Gold and 8 rare politician cards.",
+            sale("bus_tour", "Forty towns, one speech", [], "Bus Tour", "600 Gold and 8 cards from the State Ballot Box.",
                  "bundle_roadshow", 5, [gold(600), boxes("rare", 8)], once=False)]
     write_config("game_sales", {"prereqs": [{"type": "gameMode", "string": "Default"}, level(12), age(HOUR // 2, True)],
                                 "interstitialCooldown": DAY, "saleChains": chains,

@@ -31,16 +31,11 @@ std::string Joined(const Rewards& rewards, std::string_view separator, Describe 
     return text;
 }
 
-// The cards that a pull gives, in the words that the offers use: "rare politician cards". A box that has no such words
-// is named.
+// The cards that a pull gives, named by their box: a box of a grade holds cards below it too.
 std::string CardsOf(const RewardConfig& reward, int count)
 {
-    LocalizationManager& texts = LocalizationManager::instance();
-    const std::string box = GetGachaBoxNameFromReward(reward);
-    const std::string prefix = count == 1 ? "GachaBoxCard" : "GachaBoxCards";
-    if (const std::string own = fmt::format("{}_{}", prefix, box); texts.HasText(own))
-        return Localize(own);
-    return Localize(prefix, {{"box", texts.GetGachaBoxName(box)}});
+    const std::string box = LocalizationManager::instance().GetGachaBoxName(GetGachaBoxNameFromReward(reward));
+    return Localize(count == 1 ? "GachaBoxCard" : "GachaBoxCards", {{"box", box}});
 }
 
 Replacements ReplacementsOf(const RewardConfig& reward, int resourceMultiplier)
