@@ -44,7 +44,7 @@ std::string LockRefusal(const std::filesystem::path& folder, const std::filesyst
     if (error == EISDIR || std::filesystem::is_directory(file, ignored))
         return fmt::format("{} is a folder, but the game needs a file there; move it aside", file.string());
     if ((error == EACCES || error == EPERM) && std::filesystem::exists(file, ignored))
-        return fmt::format("{} may only be read; let the game write to it, or delete it", file.string());
+        return fmt::format("{} may not be written; let the game write to it, or delete it", file.string());
     return fmt::format("cannot write to {}", folder.string());
 }
 }

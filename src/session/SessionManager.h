@@ -33,6 +33,8 @@ public:
     static constexpr const char* USER_LOCAL_STORAGE_KEY = "user";
     static constexpr const char* GUID_LOCAL_STORAGE_KEY = "guid";
     static constexpr const char* ANON_GUID_DATA_PROCESSED = "AnonGuidDataProcessed";
+    // The player left the account on purpose, so the next guest starts a campaign of their own without being asked.
+    static constexpr const char* SIGNED_OUT_KEY = "signedOut";
 
     // These outlive every restart.
     static inline std::string staticSessionId;
@@ -175,7 +177,5 @@ private:
     // Those that wait for their turn count too.
     int m_savesUnderWay = 0;
     TaskHandle m_resuming;
-    // The player left the account on purpose, so the next guest starts a campaign of their own without being asked.
-    bool m_signedOut = false;
 };
 }

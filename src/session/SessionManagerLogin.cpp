@@ -57,7 +57,8 @@ Task SessionManager::LogIn()
 }
 
 // An id that the backend does not know, or none, would start a new campaign beside the one that the device played.
-// After a sign-out the new guest's id is unknown until its first login goes through, so the sign-out is kept till then.
+// After a sign-out the new guest's id is unknown until its first login goes through, so the sign-out is kept till then,
+// on the device, as a player may close the game at the failure's alert.
 Task SessionManager::LogInAsGuest()
 {
     if (const std::string guid = LocalStorage::Get(GUID_LOCAL_STORAGE_KEY, ""); !guid.empty())
@@ -66,7 +67,7 @@ Task SessionManager::LogInAsGuest()
         if (!LoginFailedWith(AccountNotFound))
             co_return ForgetSignOut();
     }
-    if (!m_signedOut)
+    if (!LocalStorage::Get(SIGNED_OUT_KEY, false))
         co_await FindDeviceGuest();
     if (BrimwellManager::instance().isGuest)
     {
@@ -83,8 +84,8 @@ Task SessionManager::LogInAsGuest()
 
 void SessionManager::ForgetSignOut()
 {
-    if (!PlayFabManager::instance().loginError)
-        m_signedOut = false;
+    if (!PlayFabManager::instance().loginError && LocalStorage::Get(SIGNED_OUT_KEY, false))
+        LocalStorage::Set(SIGNED_OUT_KEY, false);
 }
 
 Task SessionManager::FindDeviceGuest()
@@ -203,7 +204,7 @@ void SessionManager::OnBrimwellGameAuthChanged()
         return;
     if (backend.authContext == PlayFabManager::AuthContext::Brimwell)
     {
-        m_signedOut = BrimwellManager::instance().isGuest;
+        LocalStorage::Set(SIGNED_OUT_KEY, BrimwellManager::instance().isGuest);
         RestartSession();
     }
     else if (BrimwellManager::instance().isGuest)

@@ -112,13 +112,17 @@ TEST(CommandLineTest, ALockFileThatCannotBeWrittenIsNamed)
     EXPECT_EQ(refusal(), file.string() + " is a folder, but the game needs a file there; move it aside");
     std::filesystem::remove(file);
 
+    // One that may only be read, and one that may not even be read, as a copy run by another user leaves it.
     std::ofstream(file).close();
-    std::filesystem::permissions(file, std::filesystem::perms::owner_read);
-    if (geteuid() == 0 && !MarkUnchangeable(file, true))
-        GTEST_SKIP() << "The superuser may write to any file here.";
-    EXPECT_EQ(refusal(), file.string() + " may only be read; let the game write to it, or delete it");
-    if (geteuid() == 0)
-        MarkUnchangeable(file, false);
+    for (const std::filesystem::perms permissions : {std::filesystem::perms::owner_read, std::filesystem::perms::none})
+    {
+        std::filesystem::permissions(file, permissions);
+        if (geteuid() == 0 && !MarkUnchangeable(file, true))
+            GTEST_SKIP() << "The superuser may write to any file here.";
+        EXPECT_EQ(refusal(), file.string() + " may not be written; let the game write to it, or delete it");
+        if (geteuid() == 0)
+            MarkUnchangeable(file, false);
+    }
     std::filesystem::permissions(file, std::filesystem::perms::owner_all);
     EXPECT_EQ(refusal(), "");
 }

@@ -95,6 +95,30 @@ TEST_F(LoginTest, APlayerWhoSignsOutStartsAGuestUnaskedThoughTheFirstLoginFails)
     EXPECT_EQ(client().playFabId, guest);
 }
 
+// A player who closes the game at the failure's alert has signed out all the same.
+TEST_F(LoginTest, ASignOutWhoseFirstLoginFailsIsKeptThroughARelaunch)
+{
+    const std::string account = PlayAGuestThatSignsIn(3);
+    backend().faults.Fail("LoginWithCustomID", ConnectionLost);
+    publisher().SignOut();
+    PlayUntil([&] { return IsShown("AlertDialog"); });
+    Quit();
+    BeginLaunch();
+    PlayUntil([&] { return GameManager::IsReady() || IsShown("ConfirmDialog"); });
+    ASSERT_FALSE(IsShown("ConfirmDialog")) << TextOf("ConfirmDialog/titleText");
+    EXPECT_EQ(client().authContext, PlayFabManager::AuthContext::CustomId);
+    EXPECT_NE(client().playFabId, account);
+    EXPECT_EQ(users().GetCounter("pies"), 0);
+
+    // That guest's login went through, so once its campaign is saved an id lost leads back to it.
+    const std::string guest = client().playFabId;
+    Save();
+    LocalStorage::Delete("guid");
+    session().RestartSession();
+    WaitForRestart();
+    EXPECT_EQ(client().playFabId, guest);
+}
+
 // The account's campaign wins over the guest's that was begun after a sign-out, which stays in the file unreached.
 TEST_F(LoginTest, SigningInAgainPlaysTheAccountsCampaignAndLeavesTheGuestsBehind)
 {

@@ -283,7 +283,8 @@ TEST_F(StorageTroubleTest, AtLaunchItIsNoUnreadableSave)
     // Trying again cannot help with such a file, so the alert says what can.
     PlayUntil([&] { return IsShown("AlertDialog"); });
     EXPECT_THAT(TextsIn(Find("AlertDialog")),
-                testing::AllOf(testing::HasSubstr("update the game"), testing::HasSubstr("move the folder aside"),
+                testing::AllOf(testing::HasSubstr("update the game"),
+                               testing::HasSubstr("close the game and move the folder aside"),
                                testing::Not(testing::HasSubstr("try again"))));
     CloseStorageAlert("StorageOutdated");
     CloseStorageAlert("StorageOutdated");
@@ -351,7 +352,7 @@ TEST_P(SavingScreens, StorageTrouble)
     game().services().backend.store().database.Run("PRAGMA query_only = ON");
     SessionManager::instance().SaveUserImmediately();
     expectAlert("StorageReadOnly", "storage-trouble");
-    EXPECT_THAT(TextOf("AlertDialog/alertMessage"), testing::HasSubstr("may only read its data folder"));
+    EXPECT_THAT(TextOf("AlertDialog/alertMessage"), testing::HasSubstr("may only read the records in its data folder"));
     game().services().backend.store().database.Run("PRAGMA query_only = OFF");
     Tap("AlertDialog/okButton");
     WaitUntilReady();
