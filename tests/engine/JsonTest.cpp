@@ -56,7 +56,8 @@ TEST(Json, AnObjectsMembersAreSplitAsTheyCameHoweverDeepTheyAre)
     using Member = std::pair<std::string, std::string_view>;
     EXPECT_THAT(members, testing::ElementsAre(Member("a", R"("}{,\"")"), Member("b", deep), Member("cd", "-1.5e3"),
                                               Member("e", R"({"f": [1, {}]})")));
-    EXPECT_TRUE(RawMembers("null").empty());
+    for (const std::string_view none : {"null", "\xEF\xBB\xBF /* none */ null // yet\n"})
+        EXPECT_TRUE(RawMembers(none).empty()) << none;
     for (const std::string_view broken : {"", "[]", R"({"a": })", R"({"a": [1})", R"({"a": 1 "b": 2})", R"({"a": 1} x)",
                                           R"({a: 1})", R"({"a": "1})", "{/* }"})
         EXPECT_THROW(RawMembers(broken), JsonError) << broken;

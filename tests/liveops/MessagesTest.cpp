@@ -123,6 +123,8 @@ TEST_F(InboxTest, ABadGiftIsSkippedAndKeptWhileTheGoodOnesArePaid)
         gift(R"("type": "Resource", "parameters": {"resourceType": "Premium", "resourceAmount": "abc"})"),
         gift(R"("type": "Resource", "parameters": {"resourceType": "Nothing", "resourceAmount": "5"})"),
         gift(R"("parameters": {"resourceType": "Premium", "resourceAmount": "5"})"),
+        gift(R"("type": "Item", "parameters": {"name": "Nothing"})"),
+        gift(R"("type": "Spell", "parameters": {"name": "Nothing"})"),
         R"({"type": "AdminResource", "rewards": )" + std::string(5000, '[') + std::string(5000, ']') + "}",
     };
     std::string items;

@@ -232,11 +232,11 @@ Json ParseJson(std::string_view text)
 
 std::vector<std::pair<std::string, std::string_view>> RawMembers(std::string_view text)
 {
-    if (Strings::Trim(text) == "null")
-        return {};
     RawScanner scanner(text.starts_with(BYTE_ORDER_MARK) ? text.substr(BYTE_ORDER_MARK.size()) : text);
     std::vector<std::pair<std::string, std::string_view>> members;
-    scanner.Expect('{');
+    // Null is read whole, as it may come with comments around it.
+    if (!scanner.Take('{'))
+        return ParseJson(text).is_null() ? members : throw JsonError("expected an object");
     while (!scanner.Take('}'))
     {
         const Json key = ParseJson(scanner.Value());

@@ -217,6 +217,8 @@ std::string WhyUnpayable(const RewardConfig& reward)
         return fmt::format("there is no resource {}", reward.Text("resourceType"));
     if (reward.type == RewardType::Item && !ItemManager::instance().GetItemConfig(reward.Text("name")))
         return fmt::format("there is no item {}", reward.Text("name"));
+    if (reward.type == RewardType::Spell && !SpellManager::instance().GetSpellConfig(reward.Text("name")))
+        return fmt::format("there is no spell {}", reward.Text("name"));
     const char* key = reward.type == RewardType::Resource             ? "resourceAmount"
                       : reward.type == RewardType::BankAccountDeposit ? "amount"
                                                                       : nullptr;
