@@ -46,15 +46,16 @@ bool ScriptedTutorial::HasNarratorStates() const
     return !config->uncleSamStates.empty();
 }
 
-void ScriptedTutorial::SpeakSteps(std::string_view prefix, bool loop, Callback<> onClose) const
+AnnouncementDialog* ScriptedTutorial::SpeakSteps(std::string_view prefix, bool loop, Callback<> onClose) const
 {
     if (!HasNarratorStates())
-        return;
+        return nullptr;
     const std::vector<NarratorState>& poses = config->uncleSamStates;
     AnnouncementDialog* speech = Say(poses.front(), fmt::format("{}1", prefix), std::move(onClose));
     for (int bubble = 2; speech && bubble <= config->uncleSamSteps; ++bubble)
         speech->Queue(poses[std::min<std::size_t>(bubble, poses.size()) - 1],
                       Localize(fmt::format("{}{}", prefix, bubble)), "", loop, false);
+    return speech;
 }
 
 AnnouncementDialog* ScriptedTutorial::Say(NarratorState pose, std::string_view key, Callback<> onClose,

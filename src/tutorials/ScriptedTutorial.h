@@ -25,8 +25,8 @@ protected:
     bool ArePrereqsMet() const;
     // Warns when the record has none.
     bool HasNarratorStates() const;
-    // The record's bubbles, with the texts <prefix>1, <prefix>2 and so on.
-    void SpeakSteps(std::string_view prefix, bool loop, Callback<> onClose) const;
+    // The record's bubbles, with the texts <prefix>1, <prefix>2 and so on. Null when the record has no poses.
+    AnnouncementDialog* SpeakSteps(std::string_view prefix, bool loop, Callback<> onClose) const;
     static AnnouncementDialog* Say(NarratorState pose, std::string_view key, Callback<> onClose = {},
                                    const Replacements& replacements = {});
     void GrantFirstReward(std::string_view receivedFlag, GameMode flagMode) const;

@@ -152,6 +152,12 @@ void PrintTo(const Lesson& lesson, std::ostream* out)
     *out << lesson.name;
 }
 
+std::string NameOfLesson(const testing::TestParamInfo<std::tuple<Lesson, ScreenLayout>>& info)
+{
+    return fmt::format("{}_{}", std::get<0>(info.param).name,
+                       std::get<1>(info.param) == ScreenLayout::Web ? "Web" : "Mobile");
+}
+
 class LessonScreens : public FeatureTutorialsTest, public testing::WithParamInterface<std::tuple<Lesson, ScreenLayout>>
 {
 public:
@@ -163,11 +169,54 @@ public:
 INSTANTIATE_TEST_SUITE_P(, LessonScreens,
                          testing::Combine(testing::ValuesIn(LESSONS),
                                           testing::Values(ScreenLayout::Mobile, ScreenLayout::Web)),
-                         [](const auto& info)
-                         {
-                             return fmt::format("{}_{}", std::get<0>(info.param).name,
-                                                std::get<1>(info.param) == ScreenLayout::Web ? "Web" : "Mobile");
-                         });
+                         NameOfLesson);
+}
+
+namespace
+{
+const Lesson& LessonNamed(std::string_view name)
+{
+    return *std::ranges::find(LESSONS, name, &Lesson::name);
+}
+
+// The lessons that end with their speech, which the back key may cut short.
+const std::vector<Lesson> LESSONS_ENDED_BY_THEIR_SPEECH{LessonNamed(POLITICIAN_SELECTION_PANEL),
+                                                        LessonNamed(POLITICIAN_SELECTION_PANEL_CLOSE),
+                                                        LessonNamed(POLITICIAN_UPDATE)};
+
+class SpeechLessonScreens : public LessonScreens
+{
+public:
+    void ReachTheSpeech()
+    {
+        for (const char* path : lesson.taps)
+            Tap(path);
+        ASSERT_TRUE(PlayUntil([this] { return IsSpeaking(); }, 5));
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(, SpeechLessonScreens,
+                         testing::Combine(testing::ValuesIn(LESSONS_ENDED_BY_THEIR_SPEECH),
+                                          testing::Values(ScreenLayout::Mobile, ScreenLayout::Web)),
+                         NameOfLesson);
+}
+
+// The back key closes her speech unheard, so the lesson is given again at the next launch, and ends once heard.
+TEST_P(SpeechLessonScreens, ASpeechCutShortIsGivenAgain)
+{
+    LaunchWithOnly({lesson.name}, lesson.level);
+    lesson.prepare();
+    ReachTheSpeech();
+    PressBack();
+    Play(1);
+    EXPECT_FALSE(IsSpeaking());
+    EXPECT_FALSE(tutorials().IsTutorialFinished(lesson.name));
+
+    Relaunch();
+    heard.clear();
+    ReachTheSpeech();
+    FollowToTheEnd(lesson.name);
+    EXPECT_TRUE(Heard(lesson.speech));
 }
 
 TEST_P(LessonScreens, ItWaitsForItsMomentAndLeadsToItsEnd)

@@ -30,7 +30,11 @@ protected:
     bool m_loop;
 
 private:
+    // A speech cut short leaves the lesson unfinished, to be given again.
+    void OnSpeechClose();
+
     State m_currentState = State::Waiting;
+    Ref<AnnouncementDialog> m_speech;
 };
 
 class PoliticianUpgradeTutorial : public PoliticianTutorial

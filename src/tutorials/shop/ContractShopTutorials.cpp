@@ -61,8 +61,8 @@ void GuideToContractShop::SetState(State newState)
     case State::WaitForExecution:
         return;
     case State::ShowDialog:
-        return SpeakSteps("guide_to_contract_shop_tutorial_step", true,
-                          {this, [this] { SetState(State::ShowPathToShop); }});
+        SpeakSteps("guide_to_contract_shop_tutorial_step", true, {this, [this] { SetState(State::ShowPathToShop); }});
+        return;
     case State::ShowPathToShop:
         return ShowPathToShop();
     case State::HighlightContractShop:
@@ -141,7 +141,8 @@ void BuyWithContractsTutorial::SetState(State newState)
     case State::WaitForExecution:
         return;
     case State::ShowDialog:
-        return SpeakSteps("buy_with_contracts_tutorial_step", true, {this, [this] { SetState(State::GrantPoints); }});
+        SpeakSteps("buy_with_contracts_tutorial_step", true, {this, [this] { SetState(State::GrantPoints); }});
+        return;
     case State::GrantPoints:
         return SetState(TryGrant() ? State::ForceBuy : State::EndTutorial);
     case State::ForceBuy:
