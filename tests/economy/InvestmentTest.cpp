@@ -344,18 +344,34 @@ TEST_F(InvestmentTest, GoldRaisesTheWelcomeBackAndAVideoPaysOnlyOnce)
     EXPECT_EQ(Points(), 750);
 }
 
-using TimeAwayTest = BuildingTest;
+struct TimeAwayTest : BuildingTest
+{
+    // "boom" triples the income for an hour.
+    void AddSpell()
+    {
+        EditContent("data/config/spells.json",
+                    [](Json& spells)
+                    {
+                        (spells.is_array() ? spells : spells.at("spells"))
+                            .as_array()
+                            .push_back(ParseJson(R"({"name": "boom", "type": "Purchasable", "duration": 3600,
+            "effects": [{"effectType": "MultiplyAlignmentInvestmentBonus", "effectOptions": {"percent": 200}}]})"));
+                    });
+    }
+
+    // To the background and back, where the game asks the backend for the time.
+    void Resume()
+    {
+        Engine::Current().SetPaused(true);
+        Frames(2);
+        Engine::Current().SetPaused(false);
+        Frames(2);
+    }
+};
 
 TEST_F(TimeAwayTest, ASpellCountsOnlyUntilItRanOut)
 {
-    EditContent("data/config/spells.json",
-                [](Json& spells)
-                {
-                    (spells.is_array() ? spells : spells.at("spells"))
-                        .as_array()
-                        .push_back(ParseJson(R"({"name": "boom", "type": "Purchasable", "duration": 3600,
-            "effects": [{"effectType": "MultiplyAlignmentInvestmentBonus", "effectOptions": {"percent": 200}}]})"));
-                });
+    AddSpell();
     LaunchPastOpening();
     Own(MILL, 1);
     SetPoints(0);
@@ -413,21 +429,7 @@ TEST_F(TimeAwayTest, TheSameTimeAwayIsPaidOnceHoweverTheClockIsSetBackAndForth)
 TEST_F(TimeAwayTest, TheGamesTimeRunsInPlayThoughTheDeviceClockIsBehindIt)
 {
     constexpr int YEAR = 365 * 86400;
-    EditContent("data/config/spells.json",
-                [](Json& spells)
-                {
-                    (spells.is_array() ? spells : spells.at("spells"))
-                        .as_array()
-                        .push_back(ParseJson(R"({"name": "boom", "type": "Purchasable", "duration": 3600,
-            "effects": [{"effectType": "MultiplyAlignmentInvestmentBonus", "effectOptions": {"percent": 200}}]})"));
-                });
-    const auto resume = [this]
-    {
-        Engine::Current().SetPaused(true);
-        Frames(2);
-        Engine::Current().SetPaused(false);
-        Frames(2);
-    };
+    AddSpell();
     LaunchPastOpening();
     Own(MILL, 1);
     const std::int64_t start = ServerTime();
@@ -440,13 +442,13 @@ TEST_F(TimeAwayTest, TheGamesTimeRunsInPlayThoughTheDeviceClockIsBehindIt)
 
     // Taken at a resume, the year is the game's, and it stays when the calendar is put right: everything runs down.
     Time::ShiftCalendar(YEAR);
-    resume();
+    Resume();
     const std::int64_t ahead = ServerTime();
     EXPECT_GE(ahead, start + YEAR);
     SpellManager& spells = SpellManager::instance();
     ASSERT_TRUE(spells.CastSpell("boom"));
     Time::ShiftCalendar(-YEAR);
-    resume();
+    Resume();
     Play(40);
     EXPECT_NEAR(ServerTime(), ahead + 40, 2);
     EXPECT_NEAR(spells.GetSpellTimeRemaining("boom"), 3600 - 40, 2);
@@ -465,7 +467,7 @@ TEST_F(TimeAwayTest, TheGamesTimeRunsInPlayThoughTheDeviceClockIsBehindIt)
     EXPECT_THAT(TextsIn(Find("AlertDialog")), HasSubstr("364d 22h behind"));
     Tap("AlertDialog/okButton");
     Frames(2);
-    resume();
+    Resume();
     EXPECT_FALSE(IsShown("AlertDialog"));
     Play(40);
     EXPECT_NEAR(ServerTime(), ended + 40, 5);

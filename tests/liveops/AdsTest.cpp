@@ -83,6 +83,16 @@ public:
         PlayUntil([this] { return IsShown("FancyAlertDialog"); });
     }
 
+    // Says yes to a poll whose Gold is credited well after the window closes.
+    void AnswerAPollCreditedLate()
+    {
+        faults().creditDelaySeconds = 100;
+        ads().DisplayOfferWall();
+        Tap("poll_dog/yesButton");
+        Tap("LocalOfferWall/closeButton");
+        Play(1);
+    }
+
     BigInteger plainIncome;
 };
 }
@@ -227,11 +237,7 @@ TEST_F(Ads, InterstitialsAreSpacedAndRecoverFromAFailure)
 
 TEST_F(Ads, LateOfferWallCreditsArriveOnceEvenAfterACrash)
 {
-    faults().creditDelaySeconds = 100;
-    ads().DisplayOfferWall();
-    Tap("poll_dog/yesButton");
-    Tap("LocalOfferWall/closeButton");
-    Play(1);
+    AnswerAPollCreditedLate();
     EXPECT_EQ(Held(), 0);
     EXPECT_TRUE(IsShown("FancyAlertDialog")) << "The player is told that the Gold is on its way.";
     Tap("FancyAlertDialog/closeButton");
@@ -247,11 +253,7 @@ TEST_F(Ads, LateOfferWallCreditsArriveOnceEvenAfterACrash)
 // A time of earning that no clock reads, as in an edited file, is long past.
 TEST_F(Ads, OfferWallCreditsEarnedAtATimeNoClockReadsArrive)
 {
-    faults().creditDelaySeconds = 100;
-    ads().DisplayOfferWall();
-    Tap("poll_dog/yesButton");
-    Tap("LocalOfferWall/closeButton");
-    Play(1);
+    AnswerAPollCreditedLate();
     Tap("FancyAlertDialog/closeButton");
     Preferences::SetTime("local_ads_credits_earned_at", std::numeric_limits<std::int64_t>::min());
     Play(10, 0.25);

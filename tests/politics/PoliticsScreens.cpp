@@ -103,10 +103,7 @@ TEST_P(PoliticsScreens, Team)
     Screenshot("politician-summary");
 
     // The back key closes one thing at a time: the summary, then the cards, and asks nothing.
-    PressBack();
-    Play(1);
-    EXPECT_FALSE(IsShown("PoliticianSummaryDialog"));
-    EXPECT_TRUE(IsShown("politicianPanelCloseButton"));
+    ExpectBackCloses("PoliticianSummaryDialog", "politicianPanelCloseButton");
     PressBack();
     Play(1);
     EXPECT_FALSE(IsShown("politicianPanelCloseButton"));

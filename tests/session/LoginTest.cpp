@@ -27,6 +27,24 @@ public:
     static std::string Guid() { return LocalStorage::Get("guid", ""); }
 
     // A guest with some pies signs in, and the campaign moves to the account. Returns the campaign's player.
+    // A guest of its own, begun after the account's sign-out.
+    void ExpectANewGuestBeside(const std::string& account)
+    {
+        EXPECT_EQ(client().authContext, PlayFabManager::AuthContext::CustomId);
+        EXPECT_NE(client().playFabId, account);
+        EXPECT_EQ(users().GetCounter("pies"), 0);
+    }
+
+    // With the guest's id lost, the device's last login leads back to this player.
+    void ExpectALostIdLeadsBack()
+    {
+        const std::string player = client().playFabId;
+        LocalStorage::Delete("guid");
+        session().RestartSession();
+        WaitForRestart();
+        EXPECT_EQ(client().playFabId, player);
+    }
+
     std::string PlayAGuestThatSignsIn(int pies)
     {
         LaunchAndSettle();
@@ -83,16 +101,10 @@ TEST_F(LoginTest, APlayerWhoSignsOutStartsAGuestUnaskedThoughTheFirstLoginFails)
     CloseAlert("ConnectionError");
     WaitUntilReady();
     EXPECT_FALSE(IsShown("ConfirmDialog"));
-    EXPECT_EQ(client().authContext, PlayFabManager::AuthContext::CustomId);
-    EXPECT_NE(client().playFabId, account);
-    EXPECT_EQ(users().GetCounter("pies"), 0);
+    ExpectANewGuestBeside(account);
 
     // Once that guest is in, an id lost later leads back to the device's campaign again.
-    const std::string guest = client().playFabId;
-    LocalStorage::Delete("guid");
-    session().RestartSession();
-    WaitForRestart();
-    EXPECT_EQ(client().playFabId, guest);
+    ExpectALostIdLeadsBack();
 }
 
 // A player who closes the game at the failure's alert has signed out all the same.
@@ -106,17 +118,11 @@ TEST_F(LoginTest, ASignOutWhoseFirstLoginFailsIsKeptThroughARelaunch)
     BeginLaunch();
     PlayUntil([&] { return GameManager::IsReady() || IsShown("ConfirmDialog"); });
     ASSERT_FALSE(IsShown("ConfirmDialog")) << TextOf("ConfirmDialog/titleText");
-    EXPECT_EQ(client().authContext, PlayFabManager::AuthContext::CustomId);
-    EXPECT_NE(client().playFabId, account);
-    EXPECT_EQ(users().GetCounter("pies"), 0);
+    ExpectANewGuestBeside(account);
 
     // That guest's login went through, so once its campaign is saved an id lost leads back to it.
-    const std::string guest = client().playFabId;
     Save();
-    LocalStorage::Delete("guid");
-    session().RestartSession();
-    WaitForRestart();
-    EXPECT_EQ(client().playFabId, guest);
+    ExpectALostIdLeadsBack();
 }
 
 // The account's campaign wins over the guest's that was begun after a sign-out, which stays in the file unreached.
@@ -584,10 +590,7 @@ TEST_P(AccountScreens, Achievements)
     Tap("MoreDialog/settingsButton");
     PlatformBindings::ShowGameCenterAchievements();
     Play(0.5);
-    PressBack();
-    Play(0.5);
-    EXPECT_FALSE(IsShown("AchievementsWindow"));
-    EXPECT_TRUE(IsShown("GameSettingsDialog"));
+    ExpectBackCloses("AchievementsWindow", "GameSettingsDialog");
     PressBack();
     Play(0.5);
     EXPECT_FALSE(IsShown("GameSettingsDialog"));

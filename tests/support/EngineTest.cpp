@@ -253,6 +253,14 @@ void EngineTest::Drag(Vector2 from, Vector2 to, double seconds)
     Frames(2);
 }
 
+void EngineTest::ExpectBackCloses(std::string_view closed, std::string_view uncovered)
+{
+    PressBack();
+    Play(1);
+    EXPECT_FALSE(IsShown(closed)) << closed;
+    EXPECT_TRUE(IsShown(uncovered)) << uncovered;
+}
+
 void EngineTest::PressKey(std::string_view key)
 {
     Automation::PressKey(key);

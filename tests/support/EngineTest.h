@@ -63,6 +63,8 @@ public:
     void PressKey(std::string_view key);
     void Type(std::string_view text);
     void PressBack() { PressKey("Escape"); }
+    // One press of the back key closes what is on top, and only that: what lay under it stays.
+    void ExpectBackCloses(std::string_view closed, std::string_view uncovered);
 
     // Errors that contain the text are allowed from now on; ExpectError also needs one by the end of the test.
     void AllowError(std::string text);

@@ -56,10 +56,7 @@ TEST_F(DialogTest, PanelsStackAndPopupsQueueAboveThem)
 
     // The back key closes the topmost window, and only that.
     DialogHelper::DisplayAlert("Third", "three");
-    PressBack();
-    Frames(2);
-    EXPECT_FALSE(IsShown("AlertDialog"));
-    EXPECT_TRUE(IsShown("GameSettingsDialog"));
+    ExpectBackCloses("AlertDialog", "GameSettingsDialog");
     PressBack();
     Frames(2);
     EXPECT_FALSE(Dialogs().HasActiveDialogObject());
