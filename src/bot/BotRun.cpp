@@ -19,9 +19,6 @@ namespace landslide
 {
 namespace
 {
-// The answer to this one holds every move of the calendar.
-TaskHandle lastAskForTheTime;
-
 bool AskingForTheTime()
 {
     return PlayFabManager::instance().getServerTime.IsPending();
@@ -35,16 +32,6 @@ Task AskForTheTime()
     co_await SessionManager::instance().RefreshServerTime();
 }
 
-// A time warp pays for its seconds and leaves the calendar alone. Moving that on lets bonuses expire and new days
-// begin; moving the idle timer with it keeps the same seconds from being paid again.
-void MoveCalendar(int seconds)
-{
-    Time::ShiftCalendar(seconds);
-    IdleManager& idle = IdleManager::instance();
-    idle.SetLastIdleTime(SaturatedTimeSum(idle.GetLastIdleTime(), seconds));
-    lastAskForTheTime = SessionManager::instance().StartTask(AskForTheTime());
-}
-
 BigInteger UpgradesBought()
 {
     return UserManager::instance().GetSavedStatAllValue(StatConstants::STAT_UPGRADES_PURCHASED);
@@ -55,7 +42,7 @@ BotRun::BotRun()
 {
     Log::MessageLogged().Add(this, [this](const LogEntry& entry)
                              { m_report.errors += entry.type != LogType::Log && entry.type != LogType::Warning; });
-    MrBotController::instance().timeWarped.Add(this, MoveCalendar);
+    MrBotController::instance().timeWarped.Add(this, [this](int seconds) { MoveCalendar(seconds); });
     EventBus::instance().AddListener(
         "PostRetire", {this, [this] { EndRun(m_report.retirements, m_report.firstRetirementSeconds, false); }});
     EventBus::instance().AddListener(
@@ -77,9 +64,19 @@ BotReport BotRun::Play(const MrBotSettings& settings)
             progressed(m_report);
     }
     // So that the save on quitting holds the time of the last warp.
-    StepUntil([] { return !lastAskForTheTime.IsRunning(); });
+    StepUntil([this] { return !m_lastAskForTheTime.IsRunning(); });
     m_report.digest = SecurityUtil::Md5Sum(UserModel::Serialize(*UserManager::instance().GetDefaultGameModeUser()));
     return m_report;
+}
+
+// A time warp pays for its seconds and leaves the calendar alone. Moving that on lets bonuses expire and new days
+// begin; moving the idle timer with it keeps the same seconds from being paid again.
+void BotRun::MoveCalendar(int seconds)
+{
+    Time::ShiftCalendar(seconds);
+    IdleManager& idle = IdleManager::instance();
+    idle.SetLastIdleTime(SaturatedTimeSum(idle.GetLastIdleTime(), seconds));
+    m_lastAskForTheTime = SessionManager::instance().StartTask(AskForTheTime());
 }
 
 // In short frames, as loading has them: long ones would run into the services' time-outs.

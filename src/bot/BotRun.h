@@ -45,6 +45,7 @@ public:
 
 private:
     void StepUntil(const std::function<bool()>& done);
+    void MoveCalendar(int seconds);
     void Observe();
     // Counts a retirement or an ascension, and notes how far the run went.
     void EndRun(int& count, std::optional<int>& first, bool ascended);
@@ -52,5 +53,7 @@ private:
     BotReport m_report;
     int m_runLevel = 0;
     BigInteger m_upgradesBeforeToday;
+    // Its answer holds every move of the calendar.
+    TaskHandle m_lastAskForTheTime;
 };
 }
