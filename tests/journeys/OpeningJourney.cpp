@@ -66,7 +66,7 @@ public:
         Play(0.5);
         EXPECT_FALSE(Pointer());
         for (const char* tab : {"shopNav", "lobbiesNav", "candidateNav", "upgradesNav", "moreNav"})
-            EXPECT_TRUE(CanTap(Find(fmt::format("{}/button", tab)))) << tab;
+            EXPECT_TRUE(CanTap(Find(fmt::format("{}/button", tab))) && !Find(tab).Get<bool>("locked")) << tab;
         EXPECT_TRUE(IsShown("adContainer"));
         const InvestmentsDialog& building = *InvestmentsDialog::instance;
         for (const auto& [name, floor] : building.investmentGridItemsByName)

@@ -96,7 +96,9 @@ public:
         Play(0.5);
         EXPECT_FALSE(Pointer());
         for (const char* tab : {"shopNav", "lobbiesNav", "candidateNav", "upgradesNav", "moreNav"})
-            EXPECT_TRUE(PlayUntil([&] { return CanTap(Find(fmt::format("{}/button", tab))); }, 10)) << tab;
+            EXPECT_TRUE(PlayUntil([&] { return CanTap(Find(fmt::format("{}/button", tab))); }, 10) &&
+                        !Find(tab).Get<bool>("locked"))
+                << tab;
     }
 
 private:
