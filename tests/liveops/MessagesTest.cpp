@@ -114,6 +114,34 @@ TEST_F(InboxTest, AnUnreadableInboxIsLeftAlone)
     EXPECT_THAT(StoredData().at("inbox"), HasSubstr("no json"));
 }
 
+// The claims wait in the save until the rewritten inbox reads again, and then leave it unpaid a second time.
+TEST_F(InboxTest, AnInboxRewrittenBadlyInPlayIsLeftAloneAndItsClaimsAreNotPaidAgain)
+{
+    ExpectError("");
+    LaunchWith(R"("100": )" + Gift(25) + R"(, "200": )" + Gift(7) + R"(, "300": )" + Gift(3));
+    const std::string all = R"("100": )" + Gift(25) + R"(, "200": )" + Gift(7) + R"(, "300": )" + Gift(3);
+    for (const auto& [claim, rewritten] :
+         {std::pair{"100", R"({"items": {)" + all + R"(, "400" {"type": "AdminResource"}}})"},
+          {"200", R"({"items": [)" + Gift(9) + "]}"}})
+    {
+        backend().store().UpdateUserData(player, {{"inbox", rewritten}});
+        Claim(claim);
+        EXPECT_EQ(StoredData().at("inbox"), rewritten);
+    }
+    EXPECT_EQ(Gold(), goldAtStart + 25 + 7);
+
+    backend().store().UpdateUserData(player, {{"inbox", R"({"items": {)" + all + R"(, "400": )" + Gift(9) + "}}"}});
+    Relaunch();
+    EXPECT_THAT(*inbox().GetInboxItems(), testing::ElementsAre(testing::Key("300"), testing::Key("400")));
+    Save();
+    EXPECT_THAT(StoredData().at("inbox"), Not(HasSubstr(R"("100")")));
+    EXPECT_THAT(StoredData().at("inbox"), Not(HasSubstr(R"("200")")));
+    Claim("300");
+    Relaunch();
+    EXPECT_THAT(*inbox().GetInboxItems(), testing::ElementsAre(testing::Key("400")));
+    EXPECT_EQ(Gold(), goldAtStart + 25 + 7 + 3);
+}
+
 TEST_F(InboxTest, ABadGiftIsSkippedAndKeptWhileTheGoodOnesArePaid)
 {
     const auto gift = [](std::string_view reward)
