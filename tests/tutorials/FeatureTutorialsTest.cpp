@@ -1,3 +1,4 @@
+#include "core/localization/LocalizationManager.h"
 #include "core/time/TimeUtil.h"
 #include "economy/resources/ResourceManager.h"
 #include "items/ItemManager.h"
@@ -9,6 +10,7 @@
 #include "session/user/UserManager.h"
 #include "shop/catalogue/ShopConfig.h"
 #include "shop/catalogue/ShopManager.h"
+#include "shop/views/ShopGridItem.h"
 #include "support/TutorialTest.h"
 #include "tutorials/TutorialsConfig.h"
 #include "ui/dialogs/DialogManager.h"
@@ -541,5 +543,20 @@ TEST_P(NarratorBackKeyScreens, TheBackKeyClosesOnlyTheSpeechAndTheLessonComesBac
         ReadBubble();
     EXPECT_TRUE(Heard("ftue_endorsements_2"));
     EXPECT_TRUE(tutorials().IsTutorialFinished(TutorialName::ENDORSEMENTS));
+}
+
+// The rows that the lesson holds back say so when tapped, though the shop's Gold would pay for them.
+TEST_F(FeatureTutorialsTest, AShopRowHeldBackByTheLessonSaysWhy)
+{
+    LaunchWithOnly({SHOP}, 3);
+    tutorials().TryTriggerTutorial(SHOP);
+    FollowUntil([this] { return !IsSpeaking() && Pointer() && Pointer()->parent()->name() == "buyButton"; });
+    const auto rows = Scene::FindComponents<ShopGridItem>();
+    const auto held = std::ranges::find_if(rows, [this](const ShopGridItem* row)
+                                           { return !row->BuyButton().IsInteractable() && CanTap(row->BuyButton()); });
+    ASSERT_NE(held, rows.end());
+    Tap((*held)->BuyButton());
+    Play(0.5);
+    EXPECT_EQ(TextOf("ToolTipWindow/toolTipText"), Localize("ToolTip_HeldByLesson"));
 }
 }
