@@ -36,7 +36,7 @@ MOON = Setting(
     "moon", "Mayor of the Moon",
     "The Moon needs a mayor, and the bar is low. So is the gravity. Start a fresh campaign up there and climb the table "
     "for prizes. Your game at home keeps earning.",
-    "The Moon has voted, and the dust has settled. Slowly. Thank you for running!",
+    "The Moon has voted, and the dust has settled. Slowly. See you at the next race!",
     [("Cheese", "Cheese", "Mined round the clock and won in elections. It opens the Supply Pod."),
      ("Crystal", "Crystals", "Pressed from cheese. They level up what you wear."),
      ("Comet", "Comets", "Rare and in a hurry. Trade them for time.")],
@@ -63,7 +63,7 @@ COVE = Setting(
     "cove", "Captain of the Cove",
     "Pirates elect their captain, and they all vote aye. Start a fresh campaign on the island and climb the table for "
     "prizes. Your game at home keeps earning.",
-    "The crew has voted, and only two ballots were fired from a cannon. Thank you for running!",
+    "The crew has voted, and only two ballots were fired from a cannon. See you at the next race!",
     [("Barrel", "Barrels", "Washed ashore all day and won in elections. They open the Sea Chest."),
      ("Pearl", "Pearls", "Found at the bottom of barrels. They level up what you wear."),
      ("Ruby", "Rubies", "Rare and very red. Trade them for time.")],
