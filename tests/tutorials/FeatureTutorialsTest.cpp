@@ -1,3 +1,4 @@
+#include "core/localization/LocalizationManager.h"
 #include "core/time/TimeUtil.h"
 #include "economy/investments/views/InvestmentGridItem.h"
 #include "economy/investments/views/InvestmentsDialog.h"
@@ -11,6 +12,7 @@
 #include "session/user/UserManager.h"
 #include "shop/catalogue/ShopConfig.h"
 #include "shop/catalogue/ShopManager.h"
+#include "shop/views/ShopGridItem.h"
 #include "support/TutorialTest.h"
 #include "tutorials/TutorialScreen.h"
 #include "tutorials/TutorialsConfig.h"
@@ -728,5 +730,20 @@ TEST_P(TransitionTapsTest, TheNextTapLands)
     Tap(Find(transition.next));
     Play(0.3);
     EXPECT_TRUE(landed()) << transition.next << " did not answer a tap " << after << " s after " << transition.name;
+}
+
+// The rows that the lesson holds back say so when tapped, though the shop's Gold would pay for them.
+TEST_F(FeatureTutorialsTest, AShopRowHeldBackByTheLessonSaysWhy)
+{
+    LaunchWithOnly({SHOP}, 3);
+    tutorials().TryTriggerTutorial(SHOP);
+    FollowUntil([this] { return !IsSpeaking() && Pointer() && Pointer()->parent()->name() == "buyButton"; });
+    const auto rows = Scene::FindComponents<ShopGridItem>();
+    const auto held = std::ranges::find_if(rows, [this](const ShopGridItem* row)
+                                           { return !row->BuyButton().IsInteractable() && CanTap(row->BuyButton()); });
+    ASSERT_NE(held, rows.end());
+    Tap((*held)->BuyButton());
+    Play(0.5);
+    EXPECT_EQ(TextOf("ToolTipWindow/toolTipText"), Localize("ToolTip_HeldByLesson"));
 }
 }
