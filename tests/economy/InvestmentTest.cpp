@@ -11,6 +11,7 @@
 #include "engine/time/Time.h"
 #include "items/spells/SpellManager.h"
 #include "services/LocalServices.h"
+#include "session/user/ReachableValues.h"
 #include "session/user/UserManager.h"
 #include "shop/catalogue/ShopManager.h"
 #include "ui/dialogs/DialogManager.h"
@@ -497,6 +498,27 @@ TEST_F(TimeAwayTest, TimeRunsOnPastTheYear2038AndSavesOnlyWhenDue)
     Relaunch(3600);
     EXPECT_GT(TimeManager::instance().GetGlobalSavedAtTime(), std::numeric_limits<int>::max());
     EXPECT_EQ(Points(), 3600 / 10 * 100);
+}
+
+// A device clock in the last hour of the year 9999 or past it: the game's time stops at the bound of every reading,
+// and the resets stay just ahead of it, so that the next launch reads what this one saved.
+TEST_F(TimeAwayTest, NoPlayAtTheEndOfTimeWritesWhatTheNextLaunchRefuses)
+{
+    date = double(LATEST_TIME) - 1800;
+    LaunchPastOpening();
+    Own(MILL, 1);
+    Play(3600, 1);
+    EXPECT_EQ(ServerTime(), LATEST_READING);
+    Relaunch(86400);
+    EXPECT_FALSE(IsShown("AlertDialog"));
+    EXPECT_EQ(ServerTime(), LATEST_READING);
+    const UserModel& model = *UserManager::instance().GetDefaultGameModeUser();
+    EXPECT_EQ(ReachableValues::OfMainGame().FindUnreachable(model), "");
+    for (const char* timer : {TimerKey::CREATED_AT, TimerKey::SAVED_AT})
+        EXPECT_LE(model.timers.ValueOr(timer), LATEST_READING) << timer;
+    for (const char* reset : {"reset_daily_contracts", "reset_weekly_contracts", "reset_offshore_account"})
+        EXPECT_THAT(model.timers.ValueOr(reset) - ServerTime(), testing::AllOf(testing::Gt(0), testing::Le(7 * 86400)))
+            << reset;
 }
 
 IN_BOTH_LAYOUTS(TimeAwayScreens);

@@ -35,13 +35,13 @@ std::int64_t TimeManager::serverTime() const
     // Between answers the time runs at the real pace, whatever the device's calendar does meanwhile: a calendar set
     // back would stop every timer, and one set forward would skip them ahead without the server's word.
     const auto elapsed = static_cast<std::int64_t>(Time::RealTime() - m_realTimeWhenServerTimeWasSet);
-    m_latest = std::max(m_latest, SaturatedTimeSum(m_serverTime, elapsed));
+    m_latest = std::max(m_latest, HeldReading(SaturatedTimeSum(m_serverTime, elapsed)));
     return SaturatedTimeSum(m_latest, GetTimeTravelDuration());
 }
 
 void TimeManager::SetServerTime(std::int64_t value, bool deviceClock)
 {
-    m_serverTime = value;
+    m_serverTime = HeldReading(value);
     m_serverIsDeviceClock = deviceClock;
     m_realTimeWhenServerTimeWasSet = Time::RealTime();
     Log::Info("serverTime.set {}", value);

@@ -1,5 +1,7 @@
 #include "engine/time/Time.h"
 
+#include "engine/base/Math.h"
+
 #include <algorithm>
 #include <chrono>
 #include <ctime>
@@ -74,11 +76,19 @@ double RealTime()
     return FIRST_READING + elapsed;
 }
 
+// Read in whole seconds and their fraction, since a count of nanoseconds overflows in 2262; and held within the bound
+// of every reading, since the game adds durations to it.
 double UnixTime()
 {
-    const double now =
-        clock.manual ? clock.manualSeconds : InSeconds(std::chrono::system_clock::now().time_since_epoch());
-    return clock.calendarOffset + now;
+    double now = clock.manualSeconds;
+    if (!clock.manual)
+    {
+        timespec reading{};
+        clock_gettime(CLOCK_REALTIME, &reading);
+        now = static_cast<double>(reading.tv_sec) + static_cast<double>(reading.tv_nsec) * 1e-9;
+    }
+    constexpr auto BOUND = static_cast<double>(LATEST_READING);
+    return std::clamp(clock.calendarOffset + now, -BOUND, BOUND);
 }
 
 int UtcOffset()

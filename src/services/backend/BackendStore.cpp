@@ -85,7 +85,7 @@ std::string BackendStore::CreatePlayer(const Login& login, std::string_view logi
         [&]
         {
             database.Run("INSERT INTO players (id, first_login) VALUES (?, ?)",
-                         {player, std::int64_t(Time::UnixTime())});
+                         {player, SaturateTime(Time::UnixTime())});
             AddLogin(player, login, loginName);
         });
     return player;
@@ -186,6 +186,7 @@ void BackendStore::SetTitleData(std::string_view key, std::string_view value)
     database.Run("INSERT OR REPLACE INTO title_data VALUES (?, ?)", {key, value});
 }
 
+// Only a save keeps the time, so that a launch that refuses its save leaves the file as it was.
 std::int64_t BackendStore::ServerTime()
 {
     MoveClockOn();
@@ -194,7 +195,6 @@ std::int64_t BackendStore::ServerTime()
         m_reached = device;
         m_reachedAt = Time::RealTime();
     }
-    KeepTime();
     return m_reached;
 }
 
@@ -209,11 +209,12 @@ std::int64_t BackendStore::KeptTime()
     return 0;
 }
 
-// From the latest answer on, the game's time runs at the real pace, and so does this clock.
+// From the latest answer on, the game's time runs at the real pace, and so does this clock, up to the bound of every
+// reading.
 void BackendStore::MoveClockOn()
 {
     const auto passed = static_cast<std::int64_t>(Time::RealTime() - m_reachedAt);
-    m_reached = SaturatedTimeSum(m_reached, passed);
+    m_reached = HeldReading(SaturatedTimeSum(m_reached, passed));
     m_reachedAt += static_cast<double>(passed);
 }
 

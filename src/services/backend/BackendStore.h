@@ -41,7 +41,8 @@ public:
 
     // The device's clock, but never behind a time that the game has reached before, not even after a restart: a clock
     // set back and forward again would otherwise pay the same time away twice. While the device's clock is behind,
-    // this one runs on at the real pace from the latest time it answered, as the game's time does.
+    // this one runs on at the real pace from the latest time it answered, as the game's time does. It is kept by the
+    // next save.
     std::int64_t ServerTime();
     // The latest time reached at an earlier opening: 0 for none, and for one that no clock reaches.
     std::int64_t KeptTime();

@@ -53,9 +53,9 @@ std::string FindUnheldTime(const UserModel& model)
     };
     for (const auto& [name, time] : model.timers)
         check("timers", name, time);
-    // Time travel is a duration, which is 32-bit, and moves every clock reading of the game by it.
+    // Time travel is a duration, which is 32-bit, and moves every clock reading of the game on by it.
     if (const std::int64_t travel = model.timers.ValueOr(TimerKey::TIME_TRAVEL);
-        found.empty() && travel != Saturate(travel))
+        found.empty() && (travel < 0 || travel != Saturate(travel)))
         found = fmt::format("timers.{} is {}", TimerKey::TIME_TRAVEL, travel);
     for (const auto& [name, time] : model.upgrades)
         check("upgrades", name, time);
