@@ -213,6 +213,35 @@ TEST_F(ServiceStorageTest, TheServerClockStopsAtTheBoundOfEveryReading)
     EXPECT_EQ(CountLogged("a time that no clock reaches"), 0);
 }
 
+// More than a week ahead of the device's, the week of time away that the game pays at most, the calendar comes back to
+// it by whole weeks at the first answer of an opening. Until a save keeps that, each opening does the same.
+TEST_F(ServiceStorageTest, AClockFarAheadOfTheDevicesComesBackByWholeWeeks)
+{
+    StartEngine();
+    constexpr std::int64_t WEEK = 7 * 86400;
+    const auto device = static_cast<std::int64_t>(Time::UnixTime());
+    const std::int64_t toTheBound = LATEST_READING - device;
+    const std::tuple<std::int64_t, std::int64_t> LEADS_AND_MOVES[] = {
+        {WEEK, 0}, {WEEK + 1, WEEK}, {52 * WEEK + 5, 52 * WEEK}, {toTheBound, toTheBound / WEEK * WEEK}};
+    for (const auto& [lead, moved] : LEADS_AND_MOVES)
+    {
+        SCOPED_TRACE(lead);
+        BackendStore(DatabaseFile()).database.Run("INSERT OR REPLACE INTO clock VALUES (0, ?)", {device + lead});
+        for (const bool save : {false, true})
+        {
+            BackendStore store(DatabaseFile());
+            EXPECT_EQ(store.ServerTime(), device + lead - moved);
+            EXPECT_EQ(store.MovedBack(), moved);
+            EXPECT_EQ(store.ServerTime(), device + lead - moved);
+            if (save)
+                store.UpdateUserData("player", {{"user", "{}"}});
+        }
+        BackendStore store(DatabaseFile());
+        EXPECT_EQ(store.ServerTime(), device + lead - moved);
+        EXPECT_EQ(store.MovedBack(), 0);
+    }
+}
+
 TEST_F(ServiceStorageTest, APlayersFirstLoginIsKeptPast2038)
 {
     StartEngine();

@@ -190,7 +190,10 @@ void BackendStore::SetTitleData(std::string_view key, std::string_view value)
 std::int64_t BackendStore::ServerTime()
 {
     MoveClockOn();
-    if (const std::int64_t device = SaturateTime(Time::UnixTime()); device > m_reached)
+    const std::int64_t device = SaturateTime(Time::UnixTime());
+    if (!std::exchange(m_answered, true))
+        MoveBackTo(device);
+    if (device > m_reached)
     {
         m_reached = device;
         m_reachedAt = Time::RealTime();
@@ -216,6 +219,17 @@ void BackendStore::MoveClockOn()
     const auto passed = static_cast<std::int64_t>(Time::RealTime() - m_reachedAt);
     m_reached = HeldReading(SaturatedTimeSum(m_reached, passed));
     m_reachedAt += static_cast<double>(passed);
+}
+
+// Further ahead, the lead would hold back the time away for as long, and the live events' calendar with it.
+void BackendStore::MoveBackTo(std::int64_t device)
+{
+    constexpr std::int64_t WEEK = 7 * 86400;
+    if (const std::int64_t lead = SaturatedTimeDifference(m_reached, device); lead > WEEK)
+    {
+        m_movedBack = lead / WEEK * WEEK;
+        m_reached -= m_movedBack;
+    }
 }
 
 // The clock only moves on, so what it keeps is never earlier than what it read, unless that was damage.
