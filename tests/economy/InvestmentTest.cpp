@@ -526,6 +526,21 @@ TEST_F(TimeAwayTest, ACampaignOnceIn2099ComesBackAndItsEventsRunAgain)
     EXPECT_GE(Points(), IdleManager::MAX_OFFLINE_BONUS_DURATION / 10 * 100);
 }
 
+// The real clock counts a machine asleep with the game in view, so every deadline stays in step with the calendar, and
+// a sleep longer than time away pays is paid as time away, up to that.
+TEST_F(TimeAwayTest, AMachineAsleepWithTheGameInViewKeepsItsDeadlinesAndIsPaidAsTimeAway)
+{
+    LaunchPastOpening();
+    Own(MILL, 1);
+    SetPoints(0);
+    const std::int64_t before = ServerTime();
+    Play(10 * 86400, 10 * 86400);
+    Frames(2);
+    EXPECT_NEAR(ServerTime(), before + 10 * 86400, 2);
+    EXPECT_GE(Points(), IdleManager::MAX_OFFLINE_BONUS_DURATION / 10 * 100);
+    EXPECT_LE(Points(), IdleManager::MAX_OFFLINE_BONUS_DURATION / 10 * 100 + 200);
+}
+
 // 32-bit unix time ends on 19 January 2038.
 TEST_F(TimeAwayTest, TimeRunsOnPastTheYear2038AndSavesOnlyWhenDue)
 {

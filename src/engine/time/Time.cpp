@@ -3,7 +3,6 @@
 #include "engine/base/Math.h"
 
 #include <algorithm>
-#include <chrono>
 #include <ctime>
 
 namespace landslide::Time
@@ -15,10 +14,19 @@ constexpr double FIRST_READING = 0.001;
 // After a stall, animations take one long step and not a leap.
 constexpr double LONGEST_SYSTEM_STEP = 1.0 / 3;
 
+// Seconds since the machine started, counting the time it slept, so that a deadline in view stays in step with the
+// calendar through a sleep; it only goes forward.
+double SecondsSinceBoot()
+{
+    timespec reading{};
+    clock_gettime(CLOCK_BOOTTIME, &reading);
+    return static_cast<double>(reading.tv_sec) + static_cast<double>(reading.tv_nsec) * 1e-9;
+}
+
 struct Clock
 {
     bool manual = false;
-    std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
+    double started = SecondsSinceBoot();
     double manualSeconds = 0;
     double calendarOffset = 0;
 
@@ -33,11 +41,6 @@ struct Clock
 };
 
 Clock clock;
-
-double InSeconds(auto duration)
-{
-    return std::chrono::duration<double>(duration).count();
-}
 }
 
 float DeltaTime()
@@ -71,8 +74,7 @@ double UnscaledTime()
 
 double RealTime()
 {
-    const double elapsed =
-        clock.manual ? clock.manualSeconds : InSeconds(std::chrono::steady_clock::now() - clock.started);
+    const double elapsed = clock.manual ? clock.manualSeconds : SecondsSinceBoot() - clock.started;
     return FIRST_READING + elapsed;
 }
 
