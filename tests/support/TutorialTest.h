@@ -38,6 +38,7 @@ public:
         const std::string text = TextOf("AnnouncementDialog/messageLabel");
         EXPECT_THAT(text, testing::Not(testing::HasSubstr("{{")));
         heard.push_back(text);
+        ExpectTailAtNarrator();
         Photograph("speech");
         Tap("AnnouncementDialog/continueButton");
     }
@@ -66,6 +67,16 @@ public:
         const std::string escaped = std::regex_replace(Localize(key), SPECIAL, R"(\$&)");
         const std::regex text(std::regex_replace(escaped, PLACEHOLDER, ".*"));
         return std::ranges::any_of(heard, [&](const std::string& said) { return std::regex_match(said, text); });
+    }
+
+    // Her bubble's tail points at her, over her head or level with her face, wherever the bubble has moved to.
+    void ExpectTailAtNarrator() const
+    {
+        const Widget narrator = Find("AnnouncementDialog/narrator");
+        const Vector2 from = Find("AnnouncementDialog/tail").stagePosition() - narrator.stagePosition();
+        const Vector2 room = narrator.size();
+        EXPECT_TRUE(std::abs(from.x) < room.x / 4 || (from.y > 0 && from.y < room.y / 2))
+            << "The tail stands at " << from.x << ", " << from.y << " from her middle";
     }
 
     // The hand's ring marks its target and leaves the text beside it in sight.
