@@ -1,5 +1,6 @@
 #include "core/localization/LocalizationManager.h"
 #include "economy/resources/ResourceManager.h"
+#include "economy/stats/GameplayStatManager.h"
 #include "engine/input/Automation.h"
 #include "items/ItemManager.h"
 #include "liveops/ads/AdManager.h"
@@ -83,8 +84,9 @@ TEST_P(PoliticsScreens, Team)
     ResourceManager::instance().SetResource(ResourceType::PREMIUM, 300);
     CandidateManager::instance().GrantLevels(11);
     ItemManager::instance().AddItem("paige_turner", 2);
+    GameplayStatManager::instance().ModifyGameplayStatBase("staffers", 3);
     PoliticianEvents::PoliticianSystemActiveTutorialEnd();
-    Tap("candidateNav/button");
+    // The button stands beside every page; the politicians are on the candidate's.
     Tap("PoliticianButton");
     Screenshot("box-rattle");
     Play(6);
@@ -110,6 +112,16 @@ TEST_P(PoliticsScreens, Team)
     EXPECT_FALSE(CandidateDialog::instance->IsSelectPoliticianPanelOpen());
     EXPECT_FALSE(IsShown("FancyConfirmDialog"));
     Screenshot("politicians-closed");
+
+    // Left open on its page, the panel takes nothing from the bar of another.
+    Tap("PoliticianButton");
+    EXPECT_FALSE(IsShown("staffersContainer"));
+    Tap("upgradesNav/button");
+    Play(1);
+    EXPECT_TRUE(IsShown("staffersContainer"));
+    Tap("PoliticianButton");
+    Play(1);
+    EXPECT_TRUE(Automation::IsReachable(Find("selectPoliticianContainer")));
 }
 
 TEST_P(PoliticsScreens, LateCareer)
