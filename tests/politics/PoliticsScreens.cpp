@@ -10,6 +10,7 @@
 #include "politics/politicians/PoliticianEvents.h"
 #include "support/GameTest.h"
 #include "tutorials/TutorialManager.h"
+#include "ui/overlays/ToasterManager.h"
 
 namespace landslide
 {
@@ -144,5 +145,29 @@ TEST_P(PoliticsScreens, LateCareer)
     Tap("GachaBoxDialog/rhoda_bull");
     Play(1.5);
     Screenshot("box-content");
+}
+
+// A notice that comes while the cards are being turned over waits for them, and then has its three seconds.
+TEST_P(PoliticsScreens, ANoticeWaitsForTheCardsToBeRevealed)
+{
+    LaunchPastOpening();
+    CandidateManager::instance().GrantLevels(11);
+    PoliticianEvents::PoliticianSystemActiveTutorialEnd();
+    Tap("PoliticianButton");
+    Play(4);
+    ToasterManager::instance().ShowToaster(ToasterType::TrophyUnlocked, "Contract fulfilled!", "Open 25 Phone Banks.");
+    Play(1);
+    Screenshot("box-reveal-notice");
+    const Widget notice = Find("ToasterWindow");
+    EXPECT_FALSE(Overlap(notice, Find("toasts")));
+    while (IsShown("GachaBoxRevealDialog/continueButton"))
+    {
+        Tap("GachaBoxRevealDialog/continueButton");
+        Play(1.5);
+    }
+    EXPECT_TRUE(Overlap(notice, Find("toasts")));
+    Screenshot("politicians-notice");
+    Play(ToasterWindow::DISPLAY_TOASTER_WAIT - 1.5);
+    EXPECT_TRUE(Overlap(notice, Find("toasts")));
 }
 }
