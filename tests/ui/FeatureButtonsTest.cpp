@@ -1,7 +1,6 @@
 #include "support/GameTest.h"
 
 #include "core/lifecycle/GameManager.h"
-#include "economy/stats/GameplayStatManager.h"
 #include "engine/input/Automation.h"
 #include "engine/scene/Binder.h"
 #include "politics/candidate/CandidateManager.h"
@@ -110,7 +109,6 @@ public:
         UserManager::instance().SetFlag("userEventPlayed", true, GameMode::Default);
         PoliticianEvents::PoliticianSystemActiveTutorialEnd();
         Relaunch();
-        GameplayStatManager::instance().ModifyGameplayStatBase("staffers", 3);
         Play(2);
     }
 
@@ -130,7 +128,7 @@ public:
     {
         for (int step = 0; step < 6; ++step)
         {
-            Play(1);
+            Play(0.5);
             if (IsShown("LocalOfferWall"))
                 Tap("LocalOfferWall/closeButton");
             else if (DialogManager::instance().HasActiveDialog() || IsChoosingPolitician())
@@ -149,11 +147,10 @@ public:
 
 INSTANTIATE_IN_BOTH_LAYOUTS(LateCampaign);
 
-// A window counts as open when a press on its middle would reach it.
+// A window counts as open when a press on its middle would reach it. The bars stand beside every page.
 TEST_P(LateCampaign, EveryTabBadgeAndFeatureButtonOpensItsWindowFromEveryPage)
 {
-    constexpr std::array TABS{"shopNav/button", "lobbiesNav/button", "candidateNav/button", "upgradesNav/button",
-                              "moreNav/button"};
+    // The tabs come first, in the order of their pages.
     const std::vector<std::pair<std::string, std::string>> controls{
         {"shopNav/button", "ShopDialog"},
         {"lobbiesNav/button", "InvestmentsDialog"},
@@ -173,10 +170,10 @@ TEST_P(LateCampaign, EveryTabBadgeAndFeatureButtonOpensItsWindowFromEveryPage)
         {"AscensionLeaderboardButton", "AscensionLeaderboardProfileDialog"},
         {"OfferWallButton", "LocalOfferWall"},
     };
-    for (int page = 0; page < std::ssize(TABS); ++page)
+    for (int page = MainPage::SHOP; page <= MainPage::MORE; ++page)
         for (const auto& [control, window] : controls)
         {
-            Tap(TABS[page]);
+            Tap(controls.at(page).first);
             Play(1);
             Tap(control);
             ContinueThroughReveals();
