@@ -82,6 +82,20 @@ TEST_P(ShellTest, AShutTabAnswersATapAndStaysWhereItIs)
     EXPECT_EQ(Page(), MainPage::MORE);
 }
 
+// Nobody reads a page out of sight, so it waits; it is up to date in the frame that brings it back into view.
+TEST_P(ShellTest, APageOutOfSightCatchesUpAsItComesIntoView)
+{
+    const SceneObject* more = DialogGrid::instance->gridLayoutGroup->GetChild(MainPage::MORE);
+    const Label followers = Widget(more->FindDescendant("prestigeCount")).As<Label>();
+    const std::string before = followers.text();
+    ResourceManager::instance().SetResource(ResourceType::PRESTIGE, 7);
+    Play(2);
+    EXPECT_EQ(followers.text(), before);
+    Tap("moreNav/button");
+    ASSERT_TRUE(PlayUntil([&] { return IsShown("MoreDialog/prestigeCount"); }, 2));
+    EXPECT_EQ(TextOf("MoreDialog/prestigeCount"), "7 followers");
+}
+
 TEST_P(ShellTest, SwipingIsASettingThatSurvivesARelaunch)
 {
     Swipe(-300);

@@ -74,6 +74,32 @@ TEST_F(WidgetTest, APooledViewIsFreeOnceItOrAnythingAboveItIsSwitchedOff)
     EXPECT_EQ(UIFlyUp::CreateAndAttachBonus("+$4", MakeBox()), first);
 }
 
+// Fly-ups come by the dozen in a late campaign, and an outlined text is costly to lay out: each hand-out writes it once.
+TEST_F(WidgetTest, AFlyUpHandedOutAgainWritesItsTextOnce)
+{
+    SetContent("views/overlays/TextFlyUp.qml", R"(import QtQuick; import Landslide
+        Item {
+            Driver { type: "UIFlyUp"; property Item textLabel: words; property Item icon: picture
+                     property Item containerTransform: flyer }
+            Item {
+                id: flyer
+                Label { id: words; onTextChanged: Stage.raise(words, "written") }
+                Picture { id: picture }
+            }
+        })");
+    Relaunch();
+    const Widget holder = MakeBox();
+    UIFlyUp* flyUp = UIFlyUp::CreateAndAttachBonus("+$1", holder);
+    ASSERT_TRUE(flyUp);
+    Play(2);
+    int writes = 0;
+    flyUp->textLabel.Event("written").Add(this, [&] { ++writes; });
+    ASSERT_EQ(UIFlyUp::CreateAndAttachBonus("+$2", holder), flyUp);
+    EXPECT_EQ(writes, 1);
+    EXPECT_EQ(flyUp->textLabel.text(), "+$2");
+    EXPECT_EQ(flyUp->view().alpha(), 1);
+}
+
 // A view taken from a hidden holder is its new holder's: what the old one gives back later must not cut it short.
 TEST_F(WidgetTest, AViewTakenFromAHiddenHolderStaysWithItsNewOne)
 {

@@ -4,6 +4,7 @@
 #include "core/diagnostics/QualitySettingsHelper.h"
 #include "engine/animation/Tween.h"
 #include "engine/scene/Binder.h"
+#include "engine/time/Time.h"
 #include "ui/UIUtil.h"
 #include "ui/dialogs/DialogManager.h"
 #include "ui/shell/UIManager.h"
@@ -245,5 +246,15 @@ void BaseDialogFrame::SetTitleText(std::string_view title)
     if (!titleText)
         Log::Warning("Title Text reference is null.");
     titleText.SetText(Strings::ToUpper(title));
+}
+
+bool BaseDialog::IsRefreshDue(double& lastRefresh, double interval)
+{
+    const bool inView = view().IsInView();
+    const bool backInView = inView && !std::exchange(m_wasInView, inView);
+    if (!inView || (!backInView && Time::RealTime() <= lastRefresh + interval))
+        return false;
+    lastRefresh = Time::RealTime();
+    return true;
 }
 }

@@ -87,6 +87,9 @@ protected:
     void Start() override;
 
     void AddBreadcrumb(std::string_view action) const;
+    // For a refresh every `interval` real seconds: nobody reads a page out of sight, so it waits, and catches up on its
+    // first frame back in view.
+    bool IsRefreshDue(double& lastRefresh, double interval);
 
 private:
     friend class BaseDialogFrame;
@@ -100,6 +103,7 @@ private:
     std::vector<Selectable> m_disabledSelectableComponents;
     std::vector<ScrollView> m_disabledScrollableComponents;
     bool m_closed = false;
+    bool m_wasInView = false;
 };
 
 // A window of its own, with a title bar, into which the manager places a dialog that names a `frameTemplate`.

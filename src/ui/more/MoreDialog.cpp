@@ -89,11 +89,11 @@ void MoreDialog::Awake()
     RefreshAchievementsButton();
 }
 
-void MoreDialog::Update()
+// After the pager's, which draws a page that comes into view in this frame.
+void MoreDialog::LateUpdate()
 {
-    if (!GameManager::IsReady() || Time::RealTime() <= m_lastUpdateTime + UPDATE_INTERVAL)
+    if (!GameManager::IsReady() || !IsRefreshDue(m_lastUpdateTime, UPDATE_INTERVAL))
         return;
-    m_lastUpdateTime = Time::RealTime();
     RefreshCloudSave();
     RefreshGameTime();
     RefreshRetirement();

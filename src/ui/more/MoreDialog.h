@@ -17,7 +17,7 @@ public:
 private:
     void Bind(Binder& binder) override;
     void Awake() override;
-    void Update() override;
+    void LateUpdate() override;
 
     void RefreshCloudSave();
     void RefreshGameTime();

@@ -33,12 +33,13 @@ void DialogGrid::LateUpdate()
 }
 
 // A phone's pages lie side by side; those out of the window are not drawn, and their rows skip their refreshes.
+// None is drawn while they are built: the loading panel covers them, and the pager has yet to turn to its first page.
 void DialogGrid::DrawPagesInView() const
 {
     if (gridLayoutGroup)
         for (const SceneObject* page : gridLayoutGroup->children())
             if (const auto* item = page->GetComponent<DialogGridItem>())
-                item->contentFrame.SetDrawn(item->view().IsInView());
+                item->contentFrame.SetDrawn(m_pagesBuilt && item->view().IsInView());
 }
 
 void DialogGrid::FitPages()
@@ -50,10 +51,12 @@ void DialogGrid::FitPages()
 
 Task DialogGrid::Populate()
 {
+    m_pagesBuilt = false;
     if (gridLayoutGroup)
         co_await BuildPages();
     else
         Log::Error("gridLayoutGroup is null.");
+    m_pagesBuilt = true;
     if (!scrollRectSnap)
     {
         Log::Error("scrollRectSnap is null, unable to force default index.");

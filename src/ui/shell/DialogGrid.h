@@ -70,6 +70,7 @@ private:
 
     int m_currentIndex = 0;
     StringMap<int> m_dialogIndices;
+    bool m_pagesBuilt = false;
 };
 
 // One page.

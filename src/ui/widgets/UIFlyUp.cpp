@@ -44,11 +44,12 @@ void UIFlyUp::Bind(Binder& binder)
     BIND_VALUES(binder, animationTime, delta, deltaScale);
 }
 
+// Every hand-out prepares its own text at once: clearing it here would lay the outlined label out twice.
 void UIFlyUp::Reset()
 {
     StopAllTasks();
     Tween::Cancel(view());
-    Prepare("", {}, {}, {});
+    containerTransform.SetOffset({});
     view().SetAlpha(1);
     view().SetScale(1);
 }

@@ -79,11 +79,15 @@ Task UpgradesDialog::Populate()
 void UpgradesDialog::Update()
 {
     RefreshRowsInView();
-    if (!populated || !GameManager::IsReady() || Time::RealTime() <= m_lastUpdateTime + UPDATE_INTERVAL)
+}
+
+// After the pager's, which draws a page that comes into view in this frame.
+void UpgradesDialog::LateUpdate()
+{
+    if (!populated || !GameManager::IsReady() || !IsRefreshDue(m_lastUpdateTime, UPDATE_INTERVAL))
         return;
     RefreshEndorsements();
     RefreshUpgrades();
-    m_lastUpdateTime = Time::RealTime();
 }
 
 // Nobody can tap a row out of sight, so only those in view follow the purse; the others catch up when they come

@@ -52,6 +52,7 @@ private:
     void Bind(Binder& binder) override;
     void Awake() override;
     void Update() override;
+    void LateUpdate() override;
 
     void PopulateEndorsements();
     void RefreshEndorsements() const;
