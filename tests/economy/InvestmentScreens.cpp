@@ -6,6 +6,7 @@
 #include "progression/upgrades/views/UpgradesDialog.h"
 #include "session/user/UserManager.h"
 #include "support/GameTest.h"
+#include "ui/widgets/UIFlyUp.h"
 
 namespace landslide
 {
@@ -125,6 +126,30 @@ TEST_P(InvestmentScreens, AnInfluencerFliesUpWhatTheFloorPays)
     ASSERT_TRUE(PlayUntil([&] { return std::ranges::count(FlyUps(), paid) > 0; }, 10))
         << row << testing::PrintToString(FlyUps());
     Screenshot("building-influencer");
+}
+
+// A text that flies up from a figure at the edge of its floor stays whole inside the window, even at its fullest.
+TEST_P(InvestmentScreens, AnInfluencerAtTheEdgeFliesUpInsideTheWindow)
+{
+    LaunchPastOpening();
+    Tap("lobbiesNav");
+    GrowCampaign();
+    ResourceManager::instance().ModifyResource(ResourceType::PRESTIGE, BigInteger("1e24"));
+    ScrollBuilding(0.2f);
+    const float room = Engine::StageSize().x / 2;
+    std::string cut;
+    for (int step = 0; step < 200 && cut.empty(); ++step)
+    {
+        Play(0.05);
+        for (const UIFlyUp* flyUp : Scene::FindComponents<UIFlyUp>())
+        {
+            const float centre = flyUp->textLabel.stagePosition().x;
+            const float half = flyUp->textLabel.size().x / 2 * flyUp->view().scale().x;
+            if (!flyUp->textLabel.text().empty() && std::abs(centre) + half > room + 1)
+                cut = fmt::format("{} from {} to {}", flyUp->textLabel.text(), centre - half, centre + half);
+        }
+    }
+    EXPECT_EQ(cut, "") << "the window spans " << -room << " to " << room;
 }
 
 TEST_P(InvestmentScreens, Upgrades)
