@@ -1,6 +1,7 @@
 #include "economy/investments/InvestmentManager.h"
 #include "economy/investments/views/InvestmentsDialog.h"
 #include "economy/resources/ResourceManager.h"
+#include "economy/speedboost/InvestmentSpeedBoostManager.h"
 #include "engine/input/Automation.h"
 #include "progression/upgrades/UpgradeManager.h"
 #include "progression/upgrades/views/UpgradesDialog.h"
@@ -126,6 +127,33 @@ TEST_P(InvestmentScreens, AnInfluencerFliesUpWhatTheFloorPays)
     ASSERT_TRUE(PlayUntil([&] { return std::ranges::count(FlyUps(), paid) > 0; }, 10))
         << row << testing::PrintToString(FlyUps());
     Screenshot("building-influencer");
+}
+
+// Sped up to pay more often than once a second, that floor flies up its pace instead, once a second, since a text
+// for each payout would pile up.
+TEST_P(InvestmentScreens, ASpedUpFloorFliesUpItsPace)
+{
+    SetContent("data/config/investment_speed_boost.json", R"({
+        "defaultBoostDuration": 30, "maxBoostDuration": 60, "interactBoostDuration": 2, "cooldownDuration": 600,
+        "speedBoostItems": ["deputy_chief"], "autoGrantItems": {"deputy_chief": 1}, "timeWarpPacks": []})");
+    LaunchPastOpening();
+    Tap("lobbiesNav");
+    GrowCampaign();
+    ResourceManager::instance().ModifyResource(ResourceType::PRESTIGE, BigInteger("1e24"));
+    ScrollBuilding(0.2f);
+    InvestmentSpeedBoostManager::instance().ActivateBoost();
+    const InvestmentManager& investments = InvestmentManager::instance();
+    const std::string floor = "investment_default_3";
+    ASSERT_GT(investments.GetSpeedMultiplier(floor),
+              investments.GetProductionInterval(*investments.GetInvestmentConfig(floor)));
+    Tap(floor + "/incomeButton");
+    Play(0.6);
+    const std::string row = TextOf(floor + "/productionProgressBarLabel");
+    const std::size_t pace = row.find('(');
+    ASSERT_NE(pace, std::string::npos) << row;
+    const std::string shown = "+" + row.substr(pace + 1, row.find("/s") - pace - 1);
+    ASSERT_TRUE(PlayUntil([&] { return std::ranges::count(FlyUps(), shown) > 0; }, 10))
+        << row << testing::PrintToString(FlyUps());
 }
 
 // A text that flies up from a figure at the edge of its floor stays whole inside the window, even at its fullest.
