@@ -1,11 +1,13 @@
 #include "economy/investments/InvestmentManager.h"
 #include "economy/investments/views/InvestmentsDialog.h"
 #include "economy/resources/ResourceManager.h"
+#include "economy/speedboost/InvestmentSpeedBoostManager.h"
 #include "engine/input/Automation.h"
 #include "progression/upgrades/UpgradeManager.h"
 #include "progression/upgrades/views/UpgradesDialog.h"
 #include "session/user/UserManager.h"
 #include "support/GameTest.h"
+#include "ui/widgets/UIFlyUp.h"
 
 namespace landslide
 {
@@ -125,6 +127,57 @@ TEST_P(InvestmentScreens, AnInfluencerFliesUpWhatTheFloorPays)
     ASSERT_TRUE(PlayUntil([&] { return std::ranges::count(FlyUps(), paid) > 0; }, 10))
         << row << testing::PrintToString(FlyUps());
     Screenshot("building-influencer");
+}
+
+// Sped up to pay more often than once a second, that floor flies up its pace instead, once a second, since a text
+// for each payout would pile up.
+TEST_P(InvestmentScreens, ASpedUpFloorFliesUpItsPace)
+{
+    SetContent("data/config/investment_speed_boost.json", R"({
+        "defaultBoostDuration": 30, "maxBoostDuration": 60, "interactBoostDuration": 2, "cooldownDuration": 600,
+        "speedBoostItems": ["deputy_chief"], "autoGrantItems": {"deputy_chief": 1}, "timeWarpPacks": []})");
+    LaunchPastOpening();
+    Tap("lobbiesNav");
+    GrowCampaign();
+    ResourceManager::instance().ModifyResource(ResourceType::PRESTIGE, BigInteger("1e24"));
+    ScrollBuilding(0.2f);
+    InvestmentSpeedBoostManager::instance().ActivateBoost();
+    const InvestmentManager& investments = InvestmentManager::instance();
+    const std::string floor = "investment_default_3";
+    ASSERT_GT(investments.GetSpeedMultiplier(floor),
+              investments.GetProductionInterval(*investments.GetInvestmentConfig(floor)));
+    Tap(floor + "/incomeButton");
+    Play(0.6);
+    const std::string row = TextOf(floor + "/productionProgressBarLabel");
+    const std::size_t pace = row.find('(');
+    ASSERT_NE(pace, std::string::npos) << row;
+    const std::string shown = "+" + row.substr(pace + 1, row.find("/s") - pace - 1);
+    ASSERT_TRUE(PlayUntil([&] { return std::ranges::count(FlyUps(), shown) > 0; }, 10))
+        << row << testing::PrintToString(FlyUps());
+}
+
+// A text that flies up from a figure at the edge of its floor stays whole inside the window, even at its fullest.
+TEST_P(InvestmentScreens, AnInfluencerAtTheEdgeFliesUpInsideTheWindow)
+{
+    LaunchPastOpening();
+    Tap("lobbiesNav");
+    GrowCampaign();
+    ResourceManager::instance().ModifyResource(ResourceType::PRESTIGE, BigInteger("1e24"));
+    ScrollBuilding(0.2f);
+    const float room = Engine::StageSize().x / 2;
+    std::string cut;
+    for (int step = 0; step < 200 && cut.empty(); ++step)
+    {
+        Play(0.05);
+        for (const UIFlyUp* flyUp : Scene::FindComponents<UIFlyUp>())
+        {
+            const float centre = flyUp->textLabel.stagePosition().x;
+            const float half = flyUp->textLabel.size().x / 2 * flyUp->view().scale().x;
+            if (!flyUp->textLabel.text().empty() && std::abs(centre) + half > room + 1)
+                cut = fmt::format("{} from {} to {}", flyUp->textLabel.text(), centre - half, centre + half);
+        }
+    }
+    EXPECT_EQ(cut, "") << "the window spans " << -room << " to " << room;
 }
 
 TEST_P(InvestmentScreens, Upgrades)

@@ -1,4 +1,5 @@
 #include "economy/costs/CostHelper.h"
+#include "economy/stats/StatConstants.h"
 #include "items/ItemManager.h"
 #include "items/equipment/EnchantmentManager.h"
 #include "liveops/EventTest.h"
@@ -8,10 +9,12 @@
 #include "progression/retirement/RetirementManager.h"
 #include "progression/trophies/TrophyManager.h"
 #include "services/LocalServices.h"
+#include "session/user/UserManager.h"
 #include "shop/boxes/GachaBoxManager.h"
 #include "shop/catalogue/ShopManager.h"
 #include "shop/views/ShopDialog.h"
 #include "shop/views/ShopGridItem.h"
+#include "ui/dialogs/DialogManager.h"
 
 namespace landslide
 {
@@ -154,6 +157,36 @@ TEST_F(EventTest, OnlyBoxesOpenedInTheEventCountTowardsItsGoals)
         boxes.PullGachaBox(boxes.GetGachaBoxConfig(0), 1);
     Play(2);
     EXPECT_EQ(goal.GetCurrentTier(), 1);
+}
+
+// Older builds counted the boxes opened at home in the event's world; a world not played yet forgets them, and one
+// that has been played keeps its own.
+TEST_F(EventTest, AWorldNotPlayedYetForgetsTheBoxesThatOlderBuildsCountedFromHome)
+{
+    LaunchUnlocked();
+    UserManager::instance().ModifySavedStat(StatConstants::STAT_GACHA_PULLS, 3, GameMode::UserEvent);
+    Enter();
+    ChooseCandidate();
+    Play(2);
+    const auto goal = [] { return TrophyManager::instance().GetTrophyEntry(World() + "_boxes")->GetCurrentTier(); };
+    EXPECT_EQ(goal(), 0);
+    EXPECT_EQ(UserManager::instance().GetSavedStatAllValue(StatConstants::STAT_GACHA_PULLS), 0);
+
+    Give("Event", 10000);
+    GachaBoxManager& boxes = GachaBoxManager::instance();
+    for (int pull = 0; pull < 3; ++pull)
+        boxes.PullGachaBox(boxes.GetGachaBoxConfig(0), 1);
+    Play(2);
+    for (int dialog = 0; dialog < 5 && DialogManager::instance().HasActiveDialog(); ++dialog)
+    {
+        PressBack();
+        Settle();
+    }
+    Leave();
+    Enter();
+    Play(2);
+    EXPECT_EQ(UserManager::instance().GetSavedStatAllValue(StatConstants::STAT_GACHA_PULLS), 3);
+    EXPECT_EQ(goal(), 1);
 }
 
 TEST_F(EventTest, AnEventThatWasNotPlayedIsClosedWithOneReadAndNoSpeech)

@@ -1,8 +1,10 @@
 #include "shop/boxes/GachaBoxManager.h"
 
+#include "core/lifecycle/GameManager.h"
 #include "core/localization/LocalizationManager.h"
 #include "core/time/TimeManager.h"
 #include "economy/costs/CostHelper.h"
+#include "economy/stats/StatConstants.h"
 #include "liveops/ads/AdManager.h"
 #include "liveops/events/ModeConfig.h"
 #include "liveops/events/UserEventManager.h"
@@ -19,6 +21,21 @@ std::string LocalizeBoxText(std::string_view prefix, std::string_view boxName)
         return Localize(fmt::format("{}{}", prefix, boxName));
     Log::Warning("gachaBoxName == null or empty");
     return "";
+}
+
+// Older builds counted in the event's world the boxes opened at home while it was on; a world not played yet has
+// opened none. Its daily and weekly counts stay, as the contracts may have paid for them.
+void ForgetPullsCountedFromHome()
+{
+    UserManager& users = UserManager::instance();
+    if (users.GetSavedStatAllValue(StatConstants::STAT_GAME_TIME, GameMode::UserEvent) > 0)
+        return;
+    if (SavedStatModel* pulls = users.GetSavedStat(StatConstants::STAT_GACHA_PULLS, false, GameMode::UserEvent))
+    {
+        pulls->ResetGameStats();
+        pulls->ResetLifeStats();
+        pulls->ResetAllStats();
+    }
 }
 }
 
@@ -46,6 +63,8 @@ Task GachaBoxManager::Initialize()
         co_return;
     for (const auto& [name, box] : gachaBoxConfigsByName)
         CountPullsLeft(*box);
+    if (GameManager::InEvent())
+        ForgetPullsCountedFromHome();
     initialized = true;
     co_await NextFrame();
 }

@@ -1,6 +1,7 @@
 #include "ui/widgets/UIFlyUp.h"
 
 #include "core/diagnostics/QualitySettingsHelper.h"
+#include "engine/Engine.h"
 #include "engine/animation/Tween.h"
 #include "engine/scene/Binder.h"
 #include "ui/UIUtil.h"
@@ -50,6 +51,7 @@ void UIFlyUp::Reset()
     StopAllTasks();
     Tween::Cancel(view());
     containerTransform.SetOffset({});
+    m_keptInWindow = false;
     view().SetAlpha(1);
     view().SetScale(1);
 }
@@ -74,7 +76,29 @@ void UIFlyUp::AnimateForWalkerText(std::string_view text, Color color, float, Ve
                                    const Sprite& sprite)
 {
     Prepare(text, color, initialOffset, sprite);
+    m_keptInWindow = true;
+    KeepInWindow();
     StartTask(SwellAndRise());
+}
+
+// A figure by the edge of the window has its text moved inwards, so that none of it is cut off as it swells or as
+// the figure walks on.
+void UIFlyUp::KeepInWindow()
+{
+    const float centre = containerTransform.stagePosition().x;
+    const float half = textLabel.size().x / 2 * view().scale().x;
+    const float room = Engine::StageSize().x / 2;
+    const float inside = std::max(-room + half, std::min(centre, room - half));
+    if (inside == centre)
+        return;
+    containerTransform.SetStagePosition(containerTransform.stagePosition() + Vector2{inside - centre, 0});
+    m_initialOffset.x = containerTransform.offset().x;
+}
+
+void UIFlyUp::LateUpdate()
+{
+    if (m_keptInWindow)
+        KeepInWindow();
 }
 
 Task UIFlyUp::SwellAndRise()

@@ -32,10 +32,14 @@ private:
     void Bind(Binder& binder) override;
 
     void Prepare(std::string_view text, Color color, Vector2 initialOffset, const Sprite& sprite);
+    void KeepInWindow();
+    void LateUpdate() override;
     Task SwellAndRise();
     void Rise(float seconds, float delay);
     void ApplyProgress(float progress);
 
     Vector2 m_initialOffset;
+    // A walker's text, which must not leave the window.
+    bool m_keptInWindow = false;
 };
 }

@@ -179,12 +179,14 @@ void InvestmentCharactersManager::InvestmentCollected(const InvestmentItemConfig
     if (&investment != m_investmentConfig || !view().IsInView())
         return;
     // A floor that pays more often than once a second shows its pace once a second; a slower one shows each payout,
-    // which is the figure its row leads with, though the row may add its pace per second.
+    // which is the figure its row leads with, though the row may add its pace per second. A speed-up shortens the
+    // seconds between payouts.
+    const bool fast = prodTime < InvestmentManager::instance().GetSpeedMultiplier(investment.name);
     for (const Ref<WalkingCharacter>& walker : walkingCharacters)
     {
         if (!walker->isInfluencer)
             continue;
-        if (prodTime < 1)
+        if (fast)
             ShowOncePerSecond(*walker, perSecValue ? *perSecValue : points);
         else
             walker->DoParticlesAnimation(BigIntegerUtil::Abbreviate(points));
