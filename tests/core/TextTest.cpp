@@ -38,6 +38,42 @@ TEST(CommandLineTest, ReadsBothFormsAndRefusesTheUnknown)
     EXPECT_THROW(parse({"--seed"}), StartupError);
 }
 
+struct ProgramRun
+{
+    int status = 0;
+    std::string output;
+};
+
+// The game built beside the tests, with its standard error stream in the output.
+ProgramRun RunGame(const std::string& arguments)
+{
+    const std::filesystem::path game = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "landslide";
+    FILE* pipe = popen(fmt::format("'{}' {} 2>&1", game.native(), arguments).c_str(), "r");
+    ProgramRun run;
+    std::array<char, 4096> chunk;
+    while (const std::size_t read = fread(chunk.data(), 1, chunk.size(), pipe))
+        run.output.append(chunk.data(), read);
+    run.status = WEXITSTATUS(pclose(pipe));
+    return run;
+}
+
+TEST(CommandLineTest, TheUsageNamesEveryOptionAndTheCheckRefusesThoseOfPlay)
+{
+    const ProgramRun help = RunGame("--help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_THAT(help.output,
+                testing::StartsWith("Usage: landslide [--layout mobile|web] [--data-dir DIR] [--verbose]\n"));
+
+    const TemporaryFolder content;
+    for (const char* option : {"--data-dir /tmp", "--layout web", "--verbose"})
+    {
+        const ProgramRun check = RunGame(fmt::format("--check-content '{}' {}", content.path().native(), option));
+        EXPECT_EQ(check.status, 1) << option;
+        EXPECT_THAT(check.output,
+                    testing::HasSubstr(std::string_view(option).substr(0, std::string_view(option).find(' '))));
+    }
+}
+
 // Nothing in the folder can undo the lock: deleting whatever it holds lets no second copy in.
 TEST(CommandLineTest, ADataFolderHasOneOwnerAtATime)
 {
