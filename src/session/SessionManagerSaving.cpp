@@ -28,8 +28,8 @@ BackendRecords RecordsToSave(const std::string& eventName)
 {
     BackendRecords data{
         {SessionManager::USER_KEY, UserModel::Serialize(*UserManager::instance().GetDefaultGameModeUser())}};
-    if (const InboxManager& inbox = InboxManager::instance(); inbox.isInboxDirty())
-        data[InboxManager::INBOX_KEY] = inbox.SerializeInbox();
+    if (std::string inbox = InboxManager::instance().SerializeInbox(); !inbox.empty())
+        data[InboxManager::INBOX_KEY] = std::move(inbox);
     for (auto& [key, text] : UserEventManager::instance().GetRecordsToSave(eventName))
         data[key] = std::move(text);
     return data;
@@ -149,17 +149,14 @@ Task SessionManager::SaveToBackend(bool forceUpdate, SavedEvent event)
 {
     if (!forceUpdate)
         co_await NoWritePending();
-    InboxManager& inbox = InboxManager::instance();
-    if (inbox.isInboxDirty())
+    if (InboxManager::instance().isInboxDirty())
         co_await RereadInbox(forceUpdate);
     SetLastSaveTime();
-    const std::size_t claims = inbox.claimCount();
     const UserEventManager& events = UserEventManager::instance();
     BackendRecords data = RecordsToSave(event == SavedEvent::Activated ? events.GetActivatedScheduleName()
                                                                        : events.GetEligibleScheduleName());
     const std::vector<std::string> pruned = TakeKeysToPrune(data);
     co_await WriteUserData(std::move(data), pruned, forceUpdate);
-    inbox.OnClaimsWritten(claims);
     if (!pruned.empty())
         PlayFabManager::instance().WritePlayerEvent("player_removed_keys", {{"KeysRemoved", WriteJson(pruned)}});
     if (std::exchange(removeLegacyKeys, false))
@@ -169,7 +166,7 @@ Task SessionManager::SaveToBackend(bool forceUpdate, SavedEvent event)
 Task SessionManager::RereadInbox(bool forceUpdate)
 {
     PlayFabManager& backend = PlayFabManager::instance();
-    const Callback<const std::string&> onRead{&InboxManager::instance(), &InboxManager::KeepNewArrivals};
+    const Callback<const std::string&> onRead{&InboxManager::instance(), &InboxManager::ReadStoredInbox};
     co_await backend.StartTask(backend.GetUserRecord(InboxManager::INBOX_KEY, onRead));
     if (backend.getUserRecord.error)
         co_await HandlePlayFabError(backend.getUserRecord.error);

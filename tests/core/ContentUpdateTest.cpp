@@ -5,6 +5,7 @@
 #include "liveops/experiments/ExperimentManager.h"
 #include "politics/candidate/CandidateManager.h"
 #include "politics/candidate/CandidatesConfig.h"
+#include "session/publisher/BrimwellCommonPropsHelper.h"
 #include "support/NetworkTest.h"
 
 #include <fstream>
@@ -400,6 +401,36 @@ TEST_F(ExperimentTest, AVariantOfTheCandidatesServesAReturningPlayer)
     PrepareGuest({{"user", R"({"selectedCandidate": {"alignment": "city", "gender": "male", "level": 3}})"}});
     LaunchAndSettle();
     EXPECT_EQ(CandidateManager::instance().config->electionGoalBase, 777);
+}
+
+// The publisher may choose other variants for another player. The content that the last player's chose is read again
+// then, and only then.
+TEST_F(ExperimentTest, ARestartIntoAnotherPlayerReadsTheExperimentsAgain)
+{
+    SetContent("data/config/experiments.json", R"({"experiments": [{"name": "goal", "variants": [{"name": "flat",
+        "isDefault": true}, {"name": "steep", "replacementAssetPaths": {"candidates": "candidates_steep"}}]}]})");
+    Json steep = ParseJson(Read(Assets::ShippedRoot() / "data/config/candidates.json"));
+    steep.at("electionGoalBase") = "777";
+    SetContent("data/config/candidates_steep.json", FormatJson(steep));
+    LaunchAndSettle();
+    publisher().SignIn("Ada");
+    PlayUntil([] { return LocalStorage::Get("guid", "").empty(); });
+    const std::string account = client().playFabId;
+    const auto variants = [] { return BrimwellCommonPropsHelper::GetCommonProps().at("ab_test_active"); };
+    EXPECT_EQ(variants(), "\n  goal: flat\n");
+
+    publisher().resources = {{"goal", {{"variant", "steep"}}}};
+    publisher().SignOut();
+    WaitForRestart();
+    EXPECT_EQ(experiments().GetBrimwellResource("goal"), "steep");
+    EXPECT_EQ(variants(), "\n  goal: steep\n");
+    EXPECT_EQ(CandidateManager::instance().config->electionGoalBase, 777);
+
+    const ExperimentManager* kept = &experiments();
+    publisher().SignIn("Ada");
+    PlayUntil([&] { return client().playFabId == account && GameManager::IsReady(); });
+    EXPECT_EQ(variants(), "\n  goal: steep\n");
+    EXPECT_EQ(&experiments(), kept) << "The same variants need no new start";
 }
 
 // The records of a launch before the game is ready start from the last session's snapshot, taken here when there were

@@ -114,6 +114,34 @@ TEST_F(InboxTest, AnUnreadableInboxIsLeftAlone)
     EXPECT_THAT(StoredData().at("inbox"), HasSubstr("no json"));
 }
 
+// The claims wait in the save until the rewritten inbox reads again, and then leave it unpaid a second time.
+TEST_F(InboxTest, AnInboxRewrittenBadlyInPlayIsLeftAloneAndItsClaimsAreNotPaidAgain)
+{
+    ExpectError("");
+    LaunchWith(R"("100": )" + Gift(25) + R"(, "200": )" + Gift(7) + R"(, "300": )" + Gift(3));
+    const std::string all = R"("100": )" + Gift(25) + R"(, "200": )" + Gift(7) + R"(, "300": )" + Gift(3);
+    for (const auto& [claim, rewritten] :
+         {std::pair{"100", R"({"items": {)" + all + R"(, "400" {"type": "AdminResource"}}})"},
+          {"200", R"({"items": [)" + Gift(9) + "]}"}})
+    {
+        backend().store().UpdateUserData(player, {{"inbox", rewritten}});
+        Claim(claim);
+        EXPECT_EQ(StoredData().at("inbox"), rewritten);
+    }
+    EXPECT_EQ(Gold(), goldAtStart + 25 + 7);
+
+    backend().store().UpdateUserData(player, {{"inbox", R"({"items": {)" + all + R"(, "400": )" + Gift(9) + "}}"}});
+    Relaunch();
+    EXPECT_THAT(*inbox().GetInboxItems(), testing::ElementsAre(testing::Key("300"), testing::Key("400")));
+    Save();
+    EXPECT_THAT(StoredData().at("inbox"), Not(HasSubstr(R"("100")")));
+    EXPECT_THAT(StoredData().at("inbox"), Not(HasSubstr(R"("200")")));
+    Claim("300");
+    Relaunch();
+    EXPECT_THAT(*inbox().GetInboxItems(), testing::ElementsAre(testing::Key("400")));
+    EXPECT_EQ(Gold(), goldAtStart + 25 + 7 + 3);
+}
+
 TEST_F(InboxTest, ABadGiftIsSkippedAndKeptWhileTheGoodOnesArePaid)
 {
     const auto gift = [](std::string_view reward)
@@ -125,17 +153,27 @@ TEST_F(InboxTest, ABadGiftIsSkippedAndKeptWhileTheGoodOnesArePaid)
         gift(R"("parameters": {"resourceType": "Premium", "resourceAmount": "5"})"),
         gift(R"("type": "Item", "parameters": {"name": "Nothing"})"),
         gift(R"("type": "Spell", "parameters": {"name": "Nothing"})"),
+        gift(R"("type": "Item", "parameters": {"name": "energy_drink", "count": 0})"),
+        gift(R"("type": "Item", "parameters": {"name": "energy_drink", "count": "-3"})"),
+        gift(R"("type": "Spell", "parameters": {"name": "default_1", "count": 0})"),
+        gift(R"("type": "ResourceGambling", "parameters": {"resourceType": "Premium"})"),
+        gift(R"("type": "ResourceGambling", "parameters": {"resourceType": "Premium", "amountOptions": 2,
+            "probability_1": "0.5", "resourceAmount_1": "5"})"),
+        gift(R"("type": "TimeWarp", "parameters": {"period": 0})"),
         R"({"type": "AdminResource", "rewards": )" + std::string(5000, '[') + std::string(5000, ']') + "}",
     };
     std::string items;
     for (std::size_t i = 0; i < bad.size(); ++i)
         items += fmt::format(R"("{}": {}, )", 100 + i, bad[i]);
-    LaunchWith(items + R"("300": )" + Gift(25));
+    const std::string draw = gift(R"("type": "ResourceGambling", "parameters": {"resourceType": "Premium",
+        "amountOptions": 1, "probability_1": "1", "resourceAmount_1": "5"})");
+    LaunchWith(items + R"("300": )" + Gift(25) + R"(, "301": )" + draw);
     ASSERT_NE(inbox().GetInboxItems(), nullptr);
-    EXPECT_THAT(*inbox().GetInboxItems(), testing::ElementsAre(testing::Key("300")));
+    EXPECT_THAT(*inbox().GetInboxItems(), testing::ElementsAre(testing::Key("300"), testing::Key("301")));
     EXPECT_EQ(CountLogged("stays unclaimed"), bad.size());
     Claim("300");
-    EXPECT_EQ(Gold(), goldAtStart + 25);
+    Claim("301");
+    EXPECT_EQ(Gold(), goldAtStart + 25 + 5);
     EXPECT_FALSE(inbox().HasUnclaimedInboxItems());
 
     // Each is written back as it came, to wait for its sender to mend it.
@@ -144,6 +182,7 @@ TEST_F(InboxTest, ABadGiftIsSkippedAndKeptWhileTheGoodOnesArePaid)
     for (std::size_t i = 0; i < bad.size(); ++i)
         EXPECT_THAT(stored, HasSubstr(fmt::format(R"("{}":{})", 100 + i, bad[i]))) << bad[i].substr(0, 80);
     EXPECT_THAT(stored, Not(HasSubstr(R"("300")")));
+    EXPECT_THAT(stored, Not(HasSubstr(R"("301")")));
     EXPECT_FALSE(inbox().HasUnclaimedInboxItems());
 }
 

@@ -86,6 +86,17 @@ TEST_F(RulesTest, RewardsAreMultipliedAndBadAmountsRefused)
     EXPECT_EQ(Gold(), 500);
 }
 
+// The checkout's products are described by their rewards at every start, the withdrawal from a bank among them.
+TEST_F(RulesTest, AWithdrawalIsPutIntoWordsWithItsAccount)
+{
+    LaunchPastOpening();
+    EXPECT_EQ(CountLogged("Unhandled reward type"), 0);
+    const auto withdrawal =
+        Deserialize<RewardConfig>(R"({"type": "BankAccountWithdrawal", "parameters": {"name": "banked_premium"}})");
+    EXPECT_THAT(RewardHelper::LocalizeReward(withdrawal),
+                testing::HasSubstr(LocalizationManager::instance().GetBankAccountName("banked_premium")));
+}
+
 TEST_F(RulesTest, CostsArePaidWholeOrNotAtAll)
 {
     LaunchPastOpening();

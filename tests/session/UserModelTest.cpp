@@ -27,6 +27,7 @@ constexpr std::string_view EVERY_FIELD = R"({
     "gameLogs": {"ads": [{"ts": 4102444800, "msg": "Welcome"}]},
     "timeWarpPacks": {"hour": {"amount": 2}},
     "experiments": {"colour": "b"},
+    "inboxClaims": ["1772400000"],
     "items": {"hat": 1},
     "counters": {"visits": 3},
     "flags": {"repopulated_lifetime_stats": true},

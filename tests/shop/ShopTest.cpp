@@ -226,6 +226,21 @@ TEST_F(ShopTest, ASaleIsOnByTheTimerThatEndsItAndOnlyWhereItsRecordIsWhole)
     }
 }
 
+// A timer that has not started gives no end yet, and its prerequisite passes; the end is kept from its start.
+TEST_F(ShopTest, ASaleWhoseTimerStartsInPlayIsOnAndKeepsTheEndThatItsStartGives)
+{
+    const GameSaleConfig& sale = *GameSalesManager::instance().GetGameSaleConfig("timed");
+    EXPECT_TRUE(sale.IsOn());
+    EXPECT_EQ(sale.GetTimeLeftToEnd(), 0) << "No countdown";
+    Skip(100);
+    UserManager::instance().SetTimer("sale_shown", ServerTime(), GameMode::Default);
+    EXPECT_TRUE(sale.IsOn());
+    EXPECT_EQ(sale.GetTimeLeftToEnd(), 3600);
+    UserManager::instance().SetTimer("sale_shown", ServerTime() + 500, GameMode::Default);
+    Skip(3600);
+    EXPECT_FALSE(sale.IsOn());
+}
+
 TEST_F(ShopTest, SurfacingSalesTakeTurnsWhileNoChainIsDue)
 {
     GameSalesManager& sales = GameSalesManager::instance();

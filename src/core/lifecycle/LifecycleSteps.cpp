@@ -109,6 +109,7 @@ Actions AfterConfiguration()
 
 Actions SoftRestart(bool resetSession)
 {
-    return Chain({resetSession ? Each(Phase::Reset, {"SessionManager"}) : Actions(), ResetFeatures()});
+    return Chain(
+        {resetSession ? Each(Phase::Reset, {"SessionManager", "ExperimentManager"}) : Actions(), ResetFeatures()});
 }
 }

@@ -47,10 +47,17 @@ Task ExperimentManager::Initialize()
     co_await NextFrame();
 }
 
-Task ExperimentManager::Reset(bool initialize)
+// The content in play was read under the variants in force, so other ones need it read again.
+Task ExperimentManager::Reset()
 {
+    const StringMap<std::string> inForce = activeExperiments;
     initialized = false;
-    return initialize ? Initialize() : PreInitialize();
+    co_await Initialize();
+    if (activeExperiments == inForce)
+        co_return;
+    // The restart's task dies with its manager, so it cannot be awaited.
+    const TaskHandle restart = GameManager::Run(&GameManager::HardRestart, false);
+    co_await Until([restart] { return !restart.IsRunning(); });
 }
 
 const ExperimentsConfig* ExperimentManager::GetConfig() const

@@ -18,7 +18,8 @@ public:
 
     Task PreInitialize();
     Task Initialize();
-    Task Reset(bool initialize);
+    // After a restart into another player, whose overrides and whose answers from the publisher may differ.
+    Task Reset();
 
     const ExperimentsConfig* GetConfig() const;
     const std::vector<ExperimentConfig>* GetExperimentConfigs() const;

@@ -3,6 +3,7 @@
 #include "rules/rewards/RewardHelper.h"
 #include "session/SessionManager.h"
 #include "session/backend/PlayFabManager.h"
+#include "session/user/UserManager.h"
 
 namespace landslide
 {
@@ -18,13 +19,15 @@ Task InboxManager::Initialize()
 void InboxManager::LoadInbox()
 {
     m_inbox.reset();
-    m_newArrivals = {};
-    m_claimedKeys.clear();
-    m_claimsWritten = 0;
-    if (const auto& playerData = PlayFabManager::instance().userData)
-        m_inbox = InboxModel::Deserialize(playerData->ValueOr(INBOX_KEY));
-    else
-        Log::Warning("Unable to initialize inbox, playfabUserData is null.");
+    m_stored.reset();
+    const auto& playerData = PlayFabManager::instance().userData;
+    if (!playerData)
+        return Log::Warning("Unable to initialize inbox, playfabUserData is null.");
+    ReadStoredInbox(playerData->ValueOr(INBOX_KEY));
+    m_inbox = m_stored;
+    if (m_inbox && GetClaims())
+        for (const std::string& key : *GetClaims())
+            m_inbox->items.erase(key);
 }
 
 void InboxManager::ClaimInboxItem(std::string key)
@@ -39,7 +42,8 @@ void InboxManager::ClaimInboxItem(std::string key)
     // The item goes first: a reward may start a save, which must not hold both the gift and its envelope.
     const std::optional<InboxItemModel> item = m_inbox->items.at(key);
     m_inbox->items.erase(key);
-    m_claimedKeys.insert(key);
+    if (std::vector<std::string>* claims = GetClaims())
+        claims->push_back(key);
     if (item)
         PayOut(*item);
     else
@@ -55,21 +59,43 @@ void InboxManager::PayOut(const InboxItemModel& item)
         "player_claimed_inbox_item", {{"InboxItemType", item.type}, {"InboxItemRewards", WriteJson(item.rewards)}});
 }
 
-void InboxManager::KeepNewArrivals(const std::string& storedInbox)
+std::vector<std::string>* InboxManager::GetClaims()
 {
-    m_newArrivals = InboxModel::Deserialize(storedInbox).value_or(InboxModel());
+    return UserManager::instance().Store(&UserModel::inboxClaims, GameMode::Default);
+}
+
+bool InboxManager::isInboxDirty() const
+{
+    const std::vector<std::string>* claims = GetClaims();
+    return claims && !claims->empty();
+}
+
+void InboxManager::ReadStoredInbox(const std::string& storedInbox)
+{
+    m_stored = InboxModel::Deserialize(storedInbox);
+    if (m_stored || storedInbox.empty())
+        ForgetClaimsTaken();
+}
+
+// A claim is done with once the stored inbox no longer holds its gift.
+void InboxManager::ForgetClaimsTaken()
+{
+    const auto taken = [this](const std::string& key)
+    { return !m_stored || (!m_stored->items.contains(key) && !m_stored->unpaid.contains(key)); };
+    if (std::vector<std::string>* claims = GetClaims())
+        std::erase_if(*claims, taken);
 }
 
 std::string InboxManager::SerializeInbox() const
 {
-    if (!m_inbox)
+    if (!m_stored || !isInboxDirty())
         return "";
-    InboxModel document = m_inbox->Clone();
-    for (const auto& [key, item] : m_newArrivals.items)
-        if (!m_claimedKeys.contains(key))
-            document.items[key] = item;
-    for (const auto& [key, text] : m_newArrivals.unpaid)
-        document.unpaid[key] = text;
+    InboxModel document = m_stored->Clone();
+    for (const std::string& key : *GetClaims())
+    {
+        document.items.erase(key);
+        document.unpaid.erase(key);
+    }
     return InboxModel::Serialize(document);
 }
 }

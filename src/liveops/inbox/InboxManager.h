@@ -3,8 +3,6 @@
 #include "core/lifecycle/FeatureManager.h"
 #include "liveops/inbox/InboxModel.h"
 
-#include <set>
-
 namespace landslide
 {
 // The gifts that operators put into a player's data. The game only takes items out.
@@ -21,22 +19,23 @@ public:
     const InboxModel::Items* GetInboxItems() const { return m_inbox ? &m_inbox->items : nullptr; }
     void ClaimInboxItem(std::string key);
 
-    // For the save. It reads the stored inbox again, so that writing it back loses nothing that came in meanwhile.
-    bool isInboxDirty() const { return claimCount() > m_claimsWritten; }
-    void KeepNewArrivals(const std::string& storedInbox);
+    // For the save, which reads the stored inbox again first, so that writing it back loses nothing that came in
+    // meanwhile. One that cannot be read is not written over: its claims wait in the player's save until it reads.
+    bool isInboxDirty() const;
+    void ReadStoredInbox(const std::string& storedInbox);
+    // Empty when there is nothing to write back.
     std::string SerializeInbox() const;
-    std::size_t claimCount() const { return m_claimedKeys.size(); }
-    void OnClaimsWritten(std::size_t count) { m_claimsWritten = std::max(m_claimsWritten, count); }
 
     Signal<> inboxItemClaimedCallBacks;
 
 private:
     static void PayOut(const InboxItemModel& item);
+    static std::vector<std::string>* GetClaims();
+    void ForgetClaimsTaken();
 
+    // As listed: the stored inbox as it was read at the start, less what has been claimed since.
     std::optional<InboxModel> m_inbox;
-    // These are shown from the next start.
-    InboxModel m_newArrivals;
-    std::set<std::string> m_claimedKeys;
-    std::size_t m_claimsWritten = 0;
+    // As last read, which is what is written back; none when it is absent or cannot be read.
+    std::optional<InboxModel> m_stored;
 };
 }

@@ -119,9 +119,7 @@ bool CheckTag(const Dictionary& prereq)
 
 bool CheckTimer(const Dictionary& prereq)
 {
-    const std::int64_t started = UserManager::instance().GetTimer(ParseString(prereq), 0, ModeOf(prereq));
-    const bool elapsed = ServerTime() >= SaturatedTimeSum(started, ParseInt(prereq));
-    return ParseBool(prereq) ? started > 0 && elapsed : started == 0 || !elapsed;
+    return PrerequisiteHelper::CheckTimer(prereq, PrerequisiteHelper::GetTimerStart(prereq));
 }
 
 bool CheckStatValue(const Dictionary& prereq)
@@ -377,6 +375,11 @@ Replacements DescribeAscensions(const Dictionary& prereq, std::string&)
 {
     return {{"count", Grouped(prereq)}};
 }
+}
+
+std::int64_t PrerequisiteHelper::GetTimerStart(const Dictionary& prereq)
+{
+    return UserManager::instance().GetTimer(ParseString(prereq), 0, ModeOf(prereq));
 }
 
 void RegisterPrerequisites()

@@ -1,6 +1,7 @@
 #include "rules/prerequisites/PrerequisiteHelper.h"
 
 #include "core/config/DictParserUtil.h"
+#include "core/time/TimeManager.h"
 
 namespace landslide
 {
@@ -13,6 +14,15 @@ struct Condition
     Check check;
     Describe describe;
 };
+
+// A record without the number or the flag that its type compares with fails, whatever the default would give.
+template<class Check>
+bool PassesWhole(Check check)
+{
+    DictParserUtil::TakeMissingBoolOrInt();
+    const bool passes = check();
+    return !DictParserUtil::TakeMissingBoolOrInt() && passes;
+}
 
 // Asked for every row in every frame, so it copies nothing.
 std::string_view TypeOf(const Dictionary& prereq)
@@ -43,15 +53,24 @@ bool CheckPrerequisites(const Prerequisites& prereqs, const std::vector<std::str
     return std::ranges::all_of(prereqs, passes);
 }
 
-// A record without the number or the flag that its type compares with fails, whatever the default would give.
 bool CheckPrerequisite(const Dictionary& prereq)
 {
     const Condition* condition = Registry<Condition>::Find(TypeOf(prereq));
     if (!condition)
         Log::Warning("Unhandled prerequisite type {}", TypeOf(prereq));
-    DictParserUtil::TakeMissingBoolOrInt();
-    const bool passes = condition && condition->check(prereq);
-    return !DictParserUtil::TakeMissingBoolOrInt() && passes;
+    return PassesWhole([&] { return condition && condition->check(prereq); });
+}
+
+// With "bool" true it passes once the time is up; with false until then, and also before the timer starts.
+bool CheckTimer(const Dictionary& prereq, std::int64_t started)
+{
+    using namespace DictParserUtil;
+    return PassesWhole(
+        [&]
+        {
+            const bool elapsed = ServerTime() >= SaturatedTimeSum(started, ParseInt(prereq));
+            return ParseBool(prereq) ? started > 0 && elapsed : started == 0 || !elapsed;
+        });
 }
 
 Prerequisites GetPrerequisites(const Prerequisites& prereqs, std::string_view type)

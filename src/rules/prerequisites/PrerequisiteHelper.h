@@ -19,6 +19,10 @@ bool IsRegistered(std::string_view type);
 // With optionalTypes, only the entries of those types are checked.
 bool CheckPrerequisites(const Prerequisites& prereqs, const std::vector<std::string>* optionalTypes = nullptr);
 bool CheckPrerequisite(const Dictionary& prereq);
+// When the timer that a "timer" entry reads was started; 0 when it has not been.
+std::int64_t GetTimerStart(const Dictionary& prereq);
+// A "timer" entry, checked as CheckPrerequisite does but as though its timer had been started at `started`.
+bool CheckTimer(const Dictionary& prereq, std::int64_t started);
 
 Prerequisites GetPrerequisites(const Prerequisites& prereqs, std::string_view type);
 bool HasPrerequisite(const Prerequisites& prereqs, std::string_view type);

@@ -110,6 +110,37 @@ bool ReadsAboveZero(const RewardConfig& reward, std::string_view key)
     }
 }
 
+// Every option of a draw must pay, since the draw may land on any of them.
+bool EveryOptionPays(const RewardConfig& reward)
+{
+    const int count = reward.Number("amountOptions", 0);
+    for (int i = 1; i <= count; ++i)
+        if (!Strings::Parse<float>(reward.Text(fmt::format("probability_{}", i))) ||
+            !ReadsAboveZero(reward, fmt::format("resourceAmount_{}", i)))
+            return false;
+    return count > 0;
+}
+
+// A count, period or amount above zero, for the types that have one.
+bool PaysSomething(const RewardConfig& reward)
+{
+    switch (reward.type)
+    {
+    case RewardType::Resource:
+        return ReadsAboveZero(reward, "resourceAmount");
+    case RewardType::BankAccountDeposit:
+        return ReadsAboveZero(reward, "amount");
+    case RewardType::Item:
+        return GetItemRewardCount(reward) > 0;
+    case RewardType::Spell:
+        return GetSpellRewardCount(reward) > 0;
+    case RewardType::TimeWarp:
+        return GetTimeWarpRewardPeriod(reward) > 0;
+    default:
+        return true;
+    }
+}
+
 void ApplyResourceGamblingReward(const RewardConfig& reward, const RewardGrant& how)
 {
     const std::vector<GamblingRewardConfig> options = GamblingOptions(reward);
@@ -219,10 +250,9 @@ std::string WhyUnpayable(const RewardConfig& reward)
         return fmt::format("there is no item {}", reward.Text("name"));
     if (reward.type == RewardType::Spell && !SpellManager::instance().GetSpellConfig(reward.Text("name")))
         return fmt::format("there is no spell {}", reward.Text("name"));
-    const char* key = reward.type == RewardType::Resource             ? "resourceAmount"
-                      : reward.type == RewardType::BankAccountDeposit ? "amount"
-                                                                      : nullptr;
-    return !key || ReadsAboveZero(reward, key) ? "" : "an amount is not a number above zero";
+    if (reward.type == RewardType::ResourceGambling && !EveryOptionPays(reward))
+        return "a draw has no options, or one that pays nothing";
+    return PaysSomething(reward) ? "" : "an amount is not a number above zero";
 }
 }
 

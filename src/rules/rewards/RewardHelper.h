@@ -53,7 +53,8 @@ bool WithinItemRewardLimits(const RewardConfig& reward, int count = 1);
 bool WithinSpellRewardLimits(const RewardConfig& reward);
 bool IsMaxed(const RewardConfig& reward);
 // Empty when the game can pay it; else what stops it, since paying it would fail or give nothing: a type that pays
-// nothing, a resource, item or spell that the game does not have, or an amount that is not a number above zero.
+// nothing, a resource, item or spell that the game does not have, an amount, count or period that is not a number
+// above zero, or a draw with no options or with one that pays nothing.
 std::string WhyUnpayable(const RewardConfig& reward);
 
 // Asked of a reward of another type, these warn and give their default.

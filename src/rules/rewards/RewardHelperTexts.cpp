@@ -59,6 +59,8 @@ Replacements ReplacementsOf(const RewardConfig& reward, int resourceMultiplier)
     case RewardType::BankAccountDeposit:
         return {{"account", texts.GetBankAccountName(GetBankAccountDepositRewardName(reward))},
                 {"amount", BigIntegerUtil::Abbreviate(GetBankAccountDepositRewardAmount(reward))}};
+    case RewardType::BankAccountWithdrawal:
+        return {{"account", texts.GetBankAccountName(GetBankAccountWithdrawalRewardName(reward))}};
     default:
         return Unhandled<Replacements>(reward);
     }

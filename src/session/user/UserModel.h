@@ -47,6 +47,8 @@ struct UserModel
     StringMap<std::vector<GameLogModel>> gameLogs;
     StringMap<TimeWarpPackModel> timeWarpPacks;
     StringMap<std::string> experiments;
+    // The inbox gifts paid whose removal the stored inbox may not have taken yet: they are not listed again.
+    std::vector<std::string> inboxClaims;
     StringMap<int> items;
     StringMap<int> counters;
     StringMap<bool> flags;
@@ -86,7 +88,7 @@ struct UserModel
 BOOST_DESCRIBE_STRUCT(UserModel, (),
                       (spells, investments, upgrades, endorsements, gachaBoxes, trophies, contracts, selectedCandidate,
                        resources, resourceGenerators, bankAccounts, savedStats, gameLogs, timeWarpPacks, experiments,
-                       items, counters, flags, timers, tags, pendingPull, milestoneRewardsApplied,
+                       inboxClaims, items, counters, flags, timers, tags, pendingPull, milestoneRewardsApplied,
                        rotatedPoliticianShopItem, scalableRotationModels, gameSettings, FinishedContracs,
                        ActiveContracts, MainGameLocalNotifications, EventLocalNotifications, ImportantAnnouncements,
                        UserEventSales))

@@ -3,7 +3,6 @@
 #include "core/config/DictParserUtil.h"
 #include "rules/prerequisites/PrerequisiteHelper.h"
 #include "rules/prerequisites/PrerequisiteType.h"
-#include "session/user/UserManager.h"
 
 namespace landslide
 {
@@ -23,13 +22,14 @@ std::int64_t OfferWindow::Start(const Prerequisites& prereqs)
 
 std::int64_t OfferWindow::End(const Prerequisites& prereqs)
 {
-    using namespace DictParserUtil;
     const Dictionary* timer = EndTimer(prereqs);
-    if (!timer)
-        return FirstDate(prereqs, PrerequisiteType::END);
-    const GameMode mode = EnumUtil::Parse<GameMode>(ParseText(*timer, "gameMode", false));
-    return std::max<std::int64_t>(
-        SaturatedTimeSum(UserManager::instance().GetTimer(ParseString(*timer), 0, mode), ParseInt(*timer)), 0);
+    return timer ? EndOfTimer(*timer, PrerequisiteHelper::GetTimerStart(*timer))
+                 : FirstDate(prereqs, PrerequisiteType::END);
+}
+
+std::int64_t OfferWindow::EndOfTimer(const Dictionary& timer, std::int64_t started)
+{
+    return std::max<std::int64_t>(SaturatedTimeSum(started, DictParserUtil::ParseInt(timer)), 0);
 }
 
 const Dictionary* OfferWindow::EndTimer(const Prerequisites& prereqs)

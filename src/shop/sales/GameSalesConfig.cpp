@@ -1,6 +1,5 @@
 #include "shop/sales/GameSalesConfig.h"
 
-#include "core/config/DictParserUtil.h"
 #include "core/time/TimeManager.h"
 #include "rules/prerequisites/PrerequisiteHelper.h"
 #include "session/user/UserManager.h"
@@ -13,13 +12,6 @@ namespace landslide
 namespace
 {
 constexpr const char* SURFACING_INDEX = "SurfacingSaleIndex";
-
-// As every prerequisite, a timer without the number or the flag that it compares with fails.
-bool IsWhole(const Dictionary& timer)
-{
-    using namespace DictParserUtil;
-    return ParseNumber(timer, DictParserKey::INT, false) && ParseFlag(timer, DictParserKey::BOOL, false);
-}
 
 bool NamesBundleWithinLimits(const GameSaleItemConfig& item)
 {
@@ -68,7 +60,7 @@ void GameSaleConfig::ForgetAnotherPlayersTimes() const
         return;
     cachedFor = player;
     cachedStart.reset();
-    cachedEnd.reset();
+    cachedEndTimerStart = 0;
 }
 
 std::int64_t GameSaleConfig::GetStartTimestamp() const
@@ -81,10 +73,19 @@ std::int64_t GameSaleConfig::GetStartTimestamp() const
 
 std::int64_t GameSaleConfig::GetEndTimestamp() const
 {
+    const Dictionary* timer = OfferWindow::EndTimer(prereqs);
+    if (!timer)
+        return OfferWindow::End(prereqs);
+    const std::int64_t started = GetEndTimerStart(*timer);
+    return started != 0 ? OfferWindow::EndOfTimer(*timer, started) : 0;
+}
+
+std::int64_t GameSaleConfig::GetEndTimerStart(const Dictionary& timer) const
+{
     ForgetAnotherPlayersTimes();
-    if (!cachedEnd)
-        cachedEnd = OfferWindow::End(prereqs);
-    return *cachedEnd;
+    if (cachedEndTimerStart == 0)
+        cachedEndTimerStart = PrerequisiteHelper::GetTimerStart(timer);
+    return cachedEndTimerStart;
 }
 
 int GameSaleConfig::GetTimeLeftToStart() const
@@ -94,7 +95,8 @@ int GameSaleConfig::GetTimeLeftToStart() const
 
 int GameSaleConfig::GetTimeLeftToEnd() const
 {
-    return TimeHelper::GetTimeRemainingUntilEvent(GetEndTimestamp());
+    const std::int64_t end = GetEndTimestamp();
+    return end > 0 ? TimeHelper::GetTimeRemainingUntilEvent(end) : 0;
 }
 
 // The countdown shows the kept end, so the sale closes there too, wherever the timer has been rewritten since.
@@ -103,7 +105,7 @@ bool GameSaleConfig::IsOn() const
     const Dictionary* endTimer = OfferWindow::EndTimer(prereqs);
     const auto passes = [&](const Dictionary& prereq)
     {
-        return &prereq == endTimer ? IsWhole(prereq) && GetTimeLeftToEnd() > 0
+        return &prereq == endTimer ? PrerequisiteHelper::CheckTimer(prereq, GetEndTimerStart(prereq))
                                    : PrerequisiteHelper::CheckPrerequisites({prereq});
     };
     return std::ranges::all_of(prereqs, passes);

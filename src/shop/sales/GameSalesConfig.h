@@ -48,13 +48,15 @@ BOOST_DESCRIBE_STRUCT(GameSaleItemConfig, (), (type, action, iapBundles, shopHig
 
 struct GameSaleConfig
 {
-    // Read on the first request and kept with the record, so that rewriting the timer that anchors the end does not
-    // move a deadline the player has already been shown. Another player, loaded by a restart, reads their own.
+    // The start is kept from the first request, and the timer that gives the end from the first that finds it
+    // started, so that rewriting it does not move a deadline the player has already been shown. Until it starts the
+    // sale has no end. Another player, loaded by a restart, reads their own.
     std::int64_t GetStartTimestamp() const;
     std::int64_t GetEndTimestamp() const;
     int GetTimeLeftToStart() const;
+    // 0 where there is no end.
     int GetTimeLeftToEnd() const;
-    // Its prerequisites pass, the timer that gives its end read as that kept end.
+    // Its prerequisites pass, the timer that gives its end read as it was kept.
     bool IsOn() const;
 
     std::string name;
@@ -65,11 +67,12 @@ struct GameSaleConfig
     std::string bottom_sprite;
 
     mutable std::optional<std::int64_t> cachedStart;
-    mutable std::optional<std::int64_t> cachedEnd;
+    mutable std::int64_t cachedEndTimerStart = 0;
     mutable std::int64_t cachedFor = 0;
 
 private:
     void ForgetAnotherPlayersTimes() const;
+    std::int64_t GetEndTimerStart(const Dictionary& timer) const;
 };
 BOOST_DESCRIBE_STRUCT(GameSaleConfig, (),
                       (name, prereqs, saleItems, overrideCooldown, interstitialCooldownOverride, bottom_sprite))
