@@ -99,6 +99,8 @@ public:
     std::shared_ptr<SessionConfig> config;
     LoadContext loadContext = LoadContext::None;
     std::int64_t savedAt = 0;
+    // How far the save's calendar came back with the backend's at this load; 0 when it stayed.
+    std::int64_t calendarMovedBack = 0;
     bool removeLegacyKeys = false;
     // In real time; 0 is never.
     double lastSaveTime = 0;
@@ -143,6 +145,7 @@ private:
 
     std::string StoredUser() const;
     std::shared_ptr<UserModel> ChooseUser(std::shared_ptr<UserModel> user);
+    void FollowBackendCalendar(UserModel& user);
     void AdoptUser(std::shared_ptr<UserModel> user);
     void OnLocalizationUpdated();
     Task ScheduleLocalNotificationsWhenReady();

@@ -8,6 +8,7 @@
 #include "liveops/news/GameNewsManager.h"
 #include "session/backend/PlayFabManager.h"
 #include "session/user/ReachableValues.h"
+#include "session/user/SavedTimes.h"
 #include "session/user/UserManager.h"
 #include "ui/shell/UIManager.h"
 
@@ -50,6 +51,9 @@ Task SessionManager::LoadUser(bool sendRequest)
             chosen && loadContext != LoadContext::NewUser ? ReachableValues::OfMainGame().FindUnreachable(*chosen) : "";
         !unreachable.empty())
         co_await DisplayUnreadableSaveAlert(unreachable + ", which no play reaches");
+    calendarMovedBack = 0;
+    if (chosen && loadContext != LoadContext::NewUser)
+        FollowBackendCalendar(*chosen);
     AdoptUser(chosen);
     co_await NextFrame();
 }
@@ -58,6 +62,21 @@ Task SessionManager::DisplayUnreadableSaveAlert(std::string reason)
 {
     Log::Error("The saved game cannot be read, as {}; it is left as it is.", reason);
     co_await DisplayRestartAlert(UNREADABLE_SAVE_ALERT);
+}
+
+// The backend brought the calendar back to the device's clock by whole weeks at its first answer. A save from before
+// comes back with it, so that every countdown keeps its time left, each reset its weekday and hour, and no time away is
+// paid twice; one written since is on that calendar already.
+void SessionManager::FollowBackendCalendar(UserModel& user)
+{
+    const std::int64_t moved = PlayFabManager::instance().serverTimeMovedBack;
+    const std::int64_t calendar =
+        SaturatedTimeDifference(user.timers.ValueOr(TimerKey::SAVED_AT), user.timers.ValueOr(TimerKey::TIME_TRAVEL));
+    if (moved <= 0 || SaturatedTimeDifference(calendar, TimeManager::instance().GetClockTime()) <= moved / 2)
+        return;
+    SavedTimes::MoveBack(user, moved);
+    calendarMovedBack = moved;
+    Log::Info("The campaign's calendar came back {} days, to the device's clock.", moved / TimeUtil::SECONDS_PER_DAY);
 }
 
 std::string SessionManager::StoredUser() const
@@ -109,6 +128,10 @@ std::shared_ptr<UserModel> SessionManager::GetDefaultUser() const
         return nullptr;
     const std::shared_ptr<UserModel> user = configured->Clone();
     user->timers = {{TimerKey::CREATED_AT, ServerTime()}};
+    // An event world begun after the calendar came back is on it already.
+    if (const UserModel* campaign = UserManager::instance().GetDefaultGameModeUser();
+        campaign && SavedTimes::MovedBack(*campaign) > 0)
+        user->timers[TimerKey::CALENDAR_MOVED_BACK] = SavedTimes::MovedBack(*campaign);
     return user;
 }
 

@@ -3,6 +3,7 @@
 #include "session/analytics/AnalyticsHelper.h"
 #include "tutorials/TutorialManager.h"
 #include "tutorials/TutorialsConfig.h"
+#include "tutorials/narrator/AnnouncementDialog.h"
 
 namespace landslide
 {
@@ -16,6 +17,13 @@ void BaseTutorial::OnFinished(bool track)
     if (track && config)
         AnalyticsHelper::TrackTutorialEvent(config->name, "finished", 1, true);
     TutorialManager::instance().FinishTutorial(this);
+}
+
+AnnouncementDialog* BaseTutorial::GiveAgainIfCutShort(AnnouncementDialog* speech)
+{
+    if (speech)
+        speech->onCutShort = {this, [this] { TutorialManager::instance().DropTutorial(this); }};
+    return speech;
 }
 
 // Switched off at once, so that it neither starts nor updates in what is left of the frame.

@@ -7,6 +7,7 @@
 
 namespace landslide
 {
+class AnnouncementDialog;
 struct TutorialConfig;
 
 // One running tutorial. It lives on an object of its own under the manager, and its tasks end with it.
@@ -24,6 +25,9 @@ protected:
     // Runs from the tutorial's first frame.
     virtual Task Initialize();
     virtual void OnFinished(bool track);
+    // For a speech that the lesson goes on from, or ends with. Cut short, by the back key or a restart, it leaves the
+    // lesson unfinished, so that its next moment gives it again. Gives the speech back; null passes.
+    AnnouncementDialog* GiveAgainIfCutShort(AnnouncementDialog* speech);
 
 private:
     void Start() override { StartTask(Initialize()); }

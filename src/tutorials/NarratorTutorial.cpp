@@ -20,12 +20,18 @@ bool FlagAt(const std::vector<bool>& flags, std::size_t index)
 }
 }
 
+// The speech is the whole lesson.
 Task NarratorTutorial::Initialize()
+{
+    co_await WaitForItsMoment();
+    GiveAgainIfCutShort(DisplayNarratorDialog());
+}
+
+Task NarratorTutorial::WaitForItsMoment()
 {
     co_await WaitForDelay();
     initialized = true;
     co_await WaitForSelectedDialog();
-    DisplayNarratorDialog();
 }
 
 Task NarratorTutorial::WaitForDelay()
@@ -46,30 +52,31 @@ bool NarratorTutorial::IsAwayFromSelectedDialog() const
     return DialogGrid::instance && !page.empty() && !DialogGrid::instance->IsSelectedDialog(page);
 }
 
-void NarratorTutorial::DisplayNarratorDialog(std::string_view localizationKey, const Replacements& replacements)
+AnnouncementDialog* NarratorTutorial::DisplayNarratorDialog(std::string_view localizationKey,
+                                                            const Replacements& replacements)
 {
     const std::vector<NarratorState>& states = config->uncleSamStates;
     if (states.empty())
-        return Log::Warning("Narrator options are not set.");
+    {
+        Log::Warning("Narrator options are not set.");
+        return nullptr;
+    }
     const std::string_view key = localizationKey.empty() ? config->name : localizationKey;
     const auto text = [&](int bubble) { return Localize(fmt::format("{}_{}", key, bubble), replacements); };
 
     const Callback<> onClose{this, &NarratorTutorial::OnNarratorDialogClose};
     auto* speech = DialogManager::Open<AnnouncementDialog>(states.front(), text(1), false, true, onClose);
-    m_speech = speech;
     for (int bubble = 2; speech && bubble <= config->uncleSamSteps; ++bubble)
     {
         const std::size_t index = std::min<std::size_t>(bubble - 1, states.size() - 1);
         speech->Queue(states[index], text(bubble), "", FlagAt(config->loop, index), FlagAt(config->attachIdle, index));
     }
+    return speech;
 }
 
 void NarratorTutorial::OnNarratorDialogClose()
 {
-    if (m_speech && m_speech->IsCutShort())
-        TutorialManager::instance().DropTutorial(this);
-    else
-        OnFinished(true);
+    OnFinished(true);
 }
 
 Task PointerGuidedNarratorTutorial::Initialize()
@@ -78,7 +85,9 @@ Task PointerGuidedNarratorTutorial::Initialize()
         co_return OnFinished(false);
     while (!CheckCanInitalize())
         co_await Seconds(POLL_INTERVAL);
-    co_await NarratorTutorial::Initialize();
+    // Its goal, not its speech, ends it.
+    co_await WaitForItsMoment();
+    DisplayNarratorDialog();
 }
 
 void PointerGuidedNarratorTutorial::Update()

@@ -12,21 +12,21 @@ class AnnouncementDialog;
 class NarratorTutorial : public BaseTutorial
 {
 public:
-    // An empty key means the record's name.
-    void DisplayNarratorDialog(std::string_view localizationKey = "", const Replacements& replacements = {});
+    // An empty key means the record's name. Null when nothing could be said.
+    AnnouncementDialog* DisplayNarratorDialog(std::string_view localizationKey = "",
+                                              const Replacements& replacements = {});
 
 protected:
     Task Initialize() override;
-    // A speech cut short leaves the lesson unfinished, to be given again.
+    // Once the speech has been heard out.
     virtual void OnNarratorDialogClose();
 
+    // The delay, then the page.
+    Task WaitForItsMoment();
     Task WaitForDelay();
     Task WaitForSelectedDialog();
     // False when the record names no page.
     bool IsAwayFromSelectedDialog() const;
-
-private:
-    Ref<AnnouncementDialog> m_speech;
 };
 
 // Waits for its moment, speaks, and points the way to a page and a button until its goal is met.

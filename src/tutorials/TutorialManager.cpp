@@ -1,10 +1,12 @@
 #include "tutorials/TutorialManager.h"
 
 #include "core/config/ConfigManager.h"
+#include "core/localization/LocalizationManager.h"
 #include "rules/prerequisites/PrerequisiteHelper.h"
 #include "session/user/UserManager.h"
 #include "tutorials/BaseTutorial.h"
 #include "tutorials/TutorialsConfig.h"
+#include "ui/overlays/ToolTipManager.h"
 
 namespace landslide
 {
@@ -124,6 +126,11 @@ const std::vector<TutorialConfig>* TutorialManager::GetTutorialConfigs() const
 const Prerequisites* TutorialManager::GetPrereqs() const
 {
     return HasConfig() ? &config->prereqs : nullptr;
+}
+
+void TutorialManager::ExplainHeldButton(const Widget& button)
+{
+    ToolTipManager::instance().ShowToolTip(button, Localize("ToolTip_HeldByLesson"));
 }
 
 bool TutorialManager::IsEnabled() const

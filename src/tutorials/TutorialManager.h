@@ -7,6 +7,7 @@
 namespace landslide
 {
 class BaseTutorial;
+class Widget;
 struct TutorialConfig;
 struct TutorialsConfig;
 
@@ -47,6 +48,9 @@ public:
     bool IsAnyTutorialActive() const { return !activeTutorials.empty(); }
     int GetInitializedTutorialCount() const;
     bool IsAnyTutorialInitialized() const { return GetInitializedTutorialCount() > 0; }
+
+    // Tells a player who taps a button that a lesson holds back why nothing happens.
+    static void ExplainHeldButton(const Widget& button);
 
     bool GetTutorialFlag(const TutorialConfig& tutorial) const;
     void SetTutorialFlag(const TutorialConfig& tutorial, bool value);

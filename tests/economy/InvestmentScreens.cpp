@@ -108,6 +108,25 @@ TEST_P(InvestmentScreens, Ranks)
     Screenshot("ranks-of-a-floor");
 }
 
+// A floor that pays every few seconds flies up what it pays, the figure its row leads with, also while the row adds
+// the pace per second: that is smaller, and would read as a payout in a unit of its own.
+TEST_P(InvestmentScreens, AnInfluencerFliesUpWhatTheFloorPays)
+{
+    LaunchPastOpening();
+    Tap("lobbiesNav");
+    GrowCampaign();
+    ResourceManager::instance().ModifyResource(ResourceType::PRESTIGE, BigInteger("1e24"));
+    ScrollBuilding(0.2f);
+    Tap("investment_default_3/incomeButton");
+    Play(0.6);
+    const std::string row = TextOf("investment_default_3/productionProgressBarLabel");
+    ASSERT_THAT(row, testing::HasSubstr("/s"));
+    const std::string paid = "+" + row.substr(0, row.find(' '));
+    ASSERT_TRUE(PlayUntil([&] { return std::ranges::count(FlyUps(), paid) > 0; }, 10))
+        << row << testing::PrintToString(FlyUps());
+    Screenshot("building-influencer");
+}
+
 TEST_P(InvestmentScreens, Upgrades)
 {
     LaunchPastOpening();

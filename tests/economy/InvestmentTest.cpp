@@ -10,9 +10,13 @@
 #include "economy/stats/GameplayStatManager.h"
 #include "engine/time/Time.h"
 #include "items/spells/SpellManager.h"
+#include "liveops/events/UserEventManager.h"
+#include "progression/contracts/ContractsManager.h"
 #include "services/LocalServices.h"
+#include "session/user/ReachableValues.h"
 #include "session/user/UserManager.h"
 #include "shop/catalogue/ShopManager.h"
+#include "shop/sales/GameSalesManager.h"
 #include "ui/dialogs/DialogManager.h"
 #include "ui/shell/NavigationPanel.h"
 
@@ -359,6 +363,20 @@ struct TimeAwayTest : BuildingTest
                     });
     }
 
+    // "timed" lasts an hour from its timer.
+    void AddSale()
+    {
+        SetContent("data/config/game_sales.json", R"({"saleChains": [{"name": "later", "sales": [{"name": "timed",
+            "prereqs": [{"type": "timer", "string": "sale_shown", "int": 3600, "bool": false, "gameMode": "Default"}]}]}]})");
+    }
+    static int SaleTimeLeft() { return GameSalesManager::instance().GetGameSaleConfig("timed")->GetTimeLeftToEnd(); }
+    static std::int64_t WeeklyReset()
+    {
+        return UserManager::instance().GetTimer(ContractsManager::WEEKLY_RESET_TIMER, 0, GameMode::Default);
+    }
+
+    static constexpr int WEEK = 7 * 86400;
+
     // To the background and back, where the game asks the backend for the time.
     void Resume()
     {
@@ -430,6 +448,7 @@ TEST_F(TimeAwayTest, TheGamesTimeRunsInPlayThoughTheDeviceClockIsBehindIt)
 {
     constexpr int YEAR = 365 * 86400;
     AddSpell();
+    AddSale();
     LaunchPastOpening();
     Own(MILL, 1);
     const std::int64_t start = ServerTime();
@@ -454,31 +473,72 @@ TEST_F(TimeAwayTest, TheGamesTimeRunsInPlayThoughTheDeviceClockIsBehindIt)
     EXPECT_NEAR(spells.GetSpellTimeRemaining("boom"), 3600 - 40, 2);
     EXPECT_TRUE(spells.IsSpellActive("boom"));
     EXPECT_EQ(CountLogged("serverTime.set"), 3);
+    UserManager::instance().SetTimer("sale_shown", ServerTime(), GameMode::Default);
 
-    // The next launch starts where this one ended, and pays no time away: it was counted already. The player is told
-    // why, once, and how far behind the device's clock is.
+    // The next launch finds the device's clock a year behind, more than the week of time away that is ever paid: the
+    // calendar comes back to it by whole weeks. Every countdown keeps what it had left, each reset its weekday and
+    // hour, no time away is paid, and the player is told.
     SetPoints(0);
-    const std::int64_t ended = ServerTime();
+    const int spellLeft = spells.GetSpellTimeRemaining("boom");
+    // The sale keeps the end it read before its timer was set, until the next launch.
+    const std::int64_t saleLeft =
+        UserManager::instance().GetTimer("sale_shown", 0, GameMode::Default) + 3600 - ServerTime();
+    const std::int64_t reset = WeeklyReset();
     Relaunch(3600);
-    EXPECT_GE(ServerTime(), ended);
-    EXPECT_LT(ServerTime(), ended + 60);
+    EXPECT_EQ(reset - WeeklyReset(), 52 * WEEK);
+    EXPECT_THAT(ServerTime() - TimeUtil::GetDeviceTime(), testing::AllOf(testing::Ge(0), testing::Lt(WEEK)));
+    EXPECT_NEAR(spells.GetSpellTimeRemaining("boom"), spellLeft, 5);
+    EXPECT_NEAR(SaleTimeLeft(), saleLeft, 5);
     EXPECT_LT(Points(), 60 / 10 * 100);
-    EXPECT_EQ(TextOf("AlertDialog/titleText"), "Clock Running Late");
-    EXPECT_THAT(TextsIn(Find("AlertDialog")), HasSubstr("364d 22h behind"));
+    EXPECT_EQ(TextOf("AlertDialog/titleText"), "Calendar Moved Back");
+    EXPECT_THAT(TextsIn(Find("AlertDialog")), HasSubstr("come back 52 weeks"));
     Tap("AlertDialog/okButton");
     Frames(2);
-    Resume();
-    EXPECT_FALSE(IsShown("AlertDialog"));
-    Play(40);
-    EXPECT_NEAR(ServerTime(), ended + 40, 5);
 
-    // Once the device's clock has passed the game's time, time away is paid again from there.
-    const std::int64_t last = ServerTime();
+    // The ten days away that follow are paid, up to the week that time away pays at most.
     SetPoints(0);
-    Relaunch(YEAR);
+    Relaunch(10 * 86400);
     EXPECT_NEAR(ServerTime(), TimeUtil::GetDeviceTime(), 60);
-    EXPECT_GT(Points(), (ServerTime() - last - 60) / 10 * 100);
+    EXPECT_GE(Points(), IdleManager::MAX_OFFLINE_BONUS_DURATION / 10 * 100);
     EXPECT_FALSE(IsShown("AlertDialog"));
+}
+
+// One launch in 2099, past the end of the events' calendar, then the clock put right: the calendar comes back with it,
+// the live events run again, and time away is paid again.
+TEST_F(TimeAwayTest, ACampaignOnceIn2099ComesBackAndItsEventsRunAgain)
+{
+    const double now = date;
+    date = 4'070'908'800;
+    LaunchPastOpening();
+    Own(MILL, 1);
+    EXPECT_EQ(UserEventManager::instance().GetEligibleScheduleName(), "");
+    Quit();
+    date = now + 3600;
+    Launch();
+    EXPECT_THAT(ServerTime() - TimeUtil::GetDeviceTime(), testing::AllOf(testing::Ge(0), testing::Lt(WEEK)));
+    EXPECT_EQ(TextOf("AlertDialog/titleText"), "Calendar Moved Back");
+    Tap("AlertDialog/okButton");
+    Frames(2);
+    EXPECT_NE(UserEventManager::instance().GetEligibleScheduleName(), "");
+
+    SetPoints(0);
+    Relaunch(10 * 86400);
+    EXPECT_GE(Points(), IdleManager::MAX_OFFLINE_BONUS_DURATION / 10 * 100);
+}
+
+// The real clock counts a machine asleep with the game in view, so every deadline stays in step with the calendar, and
+// a sleep longer than time away pays is paid as time away, up to that.
+TEST_F(TimeAwayTest, AMachineAsleepWithTheGameInViewKeepsItsDeadlinesAndIsPaidAsTimeAway)
+{
+    LaunchPastOpening();
+    Own(MILL, 1);
+    SetPoints(0);
+    const std::int64_t before = ServerTime();
+    Play(10 * 86400, 10 * 86400);
+    Frames(2);
+    EXPECT_NEAR(ServerTime(), before + 10 * 86400, 2);
+    EXPECT_GE(Points(), IdleManager::MAX_OFFLINE_BONUS_DURATION / 10 * 100);
+    EXPECT_LE(Points(), IdleManager::MAX_OFFLINE_BONUS_DURATION / 10 * 100 + 200);
 }
 
 // 32-bit unix time ends on 19 January 2038.
@@ -499,6 +559,27 @@ TEST_F(TimeAwayTest, TimeRunsOnPastTheYear2038AndSavesOnlyWhenDue)
     EXPECT_EQ(Points(), 3600 / 10 * 100);
 }
 
+// A device clock in the last hour of the year 9999 or past it: the game's time stops at the bound of every reading,
+// and the resets stay just ahead of it, so that the next launch reads what this one saved.
+TEST_F(TimeAwayTest, NoPlayAtTheEndOfTimeWritesWhatTheNextLaunchRefuses)
+{
+    date = double(LATEST_TIME) - 1800;
+    LaunchPastOpening();
+    Own(MILL, 1);
+    Play(3600, 1);
+    EXPECT_EQ(ServerTime(), LATEST_READING);
+    Relaunch(86400);
+    EXPECT_FALSE(IsShown("AlertDialog"));
+    EXPECT_EQ(ServerTime(), LATEST_READING);
+    const UserModel& model = *UserManager::instance().GetDefaultGameModeUser();
+    EXPECT_EQ(ReachableValues::OfMainGame().FindUnreachable(model), "");
+    for (const char* timer : {TimerKey::CREATED_AT, TimerKey::SAVED_AT})
+        EXPECT_LE(model.timers.ValueOr(timer), LATEST_READING) << timer;
+    for (const char* reset : {"reset_daily_contracts", "reset_weekly_contracts", "reset_offshore_account"})
+        EXPECT_THAT(model.timers.ValueOr(reset) - ServerTime(), testing::AllOf(testing::Gt(0), testing::Le(7 * 86400)))
+            << reset;
+}
+
 IN_BOTH_LAYOUTS(TimeAwayScreens);
 
 // A campaign whose calendar is ahead of the device's clock, as after a clock set back.
@@ -511,6 +592,22 @@ TEST_P(TimeAwayScreens, ClockRunningLate)
     EXPECT_EQ(TextOf("AlertDialog/titleText"), "Clock Running Late");
     EXPECT_THAT(TextsIn(Find("AlertDialog")), HasSubstr("clock is 2d 23h behind your campaign's calendar"));
     Screenshot("clock-running-late");
+    Tap("AlertDialog/okButton");
+    Frames(2);
+    EXPECT_FALSE(IsShown("AlertDialog"));
+}
+
+// A device clock set back three weeks and a day since the last launch: the calendar comes back three weeks.
+TEST_P(TimeAwayScreens, CalendarMovedBack)
+{
+    LaunchPastOpening();
+    Quit();
+    date -= 22 * 86400;
+    Launch();
+    EXPECT_EQ(TextOf("AlertDialog/titleText"), "Calendar Moved Back");
+    EXPECT_THAT(TextsIn(Find("AlertDialog")), HasSubstr("come back 3 weeks"));
+    EXPECT_THAT(TextsIn(Find("AlertDialog")), HasSubstr("catches up, in 23h 59m"));
+    Screenshot("calendar-moved-back");
     Tap("AlertDialog/okButton");
     Frames(2);
     EXPECT_FALSE(IsShown("AlertDialog"));

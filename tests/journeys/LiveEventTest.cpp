@@ -1,3 +1,4 @@
+#include "core/localization/LocalizationManager.h"
 #include "economy/investments/InvestmentManager.h"
 #include "items/ItemManager.h"
 #include "items/equipment/EnchantmentManager.h"
@@ -91,6 +92,29 @@ TEST_P(EventScreens, APlayerJoinsLeavesReturnsAndIsPaidOnce)
     Play(15, 0.25);
     EXPECT_EQ(Owned("Premium"), goldWithPrize);
     EXPECT_EQ(ItemManager::instance().GetItemCount("badge_" + world), 1);
+}
+
+// Off the table, a run that is on tells the player how to get onto it, and one that is over does not.
+TEST_P(EventScreens, APlayerOffTheTableIsAskedInOnlyWhileTheRunIsOn)
+{
+    LaunchUnlocked();
+    Tap("UserEventInfoButton");
+    PlayUntil(
+        [&]
+        {
+            return !TextOf("statusLabel").empty() &&
+                   TextOf("statusLabel") != Localize("EventProgressionLeaderboardLoadingInfo");
+        });
+    EXPECT_EQ(TextOf("statusLabel"), Localize("EventProgressionLeaderboardNoInfo"));
+    PressBack();
+
+    Relaunch(7 * TimeUtil::SECONDS_PER_DAY);
+    Settle();
+    Tap("UserEventInfoButton");
+    Tap("lastEventTab");
+    PlayUntil([&] { return TextOf("statusLabel") != Localize("EventProgressionLeaderboardLoadingInfo"); });
+    Look("event-missed");
+    EXPECT_EQ(TextOf("statusLabel"), Localize("EventProgressionLeaderboardNoInfoEnded"));
 }
 
 // Before its candidate is chosen a new run already shows the way home, and its goals go by one name.

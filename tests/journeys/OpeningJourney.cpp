@@ -1,3 +1,4 @@
+#include "core/localization/LocalizationManager.h"
 #include "economy/investments/InvestmentManager.h"
 #include "economy/investments/views/InvestmentGridItem.h"
 #include "economy/investments/views/InvestmentsDialog.h"
@@ -66,7 +67,7 @@ public:
         Play(0.5);
         EXPECT_FALSE(Pointer());
         for (const char* tab : {"shopNav", "lobbiesNav", "candidateNav", "upgradesNav", "moreNav"})
-            EXPECT_TRUE(CanTap(Find(fmt::format("{}/button", tab)))) << tab;
+            EXPECT_TRUE(CanTap(Find(fmt::format("{}/button", tab))) && !Find(tab).Get<bool>("locked")) << tab;
         EXPECT_TRUE(IsShown("adContainer"));
         const InvestmentsDialog& building = *InvestmentsDialog::instance;
         for (const auto& [name, floor] : building.investmentGridItemsByName)
@@ -202,6 +203,24 @@ TEST_P(OpeningScreens, WithoutInfluencersItEndsOnTheUpgradesPage)
     EXPECT_FALSE(Heard("ftue_basic_hireInfluencer_1"));
     EXPECT_TRUE(Heard("ftue_upgrades_1"));
     ExpectNothingLocked();
+}
+
+// A floor that the lesson holds back says so when it is tapped, though its price is in hand, and stays unbought.
+TEST_P(OpeningScreens, ABuyHeldBackByTheLessonSaysWhy)
+{
+    Launch();
+    for (int action = 0; action < 200 && !(CurrentStep() == Step::SecondInvestment && !IsSpeaking()); ++action)
+        Act();
+    ASSERT_EQ(CurrentStep(), Step::SecondInvestment);
+    ResourceManager::instance().ModifyResource(ResourceType::POINTS, 1000);
+    Play(0.5);
+    const int owned = InvestmentManager::instance().GetInvestmentAmount(FTUETutorial::FIRST_FLOOR);
+    Tap(fmt::format("{}/buyButton", FTUETutorial::FIRST_FLOOR));
+    Play(0.5);
+    EXPECT_TRUE(IsShown("ToolTipWindow"));
+    EXPECT_EQ(TextOf("ToolTipWindow/toolTipText"), Localize("ToolTip_HeldByLesson"));
+    Screenshot("opening-held-buy");
+    EXPECT_EQ(InvestmentManager::instance().GetInvestmentAmount(FTUETutorial::FIRST_FLOOR), owned);
 }
 
 TEST_P(OpeningScreens, SkippingItHalfwayUndoesItsLocks)

@@ -6,6 +6,7 @@
 #include "liveops/offers/OfferPopupManager.h"
 #include "liveops/sales/UserEventSalesManager.h"
 #include "progression/retirement/RetirementManager.h"
+#include "progression/trophies/TrophyManager.h"
 #include "services/LocalServices.h"
 #include "shop/boxes/GachaBoxManager.h"
 #include "shop/catalogue/ShopManager.h"
@@ -131,6 +132,28 @@ TEST_F(EventTest, APurchaseCountsAlsoWhileTheSalesAreOff)
     EXPECT_EQ(Owned("Premium"), gold);
     EXPECT_EQ(sale.CountPurchased(), 1);
     EXPECT_FALSE(sale.IsComplete());
+}
+
+// The goal of drawing from boxes is met by the event's own box, not by the cards drawn at home meanwhile.
+TEST_F(EventTest, OnlyBoxesOpenedInTheEventCountTowardsItsGoals)
+{
+    LaunchUnlocked();
+    Give("Premium", 100000);
+    GachaBoxManager& boxes = GachaBoxManager::instance();
+    for (int pull = 0; pull < 3; ++pull)
+        boxes.PullGachaBox(boxes.GetGachaBoxConfig(0), 1);
+    Settle();
+    Enter();
+    ChooseCandidate();
+    TrophyEntry& goal = *TrophyManager::instance().GetTrophyEntry(World() + "_boxes");
+    EXPECT_EQ(goal.GetCurrentTier(), 0);
+    EXPECT_EQ(goal.progress, 0);
+
+    Give("Event", 10000);
+    for (int pull = 0; pull < 3; ++pull)
+        boxes.PullGachaBox(boxes.GetGachaBoxConfig(0), 1);
+    Play(2);
+    EXPECT_EQ(goal.GetCurrentTier(), 1);
 }
 
 TEST_F(EventTest, AnEventThatWasNotPlayedIsClosedWithOneReadAndNoSpeech)

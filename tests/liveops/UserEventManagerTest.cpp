@@ -96,6 +96,33 @@ TEST_F(UserEventManagerTest, AnActivatedWorldIsSavedAndStaysTheModelAfterItsEnd)
     EXPECT_EQ(events().GetEventUserModel("001;a")->counters.ValueOr("pies"), 4);
 }
 
+// A world played while the device's clock was a year ahead comes back with the campaign's calendar, by the same
+// whole weeks, so that its countdowns keep what they had left.
+TEST_F(UserEventManagerTest, AWorldComesBackWithTheCampaignsCalendar)
+{
+    constexpr int YEAR = 365 * DAY;
+    Schedule("001;a", -HOUR, 30 * DAY);
+    Schedule("002;b", YEAR - HOUR, YEAR + 30 * DAY);
+    const double now = date;
+    date += YEAR;
+    LaunchUnlocked();
+    events().ActivateEvent("002;b");
+    users().SetTimer("pie_baked", ServerTime() + HOUR, GameMode::UserEvent);
+    Save();
+    Quit();
+
+    date = now + HOUR;
+    LaunchAndSettle();
+    const std::int64_t moved = users().GetTimer(TimerKey::CALENDAR_MOVED_BACK, 0, GameMode::Default);
+    EXPECT_EQ(moved, 52 * 7 * DAY);
+    EXPECT_NEAR(events().GetEventUserModel("002;b")->timers.ValueOr("pie_baked") - ServerTime(), HOUR, 5);
+    EXPECT_EQ(events().GetEligibleScheduleName(), "001;a");
+    // Saved on the new calendar, it moves no further; the hour away is still behind the calendar.
+    Save();
+    Relaunch(HOUR);
+    EXPECT_NEAR(events().GetEventUserModel("002;b")->timers.ValueOr("pie_baked") - ServerTime(), HOUR, 10);
+}
+
 TEST_F(UserEventManagerTest, TheEndSendsThePlayerHomeAfterOneAlert)
 {
     Schedule("001;a", -HOUR, HOUR);

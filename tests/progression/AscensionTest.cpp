@@ -88,7 +88,7 @@ TEST_F(AchievementTest, TheGamesServiceButtonSaysWhatItDoes)
     LaunchPastOpening();
     Tap("moreNav");
     Play(1);
-    EXPECT_EQ(TextOf("googleGameCenterText"), "Stop achievements");
+    EXPECT_EQ(TextOf("googleGameCenterText"), "Stop recording");
     Screenshot("more-achievements-on");
     Tap("googleGameCenterButton");
     Screenshot("achievements-stop");
@@ -98,7 +98,7 @@ TEST_F(AchievementTest, TheGamesServiceButtonSaysWhatItDoes)
 
     Tap("googleGameCenterButton");
     EXPECT_TRUE(IsShown("gameCenterAchievementsButton"));
-    EXPECT_EQ(TextOf("googleGameCenterText"), "Stop achievements");
+    EXPECT_EQ(TextOf("googleGameCenterText"), "Stop recording");
 }
 }
 }

@@ -182,15 +182,28 @@ TEST_F(ServiceStorageTest, TheServerClockNeverRunsBackwardsNotEvenFromOneOpening
     constexpr int DAY = 86400;
     const auto start = static_cast<std::int64_t>(START_DATE);
     const auto serverTime = [this] { return BackendStore(DatabaseFile()).ServerTime(); };
+    // An answer and the save after it, as at a launch.
+    const auto answerAndSave = [this]
+    {
+        BackendStore store(DatabaseFile());
+        const std::int64_t answer = store.ServerTime();
+        store.UpdateUserData("player", {{"user", "{}"}});
+        return answer;
+    };
     // A file from before the clock was kept gains it in place.
     Database(DatabaseFile(), "CREATE TABLE title_data (key TEXT PRIMARY KEY, value TEXT NOT NULL);"
                              "INSERT INTO title_data VALUES ('AppDown', 'true');");
-    EXPECT_EQ(serverTime(), start);
+    EXPECT_EQ(answerAndSave(), start);
     EXPECT_EQ(BackendStore(DatabaseFile()).GetTitleData().at("AppDown"), "true");
     Time::ShiftCalendar(-DAY);
-    EXPECT_EQ(serverTime(), start);
+    EXPECT_EQ(answerAndSave(), start);
     Time::ShiftCalendar(DAY + 5);
     EXPECT_EQ(serverTime(), start + 5);
+    // Only a save keeps the time, so that a launch that refuses its save leaves the file as it was.
+    Time::ShiftCalendar(-DAY);
+    EXPECT_EQ(serverTime(), start);
+    Time::ShiftCalendar(DAY);
+    EXPECT_EQ(answerAndSave(), start + 5);
 
     // Behind the device's clock, it runs on at the real pace from its answer, as the game's time does; a save keeps
     // where it got to for the next opening.
@@ -205,16 +218,77 @@ TEST_F(ServiceStorageTest, TheServerClockNeverRunsBackwardsNotEvenFromOneOpening
     }
     EXPECT_EQ(serverTime(), start + 65);
 
-    // A kept time that no clock reaches is damage: the device's clock is followed instead.
+    // A kept time that no clock reaches is damage: the device's clock is followed instead, and the next save keeps it.
     Time::ShiftCalendar(DAY);
+    const auto device = [] { return static_cast<std::int64_t>(Time::UnixTime()); };
     BackendStore(DatabaseFile()).database.Run("UPDATE clock SET latest = 9223372036854775807");
-    EXPECT_EQ(serverTime(), static_cast<std::int64_t>(Time::UnixTime()));
+    EXPECT_EQ(serverTime(), device());
     EXPECT_EQ(CountLogged("a time that no clock reaches"), 1);
-    EXPECT_EQ(serverTime(), static_cast<std::int64_t>(Time::UnixTime()));
+    EXPECT_EQ(answerAndSave(), device());
+    EXPECT_EQ(serverTime(), device());
+    EXPECT_EQ(CountLogged("a time that no clock reaches"), 2);
     // Nor a time too near that, which would leave the saves no room for the resets and expiries ahead of it.
     BackendStore(DatabaseFile()).database.Run("UPDATE clock SET latest = 253402300700");
-    EXPECT_EQ(serverTime(), static_cast<std::int64_t>(Time::UnixTime()));
-    EXPECT_EQ(CountLogged("a time that no clock reaches"), 2);
+    EXPECT_EQ(serverTime(), device());
+    EXPECT_EQ(CountLogged("a time that no clock reaches"), 3);
+}
+
+// The device's clock and the kept one running on alike stop at the bound, so that what a save keeps is read again.
+TEST_F(ServiceStorageTest, TheServerClockStopsAtTheBoundOfEveryReading)
+{
+    StartEngine();
+    struct Case
+    {
+        double device;
+        std::int64_t kept;
+        std::int64_t answer;
+    };
+    for (const auto& [device, kept, answer] :
+         {Case{double(LATEST_TIME) - 1800, 0, LATEST_READING}, Case{double(LATEST_TIME) + 1e9, 0, LATEST_READING},
+          Case{double(LATEST_READING) - 3600, LATEST_READING - 60, LATEST_READING - 60}})
+    {
+        SCOPED_TRACE(device);
+        Time::UseManualClock(device);
+        BackendStore(DatabaseFile()).database.Run("INSERT OR REPLACE INTO clock VALUES (0, ?)", {kept});
+        {
+            BackendStore store(DatabaseFile());
+            EXPECT_EQ(store.ServerTime(), answer);
+            Time::AdvanceManualClock(100);
+            EXPECT_EQ(store.ServerTime(), LATEST_READING);
+            store.UpdateUserData("player", {{"user", "{}"}});
+        }
+        EXPECT_EQ(BackendStore(DatabaseFile()).KeptTime(), LATEST_READING);
+    }
+    EXPECT_EQ(CountLogged("a time that no clock reaches"), 0);
+}
+
+// More than a week ahead of the device's, the week of time away that the game pays at most, the calendar comes back to
+// it by whole weeks at the first answer of an opening. Until a save keeps that, each opening does the same.
+TEST_F(ServiceStorageTest, AClockFarAheadOfTheDevicesComesBackByWholeWeeks)
+{
+    StartEngine();
+    constexpr std::int64_t WEEK = 7 * 86400;
+    const auto device = static_cast<std::int64_t>(Time::UnixTime());
+    const std::int64_t toTheBound = LATEST_READING - device;
+    const std::tuple<std::int64_t, std::int64_t> LEADS_AND_MOVES[] = {
+        {WEEK, 0}, {WEEK + 1, WEEK}, {52 * WEEK + 5, 52 * WEEK}, {toTheBound, toTheBound / WEEK * WEEK}};
+    for (const auto& [lead, moved] : LEADS_AND_MOVES)
+    {
+        SCOPED_TRACE(lead);
+        BackendStore(DatabaseFile()).database.Run("INSERT OR REPLACE INTO clock VALUES (0, ?)", {device + lead});
+        for (const bool save : {false, true})
+        {
+            BackendStore store(DatabaseFile());
+            EXPECT_EQ(store.ServerTime(), device + lead - moved);
+            EXPECT_EQ(store.MovedBack(), moved);
+            EXPECT_EQ(store.ServerTime(), device + lead - moved);
+            if (save)
+                store.UpdateUserData("player", {{"user", "{}"}});
+        }
+        BackendStore store(DatabaseFile());
+        EXPECT_EQ(store.ServerTime(), device + lead - moved);
+        EXPECT_EQ(store.MovedBack(), 0);
+    }
 }
 
 TEST_F(ServiceStorageTest, APlayersFirstLoginIsKeptPast2038)

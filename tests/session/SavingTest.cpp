@@ -125,18 +125,24 @@ TEST_F(SavingTest, ALegacySaveIsReadAndItsKeysGoInTheSessionAfter)
               ParseJson(R"(["counters", "tags"])"));
 }
 
+// The launch that refuses it writes nothing at all to the backend's file, not even the time it reached.
 TEST_F(SavingTest, AModelThatCannotBeReadIsNeverOverwritten)
 {
     AllowError("");
     const std::string player = PrepareGuest({});
+    // As the launch that began the campaign noted it.
+    backend().store().RecordDeviceLogin({"custom", "guest"});
     for (const std::string damaged : {R"({"counters": {"pies": )", R"({"counters": [1]})", "null"})
     {
         Prepare();
         backend().store().UpdateUserData(player, {{"user", damaged}});
+        Kill();
+        const std::string before = Asset::FromFile(DataFolder() / "backend.sqlite").Read();
         BeginLaunch();
         CloseAlert("UnreadableSave");
         Play(5);
         Quit();
+        EXPECT_TRUE(Asset::FromFile(DataFolder() / "backend.sqlite").Read() == before) << damaged;
         Prepare();
         EXPECT_EQ(backend().store().GetUserData(player).Data.at("user"), damaged);
     }
@@ -151,7 +157,7 @@ TEST_F(SavingTest, AModelWithValuesThatNoPlayReachesIsNeverOverwritten)
          {R"({"selectedCandidate": {"alignment": "city", "gender": "male", "level": 10000000}})",
           R"({"selectedCandidate": {"alignment": "city", "gender": "male", "level": 2147483647}})",
           R"({"counters": {"politician_paige_turner_level": 2147483647}})", R"({"resources": {"Points": "-5"}})",
-          R"({"timers": {"timeTravel": 9223372036854775807}})",
+          R"({"timers": {"timeTravel": 9223372036854775807}})", R"({"timers": {"timeTravel": -2147483648}})",
           R"({"timers": {"reset_offshore_account": -9223372036854775808}})",
           R"({"spells": {"poll": {"endTimes": [9223372036854775807]}}})"})
     {

@@ -1,6 +1,7 @@
 #include "politics/candidate/CandidatesConfig.h"
 #include "politics/politicians/PoliticianSystemConfig.h"
 #include "session/user/ReachableValues.h"
+#include "session/user/SavedTimes.h"
 #include "session/user/UserManager.h"
 #include "support/EngineTest.h"
 
@@ -120,11 +121,14 @@ TEST_F(UserModelTest, FindsTheValuesThatNoPlayReaches)
         {R"({"items": {"hat": -1}})", "items.hat is -1"},
         {R"({"investments": {"stand": {"amount": -2}}})", "investments.stand is -2"},
         {R"({"endorsements": {"union": -1}})", "endorsements.union is -1"},
-        {R"({"timers": {"timeTravel": -2147483648, "createdAt": -253402300799}, "upgrades": {"hat": 253402300799},
+        {R"({"timers": {"timeTravel": 2147483647, "createdAt": -253402300799}, "upgrades": {"hat": 253402300799},
             "spells": {"poll": {"endTimes": [253402300799]}}})",
          ""},
         {R"({"timers": {"createdAt": 253402300800}})", "timers.createdAt is 253402300800"},
         {R"({"timers": {"timeTravel": 2147483648}})", "timers.timeTravel is 2147483648"},
+        // Travel only goes forward: back, it would stop the staffers' pay and move every reset.
+        {R"({"timers": {"timeTravel": -1}})", "timers.timeTravel is -1"},
+        {R"({"timers": {"calendarMovedBack": -604800}})", "timers.calendarMovedBack is -604800"},
         {R"({"timers": {"reset_daily_contracts": -9223372036854775808}})",
          "timers.reset_daily_contracts is -9223372036854775808"},
         {R"({"upgrades": {"hat": 9223372036854775807}})", "upgrades.hat is 9223372036854775807"},
@@ -140,6 +144,31 @@ TEST_F(UserModelTest, FindsTheValuesThatNoPlayReaches)
     };
     for (const auto& [model, found] : MODELS)
         EXPECT_EQ(reach.FindUnreachable(*UserModel::Deserialize(model)), found) << model;
+}
+
+// Every time that the check of a save reads moves with the calendar; what is unset or a duration stays.
+TEST_F(UserModelTest, EveryTimeMovesBackWithTheCalendarOnce)
+{
+    StartEngine();
+    const std::string saved = R"({"timers": {"lastIdle": 5000, "never": 0, "timeTravel": 60,
+        "investmentSpeedBoostDuration": 900}, "upgrades": {"hat": 5000}, "spells": {"poll": {"endTimes": [5000, 900]}},
+        "gachaBoxes": {"box": {"lastFreePullAdViewedTimestamp": 5000}}, "gameLogs": {"ads": [{"ts": 5000}]},
+        "FinishedContracs": {"daily": {"StartingDate": 5000}}, "ImportantAnnouncements": {"news": {"lastExecution": 5000}}})";
+    const std::shared_ptr<UserModel> model = UserModel::Deserialize(saved);
+    SavedTimes::MoveBack(*model, 1000);
+    std::vector<std::int64_t> times;
+    SavedTimes::ForEach(*model, [&](std::string_view, std::string_view, std::int64_t time) { times.push_back(time); });
+    EXPECT_EQ(times, (std::vector<std::int64_t>{4000, 0, 4000, 4000, 1, 4000, 4000, 4000, 4000}));
+    EXPECT_EQ(model->timers.ValueOr("timeTravel"), 60);
+    EXPECT_EQ(model->timers.ValueOr("investmentSpeedBoostDuration"), 900);
+    EXPECT_EQ(SavedTimes::MovedBack(*model), 1000);
+
+    // A world saved before later moves catches up with what it missed of them, and only once.
+    SavedTimes::MoveBack(*model, 500);
+    const std::shared_ptr<UserModel> world = UserModel::Deserialize(saved);
+    for (int load = 0; load < 2; ++load)
+        SavedTimes::FollowCalendar(*world, SavedTimes::MovedBack(*model));
+    EXPECT_EQ(UserModel::Serialize(*world), UserModel::Serialize(*model));
 }
 
 struct UserStoresTest : EngineTest

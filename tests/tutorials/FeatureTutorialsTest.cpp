@@ -1,4 +1,7 @@
+#include "core/localization/LocalizationManager.h"
 #include "core/time/TimeUtil.h"
+#include "economy/investments/views/InvestmentGridItem.h"
+#include "economy/investments/views/InvestmentsDialog.h"
 #include "economy/resources/ResourceManager.h"
 #include "items/ItemManager.h"
 #include "liveops/EventTest.h"
@@ -9,8 +12,13 @@
 #include "session/user/UserManager.h"
 #include "shop/catalogue/ShopConfig.h"
 #include "shop/catalogue/ShopManager.h"
+#include "shop/views/ShopGridItem.h"
 #include "support/TutorialTest.h"
+#include "tutorials/TutorialScreen.h"
 #include "tutorials/TutorialsConfig.h"
+#include "tutorials/narrator/AnnouncementDialog.h"
+#include "tutorials/opening/FTUETutorial.h"
+#include "ui/dialogs/DialogHelper.h"
 #include "ui/dialogs/DialogManager.h"
 
 namespace landslide
@@ -74,6 +82,7 @@ public:
         FulfilContract();
         Tap("ContractsButton");
         Tap("clicks/collectButton");
+        Tap("ContractsDialog/closeButton");
     }
 
     void FollowToTheForcedPurchase()
@@ -89,7 +98,9 @@ public:
         Play(0.5);
         EXPECT_FALSE(Pointer());
         for (const char* tab : {"shopNav", "lobbiesNav", "candidateNav", "upgradesNav", "moreNav"})
-            EXPECT_TRUE(PlayUntil([&] { return CanTap(Find(fmt::format("{}/button", tab))); }, 10)) << tab;
+            EXPECT_TRUE(PlayUntil([&] { return CanTap(Find(fmt::format("{}/button", tab))); }, 10) &&
+                        !Find(tab).Get<bool>("locked"))
+                << tab;
     }
 
 private:
@@ -140,7 +151,7 @@ const std::vector<Lesson> LESSONS{
     {FREE_DAILY_ITEM, 5, {}, "free_daily_tutorial_reward_claimed_announcement"},
     {BUY_WITH_CONTRACTS,
      6,
-     {"ContractsButton", "clicks/collectButton"},
+     {"ContractsButton", "clicks/collectButton", "ContractsDialog/closeButton"},
      "buy_with_contracts_tutorial_step2",
      FulfilContract,
      GUIDE_CONTRACT_SHOP},
@@ -179,10 +190,21 @@ const Lesson& LessonNamed(std::string_view name)
     return *std::ranges::find(LESSONS, name, &Lesson::name);
 }
 
-// The lessons that end with their speech, which the back key may cut short.
-const std::vector<Lesson> LESSONS_ENDED_BY_THEIR_SPEECH{LessonNamed(POLITICIAN_SELECTION_PANEL),
-                                                        LessonNamed(POLITICIAN_SELECTION_PANEL_CLOSE),
-                                                        LessonNamed(POLITICIAN_UPDATE)};
+Lesson ReachedBy(Lesson lesson, std::vector<const char*> taps)
+{
+    lesson.taps = std::move(taps);
+    return lesson;
+}
+
+// The lessons that end with their speech or go on from it, which the back key may cut short.
+const std::vector<Lesson> LESSONS_ENDED_BY_THEIR_SPEECH{
+    LessonNamed(POLITICIAN_SELECTION_PANEL),
+    LessonNamed(POLITICIAN_SELECTION_PANEL_CLOSE),
+    LessonNamed(POLITICIAN_UPDATE),
+    LessonNamed(INVESTMENT_SPEED_BOOST),
+    LessonNamed(FREE_DAILY_ITEM),
+    ReachedBy(LessonNamed(SHOP), {"shopNav/button"}),
+};
 
 class SpeechLessonScreens : public LessonScreens
 {
@@ -209,11 +231,14 @@ TEST_P(SpeechLessonScreens, ASpeechCutShortIsGivenAgain)
     ReachTheSpeech();
     PressBack();
     Play(1);
-    EXPECT_FALSE(IsSpeaking());
+    EXPECT_FALSE(DialogManager::instance().HasActivePopup());
+    EXPECT_FALSE(Pointer());
+    EXPECT_FALSE(tutorials().IsTutorialActive(lesson.name));
     EXPECT_FALSE(tutorials().IsTutorialFinished(lesson.name));
 
     Relaunch();
     heard.clear();
+    lesson.prepare();
     ReachTheSpeech();
     FollowToTheEnd(lesson.name);
     EXPECT_TRUE(Heard(lesson.speech));
@@ -541,5 +566,184 @@ TEST_P(NarratorBackKeyScreens, TheBackKeyClosesOnlyTheSpeechAndTheLessonComesBac
         ReadBubble();
     EXPECT_TRUE(Heard("ftue_endorsements_2"));
     EXPECT_TRUE(tutorials().IsTutorialFinished(TutorialName::ENDORSEMENTS));
+}
+
+namespace
+{
+// Finished, and waiting for their claim.
+constexpr std::array DAILY_CONTRACTS{"clicks", "upgrades_purchased", "investment_count_all", "candidate_elected"};
+
+void FulfilDailyContracts()
+{
+    for (const auto& [stat, amount] : {std::pair{"clicks", 5000},
+                                       {"upgrades_purchased", 100},
+                                       {"investment_count_all", 5000},
+                                       {"candidate_elected", 100}})
+        UserManager::instance().ModifySavedStat(stat, amount);
+}
+}
+
+// The claim that starts the lesson leaves the window open for the next claims, and she speaks once it is closed.
+TEST_F(FeatureTutorialsTest, EveryClaimLandsAndTheLessonWaitsForTheContractsWindowToClose)
+{
+    LaunchWithOnly({GUIDE_CONTRACT_SHOP, BUY_WITH_CONTRACTS}, 6);
+    FulfilDailyContracts();
+    Tap("ContractsButton");
+    for (const char* contract : DAILY_CONTRACTS)
+    {
+        const BigInteger before = Owned(ResourceType::CONTRACT);
+        Tap(Find(fmt::format("{}/collectButton", contract)));
+        Play(1.5);
+        EXPECT_GT(Owned(ResourceType::CONTRACT), before) << contract;
+        EXPECT_FALSE(IsSpeaking());
+    }
+    EXPECT_TRUE(IsShown("ContractsDialog"));
+
+    Tap("ContractsDialog/closeButton");
+    ASSERT_TRUE(PlayUntil([this] { return IsSpeaking(); }, 3));
+    while (IsSpeaking())
+        ReadBubble();
+    Play(1);
+    EXPECT_TRUE(Find("shopNav/TutorialPointerTopLeft"));
+}
+
+// Each claim is a moment of its own, so the next one gives her speech again.
+TEST_F(FeatureTutorialsTest, TheGuideToTheContractShopIsGivenAgainWhenCutShort)
+{
+    LaunchWithOnly({GUIDE_CONTRACT_SHOP}, 6);
+    FulfilDailyContracts();
+    for (const char* contract : {"clicks", "upgrades_purchased"})
+    {
+        Tap("ContractsButton");
+        Tap(fmt::format("{}/collectButton", contract));
+        Tap("ContractsDialog/closeButton");
+        ASSERT_TRUE(PlayUntil([this] { return IsSpeaking(); }, 3));
+        if (contract == std::string_view("clicks"))
+        {
+            PressBack();
+            Play(1);
+            EXPECT_FALSE(IsSpeaking());
+            EXPECT_FALSE(Pointer());
+            EXPECT_FALSE(tutorials().IsTutorialActive(GUIDE_CONTRACT_SHOP));
+            EXPECT_FALSE(tutorials().IsTutorialFinished(GUIDE_CONTRACT_SHOP));
+            Relaunch();
+        }
+    }
+    FollowToTheEnd(GUIDE_CONTRACT_SHOP);
+    EXPECT_TRUE(Heard("guide_to_contract_shop_tutorial_step2"));
+}
+
+namespace
+{
+struct Transition
+{
+    const char* name;
+    // Plays up to the moment, and gives what shows that the next tap has landed.
+    std::function<bool()> (*reach)(FeatureTutorialsTest& test);
+    // What the player taps next.
+    const char* next;
+};
+
+const std::vector<Transition> TRANSITIONS{
+    {"ADialogClosed",
+     [](FeatureTutorialsTest& test)
+     {
+         test.LaunchWithOnly({}, 1);
+         DialogHelper::DisplayAlert("Filing Cabinet Jammed", "Try the other drawer.");
+         test.Play(1);
+         test.Tap("AlertDialog/okButton");
+         return std::function<bool()>([] { return TutorialScreen::IsOnPage(MainPage::MORE); });
+     },
+     "moreNav/button"},
+    {"ABubbleOpened",
+     [](FeatureTutorialsTest& test)
+     {
+         test.LaunchWithOnly({}, 1);
+         DialogManager::Open<AnnouncementDialog>(NarratorState::idle, "A word, if I may.");
+         test.Frames(2);
+         return std::function<bool()>([&test] { return !test.IsSpeaking(); });
+     },
+     "AnnouncementDialog/continueButton"},
+    {"ABubbleClosed",
+     [](FeatureTutorialsTest& test)
+     {
+         test.LaunchWithOnly({}, 1);
+         DialogManager::Open<AnnouncementDialog>(NarratorState::idle, "A word, if I may.");
+         test.ReadBubble();
+         return std::function<bool()>([] { return TutorialScreen::IsOnPage(MainPage::SHOP); });
+     },
+     "shopNav/button"},
+    {"TheFirstBuy",
+     [](FeatureTutorialsTest& test)
+     {
+         test.Launch();
+         while (test.IsSpeaking())
+             test.ReadBubble();
+         test.Tap(InvestmentsDialog::instance->GetInvestmentGridItem(FTUETutorial::FIRST_FLOOR)->buyButton);
+         test.PlayUntil([]
+                        { return InvestmentsDialog::instance->IsInvestmentReadyToCollect(FTUETutorial::FIRST_FLOOR); });
+         return std::function<bool()>(
+             [] { return InvestmentsDialog::instance->WasTapToCollectTapped(FTUETutorial::FIRST_FLOOR); });
+     },
+     "investment_default_1/tapToCollect"},
+    {"AClaimThatStartsALesson",
+     [](FeatureTutorialsTest& test)
+     {
+         test.LaunchWithOnly({GUIDE_CONTRACT_SHOP, BUY_WITH_CONTRACTS}, 6);
+         FulfilDailyContracts();
+         test.Tap("ContractsButton");
+         test.Tap("clicks/collectButton");
+         const BigInteger favours = ResourceManager::instance().GetResource(ResourceType::CONTRACT);
+         return std::function<bool()>(
+             [favours] { return ResourceManager::instance().GetResource(ResourceType::CONTRACT) > favours; });
+     },
+     "upgrades_purchased/collectButton"},
+};
+
+class TransitionTapsTest : public FeatureTutorialsTest,
+                           public testing::WithParamInterface<std::tuple<Transition, double, ScreenLayout>>
+{
+public:
+    TransitionTapsTest() { layout = std::get<ScreenLayout>(GetParam()); }
+};
+
+std::string NameOfTransition(const testing::TestParamInfo<TransitionTapsTest::ParamType>& info)
+{
+    const auto& [transition, after, shape] = info.param;
+    return fmt::format("{}_{}ms_{}", transition.name, static_cast<int>(after * 1000),
+                       shape == ScreenLayout::Web ? "Web" : "Mobile");
+}
+
+INSTANTIATE_TEST_SUITE_P(, TransitionTapsTest,
+                         testing::Combine(testing::ValuesIn(TRANSITIONS), testing::Values(0.3, 0.6, 1.2),
+                                          testing::Values(ScreenLayout::Mobile, ScreenLayout::Web)),
+                         NameOfTransition);
+}
+
+// A tap soon after something has happened reaches what the player aimed at, and that answers it.
+TEST_P(TransitionTapsTest, TheNextTapLands)
+{
+    const auto& [transition, after, shape] = GetParam();
+    const std::function<bool()> landed = transition.reach(*this);
+    ASSERT_FALSE(HasFatalFailure());
+    Play(after);
+    Tap(Find(transition.next));
+    Play(0.3);
+    EXPECT_TRUE(landed()) << transition.next << " did not answer a tap " << after << " s after " << transition.name;
+}
+
+// The rows that the lesson holds back say so when tapped, though the shop's Gold would pay for them.
+TEST_F(FeatureTutorialsTest, AShopRowHeldBackByTheLessonSaysWhy)
+{
+    LaunchWithOnly({SHOP}, 3);
+    tutorials().TryTriggerTutorial(SHOP);
+    FollowUntil([this] { return !IsSpeaking() && Pointer() && Pointer()->parent()->name() == "buyButton"; });
+    const auto rows = Scene::FindComponents<ShopGridItem>();
+    const auto held = std::ranges::find_if(rows, [this](const ShopGridItem* row)
+                                           { return !row->BuyButton().IsInteractable() && CanTap(row->BuyButton()); });
+    ASSERT_NE(held, rows.end());
+    Tap((*held)->BuyButton());
+    Play(0.5);
+    EXPECT_EQ(TextOf("ToolTipWindow/toolTipText"), Localize("ToolTip_HeldByLesson"));
 }
 }

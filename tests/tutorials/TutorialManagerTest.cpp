@@ -45,10 +45,11 @@ public:
 TEST_F(TutorialManagerTest, ASpeechIsTappedThroughOnceAndNeverAgain)
 {
     ASSERT_TRUE(Tutorials().TryTriggerTutorial("ftue_contracts"));
-    Play(0.5);
+    Frames(2);
+    // Not while the bubble pops in, but as soon as it is in.
     Tap("AnnouncementDialog/continueButton");
     EXPECT_EQ(TextOf("messageLabel"), Localize("ftue_contracts_1"));
-    Play(1);
+    Play(AnnouncementDialog::DISPLAY_MESSAGE_DELAY);
     Tap("AnnouncementDialog/continueButton");
     EXPECT_EQ(TextOf("messageLabel"), Localize("ftue_contracts_2"));
     EXPECT_EQ(Find("city_narrator").As<Puppet>().animation(), "thumbup");

@@ -4,6 +4,7 @@
 #include "core/lifecycle/GameManager.h"
 #include "core/storage/LocalStorage.h"
 #include "economy/resources/ResourceManager.h"
+#include "engine/input/Automation.h"
 #include "engine/scene/Binder.h"
 #include "session/settings/UserGameSettingsManager.h"
 #include "session/settings/views/GameSettingsDialog.h"
@@ -56,6 +57,29 @@ TEST_P(ShellTest, TabsTurnThePager)
     EXPECT_FALSE(IsShown("lobbiesNav/label"));
     Tap("shopNav/button");
     EXPECT_EQ(PageInView(), MainPage::SHOP);
+}
+
+// A lesson shuts the tabs that would lead away from it, and a tap on one of them is answered with a shake of the head.
+TEST_P(ShellTest, AShutTabAnswersATapAndStaysWhereItIs)
+{
+    const int page = Page();
+    NavigationPanel::instance->ToggleMoreNav(false);
+    for (const auto& [width, height] : {std::pair{640, 360}, {360, 640}})
+    {
+        Automation::ResizeWindow(width, height);
+        Play(0.5);
+        Tap("moreNav/button");
+        EXPECT_NE(Find("moreNav/icon").rotation(), 0) << width << "x" << height;
+        Play(1);
+        EXPECT_EQ(Find("moreNav/icon").rotation(), 0);
+        EXPECT_EQ(Page(), page);
+    }
+    Screenshot("shell-shut-tab");
+
+    NavigationPanel::instance->ToggleMoreNav(true);
+    Tap("moreNav/button");
+    Play(0.5);
+    EXPECT_EQ(Page(), MainPage::MORE);
 }
 
 TEST_P(ShellTest, SwipingIsASettingThatSurvivesARelaunch)

@@ -19,7 +19,10 @@ Text {
     readonly property bool display: look === "title" || look === "heading"
     readonly property bool tagged: !plain && markup.includes("<")
 
-    text: tagged ? Stage.styled(markup, font.pixelSize, Theme.displayFont) : markup
+    // A centred paragraph keeps its last two words together, so that no word stands alone on its last line.
+    readonly property string laidOut: wrap && centered ? markup.replace(/ ([^ <>]+(<\/[a-z]+>)*)$/, "\u00a0$1") : markup
+
+    text: tagged ? Stage.styled(laidOut, font.pixelSize, Theme.displayFont) : laidOut
     textFormat: !tagged ? Text.PlainText : markup.includes("<font") ? Text.RichText : Text.StyledText
     color: outlined ? Theme.white : light ? Theme.cream : Theme.ink
     style: outlined && !plain ? Text.Outline : Text.Normal

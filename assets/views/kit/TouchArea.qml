@@ -29,8 +29,10 @@ MouseArea {
     onExited: Stage.raise(area, "pointerExit")
     onClicked: mouse => {
         // A swipe that began here is no click.
-        if (!interactable || Math.hypot(mouse.x - pressedAt.x, mouse.y - pressedAt.y) > 70)
+        if (Math.hypot(mouse.x - pressedAt.x, mouse.y - pressedAt.y) > 70)
             return
+        if (!interactable)
+            return Stage.raise(area, "refused")
         activated()
         Stage.raise(area, "clicked")
     }

@@ -27,6 +27,12 @@ void SetTimer(const char* key, std::int64_t value)
 
 std::int64_t TimeManager::serverTime() const
 {
+    const std::int64_t clock = GetClockTime();
+    return clock < 1 ? 0 : SaturatedTimeSum(clock, GetTimeTravelDuration());
+}
+
+std::int64_t TimeManager::GetClockTime() const
+{
     if (m_serverTime < 1)
     {
         Log::Error("Server time has not been set yet.");
@@ -35,13 +41,13 @@ std::int64_t TimeManager::serverTime() const
     // Between answers the time runs at the real pace, whatever the device's calendar does meanwhile: a calendar set
     // back would stop every timer, and one set forward would skip them ahead without the server's word.
     const auto elapsed = static_cast<std::int64_t>(Time::RealTime() - m_realTimeWhenServerTimeWasSet);
-    m_latest = std::max(m_latest, SaturatedTimeSum(m_serverTime, elapsed));
-    return SaturatedTimeSum(m_latest, GetTimeTravelDuration());
+    m_latest = std::max(m_latest, HeldReading(SaturatedTimeSum(m_serverTime, elapsed)));
+    return m_latest;
 }
 
 void TimeManager::SetServerTime(std::int64_t value, bool deviceClock)
 {
-    m_serverTime = value;
+    m_serverTime = HeldReading(value);
     m_serverIsDeviceClock = deviceClock;
     m_realTimeWhenServerTimeWasSet = Time::RealTime();
     Log::Info("serverTime.set {}", value);
@@ -51,8 +57,7 @@ std::int64_t TimeManager::GetDeviceClockLag() const
 {
     if (!m_serverIsDeviceClock || m_serverTime < 1)
         return 0;
-    const std::int64_t gameTime = SaturatedTimeDifference(serverTime(), GetTimeTravelDuration());
-    return std::max<std::int64_t>(SaturatedTimeDifference(gameTime, TimeUtil::GetDeviceTime()), 0);
+    return std::max<std::int64_t>(SaturatedTimeDifference(GetClockTime(), TimeUtil::GetDeviceTime()), 0);
 }
 
 std::int64_t TimeManager::GetTimeTravelDuration() const

@@ -12,6 +12,8 @@ constexpr const char* SAVED_AT = "savedAt";
 constexpr const char* LAST_IDLE = "lastIdle";
 constexpr const char* TIME_TRAVEL = "timeTravel";
 constexpr const char* SECOND_LEVEL_REACHED = "secondLevelReached";
+// How far the campaign's calendar has come back to the device's clock, all told.
+constexpr const char* CALENDAR_MOVED_BACK = "calendarMovedBack";
 }
 
 // The time that the game's rules go by: unix seconds, in step with the backend. It never runs backwards.
@@ -19,6 +21,8 @@ class TimeManager : public ServiceSingleton<TimeManager>
 {
 public:
     std::int64_t serverTime() const;
+    // The same without the player's time travel.
+    std::int64_t GetClockTime() const;
     void SetServerTime(std::int64_t value, bool deviceClock = false);
     // How far the device's calendar is behind the game's time, where the server's clock is the device's own: time that
     // was played or paid already. 0 for a server with a clock of its own, which the device's may differ from freely.

@@ -11,6 +11,7 @@
 #include "liveops/offers/OfferPopupManager.h"
 #include "liveops/sales/UserEventSalesManager.h"
 #include "rules/grants/GrantHelper.h"
+#include "session/SessionManager.h"
 #include "session/publisher/BrimwellManager.h"
 #include "shop/sales/GameSalesManager.h"
 #include "ui/dialogs/DialogHelper.h"
@@ -52,13 +53,21 @@ bool TryShowSale(const std::string& origin)
 }
 
 // Time away is measured on the game's calendar, so a device clock behind it pays none until it has caught up: that
-// time was played or paid already. Silence would look like a campaign that forgot its earnings.
+// time was played or paid already. Silence would look like a campaign that forgot its earnings, and a calendar that
+// came back without a word like countdowns that jumped.
 void IdleManager::TellOfSlowDeviceClock()
 {
     const std::int64_t lag = TimeManager::instance().GetDeviceClockLag();
-    if (lag < SLOW_CLOCK_NOTICE || std::exchange(m_toldOfSlowClock, true))
+    const std::int64_t moved = SessionManager::instance().calendarMovedBack;
+    if ((lag < SLOW_CLOCK_NOTICE && moved <= 0) || std::exchange(m_toldOfSlowClock, true))
         return;
-    DialogHelper::DisplayAlert("SlowClock", {{"behind", TimeUtil::FormatTime(Saturate(lag), 2)}});
+    Replacements values{{"behind", TimeUtil::FormatTime(Saturate(lag), 2)}};
+    if (moved <= 0)
+        return void(DialogHelper::DisplayAlert("SlowClock", values));
+    const std::int64_t weeks = moved / (7 * TimeUtil::SECONDS_PER_DAY);
+    values.emplace_back("weeks", Localize(weeks == 1 ? "CalendarWeeks_singular" : "CalendarWeeks_plural",
+                                          {{"count", std::to_string(weeks)}}));
+    DialogHelper::DisplayAlert("CalendarMovedBack", values);
 }
 
 void IdleManager::GreetPlayer(const BigInteger& total, int seconds)

@@ -83,6 +83,12 @@ constexpr std::int64_t LATEST_TIME = 253'402'300'799;
 // A clock's reading leaves room below that for the durations that the game adds to it, which are 32-bit: the player's
 // time travel, then a reset or an expiry ahead. Nearer, the saves would hold times that the next launch refuses.
 constexpr std::int64_t LATEST_READING = LATEST_TIME - 2 * std::int64_t{std::numeric_limits<int>::max()};
+// Every reading of a clock stops at that bound, the device's as much as a kept one running on, so that no play writes
+// a time that the next launch refuses.
+constexpr std::int64_t HeldReading(std::int64_t time)
+{
+    return std::clamp(time, -LATEST_READING, LATEST_READING);
+}
 constexpr bool IsHeldTime(std::int64_t time)
 {
     return time >= -LATEST_TIME && time <= LATEST_TIME;

@@ -1,7 +1,8 @@
 #include "engine/time/Time.h"
 
+#include "engine/base/Math.h"
+
 #include <algorithm>
-#include <chrono>
 #include <ctime>
 
 namespace landslide::Time
@@ -13,10 +14,19 @@ constexpr double FIRST_READING = 0.001;
 // After a stall, animations take one long step and not a leap.
 constexpr double LONGEST_SYSTEM_STEP = 1.0 / 3;
 
+// Seconds since the machine started, counting the time it slept, so that a deadline in view stays in step with the
+// calendar through a sleep; it only goes forward.
+double SecondsSinceBoot()
+{
+    timespec reading{};
+    clock_gettime(CLOCK_BOOTTIME, &reading);
+    return static_cast<double>(reading.tv_sec) + static_cast<double>(reading.tv_nsec) * 1e-9;
+}
+
 struct Clock
 {
     bool manual = false;
-    std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
+    double started = SecondsSinceBoot();
     double manualSeconds = 0;
     double calendarOffset = 0;
 
@@ -31,11 +41,6 @@ struct Clock
 };
 
 Clock clock;
-
-double InSeconds(auto duration)
-{
-    return std::chrono::duration<double>(duration).count();
-}
 }
 
 float DeltaTime()
@@ -69,16 +74,23 @@ double UnscaledTime()
 
 double RealTime()
 {
-    const double elapsed =
-        clock.manual ? clock.manualSeconds : InSeconds(std::chrono::steady_clock::now() - clock.started);
+    const double elapsed = clock.manual ? clock.manualSeconds : SecondsSinceBoot() - clock.started;
     return FIRST_READING + elapsed;
 }
 
+// Read in whole seconds and their fraction, since a count of nanoseconds overflows in 2262; and held within the bound
+// of every reading, since the game adds durations to it.
 double UnixTime()
 {
-    const double now =
-        clock.manual ? clock.manualSeconds : InSeconds(std::chrono::system_clock::now().time_since_epoch());
-    return clock.calendarOffset + now;
+    double now = clock.manualSeconds;
+    if (!clock.manual)
+    {
+        timespec reading{};
+        clock_gettime(CLOCK_REALTIME, &reading);
+        now = static_cast<double>(reading.tv_sec) + static_cast<double>(reading.tv_nsec) * 1e-9;
+    }
+    constexpr auto BOUND = static_cast<double>(LATEST_READING);
+    return std::clamp(clock.calendarOffset + now, -BOUND, BOUND);
 }
 
 int UtcOffset()

@@ -19,7 +19,8 @@ double UnscaledTime();
 // Seconds since the start, read now. Always above 0.
 double RealTime();
 
-// The device's calendar clock, in seconds since 1970 UTC, and how far its time zone is ahead of UTC.
+// The device's calendar clock, in seconds since 1970 UTC and within the bound of every reading of a clock, and how far
+// its time zone is ahead of UTC.
 double UnixTime();
 int UtcOffset();
 

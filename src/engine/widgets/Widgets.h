@@ -50,6 +50,8 @@ public:
     using Selectable::Selectable;
 
     Signal<>& onClick() const { return Event("clicked"); }
+    // A tap that it did not take, being out of use.
+    Signal<>& onRefused() const { return Event("refused"); }
 };
 
 class Toggle : public Selectable

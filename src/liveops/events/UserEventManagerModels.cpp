@@ -3,6 +3,8 @@
 #include "session/SessionManager.h"
 #include "session/backend/PlayFabManager.h"
 #include "session/user/ReachableValues.h"
+#include "session/user/SavedTimes.h"
+#include "session/user/UserManager.h"
 #include "session/user/UserModel.h"
 
 namespace landslide
@@ -89,6 +91,9 @@ void UserEventManager::LoadEventUserModel(const std::string& scheduleName, const
     const std::string unreachable = model ? ReachableIn(scheduleName).FindUnreachable(*model) : "";
     if (model && unreachable.empty())
     {
+        // A world keeps the campaign's calendar, also when it was saved before the calendar came back.
+        if (const UserModel* campaign = UserManager::instance().GetDefaultGameModeUser())
+            SavedTimes::FollowCalendar(*model, SavedTimes::MovedBack(*campaign));
         eventUserModels[scheduleName] = std::move(model);
         return;
     }

@@ -85,7 +85,7 @@ std::string BackendStore::CreatePlayer(const Login& login, std::string_view logi
         [&]
         {
             database.Run("INSERT INTO players (id, first_login) VALUES (?, ?)",
-                         {player, std::int64_t(Time::UnixTime())});
+                         {player, SaturateTime(Time::UnixTime())});
             AddLogin(player, login, loginName);
         });
     return player;
@@ -186,15 +186,18 @@ void BackendStore::SetTitleData(std::string_view key, std::string_view value)
     database.Run("INSERT OR REPLACE INTO title_data VALUES (?, ?)", {key, value});
 }
 
+// Only a save keeps the time, so that a launch that refuses its save leaves the file as it was.
 std::int64_t BackendStore::ServerTime()
 {
     MoveClockOn();
-    if (const std::int64_t device = SaturateTime(Time::UnixTime()); device > m_reached)
+    const std::int64_t device = SaturateTime(Time::UnixTime());
+    if (!std::exchange(m_answered, true))
+        MoveBackTo(device);
+    if (device > m_reached)
     {
         m_reached = device;
         m_reachedAt = Time::RealTime();
     }
-    KeepTime();
     return m_reached;
 }
 
@@ -209,12 +212,24 @@ std::int64_t BackendStore::KeptTime()
     return 0;
 }
 
-// From the latest answer on, the game's time runs at the real pace, and so does this clock.
+// From the latest answer on, the game's time runs at the real pace, and so does this clock, up to the bound of every
+// reading.
 void BackendStore::MoveClockOn()
 {
     const auto passed = static_cast<std::int64_t>(Time::RealTime() - m_reachedAt);
-    m_reached = SaturatedTimeSum(m_reached, passed);
+    m_reached = HeldReading(SaturatedTimeSum(m_reached, passed));
     m_reachedAt += static_cast<double>(passed);
+}
+
+// Further ahead, the lead would hold back the time away for as long, and the live events' calendar with it.
+void BackendStore::MoveBackTo(std::int64_t device)
+{
+    constexpr std::int64_t WEEK = 7 * 86400;
+    if (const std::int64_t lead = SaturatedTimeDifference(m_reached, device); lead > WEEK)
+    {
+        m_movedBack = lead / WEEK * WEEK;
+        m_reached -= m_movedBack;
+    }
 }
 
 // The clock only moves on, so what it keeps is never earlier than what it read, unless that was damage.

@@ -41,8 +41,13 @@ public:
 
     // The device's clock, but never behind a time that the game has reached before, not even after a restart: a clock
     // set back and forward again would otherwise pay the same time away twice. While the device's clock is behind,
-    // this one runs on at the real pace from the latest time it answered, as the game's time does.
+    // this one runs on at the real pace from the latest time it answered, as the game's time does. It is kept by the
+    // next save. A calendar that is further ahead of the device's than the week of time away that the game pays at
+    // most comes back to it at the first answer of an opening, by whole weeks, so that the resets keep their weekday
+    // and hour.
     std::int64_t ServerTime();
+    // How far that answer moved the calendar back: 0, or whole weeks.
+    std::int64_t MovedBack() const { return m_movedBack; }
     // The latest time reached at an earlier opening: 0 for none, and for one that no clock reaches.
     std::int64_t KeptTime();
 
@@ -55,6 +60,7 @@ public:
 
 private:
     void MoveClockOn();
+    void MoveBackTo(std::int64_t device);
     // Each save carries the game's times, so it keeps the time reached for the next opening.
     void KeepTime();
     void SeatRivals(std::string_view statistic);
@@ -63,5 +69,7 @@ private:
     // The latest time reached, and the real time when it was.
     std::int64_t m_reached = 0;
     double m_reachedAt = 0;
+    bool m_answered = false;
+    std::int64_t m_movedBack = 0;
 };
 }

@@ -43,8 +43,13 @@ BackendErrorCode CodeOf(const DatabaseError& error)
 }
 
 LocalBackend::LocalBackend(const std::filesystem::path& dataFolder, CredentialCheck checkCredentials)
-    : serverFunctions{{"getServerTime", [this](const std::string&, const Dictionary&)
-                       { return Json(Dictionary{{"serverTime", store().ServerTime()}, {"deviceClock", true}}); }}},
+    : serverFunctions{{"getServerTime",
+                       [this](const std::string&, const Dictionary&)
+                       {
+                           const std::int64_t time = store().ServerTime();
+                           return Json(Dictionary{
+                               {"serverTime", time}, {"deviceClock", true}, {"movedBack", store().MovedBack()}});
+                       }}},
       playerEvents(dataFolder / "logs" / "player_events.jsonl"), m_file(dataFolder / FILE_NAME),
       m_checkCredentials(std::move(checkCredentials))
 {

@@ -53,6 +53,8 @@ struct PlayFabState
     std::int64_t serverTime = 0;
     // The backend on this device answers with the device's own clock.
     bool serverTimeIsDeviceClock = false;
+    // How far it has moved the calendar back to the device's clock at this opening.
+    std::int64_t serverTimeMovedBack = 0;
     // Of whichever login ended last.
     OptionalBackendError loginError;
     OptionalBackendError writePlayerEventError;

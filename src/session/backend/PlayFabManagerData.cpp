@@ -21,9 +21,9 @@ void TrackRetainedOnce(std::int64_t accountAge, int days, const char* handledKey
     LocalStorage::Set(handledKey, true);
 }
 
-std::int64_t ServerTimeIn(const Dictionary& reply)
+std::int64_t TimeIn(const Dictionary& reply, std::string_view key)
 {
-    const Json* time = reply.if_contains("serverTime");
+    const Json* time = reply.if_contains(key);
     if (time && time->is_int64())
         return time->as_int64();
     return time && time->is_number() ? SaturateTime(time->to_number<double>()) : 0;
@@ -91,7 +91,8 @@ Task PlayFabManager::GetServerTime()
 
 void PlayFabManager::OnGetServerTimeResult(const Dictionary& reply)
 {
-    serverTime = ServerTimeIn(reply);
+    serverTime = TimeIn(reply, "serverTime");
+    serverTimeMovedBack = std::max<std::int64_t>(TimeIn(reply, "movedBack"), 0);
     const Json* deviceClock = reply.if_contains("deviceClock");
     serverTimeIsDeviceClock = deviceClock && deviceClock->is_bool() && deviceClock->as_bool();
     if (serverTime > 0)

@@ -7,6 +7,7 @@
 #include "politics/candidate/CandidatesConfig.h"
 #include "politics/politicians/Politician.h"
 #include "politics/politicians/PoliticianSystemConfig.h"
+#include "session/user/SavedTimes.h"
 #include "session/user/UserModel.h"
 
 namespace landslide
@@ -51,28 +52,18 @@ std::string FindUnheldTime(const UserModel& model)
         if (found.empty() && !IsHeldTime(time))
             found = fmt::format("{}.{} is {}", field, name, time);
     };
-    for (const auto& [name, time] : model.timers)
-        check("timers", name, time);
-    // Time travel is a duration, which is 32-bit, and moves every clock reading of the game by it.
-    if (const std::int64_t travel = model.timers.ValueOr(TimerKey::TIME_TRAVEL);
-        found.empty() && travel != Saturate(travel))
-        found = fmt::format("timers.{} is {}", TimerKey::TIME_TRAVEL, travel);
-    for (const auto& [name, time] : model.upgrades)
-        check("upgrades", name, time);
-    for (const auto& [name, spell] : model.spells)
-        for (const std::int64_t end : spell.endTimes)
-            check("spells", name, end);
-    for (const auto& [name, box] : model.gachaBoxes)
-        check("gachaBoxes", name, box.lastFreePullAdViewedTimestamp);
-    for (const auto& [type, logs] : model.gameLogs)
-        for (const GameLogModel& log : logs)
-            check("gameLogs", type, log.ts);
-    if (model.FinishedContracs)
-        for (const auto& [name, contract] : *model.FinishedContracs)
-            check("FinishedContracs", name, contract.StartingDate);
-    if (model.ImportantAnnouncements)
-        for (const auto& [name, announcement] : *model.ImportantAnnouncements)
-            check("ImportantAnnouncements", name, announcement.lastExecution);
+    for (const auto& [name, duration] : model.timers)
+        if (SavedTimes::IsDuration(name))
+            check("timers", name, duration);
+    SavedTimes::ForEach(model, check);
+    // Time travel is a duration, which is 32-bit, and moves every clock reading of the game on by it; the calendar
+    // only ever comes back. Neither goes the other way.
+    using Longest = std::pair<const char*, std::int64_t>;
+    for (const auto& [timer, longest] : {Longest{TimerKey::TIME_TRAVEL, std::numeric_limits<int>::max()},
+                                         Longest{TimerKey::CALENDAR_MOVED_BACK, LATEST_TIME}})
+        if (const std::int64_t duration = model.timers.ValueOr(timer);
+            found.empty() && (duration < 0 || duration > longest))
+            found = fmt::format("timers.{} is {}", timer, duration);
     return found;
 }
 

@@ -1,5 +1,6 @@
 #include "shop/boxes/GachaBoxManager.h"
 
+#include "core/lifecycle/GameManager.h"
 #include "economy/costs/CostHelper.h"
 #include "economy/stats/StatConstants.h"
 #include "engine/time/Random.h"
@@ -112,9 +113,12 @@ std::optional<EconomyAnalyticsEvent> BeginEventReport(const GachaBoxConfig& box,
                                  UserEventManager::instance().GetActivatedScheduleName());
 }
 
+// Only boxes opened in the event world count: a card drawn at home while an event is on would otherwise meet the
+// event's goals before its run has begun.
 void CountEventPulls(int pulls)
 {
-    UserManager::instance().ModifySavedStat(StatConstants::STAT_GACHA_PULLS, pulls, GameMode::UserEvent);
+    if (GameManager::InEvent())
+        UserManager::instance().ModifySavedStat(StatConstants::STAT_GACHA_PULLS, pulls, GameMode::UserEvent);
 }
 }
 

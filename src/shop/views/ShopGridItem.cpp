@@ -17,6 +17,7 @@
 #include "shop/catalogue/ShopManager.h"
 #include "shop/purchases/IAPManager.h"
 #include "shop/views/Carousel.h"
+#include "tutorials/TutorialManager.h"
 #include "ui/UIUtil.h"
 #include "ui/dialogs/DialogHelper.h"
 #include "ui/widgets/AnimatorParameterNames.h"
@@ -56,6 +57,13 @@ void ShopGridItem::Awake()
 {
     PurchasableGridItem::Awake();
     OnRewardApplied.Add(this, &ShopGridItem::EnableClick);
+    // A lesson that holds the row keeps its button out of use whatever the price, and the player is told so.
+    buyButton.onRefused().Add(this,
+                              [this]
+                              {
+                                  if (blockPurchaseButtonRefresh)
+                                      TutorialManager::ExplainHeldButton(buyButton);
+                              });
     ShopManager::instance().onPurchaseReleased.Add(this,
                                                    [this](const std::string& name)
                                                    {

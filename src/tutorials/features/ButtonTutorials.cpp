@@ -71,8 +71,8 @@ void SpellsTutorial::RefreshPointer()
 Task InvestmentSpeedBoostTutorial::Initialize()
 {
     initialized = true;
-    if (AnnouncementDialog* speech = Say(NarratorState::idle, "ftue_investment_speed_boost_1",
-                                         {this, &InvestmentSpeedBoostTutorial::ShowBuyDialog}))
+    if (AnnouncementDialog* speech = GiveAgainIfCutShort(Say(NarratorState::idle, "ftue_investment_speed_boost_1",
+                                                             {this, &InvestmentSpeedBoostTutorial::ShowBuyDialog})))
         speech->Queue(NarratorState::idle, Localize("ftue_investment_speed_boost_2"), "", false, false);
     co_return;
 }

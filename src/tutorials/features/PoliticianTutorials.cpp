@@ -4,9 +4,7 @@
 #include "politics/politicians/PoliticianEvents.h"
 #include "politics/politicians/PoliticianManager.h"
 #include "progression/retirement/RetirementManager.h"
-#include "tutorials/TutorialManager.h"
 #include "tutorials/TutorialScreen.h"
-#include "tutorials/narrator/AnnouncementDialog.h"
 
 namespace landslide
 {
@@ -21,15 +19,7 @@ void PoliticianTutorial::SetState(State newState)
 
 void PoliticianTutorial::StartSpeech()
 {
-    m_speech = SpeakSteps(m_keyPrefix, m_loop, {this, &PoliticianTutorial::OnSpeechClose});
-}
-
-void PoliticianTutorial::OnSpeechClose()
-{
-    if (m_speech && m_speech->IsCutShort())
-        TutorialManager::instance().DropTutorial(this);
-    else
-        SetState(State::EndTutorial);
+    GiveAgainIfCutShort(SpeakSteps(m_keyPrefix, m_loop, {this, [this] { SetState(State::EndTutorial); }}));
 }
 
 bool PoliticianTutorial::IsWaiting() const

@@ -30,11 +30,7 @@ protected:
     bool m_loop;
 
 private:
-    // A speech cut short leaves the lesson unfinished, to be given again.
-    void OnSpeechClose();
-
     State m_currentState = State::Waiting;
-    Ref<AnnouncementDialog> m_speech;
 };
 
 class PoliticianUpgradeTutorial : public PoliticianTutorial

@@ -18,10 +18,11 @@ Task UserEventTutorial::Initialize()
         co_return OnFinished(false);
     const CandidateManager& candidate = CandidateManager::instance();
     // The cheer names the seat that the screen shows.
-    DisplayNarratorDialog(config->name == TutorialName::USER_EVENT_INTRO
-                              ? fmt::format("ftue_event_intro_{}_{}", world, candidate.GetAlignment())
-                              : "ftue_event_complete_" + world,
-                          {{"seat", candidate.GetSeatNameLocalized(candidate.GetCandidateLevel())}});
+    GiveAgainIfCutShort(
+        DisplayNarratorDialog(config->name == TutorialName::USER_EVENT_INTRO
+                                  ? fmt::format("ftue_event_intro_{}_{}", world, candidate.GetAlignment())
+                                  : "ftue_event_complete_" + world,
+                              {{"seat", candidate.GetSeatNameLocalized(candidate.GetCandidateLevel())}}));
 }
 
 void FTUEUserEvent::Begin()

@@ -81,12 +81,13 @@ void AnnouncementDialog::PopulateWithSide(NarratorState newState, std::string_vi
     Populate(newState, message, pauseGame, dismissDelay, std::move(onCloseCallback), loop, attachIdle);
 }
 
+// Taps count as soon as the bubble is in, so that none aimed at it is lost; the prompt waits for a reader who sits still.
 Task AnnouncementDialog::DisplayMessage()
 {
     co_await PopBubble(messageContainer);
+    m_allowClick = true;
     co_await RealSeconds(m_dismissDelay);
     clickToContinueLabel.SetText(Localize(UIManager::IsMobile() ? "tap_to_continue" : "click_to_continue"));
-    m_allowClick = true;
 }
 
 void AnnouncementDialog::Queue(NarratorState pose, std::string_view message, std::string_view side, bool loop,
@@ -118,7 +119,9 @@ void AnnouncementDialog::OnClick()
 // However the speech ends, whoever waits for it must hear: a tutorial would stall otherwise.
 void AnnouncementDialog::Close()
 {
-    std::exchange(m_onCloseCallback, {})();
+    Callback<> heard = std::exchange(m_onCloseCallback, {});
+    Callback<> cutShort = std::exchange(onCutShort, {});
+    (IsCutShort() && cutShort ? cutShort : heard)();
     BaseDialog::Close();
 }
 

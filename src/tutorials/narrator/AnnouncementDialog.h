@@ -27,6 +27,9 @@ public:
     // Closed before the player tapped through its last bubble: by the back key, or by a restart.
     bool IsCutShort() const { return !m_heardOut; }
 
+    // Called in place of the close callback when the speech is cut short.
+    Callback<> onCutShort;
+
     Ref<NarratorPanel> narrator;
     Widget messageContainer;
     Label messageLabel;

@@ -16,9 +16,6 @@ namespace
 {
 using TutorialScreen::IsOnPage;
 
-// Lets the player enjoy what has just happened before the narrator goes on.
-constexpr float PAUSE = 1.5f;
-
 BigInteger Stat(std::string_view name)
 {
     return UserManager::instance().GetSavedStatAllValue(name);

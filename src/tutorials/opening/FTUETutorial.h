@@ -48,6 +48,9 @@ public:
 private:
     using enum FTUETutorialStep;
 
+    // Lets the player enjoy what has just happened before the narrator goes on.
+    static constexpr float PAUSE = 1.5f;
+
     struct Bubble
     {
         enum Ending
@@ -76,6 +79,7 @@ private:
 
     void ProcessEnterStates();
     void EnterFirstInvestment();
+    Task EnterTapToCollect();
     void EnterSecondInvestment();
     void EnterRankUp();
     Task EnterSelectCandidate();

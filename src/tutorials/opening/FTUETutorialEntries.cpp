@@ -27,7 +27,8 @@ void FTUETutorial::ProcessEnterStates()
     case FirstInvestment:
         return EnterFirstInvestment();
     case TapToCollect:
-        return Speak({{idle, CITY_SIDE, "ftue_basic_first_investment_2_b"}});
+        StartTask(EnterTapToCollect());
+        return;
     case TappedCollect:
         return Speak({{idle, CITY_SIDE, "ftue_basic_first_investment_3_b", Bubble::Hold, FIRST_INVESTMENT_COUNT}});
     case SecondInvestment:
@@ -68,6 +69,14 @@ void FTUETutorial::EnterFirstInvestment()
     Speak({welcome,
            {money_b, CITY_SIDE, "ftue_basic_first_investment_2", Bubble::Loop},
            {pointing, CITY_SIDE, "ftue_basic_first_investment_3", Bubble::ThenIdle, FIRST_INVESTMENT_COUNT}});
+}
+
+// The cash appears under a player who is already tapping the floor: she explains only to one who waits.
+Task FTUETutorial::EnterTapToCollect()
+{
+    co_await Seconds(PAUSE);
+    if (m_currStep == TapToCollect)
+        Speak({{idle, CITY_SIDE, "ftue_basic_first_investment_2_b"}});
 }
 
 void FTUETutorial::EnterSecondInvestment()

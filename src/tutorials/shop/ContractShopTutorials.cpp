@@ -46,9 +46,12 @@ void GuideToContractShop::Begin()
                                                                     });
 }
 
+// The claim is made in the contracts' window, and the player may have more to claim there: she waits until it is closed.
 void GuideToContractShop::Refresh()
 {
-    if (m_currentState == State::ShowPathToShop && TutorialScreen::IsOnPage(MainPage::SHOP))
+    if (m_currentState == State::ShowDialog && !m_spoken && !DialogManager::instance().HasActiveDialog())
+        Speak();
+    else if (m_currentState == State::ShowPathToShop && TutorialScreen::IsOnPage(MainPage::SHOP))
         SetState(State::HighlightContractShop);
     else if (m_guide.HasLostRow())
         SetState(State::ShowPathToShop);
@@ -61,7 +64,6 @@ void GuideToContractShop::SetState(State newState)
     case State::WaitForExecution:
         return;
     case State::ShowDialog:
-        SpeakSteps("guide_to_contract_shop_tutorial_step", true, {this, [this] { SetState(State::ShowPathToShop); }});
         return;
     case State::ShowPathToShop:
         return ShowPathToShop();
@@ -72,12 +74,18 @@ void GuideToContractShop::SetState(State newState)
     }
 }
 
+void GuideToContractShop::Speak()
+{
+    m_spoken = true;
+    GiveAgainIfCutShort(
+        SpeakSteps("guide_to_contract_shop_tutorial_step", true, {this, [this] { SetState(State::ShowPathToShop); }}));
+}
+
 void GuideToContractShop::ShowPathToShop()
 {
     m_guide.Release();
     if (!FindContractShopRow())
         return SetState(State::EndTutorial);
-    DialogManager::instance().CloseAllActiveDialogs();
     m_tabsLocked = true;
     TutorialScreen::AllowOnlyTab(MainPage::SHOP);
     m_pointer.PointAtTab(MainPage::SHOP);
@@ -141,7 +149,8 @@ void BuyWithContractsTutorial::SetState(State newState)
     case State::WaitForExecution:
         return;
     case State::ShowDialog:
-        SpeakSteps("buy_with_contracts_tutorial_step", true, {this, [this] { SetState(State::GrantPoints); }});
+        GiveAgainIfCutShort(
+            SpeakSteps("buy_with_contracts_tutorial_step", true, {this, [this] { SetState(State::GrantPoints); }}));
         return;
     case State::GrantPoints:
         return SetState(TryGrant() ? State::ForceBuy : State::EndTutorial);

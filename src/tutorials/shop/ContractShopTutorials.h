@@ -29,10 +29,12 @@ private:
     void CleanUp() override;
 
     void SetState(State newState);
+    void Speak();
     void ShowPathToShop();
     void HighlightContractShop();
 
     State m_currentState = State::WaitForExecution;
+    bool m_spoken = false;
     bool m_tabsLocked = false;
     TutorialPointer m_pointer{TutorialManager::POINTER_TOP_LEFT};
     ShopGuide m_guide;

@@ -65,8 +65,8 @@ void FreeDailyTutorial::CleanUp()
 void FreeDailyTutorial::Announce()
 {
     if (HasNarratorStates())
-        Say(config->uncleSamStates.front(), "free_daily_tutorial_start_announcement",
-            {this, [this] { TakeNextStep(TutorialStep::ShopEnter); }});
+        GiveAgainIfCutShort(Say(config->uncleSamStates.front(), "free_daily_tutorial_start_announcement",
+                                {this, [this] { TakeNextStep(TutorialStep::ShopEnter); }}));
 }
 
 void FreeDailyTutorial::EnterShop()

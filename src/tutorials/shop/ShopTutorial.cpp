@@ -92,7 +92,7 @@ void ShopTutorial::SelectOfferEnter()
     ShopGridItem* offer = ShopGuide::FindRow(OFFER);
     if (!offer || !offer->CanPurchase() || !offer->BuyButton().IsInteractable())
         return OnFinished(false);
-    m_dialog = Say(NarratorState::idle, "ftue_shop_select_offer_0");
+    m_dialog = GiveAgainIfCutShort(Say(NarratorState::idle, "ftue_shop_select_offer_0"));
     offer->purchaseCompleteCallbacks.Add(this, &ShopTutorial::OnPurchaseComplete);
     StartTask(m_guide.Focus(*offer));
 }

@@ -18,8 +18,9 @@ public:
     int index() const;
     void Select() { SetSelected(true); }
     void Unselect() { SetSelected(false); }
-    // A tab that is off also closes its page to swipes.
+    // A tab that is off also closes its page to swipes. It still answers a tap, with a shake.
     void ToggleInteractibility(bool interactable);
+    bool IsLocked() const { return m_locked; }
     void OnClick();
 
     Image icon;
@@ -34,8 +35,11 @@ private:
     void Update() override;
 
     void SetSelected(bool selected);
+    void Refuse();
 
     bool m_isSelected = false;
+    bool m_locked = false;
+    TaskHandle m_shake;
 };
 
 // The row of tabs, which tutorials switch off and on.

@@ -9,6 +9,8 @@ Item {
     property alias key: label.key
     // The class of its notification dot.
     property string dot
+    // Shut by a lesson for now; set by the game.
+    property bool locked: false
 
     Driver {
         type: "NavigationGridItem"
@@ -38,8 +40,8 @@ Item {
         anchors.horizontalCenterOffset: Theme.landscape ? -2 : 0
         width: 120
         height: width
-        greyed: !touch.visible
-        opacity: touch.visible ? 1 : 0.45
+        greyed: tab.locked
+        opacity: tab.locked ? 0.45 : 1
         scale: touch.down ? 0.9 : 1
     }
 

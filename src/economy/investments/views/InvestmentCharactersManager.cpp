@@ -178,11 +178,13 @@ void InvestmentCharactersManager::InvestmentCollected(const InvestmentItemConfig
     // The figures fly only where somebody can see them.
     if (&investment != m_investmentConfig || !view().IsInView())
         return;
+    // A floor that pays more often than once a second shows its pace once a second; a slower one shows each payout,
+    // which is the figure its row leads with, though the row may add its pace per second.
     for (const Ref<WalkingCharacter>& walker : walkingCharacters)
     {
         if (!walker->isInfluencer)
             continue;
-        if (perSecValue || prodTime < 1)
+        if (prodTime < 1)
             ShowOncePerSecond(*walker, perSecValue ? *perSecValue : points);
         else
             walker->DoParticlesAnimation(BigIntegerUtil::Abbreviate(points));

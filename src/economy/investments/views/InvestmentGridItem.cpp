@@ -95,6 +95,7 @@ void InvestmentGridItem::Awake()
         });
     SpellManager::instance().spellCastedCallbacks.Add(this, [this](const auto&, int) { RefreshSpellEffects(); });
     SpellManager::instance().spellExpiredCallbacks.Add(this, [this](const auto&) { RefreshSpellEffects(); });
+    buyButton.onRefused().Add(this, &InvestmentGridItem::OnBuyRefused);
 }
 
 void InvestmentGridItem::Populate(const InvestmentItemConfig& investment)

@@ -25,6 +25,7 @@ public:
 
     void Populate(const InvestmentItemConfig& investment);
     void OnBuyInvestmentClick();
+    void OnBuyRefused() const;
     void TapToCollect();
     // Every floor switches between its income per cycle and per second.
     void OnIncomeClick() const;

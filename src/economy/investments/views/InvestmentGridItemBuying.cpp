@@ -9,6 +9,7 @@
 #include "economy/investments/views/PosterBuy.h"
 #include "economy/resources/ResourceManager.h"
 #include "engine/animation/Tween.h"
+#include "tutorials/TutorialManager.h"
 #include "ui/effects/PFXManager.h"
 
 namespace landslide
@@ -88,6 +89,12 @@ void InvestmentGridItem::OnBuyInvestmentClick()
     OnBuyInvestment(inParts ? largestPart : offer.quantity);
     if (inParts)
         StartTask(BuyRestInParts(offer.quantity - largestPart, largestPart));
+}
+
+void InvestmentGridItem::OnBuyRefused() const
+{
+    if (isPurchaseLocked)
+        TutorialManager::ExplainHeldButton(buyButton);
 }
 
 void InvestmentGridItem::OnBuyInvestment(int quantity)

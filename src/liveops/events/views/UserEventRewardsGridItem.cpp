@@ -21,12 +21,14 @@ namespace
 {
 using enum UserEventRewardsGridItem::DisplayState;
 
-std::string StatusText(UserEventRewardsGridItem::DisplayState state)
+// A player off the table of a run that is still on can get onto it, and is told how.
+std::string StatusText(UserEventRewardsGridItem::DisplayState state, bool live)
 {
     constexpr std::array KEYS{"NoLeaderboard", "LoadingInfo", "NoInfo"};
-    return state == Valid
-               ? ""
-               : Localize(std::string("EventProgressionLeaderboard") + KEYS[static_cast<std::size_t>(state)]);
+    if (state == Valid)
+        return "";
+    const std::string key = std::string("EventProgressionLeaderboard") + KEYS[static_cast<std::size_t>(state)];
+    return Localize(state == NotRanked && !live ? key + "Ended" : key);
 }
 
 // 0 when none of them is a spell that still runs.
@@ -93,7 +95,7 @@ void UserEventRewardsGridItem::RefreshState()
         m_state = NoLeaderboardForEvent;
     else
         m_state = !board ? LoadingLeaderboard : m_statValue < 1 ? NotRanked : Valid;
-    statusLabel.SetText(StatusText(m_state));
+    statusLabel.SetText(StatusText(m_state, UserEventManager::instance().IsEventEligible(m_scheduleConfig)));
 }
 
 void UserEventRewardsGridItem::PopulateLeaderboardInfoContainer() const
