@@ -31,7 +31,8 @@ private:
 };
 
 // On every hand's template. It is not drawn while a dialog stands over its target, so that it never points at what
-// cannot be tapped.
+// cannot be tapped. It turns to where its picture covers no text of its target, nor of the row that holds the target,
+// which is what the lesson speaks of, and it keeps within the stage and the list that it is in.
 class TutorialHand : public Component
 {
 public:
@@ -39,12 +40,31 @@ public:
     // scene.
     static const std::vector<TutorialHand*>& Active() { return s_active; }
 
+    // Which end of its target it pokes at (-1 the left, 1 the right, 0 the middle), and its degrees clockwise from
+    // pointing straight up.
+    struct Pose
+    {
+        int end = 0;
+        float angle = 0;
+        bool operator==(const Pose&) const = default;
+    };
+
 private:
     void OnEnable() override { s_active.push_back(this); }
-    void OnDisable() override { std::erase(s_active, this); }
+    void OnDisable() override;
     void LateUpdate() override;
 
+    bool IsDue(const Widget& target);
+    void ChoosePose(const Widget& target);
+    std::vector<Pose> PosesToTry() const;
+    void RaiseRow(const Widget& target);
+
     static inline std::vector<TutorialHand*> s_active;
-    bool m_atLeftEdge = false;
+    std::optional<Pose> m_drawn;
+    std::optional<Pose> m_pose;
+    float m_ringRoom = -1;
+    Vector2 m_targetAt;
+    double m_posedAt = std::numeric_limits<double>::lowest();
+    Widget m_raisedRow;
 };
 }

@@ -426,11 +426,12 @@ TEST_F(ExperimentTest, ARestartIntoAnotherPlayerReadsTheExperimentsAgain)
     EXPECT_EQ(variants(), "\n  goal: steep\n");
     EXPECT_EQ(CandidateManager::instance().config->electionGoalBase, 777);
 
-    const ExperimentManager* kept = &experiments();
+    // Absent once a new start has destroyed it, whatever address its successor takes.
+    const Ref<ExperimentManager> kept = &experiments();
     publisher().SignIn("Ada");
     PlayUntil([&] { return client().playFabId == account && GameManager::IsReady(); });
     EXPECT_EQ(variants(), "\n  goal: steep\n");
-    EXPECT_EQ(&experiments(), kept) << "The same variants need no new start";
+    EXPECT_TRUE(kept) << "The same variants need no new start";
 }
 
 // The records of a launch before the game is ready start from the last session's snapshot, taken here when there were

@@ -527,16 +527,25 @@ TEST_F(TimeAwayTest, ACampaignOnceIn2099ComesBackAndItsEventsRunAgain)
 }
 
 // The real clock counts a machine asleep with the game in view, so every deadline stays in step with the calendar, and
-// a sleep longer than time away pays is paid as time away, up to that.
+// the sleep is paid as time away: a spell counts only until it ran out, and no more than a week is paid.
 TEST_F(TimeAwayTest, AMachineAsleepWithTheGameInViewKeepsItsDeadlinesAndIsPaidAsTimeAway)
 {
+    AddSpell();
     LaunchPastOpening();
     Own(MILL, 1);
     SetPoints(0);
     const std::int64_t before = ServerTime();
+    SpellManager::instance().GetSpellModel("boom", true)->endTimes = {before + 3600};
+    Play(3 * 3600, 3 * 3600);
+    Frames(2);
+    EXPECT_NEAR(ServerTime(), before + 3 * 3600, 2);
+    EXPECT_EQ(Points(), 360 * 300 + 720 * 100);
+    EXPECT_FALSE(SpellManager::instance().IsSpellActive("boom"));
+
+    SetPoints(0);
     Play(10 * 86400, 10 * 86400);
     Frames(2);
-    EXPECT_NEAR(ServerTime(), before + 10 * 86400, 2);
+    EXPECT_NEAR(ServerTime(), before + 3 * 3600 + 10 * 86400, 2);
     EXPECT_GE(Points(), IdleManager::MAX_OFFLINE_BONUS_DURATION / 10 * 100);
     EXPECT_LE(Points(), IdleManager::MAX_OFFLINE_BONUS_DURATION / 10 * 100 + 200);
 }

@@ -120,21 +120,8 @@ TEST_P(OpeningScreens, ANewcomerFollowsTheHandToTheFirstHandshakesWithinFiveMinu
     EXPECT_EQ(CurrentStep(), Step::None);
 }
 
-namespace
-{
-// Where a button's label is.
-bool CoversTheMiddle(const Widget& cover, const Widget& button)
-{
-    const Vector2 quarter = button.size() * 0.25f;
-    for (const float x : {-quarter.x, 0.f, quarter.x})
-        for (const float y : {-quarter.y, 0.f, quarter.y})
-            if (cover.ContainsStagePoint(button.stagePosition() + Vector2{x, y}))
-                return true;
-    return false;
-}
-}
-
-// She speaks of what the hand points at, so her bubble leaves it in sight, and the hand leaves its label clear.
+// She speaks of what the hand points at, so her bubble leaves it in sight, and the hand leaves its texts clear in
+// every frame.
 TEST_P(OpeningScreens, TheBubbleAndTheHandStandBesideWhatTheyPointAt)
 {
     Launch();
@@ -152,8 +139,8 @@ TEST_P(OpeningScreens, TheBubbleAndTheHandStandBesideWhatTheyPointAt)
                 // The candidate is too tall for the bubble to pass.
                 EXPECT_TRUE(target->name() == "characterParent" || !Overlap(bubble, target)) << target->name();
             }
-            if (Automation::IsDrawn(hand->view()) && target.IsKind("Button"))
-                EXPECT_FALSE(CoversTheMiddle(hand->view().FindFirst<Image>(), target)) << target->name();
+            if (Automation::IsDrawn(hand->view()))
+                ExpectTextInSight(hand->view());
         }
         Act();
     }

@@ -18,6 +18,7 @@
 #include "shop/views/ShopDialog.h"
 #include "shop/views/ShopFreeDailyItem.h"
 #include "support/GameTest.h"
+#include "tutorials/narrator/AnnouncementDialog.h"
 #include "ui/dialogs/DialogManager.h"
 #include "ui/shell/DialogGrid.h"
 
@@ -94,6 +95,23 @@ public:
 
     // A price in money stands alone on its button: no coin is shown before it.
     void ExpectBarePrice(std::string_view icon) { EXPECT_TRUE(Find(icon).As<Image>().sprite().file.empty()) << icon; }
+
+    // The offers that come to the middle of the banner, each once in a row.
+    std::vector<std::string> OffersShownOver(double seconds)
+    {
+        const Carousel& carousel = *Scene::FindComponent<Carousel>();
+        const Vector2 middle = carousel.view().stagePosition();
+        std::vector<std::string> shown;
+        for (double played = 0; played < seconds; played += 0.05)
+        {
+            Play(0.05);
+            for (const ShopGridItem* item : carousel.view()->GetComponentsInChildren<ShopGridItem>())
+                if (Automation::IsDrawn(item->view()) && item->view().ContainsStagePoint(middle) &&
+                    (shown.empty() || shown.back() != item->GetName()))
+                    shown.push_back(item->GetName());
+        }
+        return shown;
+    }
 
     void ReachLevel(int level)
     {
@@ -240,6 +258,42 @@ TEST_P(ShopScreens, TheBannerHoldsStillUnderThePointer)
     Frames(2);
     ASSERT_TRUE(IsShown("CheckoutWindow"));
     EXPECT_EQ(TextOf("CheckoutWindow/titleLabel"), CheckoutTitleOf(aimedAt));
+}
+
+// A window that closes over the banner gave the pointer no reason to move.
+TEST_P(ShopScreens, TheBannerHoldsStillUnderAPointerThatABubbleOverItLeaves)
+{
+    OpenShop(0);
+    const Carousel& carousel = *Scene::FindComponent<Carousel>();
+    const Vector2 price = Find("carousel/IAPBundle_starter/buyButton").stagePosition();
+    Automation::Move(price);
+    Play(3);
+    auto* speech = DialogManager::instance().StackDialog<AnnouncementDialog>();
+    speech->Populate(NarratorState::idle, "Look at these offers.", false, true, {}, false, false);
+    Play(1);
+    Automation::Move(price + Vector2{1, 0});
+    Play(2);
+    PressBack();
+    Play(1);
+    ASSERT_FALSE(IsShown("AnnouncementDialog"));
+    Play(20);
+    EXPECT_EQ(carousel.currPosition, 0);
+    EXPECT_EQ(OfferAt(price), "IAPBundle_starter");
+}
+
+// A refresh of the shop, as when the store's offers arrive, lets a slide under way finish.
+TEST_P(ShopScreens, TheBannersPagesComeInOrder)
+{
+    OpenShop(0);
+    Automation::Move(Vector2{0, 2000});
+    const Carousel& carousel = *Scene::FindComponent<Carousel>();
+    ASSERT_EQ(carousel.activeItemsCount, 3);
+    Tap("carousel/rightArrow");
+    Automation::Move(Vector2{0, 2000});
+    Play(0.3);
+    ShopDialog::instance->RefreshShopContent();
+    EXPECT_THAT(OffersShownOver(20),
+                testing::ElementsAre("IAPBundle_time", "IAPBundle_presidential", "IAPBundle_starter"));
 }
 
 // The checkout lists what the offer gives in the words of its banner.

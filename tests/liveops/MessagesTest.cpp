@@ -118,8 +118,8 @@ TEST_F(InboxTest, AnUnreadableInboxIsLeftAlone)
 TEST_F(InboxTest, AnInboxRewrittenBadlyInPlayIsLeftAloneAndItsClaimsAreNotPaidAgain)
 {
     ExpectError("");
-    LaunchWith(R"("100": )" + Gift(25) + R"(, "200": )" + Gift(7) + R"(, "300": )" + Gift(3));
     const std::string all = R"("100": )" + Gift(25) + R"(, "200": )" + Gift(7) + R"(, "300": )" + Gift(3);
+    LaunchWith(all);
     for (const auto& [claim, rewritten] :
          {std::pair{"100", R"({"items": {)" + all + R"(, "400" {"type": "AdminResource"}}})"},
           {"200", R"({"items": [)" + Gift(9) + "]}"}})

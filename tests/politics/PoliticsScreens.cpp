@@ -1,5 +1,6 @@
 #include "core/localization/LocalizationManager.h"
 #include "economy/resources/ResourceManager.h"
+#include "economy/stats/GameplayStatManager.h"
 #include "engine/input/Automation.h"
 #include "items/ItemManager.h"
 #include "liveops/ads/AdManager.h"
@@ -9,6 +10,7 @@
 #include "politics/politicians/PoliticianEvents.h"
 #include "support/GameTest.h"
 #include "tutorials/TutorialManager.h"
+#include "ui/overlays/ToasterManager.h"
 
 namespace landslide
 {
@@ -83,8 +85,9 @@ TEST_P(PoliticsScreens, Team)
     ResourceManager::instance().SetResource(ResourceType::PREMIUM, 300);
     CandidateManager::instance().GrantLevels(11);
     ItemManager::instance().AddItem("paige_turner", 2);
+    GameplayStatManager::instance().ModifyGameplayStatBase("staffers", 3);
     PoliticianEvents::PoliticianSystemActiveTutorialEnd();
-    Tap("candidateNav/button");
+    // The button stands beside every page; the politicians are on the candidate's.
     Tap("PoliticianButton");
     Screenshot("box-rattle");
     Play(6);
@@ -110,6 +113,16 @@ TEST_P(PoliticsScreens, Team)
     EXPECT_FALSE(CandidateDialog::instance->IsSelectPoliticianPanelOpen());
     EXPECT_FALSE(IsShown("FancyConfirmDialog"));
     Screenshot("politicians-closed");
+
+    // Left open on its page, the panel takes nothing from the bar of another.
+    Tap("PoliticianButton");
+    EXPECT_FALSE(IsShown("staffersContainer"));
+    Tap("upgradesNav/button");
+    Play(1);
+    EXPECT_TRUE(IsShown("staffersContainer"));
+    Tap("PoliticianButton");
+    Play(1);
+    EXPECT_TRUE(Automation::IsReachable(Find("selectPoliticianContainer")));
 }
 
 TEST_P(PoliticsScreens, LateCareer)
@@ -132,5 +145,29 @@ TEST_P(PoliticsScreens, LateCareer)
     Tap("GachaBoxDialog/rhoda_bull");
     Play(1.5);
     Screenshot("box-content");
+}
+
+// A notice that comes while the cards are being turned over waits for them, and then has its three seconds.
+TEST_P(PoliticsScreens, ANoticeWaitsForTheCardsToBeRevealed)
+{
+    LaunchPastOpening();
+    CandidateManager::instance().GrantLevels(11);
+    PoliticianEvents::PoliticianSystemActiveTutorialEnd();
+    Tap("PoliticianButton");
+    Play(4);
+    ToasterManager::instance().ShowToaster(ToasterType::TrophyUnlocked, "Contract fulfilled!", "Open 25 Phone Banks.");
+    Play(1);
+    Screenshot("box-reveal-notice");
+    const Widget notice = Find("ToasterWindow");
+    EXPECT_FALSE(Overlap(notice, Find("toasts")));
+    while (IsShown("GachaBoxRevealDialog/continueButton"))
+    {
+        Tap("GachaBoxRevealDialog/continueButton");
+        Play(1.5);
+    }
+    EXPECT_TRUE(Overlap(notice, Find("toasts")));
+    Screenshot("politicians-notice");
+    Play(ToasterWindow::DISPLAY_TOASTER_WAIT - 1.5);
+    EXPECT_TRUE(Overlap(notice, Find("toasts")));
 }
 }

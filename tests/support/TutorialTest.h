@@ -38,6 +38,7 @@ public:
         const std::string text = TextOf("AnnouncementDialog/messageLabel");
         EXPECT_THAT(text, testing::Not(testing::HasSubstr("{{")));
         heard.push_back(text);
+        ExpectTailAtNarrator();
         Photograph("speech");
         Tap("AnnouncementDialog/continueButton");
     }
@@ -51,6 +52,7 @@ public:
         {
             Photograph("at-" + pointer->parent()->name());
             ExpectRingOnTarget(pointer);
+            ExpectTextInSight(pointer);
             TapAt(pointer.stagePosition());
         }
         else
@@ -66,6 +68,16 @@ public:
         const std::string escaped = std::regex_replace(Localize(key), SPECIAL, R"(\$&)");
         const std::regex text(std::regex_replace(escaped, PLACEHOLDER, ".*"));
         return std::ranges::any_of(heard, [&](const std::string& said) { return std::regex_match(said, text); });
+    }
+
+    // Her bubble's tail points at her, over her head or beside her, wherever the bubble has moved to.
+    void ExpectTailAtNarrator() const
+    {
+        const Widget narrator = Find("AnnouncementDialog/narrator");
+        const Vector2 from = Find("AnnouncementDialog/tail").stagePosition() - narrator.stagePosition();
+        const Vector2 room = narrator.size();
+        EXPECT_TRUE(std::abs(from.x) < room.x / 4 || (std::abs(from.x) < room.x && std::abs(from.y) < room.y / 2))
+            << "The tail stands at " << from.x << ", " << from.y << " from her middle";
     }
 
     // The hand's ring marks its target and leaves the text beside it in sight.
@@ -84,11 +96,88 @@ public:
             << room.y;
     }
 
+    // The row that holds the hand's target, which is what the lesson speaks of; the target itself when it is in none.
+    static Widget SubjectOf(const Widget& target)
+    {
+        for (SceneObject* row = target.object(); row && row->parent(); row = row->parent())
+            if (Widget(row->parent()).IsKind("Layout") && !row->components().empty())
+                return row;
+        return target;
+    }
+
+    static bool IsTapPrompt(const Widget& pointer) { return pointer->name() == TutorialManager::POINTER_TAP_SCREEN; }
+
+    // Neither the hand's picture nor its ring lies over a text of its target or of the row it is in. A notification dot
+    // on a corner is a sign, not a text, and on what a tap prompt points at, the texts over it are what the taps make.
+    static void ExpectTextInSight(const Widget& pointer)
+    {
+        const Widget target = pointer->parent();
+        const Image hand = pointer.FindFirst<Image>();
+        const Widget ring = pointer->FindDescendant("ring");
+        const Vector2 centre = ring.stagePosition();
+        const float radius = (ring.StagePositionOf({ring.size().x / 2, 0}) - centre).Length();
+        for (const Label& label : SubjectOf(target).FindAll<Label>())
+        {
+            if (!Automation::IsDrawn(label) || label.text().empty() || label->name() == "dotMark")
+                continue;
+            const Label::Letters letters = label.letters();
+            const Rect area = AreaOf(label, letters.size, letters.centre);
+            if (IsTapPrompt(pointer) && area.Overlaps(AreaOf(target, target.size())))
+                continue;
+            EXPECT_TRUE(std::ranges::none_of(HAND_SHAPE,
+                                             [&](Vector2 point) { return area.Contains(hand.StagePositionOf(point)); }))
+                << "The hand on " << target->name() << " covers \"" << label.text() << "\"";
+            EXPECT_FALSE(area.Nearest(centre) < radius && area.Farthest(centre) > radius - RING_WIDTH)
+                << "The ring on " << target->name() << " covers \"" << label.text() << "\"";
+        }
+    }
+
     std::vector<std::string> heard;
     // Names the screenshots; none are taken while it is empty.
     std::string scene;
 
 protected:
+    // On the stage, y up.
+    struct Rect
+    {
+        Vector2 low;
+        Vector2 high;
+
+        bool Contains(Vector2 point) const
+        {
+            return point.x > low.x && point.x < high.x && point.y > low.y && point.y < high.y;
+        }
+        bool Overlaps(const Rect& other) const
+        {
+            return low.x < other.high.x && other.low.x < high.x && low.y < other.high.y && other.low.y < high.y;
+        }
+        float Nearest(Vector2 point) const
+        {
+            return (Vector2{std::clamp(point.x, low.x, high.x), std::clamp(point.y, low.y, high.y)} - point).Length();
+        }
+        float Farthest(Vector2 point) const
+        {
+            return Vector2{std::max(point.x - low.x, high.x - point.x), std::max(point.y - low.y, high.y - point.y)}
+                .Length();
+        }
+    };
+
+    // Points of the hand's own outline in its picture of 170 units, from the picture's centre, y up: the finger and
+    // the palm, leaving out the picture's empty corners.
+    static constexpr std::array HAND_SHAPE{
+        Vector2{-13, 55},  Vector2{-13, 30}, Vector2{-13, 0},  Vector2{10, 10},  Vector2{35, 10},
+        Vector2{-30, -20}, Vector2{0, -20},  Vector2{30, -20}, Vector2{55, -20}, Vector2{-15, -50},
+        Vector2{15, -50},  Vector2{40, -50}, Vector2{0, -75},  Vector2{30, -75},
+    };
+    static constexpr float RING_WIDTH = 10;
+
+    static Rect AreaOf(const Widget& widget, Vector2 size, Vector2 centre = {})
+    {
+        const Vector2 a = widget.StagePositionOf(centre - size * 0.5f);
+        const Vector2 b = widget.StagePositionOf(centre + size * 0.5f);
+        return {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
+    }
+
     // The first of each kind in a scene.
     void Photograph(const std::string& kind)
     {

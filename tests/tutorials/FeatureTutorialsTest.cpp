@@ -607,7 +607,7 @@ TEST_F(FeatureTutorialsTest, EveryClaimLandsAndTheLessonWaitsForTheContractsWind
     EXPECT_TRUE(Find("shopNav/TutorialPointerTopLeft"));
 }
 
-// Each claim is a moment of its own, so the next one gives her speech again.
+// Tried at each start, she speaks again at the first claim after the next launch.
 TEST_F(FeatureTutorialsTest, TheGuideToTheContractShopIsGivenAgainWhenCutShort)
 {
     LaunchWithOnly({GUIDE_CONTRACT_SHOP}, 6);

@@ -1,7 +1,16 @@
 #include "support/GameTest.h"
 
+#include "core/lifecycle/GameManager.h"
 #include "engine/input/Automation.h"
 #include "engine/scene/Binder.h"
+#include "politics/candidate/CandidateManager.h"
+#include "politics/candidate/CandidatesConfig.h"
+#include "politics/candidate/views/CandidateDialog.h"
+#include "politics/politicians/PoliticianEvents.h"
+#include "politics/politicians/PoliticianManager.h"
+#include "progression/ascension/AscensionManager.h"
+#include "session/user/UserManager.h"
+#include "ui/dialogs/DialogManager.h"
 #include "ui/shell/DialogGrid.h"
 #include "ui/shell/FeatureHUDButtonsPanel.h"
 
@@ -78,5 +87,98 @@ TEST_P(FeatureButtonScreens, AFullBarSaysThatItGoesOnAndATapAtItsEndBringsTheRes
         Play(0.3);
     }
     EXPECT_NE(Automation::Receiver(end), bar.object()) << "The last button is still out of reach";
+}
+
+namespace
+{
+// A campaign that has ascended once, played an event and climbed again, with politicians' boxes still owed.
+class LateCampaign : public LayoutTest
+{
+public:
+    void SetUp() override
+    {
+        LaunchPastOpening();
+        CandidateManager::instance().GrantLevels(AscensionManager::instance().GetRequiredMaxProgressionLevelToAscend());
+        Play(3);
+        AscensionManager::instance().Ascend();
+        PlayUntil([] { return !GameManager::IsReady(); });
+        WaitUntilReady();
+        PoliticianManager::instance().UsePolitician(PoliticianManager::instance().GetPoliticianByName("city_male"));
+        CandidateManager::instance().SelectCandidate({"city_male", "city", "male"});
+        CandidateManager::instance().GrantLevels(30);
+        UserManager::instance().SetFlag("userEventPlayed", true, GameMode::Default);
+        PoliticianEvents::PoliticianSystemActiveTutorialEnd();
+        Relaunch();
+        Play(2);
+    }
+
+    // Boxes play before the window that was asked for.
+    void ContinueThroughReveals()
+    {
+        Play(1.5);
+        for (int box = 0; box < 10 && IsShown("GachaBoxRevealDialog/continueButton"); ++box)
+        {
+            Tap("GachaBoxRevealDialog/continueButton");
+            Play(1.5);
+        }
+    }
+
+    // What a window leaves behind, such as the credits of the offers, is closed too.
+    void CloseEverything()
+    {
+        for (int step = 0; step < 6; ++step)
+        {
+            Play(0.5);
+            if (IsShown("LocalOfferWall"))
+                Tap("LocalOfferWall/closeButton");
+            else if (DialogManager::instance().HasActiveDialog() || IsChoosingPolitician())
+                PressBack();
+            else
+                return;
+        }
+    }
+
+    static bool IsChoosingPolitician()
+    {
+        return CandidateDialog::instance && CandidateDialog::instance->IsSelectPoliticianPanelOpen();
+    }
+};
+}
+
+INSTANTIATE_IN_BOTH_LAYOUTS(LateCampaign);
+
+// A window counts as open when a press on its middle would reach it. The bars stand beside every page.
+TEST_P(LateCampaign, EveryTabBadgeAndFeatureButtonOpensItsWindowFromEveryPage)
+{
+    // The tabs come first, in the order of their pages.
+    const std::vector<std::pair<std::string, std::string>> controls{
+        {"shopNav/button", "ShopDialog"},
+        {"lobbiesNav/button", "InvestmentsDialog"},
+        {"candidateNav/button", "CandidateDialog"},
+        {"upgradesNav/button", "UpgradesDialog"},
+        {"moreNav/button", "MoreDialog"},
+        {"AdButton", "AdButtonDialog"},
+        {"UserEventInfoButton", "UserEventPromoDialog"},
+        {"GeneratedResourceButton", "AscensionResourceDialog"},
+        {"PoliticianButton", "selectPoliticianContainer"},
+        {"GachaBoxButton", "GachaBoxDialog"},
+        {"ContractsButton", "ContractsDialog"},
+        {"BankAccountButton", "OffshoreAccountDialog"},
+        {"CraftingButton", "CraftingDialog"},
+        {"EpicBadgesButton", "EpicBadgesDialog"},
+        {"ProgressionLeaderboardButton", "ProgressionLeaderboardProfileDialog"},
+        {"AscensionLeaderboardButton", "AscensionLeaderboardProfileDialog"},
+        {"OfferWallButton", "LocalOfferWall"},
+    };
+    for (int page = MainPage::SHOP; page <= MainPage::MORE; ++page)
+        for (const auto& [control, window] : controls)
+        {
+            Tap(controls.at(page).first);
+            Play(1);
+            Tap(control);
+            ContinueThroughReveals();
+            EXPECT_TRUE(Automation::IsReachable(Find(window))) << control << " on page " << page;
+            CloseEverything();
+        }
 }
 }

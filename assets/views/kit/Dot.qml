@@ -22,7 +22,8 @@ Animator {
         border.color: Theme.ink
         border.width: Theme.outline
 
-        Label { anchors.fill: parent; markup: "!"; look: "number"; font.pixelSize: dot.width * 0.66; color: Theme.white; centered: true }
+        // A sign, not a text: a hand may cover it.
+        Label { objectName: "dotMark"; anchors.fill: parent; markup: "!"; look: "number"; font.pixelSize: dot.width * 0.66; color: Theme.white; centered: true }
     }
 
     Clip {

@@ -38,14 +38,22 @@ Item {
         height: Math.max(column.height, 140) + 2 * column.x
         transformOrigin: Theme.landscape ? Item.Left : Item.BottomLeft
 
+        // How far the game has moved the bubble up from its place, out of the way of what she speaks of.
+        property real lift: 0
+        // Her face, in the bubble's own units, where the tail points: in portrait it stands over her head.
+        readonly property point face: Qt.point(narrator.x + narrator.width / 2 - x, narrator.y + narrator.height * 0.4 - y + lift)
+
         // A tap beside an answer must not reach the dimmer, which would close the question.
         MouseArea { anchors.fill: parent }
 
         Rectangle {
             id: tail
 
-            x: Theme.landscape ? -30 : 420
-            y: Theme.landscape ? bubble.height / 2 - 38 : bubble.height - 46
+            objectName: "tail"
+            // Along the edge towards her, short of the rounded corners.
+            x: Theme.landscape ? -30 : Math.max(card.radius, Math.min(bubble.width - card.radius - width, bubble.face.x - width / 2))
+            y: Theme.landscape ? Math.max(card.radius, Math.min(bubble.height - card.radius - height, bubble.face.y - height / 2))
+                               : bubble.height - 46
             width: 76
             height: 76
             radius: 8

@@ -22,6 +22,7 @@ Rectangle {
         type: "GachaBoxRevealDialog"
         property string dialogType: "Popup"
         property bool forceClose: true
+        property bool holdsToasts: true
         property Item paddingLayout: spacer
         property string gridItemTemplate: "GachaBoxRevealGridItem"
         property Item gridItemLayout: tiles

@@ -58,9 +58,6 @@ Page {
                 Item {
                     id: featured
 
-                    // The carousel holds still while the mouse rests on it.
-                    readonly property bool pointedAt: pointer.hovered
-
                     x: (parent.width - width) / (Theme.landscape ? 1 : 2)
                     width: 1024
                     height: strip.height + 34
@@ -75,8 +72,6 @@ Page {
                         property string gridDot: "CarouselDot"
                         property string loopItem: "ShopFeaturedGridItem"
                     }
-
-                    HoverHandler { id: pointer }
 
                     ScrollView {
                         id: strip

@@ -11,6 +11,7 @@ PanelWindow {
     Driver {
         type: "SurpriseBoxesRevealDialog"
         property bool forceClose: true
+        property bool holdsToasts: true
         property string gridItemPrefab: "SurpriseRevealGridItem"
         property Item gridItemLayout: prizes
         property Item paddingLayout: filler

@@ -186,10 +186,7 @@ Task DownloadManager::InstallUpdate()
     LoadingPanel::OnUpdateProgressBar.RemoveAll(this);
     if (!m_updateLoaded)
         co_return LogError(Localize("DLC_Not_Available"), true);
-
-    // The restart's task dies with its manager, so it cannot be awaited.
-    const TaskHandle restart = GameManager::Run(&GameManager::HardRestart, false);
-    co_await Until([restart] { return !restart.IsRunning(); });
+    co_await GameManager::AwaitHardRestart(false);
 }
 
 Task DownloadManager::PromptForDownload()

@@ -37,6 +37,8 @@ public:
     Task PreRestart();
     Task SoftRestart(bool resetSession);
     Task HardRestart(bool updateDLC);
+    // For another manager: starts a hard restart here, so that cancelling stops it, and waits while it runs.
+    static Task AwaitHardRestart(bool updateDLC);
     Task SwitchModeToUserEvent(std::string eventName);
     Task SwitchModeToDefault();
     void CancelRestartInProgress();

@@ -60,6 +60,14 @@ Task GameManager::HardRestart(bool updateDLC)
     Scene::Reload();
 }
 
+// The restart's task dies with this manager when the scene loads, and a task that waits on a stopped one never
+// resumes, so its end is watched for instead.
+Task GameManager::AwaitHardRestart(bool updateDLC)
+{
+    const TaskHandle restart = Run(&GameManager::HardRestart, updateDLC);
+    co_await Until([restart] { return !restart.IsRunning(); });
+}
+
 Task GameManager::SwitchModeToUserEvent(std::string eventName)
 {
     UserEventManager& events = UserEventManager::instance();

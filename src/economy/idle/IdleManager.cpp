@@ -109,9 +109,9 @@ void IdleManager::CatchUp()
 void IdleManager::ProcessIdle()
 {
     const double now = Time::RealTime();
-    // The real clock counts a machine asleep with the game in view: asleep for longer than time away pays, the sleep
-    // is paid as time away, up to that.
-    if (now - lastIdleProcessTime > MAX_OFFLINE_BONUS_DURATION)
+    // The real clock counts a machine asleep with the game in view. The sleep is paid as time away, as after a resume:
+    // cut where a bonus ran out, and up to its longest.
+    if (now - lastIdleProcessTime > LONGEST_FRAME)
         return CatchUp();
     const auto delta = static_cast<float>(now - std::exchange(lastIdleProcessTime, now));
     if (delta > 0)

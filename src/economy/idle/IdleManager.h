@@ -16,6 +16,8 @@ public:
     };
 
     static constexpr int MAX_OFFLINE_BONUS_DURATION = 604800;
+    // No frame takes this long: the machine slept with the game in view.
+    static constexpr double LONGEST_FRAME = 300;
     // A device clock less behind than this is not worth a word.
     static constexpr int SLOW_CLOCK_NOTICE = 60;
 

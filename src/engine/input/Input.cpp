@@ -14,6 +14,7 @@ constexpr double LONG_TAP_SECONDS = 0.5;
 struct State
 {
     Gesture gesture;
+    std::optional<Vector2> mouse;
     bool down = false;
     bool wentDown = false;
     bool swiping = false;
@@ -52,6 +53,11 @@ bool IsPointerDown()
 Vector2 PointerPosition()
 {
     return state.gesture.position;
+}
+
+std::optional<Vector2> MousePosition()
+{
+    return state.mouse;
 }
 
 bool KeyWentDown(std::string_view key)
@@ -100,6 +106,11 @@ void ReleasePointer(Vector2 position)
     if (std::exchange(state.swiping, false))
         swipeEnded(state.gesture);
     touchReleased(state.gesture);
+}
+
+void MoveMouse(std::optional<Vector2> position)
+{
+    state.mouse = position;
 }
 
 void PressKey(const std::string& key)

@@ -3,6 +3,8 @@
 #include "engine/base/Math.h"
 #include "engine/scene/SceneObject.h"
 
+#include <optional>
+
 namespace landslide
 {
 enum class SwipeDirection
@@ -45,6 +47,8 @@ inline Signal<> backPressed;
 bool PointerWentDown();
 bool IsPointerDown();
 Vector2 PointerPosition();
+// Where a mouse is over the window, held or not, whatever is drawn there; none for a finger or a mouse gone outside.
+std::optional<Vector2> MousePosition();
 
 // Keys go by name: "A", "1", "F1", "Escape", "Space", "Left", "Shift", "Control", "Alt".
 bool KeyWentDown(std::string_view key);
@@ -54,6 +58,7 @@ bool IsKeyDown(std::string_view key);
 void PressPointer(Vector2 position, SceneObject* target);
 void MovePointer(Vector2 position);
 void ReleasePointer(Vector2 position);
+void MoveMouse(std::optional<Vector2> position);
 void PressKey(const std::string& key);
 void ReleaseKey(const std::string& key);
 void BeginFrame();

@@ -269,6 +269,8 @@ bool Stage::eventFilter(QObject*, QEvent* event)
     }
     else if (event->type() == QEvent::TouchCancel)
         Input::ReleasePointer(Input::PointerPosition());
+    else if (event->type() == QEvent::Leave)
+        Input::MoveMouse(std::nullopt);
     else if (event->isPointerEvent() && event->type() != QEvent::Wheel)
         ForwardPointer(static_cast<QPointerEvent&>(*event));
     return false;
@@ -281,6 +283,9 @@ void Stage::ForwardPointer(const QPointerEvent& event) const
         return;
     const QEventPoint& point = event.points().first();
     const Vector2 position = FromWindow(point.scenePosition());
+    // A mouse made up from a finger comes from the touch screen.
+    const bool mouse = event.pointingDevice()->type() == QInputDevice::DeviceType::Mouse;
+    Input::MoveMouse(mouse ? std::optional(position) : std::nullopt);
     if (event.type() == QEvent::MouseButtonPress || event.type() == QEvent::TouchBegin)
         Input::PressPointer(position, Visual::ObjectAround(ItemAt(point.scenePosition(), IsSolid)));
     else if (event.type() == QEvent::MouseButtonRelease || event.type() == QEvent::TouchEnd)

@@ -60,6 +60,9 @@ Json ToJson(const QVariant& variant)
     default:
         if (variant.metaType() == QMetaType::fromType<QJSValue>())
             return ToJson(Unwrapped(variant));
+        // An enumeration or a set of flags, such as an alignment, reads as its number.
+        if (variant.metaType().flags().testFlag(QMetaType::IsEnumeration))
+            return variant.toInt();
         JsonArray array;
         for (const QVariant& element : variant.toList())
             array.push_back(ToJson(element));

@@ -14,13 +14,19 @@ constexpr double FIRST_READING = 0.001;
 // After a stall, animations take one long step and not a leap.
 constexpr double LONGEST_SYSTEM_STEP = 1.0 / 3;
 
+// In whole seconds and their fraction, since a count of nanoseconds overflows in 2262.
+double SecondsOn(clockid_t system)
+{
+    timespec reading{};
+    clock_gettime(system, &reading);
+    return static_cast<double>(reading.tv_sec) + static_cast<double>(reading.tv_nsec) * 1e-9;
+}
+
 // Seconds since the machine started, counting the time it slept, so that a deadline in view stays in step with the
 // calendar through a sleep; it only goes forward.
 double SecondsSinceBoot()
 {
-    timespec reading{};
-    clock_gettime(CLOCK_BOOTTIME, &reading);
-    return static_cast<double>(reading.tv_sec) + static_cast<double>(reading.tv_nsec) * 1e-9;
+    return SecondsOn(CLOCK_BOOTTIME);
 }
 
 struct Clock
@@ -78,17 +84,10 @@ double RealTime()
     return FIRST_READING + elapsed;
 }
 
-// Read in whole seconds and their fraction, since a count of nanoseconds overflows in 2262; and held within the bound
-// of every reading, since the game adds durations to it.
+// Held within the bound of every reading, since the game adds durations to it.
 double UnixTime()
 {
-    double now = clock.manualSeconds;
-    if (!clock.manual)
-    {
-        timespec reading{};
-        clock_gettime(CLOCK_REALTIME, &reading);
-        now = static_cast<double>(reading.tv_sec) + static_cast<double>(reading.tv_nsec) * 1e-9;
-    }
+    const double now = clock.manual ? clock.manualSeconds : SecondsOn(CLOCK_REALTIME);
     constexpr auto BOUND = static_cast<double>(LATEST_READING);
     return std::clamp(clock.calendarOffset + now, -BOUND, BOUND);
 }

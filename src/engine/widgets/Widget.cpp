@@ -177,6 +177,14 @@ Vector2 Widget::stagePosition() const
     return item ? Stage::Current().FromWindow(item->mapToScene({item->width() / 2, item->height() / 2})) : Vector2();
 }
 
+Vector2 Widget::StagePositionOf(Vector2 point) const
+{
+    const QQuickItem* item = ItemOf(*this);
+    return item ? Stage::Current().FromWindow(
+                      item->mapToScene({item->width() / 2 + point.x, item->height() / 2 - point.y}))
+                : Vector2();
+}
+
 void Widget::SetStagePosition(Vector2 position) const
 {
     const QQuickItem* item = ItemOf(*this);

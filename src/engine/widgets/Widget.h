@@ -62,6 +62,8 @@ public:
 
     // Of its centre, from the centre of the stage.
     Vector2 stagePosition() const;
+    // Of a point of it, given from its centre in its own units, however it is turned and scaled.
+    Vector2 StagePositionOf(Vector2 point) const;
     void SetStagePosition(Vector2 position) const;
     bool ContainsStagePoint(Vector2 point) const;
     // Shown, and inside the window or near enough above or below it to scroll in before the next frame. One of no

@@ -1,7 +1,19 @@
 #include "engine/widgets/Widgets.h"
 
+#include <QtCore/qnamespace.h>
+
 namespace landslide
 {
+Label::Letters Label::letters() const
+{
+    const Vector2 room = size();
+    const Vector2 text{std::min(Get<float>("contentWidth"), room.x), std::min(Get<float>("contentHeight"), room.y)};
+    const int alignment = Get<int>("horizontalAlignment");
+    const float slack = room.x - text.x;
+    const float left = alignment & Qt::AlignRight ? slack : alignment & Qt::AlignHCenter ? slack / 2 : 0;
+    return {{left + text.x / 2 - room.x / 2, 0}, text};
+}
+
 Sprite Image::sprite() const
 {
     const auto file = Get<std::string>("file");

@@ -15,6 +15,14 @@ public:
     // Understands <b>, <i>, <color=#rrggbb>, <size=40>, <font=display> and <sprite=name>, unless it is `plain`.
     void SetText(std::string_view text) const { Set("markup", text); }
     std::string text() const { return Get<std::string>("markup"); }
+
+    // Where its letters are, which may be narrower than itself, by its alignment: from its centre, y up.
+    struct Letters
+    {
+        Vector2 centre;
+        Vector2 size;
+    };
+    Letters letters() const;
 };
 
 // The kit's Picture.

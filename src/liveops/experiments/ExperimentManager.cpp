@@ -53,11 +53,8 @@ Task ExperimentManager::Reset()
     const StringMap<std::string> inForce = activeExperiments;
     initialized = false;
     co_await Initialize();
-    if (activeExperiments == inForce)
-        co_return;
-    // The restart's task dies with its manager, so it cannot be awaited.
-    const TaskHandle restart = GameManager::Run(&GameManager::HardRestart, false);
-    co_await Until([restart] { return !restart.IsRunning(); });
+    if (activeExperiments != inForce)
+        co_await GameManager::AwaitHardRestart(false);
 }
 
 const ExperimentsConfig* ExperimentManager::GetConfig() const

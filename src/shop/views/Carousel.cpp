@@ -65,6 +65,8 @@ void Carousel::Populate(std::vector<Ref<ShopGridItem>> items)
             Log::Warning("DotParents reference its missing");
         dots.push_back(dotsGridParent ? UIUtil::AddChild(dotsGridParent, gridDot) : Widget());
     }
+    // Hidden until the shop says which of them are on offer.
+    view().SetActive(false);
     FitToShownItems();
 }
 
@@ -88,8 +90,7 @@ void Carousel::Update()
     for (ShopGridItem* item : ShownItems())
         if (item->shopItemConfig->type != ShopGridItemType::ShopGridItem)
             item->Refresh();
-    if (std::ssize(ShownItems()) != activeItemsCount)
-        FitToShownItems();
+    FitToShownItems();
 }
 
 std::vector<ShopGridItem*> Carousel::ShownItems() const
@@ -101,14 +102,23 @@ std::vector<ShopGridItem*> Carousel::ShownItems() const
     return shown;
 }
 
+// Only a change in what shows moves the banner, and then the offer in view stays in view: a refresh of the shop must
+// not cut a slide short, which would send the banner back a page.
 void Carousel::FitToShownItems()
 {
+    std::vector<ShopGridItem*> shown = ShownItems();
+    if (shown == m_shownItems)
+        return;
+    const auto kept =
+        currPosition < std::ssize(m_shownItems) ? std::ranges::find(shown, m_shownItems[currPosition]) : shown.end();
+    const int inView = kept != shown.end() ? static_cast<int>(kept - shown.begin()) : currPosition;
+    m_shownItems = std::move(shown);
     m_scroll.Stop();
-    activeItemsCount = static_cast<int>(ShownItems().size());
+    activeItemsCount = static_cast<int>(m_shownItems.size());
     view().SetActive(activeItemsCount > 0);
     for (const Widget& control : {Widget(leftArrow), Widget(rightArrow), dotsGridParent})
         control.SetActive(activeItemsCount > 1);
-    RestAt(currPosition);
+    RestAt(inView);
 }
 
 void Carousel::UpdateScrollableContentSize(int itemCount) const
@@ -150,10 +160,11 @@ bool Carousel::IsPaused() const
            SaturatedTimeDifference(ServerTime(), m_scrollPauseTime) < m_config->interactionDelay;
 }
 
-// A mouse resting on the banner is taking aim at an offer.
+// A mouse resting on the banner is taking aim at an offer, also while a window that stood over it has just closed.
 bool Carousel::IsPointedAt() const
 {
-    return view().Get<bool>("pointedAt");
+    const std::optional<Vector2> mouse = Input::MousePosition();
+    return mouse && view().ContainsStagePoint(*mouse);
 }
 
 bool Carousel::CanScroll() const

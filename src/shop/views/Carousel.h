@@ -65,6 +65,8 @@ private:
     std::shared_ptr<CarouselConfig> m_config;
     std::vector<Ref<ShopGridItem>> carouselGridItems;
     std::vector<Widget> dots;
+    // As they stood at the last fit.
+    std::vector<ShopGridItem*> m_shownItems;
     Widget m_tempGridItem;
     std::set<std::string> m_impressionTrackingCache;
     TaskHandle m_scroll;

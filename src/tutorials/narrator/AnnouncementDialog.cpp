@@ -156,7 +156,10 @@ void AnnouncementDialog::KeepBubbleClearOfHands() const
     const float height = messageContainer.size().y;
     const float place = PlaceBeside(targets, top, height).value_or(PlaceBeside(hands, top, height).value_or(top));
     if (const Vector2 offset{0, top - place}; offset != messageContainer.offset())
+    {
         messageContainer.SetOffset(offset);
+        messageContainer.Set("lift", offset.y);
+    }
 }
 
 void AnnouncementDialog::OnDestroy()

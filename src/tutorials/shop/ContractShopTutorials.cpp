@@ -62,7 +62,6 @@ void GuideToContractShop::SetState(State newState)
     switch (m_currentState = newState)
     {
     case State::WaitForExecution:
-        return;
     case State::ShowDialog:
         return;
     case State::ShowPathToShop:

@@ -24,8 +24,8 @@ TweenOptions DialogTween(Callback<> onComplete = {})
 void BaseDialog::Bind(Binder& binder)
 {
     BIND_OPTIONAL_PARTS(binder, frameTemplate, titleText, closeButton, spinner);
-    BIND_VALUES(binder, maxWidth, maxHeight, tweenDisabled, showMaxBuyButton, showPremiumContainer, forceClose,
-                dialogType);
+    BIND_VALUES(binder, maxWidth, maxHeight, tweenDisabled, showMaxBuyButton, showPremiumContainer, holdsToasts,
+                forceClose, dialogType);
     BIND_HANDLERS(binder, &BaseDialog::OnCloseButtonClick);
 }
 

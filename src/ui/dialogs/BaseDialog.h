@@ -72,6 +72,8 @@ public:
     Widget spinner;
     bool showMaxBuyButton = false;
     bool showPremiumContainer = false;
+    // Notices wait until it closes: it fills the screen with what the player has come to see.
+    bool holdsToasts = false;
     // The dimmer leaves it open. The back key closes it all the same, as it closes the topmost window whatever it is.
     bool forceClose = false;
     Callback<> touchedOutsideCallback;

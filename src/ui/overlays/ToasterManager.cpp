@@ -21,10 +21,26 @@ void ToasterWindow::ShowToaster(ToasterType, std::string_view title, std::string
 {
     titleLabel.SetText(Strings::ToUpper(title));
     descriptionLabel.SetText(description);
-    if (m_state == ToasterState::Displaying)
+    if (IsHeldBack())
+        Wait();
+    else if (m_state == ToasterState::Displaying)
         StartDisplaying();
     else if (m_state != ToasterState::TweeningIn)
         TweenIn();
+}
+
+bool ToasterWindow::IsHeldBack()
+{
+    const DialogManager& dialogs = DialogManager::instance();
+    return std::ranges::any_of(
+        std::array{dialogs.GetCurrentPanel(), dialogs.TryGetPriorityDialogByType(DialogType::Popup)},
+        [](const BaseDialog* dialog) { return dialog && dialog->holdsToasts; });
+}
+
+void ToasterWindow::Wait()
+{
+    ResetWindow();
+    m_state = ToasterState::Waiting;
 }
 
 void ToasterWindow::TweenIn()
@@ -61,6 +77,15 @@ void ToasterWindow::Update()
 {
     if (m_state == ToasterState::Ready)
         return;
+    if (m_state == ToasterState::Waiting)
+    {
+        if (!IsHeldBack())
+            TweenIn();
+        return;
+    }
+    // One that was still to be read when such a dialog opened comes back for its whole time once it closes.
+    if (m_state != ToasterState::TweeningOut && IsHeldBack())
+        return Wait();
     KeepClearOfTitles();
     if (m_state != ToasterState::Displaying)
         return;

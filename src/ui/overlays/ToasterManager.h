@@ -29,12 +29,15 @@ public:
         TweeningIn,
         Displaying,
         TweeningOut,
+        // Off screen, until the dialog that holds it back closes.
+        Waiting,
     };
 
     void ShowToaster(ToasterType type, std::string_view title, std::string_view description);
     void InstantHide();
     void ResetWindow();
     void OnClick() { InstantHide(); }
+    static bool IsHeldBack();
     ToasterState state() const { return m_state; }
 
     Label titleLabel;
@@ -45,6 +48,7 @@ private:
     void Update() override;
 
     void TweenIn();
+    void Wait();
     void StartDisplaying();
     void TweenOut();
     void KeepClearOfTitles();

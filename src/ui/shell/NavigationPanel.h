@@ -20,7 +20,6 @@ public:
     void Unselect() { SetSelected(false); }
     // A tab that is off also closes its page to swipes. It still answers a tap, with a shake.
     void ToggleInteractibility(bool interactable);
-    bool IsLocked() const { return m_locked; }
     void OnClick();
 
     Image icon;

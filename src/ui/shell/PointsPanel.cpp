@@ -46,11 +46,6 @@ bool IsPage(const BaseDialog* page, std::string_view type)
     return page && page->GetTypeName() == type;
 }
 
-bool IsChoosingPolitician()
-{
-    return CandidateDialog::instance && CandidateDialog::instance->IsSelectPoliticianPanelOpen();
-}
-
 // Below the purse, so that the Gold rises into it.
 constexpr Vector2 GOLD_FLYUP_START{0, -240};
 
@@ -100,6 +95,13 @@ const BaseDialog* PointsPanel::CurrentPage() const
     return scrollRectSnap ? scrollRectSnap->selectedDialog() : nullptr;
 }
 
+// The panel stays open on its page while the player looks at another, where the bar goes on as usual.
+bool PointsPanel::IsChoosingPolitician() const
+{
+    return IsPage(CurrentPage(), "CandidateDialog") && CandidateDialog::instance &&
+           CandidateDialog::instance->IsSelectPoliticianPanelOpen();
+}
+
 // A phone's bar has room for the staffers only on the pages where they matter.
 void PointsPanel::RefreshStaffers()
 {
@@ -116,7 +118,7 @@ void PointsPanel::RefreshPremium()
     const BaseDialog* page = CurrentPage();
     Show(premiumLabel, m_shownPremium, FormatResource("Premium"));
     premiumContainer.SetActive(m_premiumContainerAnimating || (page && page->showPremiumContainer) ||
-                               (IsPage(page, "CandidateDialog") && IsChoosingPolitician()));
+                               IsChoosingPolitician());
 }
 
 void PointsPanel::RefreshBuyAmount()

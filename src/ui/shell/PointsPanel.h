@@ -46,6 +46,7 @@ private:
     void Update() override;
 
     const BaseDialog* CurrentPage() const;
+    bool IsChoosingPolitician() const;
     void RefreshStaffers();
     void RefreshPremium();
     void RefreshBuyAmount();

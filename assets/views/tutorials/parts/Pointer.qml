@@ -1,23 +1,22 @@
 import QtQuick
 import Landslide
 
-// A hand that keeps poking at the centre of its parent, or beside it at one end.
+// A hand that keeps poking at the centre of its parent, or at one end of it.
 Item {
     id: pointer
 
-    // Degrees clockwise from pointing straight up.
+    // Degrees clockwise from pointing straight up. The game may turn it, so that the hand covers no text.
     property real angle
-    // At the parent's left end, coming from the left, so that the hand and its ring leave its label clear.
+    // At one end of the parent, so that the hand and its ring leave its label clear.
     property bool beside: false
-    // At the right end instead, for a parent near the left edge of the stage, where the hand would leave the stage:
-    // from above, since a neighbour on the right is drawn over what crosses into it, or from below on the other side
-    // when it comes from below. Set by the game.
-    property bool atLeftEdge: false
+    // Which end it pokes at: -1 the left, 1 the right, 0 the middle. Set by the game, with the angle.
+    property int end: beside ? -1 : 0
     readonly property real reach: parent ? Math.min(parent.width / 2, 30) : 0
     // The ring at its widest: no wider than its target, so that it lies on the target and the text beside stays clear.
-    readonly property real ringRoom: parent ? Math.min(170, parent.width, parent.height) : 170
+    // The game narrows it to the room that the target's label leaves at its end.
+    property real ringRoom: parent ? Math.min(170, parent.width, parent.height) : 170
 
-    x: !parent ? 0 : !beside ? parent.width / 2 : atLeftEdge ? parent.width - reach : reach
+    x: !parent ? 0 : end === 0 ? parent.width / 2 : end > 0 ? parent.width - reach : reach
     y: parent ? parent.height / 2 : 0
     z: 2
 
@@ -40,7 +39,7 @@ Item {
     Item {
         id: arm
 
-        rotation: !pointer.beside || !pointer.atLeftEdge ? pointer.angle : Math.abs(pointer.angle) > 90 ? 180 : -pointer.angle
+        rotation: pointer.angle
 
         Picture {
             id: hand

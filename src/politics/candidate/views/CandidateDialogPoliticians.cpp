@@ -11,13 +11,18 @@
 #include "politics/politicians/views/SelectPoliticianGridItem.h"
 #include "ui/UIUtil.h"
 #include "ui/dialogs/DialogManager.h"
+#include "ui/shell/DialogGrid.h"
+#include "ui/shell/UIManager.h"
 
 namespace landslide
 {
+// The panel lies on this page, but the button that opens it stands beside every page.
 void CandidateDialog::ActiveSelectPolicianPanel(bool open)
 {
     if (!selectPoliticianContainer)
         return Log::Info("Null reference error");
+    if (open && DialogGrid::instance)
+        DialogGrid::instance->ShowDialog<CandidateDialog>(UIManager::IsMobile());
     selectPoliticianVerticalLayoutGroup.SetEnabled(true);
     ShowPoliticianPanel(open);
     m_selectPoliticiaPanelIsOpen = open;
