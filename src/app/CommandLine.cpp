@@ -35,22 +35,8 @@ StringMap<std::string> ParseOptions(std::span<char*> arguments, const std::vecto
     return options;
 }
 
-namespace
-{
-// A folder that can be written may still hold a lock file that cannot, and only its owner can mend that.
-std::string LockRefusal(const std::filesystem::path& folder, const std::filesystem::path& file, int error)
-{
-    std::error_code ignored;
-    if (error == EISDIR || std::filesystem::is_directory(file, ignored))
-        return fmt::format("{} is a folder, but the game needs a file there; move it aside", file.string());
-    if ((error == EACCES || error == EPERM) && std::filesystem::exists(file, ignored))
-        return fmt::format("{} may not be written; let the game write to it, or delete it", file.string());
-    return fmt::format("cannot write to {}", folder.string());
-}
-}
-
-// The lock is the kernel's, held on the open file: it ends with its holder, however that dies, so a file left by a
-// crash, whatever it holds, keeps nobody out.
+// The lock is the kernel's, held on the folder itself: no file in it can be deleted or replaced to undo it, and it ends
+// with its holder, however that dies, so nothing left by a crash keeps anybody out.
 DataFolderLock::DataFolderLock(const std::filesystem::path& folder)
 {
     std::error_code error;
@@ -58,21 +44,20 @@ DataFolderLock::DataFolderLock(const std::filesystem::path& folder)
         chmod(folder.c_str(), S_IRWXU);
     if (error)
         throw StartupError(fmt::format("cannot write to {}", folder.string()));
-    const std::filesystem::path file = folder / "landslide.lock";
-    m_file = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    if (m_file < 0)
-        throw StartupError(LockRefusal(folder, file, errno));
-    if (flock(m_file, LOCK_EX | LOCK_NB) == 0)
+    m_folder = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (m_folder < 0)
+        throw StartupError(fmt::format("cannot open {}: {}", folder.string(), strerror(errno)));
+    if (flock(m_folder, LOCK_EX | LOCK_NB) == 0)
         return;
     const int refusal = errno;
-    close(m_file);
+    close(m_folder);
     throw StartupError(refusal == EWOULDBLOCK ? fmt::format("another copy of the game is using {}", folder.string())
-                                              : fmt::format("cannot lock {}: {}", file.string(), strerror(refusal)));
+                                              : fmt::format("cannot lock {}: {}", folder.string(), strerror(refusal)));
 }
 
 DataFolderLock::~DataFolderLock()
 {
-    close(m_file);
+    close(m_folder);
 }
 
 std::filesystem::path DefaultDataFolder()

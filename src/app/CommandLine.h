@@ -30,7 +30,7 @@ public:
     DataFolderLock& operator=(const DataFolderLock&) = delete;
 
 private:
-    int m_file;
+    int m_folder;
 };
 
 std::filesystem::path DefaultDataFolder();

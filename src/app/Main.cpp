@@ -9,7 +9,7 @@ namespace landslide
 {
 namespace
 {
-constexpr std::string_view USAGE = R"(Usage: landslide [--layout mobile|web] [--data-dir DIR]
+constexpr std::string_view USAGE = R"(Usage: landslide [--layout mobile|web] [--data-dir DIR] [--verbose]
        landslide --check-content DIR
 
 From dog catcher to president, on bake sales and yard signs.
@@ -45,8 +45,13 @@ void Play(const StringMap<std::string>& options)
     engine.Run();
 }
 
-int Check(const std::filesystem::path& folder)
+// The check starts a new game in a folder of its own, and reports only the errors: the options of play would be ignored.
+int Check(const StringMap<std::string>& options)
 {
+    for (const char* option : {"--layout", "--data-dir", "--verbose"})
+        if (options.contains(option))
+            throw StartupError(fmt::format("--check-content takes no {}", option));
+    const std::filesystem::path folder = options.at("--check-content");
     if (!std::filesystem::is_directory(folder))
         throw StartupError(fmt::format("{} is not a folder", folder.string()));
     Log::SetEcho(Log::Echo::Nothing);
@@ -70,7 +75,7 @@ try
     else if (options.contains("--version"))
         std::cout << "Landslide " LANDSLIDE_VERSION "\n";
     else if (options.contains("--check-content"))
-        return Check(options.at("--check-content"));
+        return Check(options);
     else
         Play(options);
     return EXIT_SUCCESS;

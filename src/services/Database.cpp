@@ -48,6 +48,7 @@ DatabaseError::Cause CauseOf(sqlite3* connection, int status)
     case SQLITE_FULL:
         return Full;
     case SQLITE_READONLY:
+        return sqlite3_extended_errcode(connection) == SQLITE_READONLY_DIRECTORY ? FolderReadOnly : ReadOnly;
     case SQLITE_PERM:
         return ReadOnly;
     case SQLITE_ERROR:

@@ -22,6 +22,8 @@ public:
         Damaged,
         Full,
         ReadOnly,
+        // The file may be written, but its folder may not hold the journal beside it.
+        FolderReadOnly,
         // The game may not open the file.
         Denied,
         Failing,

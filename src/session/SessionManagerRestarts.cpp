@@ -107,8 +107,8 @@ Task SessionManager::HandlePlayFabError(std::optional<BackendError> error)
     else if (code == StorageUnreadable)
         co_await DisplayRestartAlert(UNREADABLE_SAVE_ALERT);
     // The save is whole, and the next try may find the trouble gone.
-    else if (code == StorageFull || code == StorageReadOnly || code == StorageDenied || code == StorageFailure ||
-             code == StorageOutdated)
+    else if (code == StorageFull || code == StorageReadOnly || code == StorageFolderReadOnly || code == StorageDenied ||
+             code == StorageFailure || code == StorageOutdated)
         co_await DisplayRestartAlert(STORAGE_TROUBLE_ALERT, {{"cause", Localize("StorageTrouble_" + EnumName(code))},
                                                              {"remedy", Localize("StorageRemedy_" + EnumName(code))}});
     else

@@ -228,11 +228,26 @@ TEST_F(ContentUpdateTest, ABadDownloadLeavesAPlayableGameAndTheSave)
         survive(fault, true);
 }
 
+// The shipped file, with one value changed.
+std::string Shipped(const char* file, const std::function<void(Json&)>& change)
+{
+    Json content = ParseJson(Read(Assets::ShippedRoot() / "data/config" / file));
+    change(content);
+    return FormatJson(content);
+}
+
 TEST_F(ContentUpdateTest, TheToolRefusesWhatTheGameCannotRead)
 {
-    const std::pair<const char*, const char*> BAD[] = {{"default_data/investments.json", R"({"investments": 5})"},
+    // Prices that fall as units are bought, and a level that would let a save claim any level at all.
+    const std::string fallingPrices =
+        Shipped("investments.json", [](Json& content) { content.at("investmentCostMultiplier") = -5; });
+    const std::string endlessCareer = Shipped("candidates.json", [](Json& content)
+                                              { content.at("milestones").as_array().back().at("level") = INT32_MAX; });
+    const std::pair<const char*, std::string> BAD[] = {{"default_data/investments.json", R"({"investments": 5})"},
                                                        {"default_data/investments.json", R"({"investments": [)"},
-                                                       {"events/candidates_cove.json", R"({"milestones": {}})"}};
+                                                       {"events/candidates_cove.json", R"({"milestones": {}})"},
+                                                       {"default_data/investments.json", fallingPrices},
+                                                       {"default_data/candidates.json", endlessCareer}};
     for (const auto& [file, content] : BAD)
     {
         SCOPED_TRACE(content);

@@ -7,10 +7,7 @@
 #include "support/GameTest.h"
 
 #include <csignal>
-#include <fcntl.h>
 #include <fstream>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -41,17 +38,55 @@ TEST(CommandLineTest, ReadsBothFormsAndRefusesTheUnknown)
     EXPECT_THROW(parse({"--seed"}), StartupError);
 }
 
+struct ProgramRun
+{
+    int status = 0;
+    std::string output;
+};
+
+// The game built beside the tests, with its standard error stream in the output.
+ProgramRun RunGame(const std::string& arguments)
+{
+    const std::filesystem::path game = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "landslide";
+    FILE* pipe = popen(fmt::format("'{}' {} 2>&1", game.native(), arguments).c_str(), "r");
+    ProgramRun run;
+    std::array<char, 4096> chunk;
+    while (const std::size_t read = fread(chunk.data(), 1, chunk.size(), pipe))
+        run.output.append(chunk.data(), read);
+    run.status = WEXITSTATUS(pclose(pipe));
+    return run;
+}
+
+TEST(CommandLineTest, TheUsageNamesEveryOptionAndTheCheckRefusesThoseOfPlay)
+{
+    const ProgramRun help = RunGame("--help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_THAT(help.output,
+                testing::StartsWith("Usage: landslide [--layout mobile|web] [--data-dir DIR] [--verbose]\n"));
+
+    const TemporaryFolder content;
+    for (const char* option : {"--data-dir /tmp", "--layout web", "--verbose"})
+    {
+        const ProgramRun check = RunGame(fmt::format("--check-content '{}' {}", content.path().native(), option));
+        EXPECT_EQ(check.status, 1) << option;
+        EXPECT_THAT(check.output,
+                    testing::HasSubstr(std::string_view(option).substr(0, std::string_view(option).find(' '))));
+    }
+}
+
+// Nothing in the folder can undo the lock: deleting whatever it holds lets no second copy in.
 TEST(CommandLineTest, ADataFolderHasOneOwnerAtATime)
 {
     const TemporaryFolder folder;
     {
         const DataFolderLock first(folder.path());
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+            std::filesystem::remove_all(entry.path());
         EXPECT_THROW(DataFolderLock{folder.path()}, StartupError);
     }
     EXPECT_NO_THROW(DataFolderLock{folder.path()});
 }
 
-// A copy that crashed, on a full disk say, leaves its lock file behind, empty or not.
 TEST(CommandLineTest, TheLockOfACopyThatDiedKeepsNobodyOut)
 {
     const TemporaryFolder folder;
@@ -70,61 +105,34 @@ TEST(CommandLineTest, TheLockOfACopyThatDiedKeepsNobodyOut)
     kill(holder, SIGKILL);
     waitpid(holder, nullptr, 0);
     EXPECT_NO_THROW(DataFolderLock{folder.path()});
-
-    for (const char* leftover : {"", "4242\nlandslide\nhost\n"})
-    {
-        std::ofstream(folder.path() / "landslide.lock") << leftover;
-        EXPECT_NO_THROW(DataFolderLock{folder.path()}) << leftover;
-    }
 }
 
-// Marks the file unchangeable, which keeps out even the superuser, who may write to a file that may only be read.
-bool MarkUnchangeable(const std::filesystem::path& file, bool unchangeable)
-{
-    const int handle = open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    int flags = 0;
-    bool marked = handle >= 0 && ioctl(handle, FS_IOC_GETFLAGS, &flags) == 0;
-    flags = unchangeable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
-    marked = marked && ioctl(handle, FS_IOC_SETFLAGS, &flags) == 0;
-    if (handle >= 0)
-        close(handle);
-    return marked;
-}
-
-// The folder can be written, so the refusal names the lock file and what is wrong with it.
-TEST(CommandLineTest, ALockFileThatCannotBeWrittenIsNamed)
+// What an older copy kept in the folder as its lock file, whatever it became, keeps nobody out, and nothing is written
+// where it points: a link may lead out of the folder, to a folder that is missing too.
+TEST(CommandLineTest, AnOldLockFileIsLeftAsItIs)
 {
     const TemporaryFolder folder;
+    const TemporaryFolder outside;
     const std::filesystem::path file = folder.path() / "landslide.lock";
-    const auto refusal = [&]() -> std::string
+    const auto expectLeftAlone = [&](const std::string& leftover)
     {
-        try
-        {
-            const DataFolderLock lock(folder.path());
-        }
-        catch (const StartupError& error)
-        {
-            return error.what();
-        }
-        return "";
+        SCOPED_TRACE(leftover);
+        EXPECT_NO_THROW(DataFolderLock{folder.path()});
+        EXPECT_TRUE(std::filesystem::is_empty(outside.path()));
+        std::filesystem::remove_all(file);
     };
+    std::ofstream(file) << "4242\nlandslide\nhost\n";
+    expectLeftAlone("a file of an older copy");
     std::filesystem::create_directory(file);
-    EXPECT_EQ(refusal(), file.string() + " is a folder, but the game needs a file there; move it aside");
-    std::filesystem::remove(file);
-
-    // One that may only be read, and one that may not even be read, as a copy run by another user leaves it.
+    expectLeftAlone("a folder");
     std::ofstream(file).close();
-    for (const std::filesystem::perms permissions : {std::filesystem::perms::owner_read, std::filesystem::perms::none})
+    std::filesystem::permissions(file, std::filesystem::perms::none);
+    expectLeftAlone("a file that may not be read");
+    for (const char* target : {"landslide.lock", "missing/landslide.lock"})
     {
-        std::filesystem::permissions(file, permissions);
-        if (geteuid() == 0 && !MarkUnchangeable(file, true))
-            GTEST_SKIP() << "The superuser may write to any file here.";
-        EXPECT_EQ(refusal(), file.string() + " may not be written; let the game write to it, or delete it");
-        if (geteuid() == 0)
-            MarkUnchangeable(file, false);
+        std::filesystem::create_symlink(outside.path() / target, file);
+        expectLeftAlone(target);
     }
-    std::filesystem::permissions(file, std::filesystem::perms::owner_all);
-    EXPECT_EQ(refusal(), "");
 }
 
 using TextTest = GameTest;

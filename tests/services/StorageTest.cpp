@@ -6,6 +6,7 @@
 
 #include <csignal>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 
@@ -125,6 +126,54 @@ TEST_F(ServiceStorageTest, ADiskThatCannotWriteIsToldApartFromADamagedFile)
     EXPECT_EQ(causeOf([&] { BackendStore(DataFolder() / "damaged.sqlite"); }), Damaged);
     Database(DataFolder() / "older.sqlite", "CREATE TABLE players (id TEXT PRIMARY KEY, first_login INTEGER);");
     EXPECT_EQ(causeOf([&] { BackendStore(DataFolder() / "older.sqlite"); }), Layout);
+}
+
+// Permissions bind nobody but the superuser, so a test run by the superuser checks them as nobody.
+bool BecomeNobody(const std::filesystem::path& folder)
+{
+    constexpr uid_t NOBODY = 65534;
+    if (geteuid() != 0)
+        return true;
+    bool given = chown(folder.parent_path().c_str(), NOBODY, NOBODY) == 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        given = given && chown(entry.path().c_str(), NOBODY, NOBODY) == 0;
+    return given && chown(folder.c_str(), NOBODY, NOBODY) == 0 && setgid(NOBODY) == 0 && setuid(NOBODY) == 0;
+}
+
+// The records that a folder may not be written to may be; the folder is what to mend, as it holds their journals.
+TEST_F(ServiceStorageTest, AFolderThatMayOnlyBeReadIsToldApartFromRecordsThatMay)
+{
+    using enum DatabaseError::Cause;
+    const std::string player = BackendStore(DatabaseFile()).CreatePlayer({"custom", "guest"}, "");
+    const auto causeOfSaving = [&]() -> std::optional<DatabaseError::Cause>
+    {
+        try
+        {
+            BackendStore(DatabaseFile()).UpdateUserData(player, {{"user", "{}"}});
+        }
+        catch (const DatabaseError& error)
+        {
+            return error.cause;
+        }
+        return std::nullopt;
+    };
+    const pid_t checker = fork();
+    ASSERT_GE(checker, 0);
+    if (checker == 0)
+    {
+        if (!BecomeNobody(DataFolder()))
+            _exit(3);
+        chmod(DataFolder().c_str(), S_IRUSR | S_IXUSR);
+        const bool folderNamed = causeOfSaving() == FolderReadOnly;
+        chmod(DataFolder().c_str(), S_IRWXU);
+        chmod(DatabaseFile().c_str(), S_IRUSR);
+        const bool fileNamed = causeOfSaving() == ReadOnly;
+        _exit(!folderNamed ? 1 : !fileNamed ? 2 : 0);
+    }
+    int status = 0;
+    waitpid(checker, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the folder is not named, 2: the file is not, 3: nobody cannot be";
 }
 
 TEST_F(ServiceStorageTest, TheServerClockNeverRunsBackwardsNotEvenFromOneOpeningToTheNext)

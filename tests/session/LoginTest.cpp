@@ -26,7 +26,6 @@ public:
 
     static std::string Guid() { return LocalStorage::Get("guid", ""); }
 
-    // A guest with some pies signs in, and the campaign moves to the account. Returns the campaign's player.
     // A guest of its own, begun after the account's sign-out.
     void ExpectANewGuestBeside(const std::string& account)
     {
@@ -45,6 +44,7 @@ public:
         EXPECT_EQ(client().playFabId, player);
     }
 
+    // A guest with some pies signs in, and the campaign moves to the account. Returns the campaign's player.
     std::string PlayAGuestThatSignsIn(int pies)
     {
         LaunchAndSettle();

@@ -362,6 +362,13 @@ TEST_P(SavingScreens, StorageTrouble)
     game().services().backend.store().database.Run("PRAGMA query_only = OFF");
     Tap("AlertDialog/okButton");
     WaitUntilReady();
+
+    game().services().backend.faults.Fail("UpdateUserData", BackendErrorCode::StorageFolderReadOnly);
+    SessionManager::instance().SaveUserImmediately();
+    expectAlert("StorageFolderReadOnly", "storage-folder-read-only");
+    EXPECT_THAT(TextOf("AlertDialog/alertMessage"), testing::HasSubstr("may only read its data folder"));
+    Tap("AlertDialog/okButton");
+    WaitUntilReady();
     Kill();
 
     {

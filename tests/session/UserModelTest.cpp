@@ -99,6 +99,15 @@ TEST_F(UserModelTest, FindsTheValuesThatNoPlayReaches)
     EXPECT_EQ(reach.politicianLevel, 12 + ReachableValues::LEVELS_PAST_CONTENT);
     EXPECT_EQ(ReachableValues::Of(nullptr, nullptr).candidateLevel, ReachableValues::LEVELS_PAST_CONTENT);
 
+    // Content that names a level no play reaches would lift the bound with it, so it is refused.
+    EXPECT_NO_THROW(
+        Deserialize<CandidatesConfig>(R"({"milestones": [{"level": 1000}], "electionEpicResources": {"0": "1"}})"));
+    for (const char* candidates : {R"({"milestones": [{"level": 2147483647}]})", R"({"milestones": [{"level": -1}]})",
+                                   R"({"electionEpicResources": {"1001": "5"}})"})
+        EXPECT_THROW(Deserialize<CandidatesConfig>(candidates), JsonError) << candidates;
+    EXPECT_THROW(Deserialize<PoliticianSystemConfig>(R"({"Recipes": [{"maxLevel": 12}, {"maxLevel": 5000}]})"),
+                 JsonError);
+
     const std::pair<std::string, std::string> MODELS[] = {
         {R"({"selectedCandidate": {"level": 1050}, "counters": {"politician_ada_level": 1012, "tutorial_level": -1},
             "resources": {"Points": "0"}, "bankAccounts": {"piggy": "-1"}})",

@@ -80,4 +80,7 @@ BOOST_DESCRIBE_STRUCT(InvestmentsConfig, (),
                        investmentCostCoefficientsMax, investmentCostCoefficientsPerFile,
                        investmentCostCoefficientsFileName, investmentBackgroundSuffix, investmentSpriteSuffix,
                        investments))
+
+// Refuses a cost multiplier below 1, by which prices would fall as units are bought.
+void CheckRecord(const InvestmentsConfig& config);
 }

@@ -14,7 +14,8 @@
 // A key is its field's name, less a trailing underscore (`default_`), and matches in any letter case. Unknown keys are
 // ignored and absent ones leave the field alone. Null empties a text, list, map, record, pointer or optional, and is
 // an error for a number or a boolean. An enumeration is read from its number or name and written as its number.
-// A type with a form of its own overloads ReadJson and WriteJson.
+// A type with a form of its own overloads ReadJson and WriteJson. A record that some values make meaningless has a
+// CheckRecord beside it, which throws JsonError on such a value, so that the record is refused whole.
 namespace landslide
 {
 using Json = boost::json::value;
@@ -153,7 +154,11 @@ void ReadJson(const Json& json, T& value)
         value = named ? *named : static_cast<T>(detail::ReadEnumNumber(json));
     }
     else if constexpr (detail::Record<T>)
+    {
         detail::ReadFields(detail::ObjectOf(json), value, detail::Fields<T>());
+        if constexpr (requires { CheckRecord(value); })
+            CheckRecord(value);
+    }
     else if constexpr (detail::Nullable<T>)
     {
         using Target = std::remove_cvref_t<decltype(*value)>;

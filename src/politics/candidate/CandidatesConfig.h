@@ -70,4 +70,7 @@ struct CandidatesConfig
 BOOST_DESCRIBE_STRUCT(CandidatesConfig, (),
                       (electionSeatPrefix, electionGoalBase, electionGoalGrowth, postAscensionGoalBase,
                        postAscensionGoalGrowth, electionEventResources, electionEpicResources, candidates, milestones))
+
+// Refuses a level that no campaign reaches, which would lift the bound of a save's levels with it.
+void CheckRecord(const CandidatesConfig& config);
 }

@@ -26,4 +26,7 @@ struct PoliticianSystemConfig
 };
 BOOST_DESCRIBE_STRUCT(PoliticianSystemConfig, (),
                       (PendingPullAlert, lockDefaultCandidateLevel, ShopCardRotationTime, Recipes, prereqs))
+
+// Refuses a level that no politician reaches, which would lift the bound of a save's levels with it.
+void CheckRecord(const PoliticianSystemConfig& config);
 }

@@ -18,6 +18,7 @@ enum class BackendErrorCode
     StorageReadOnly = 9,
     StorageOutdated = 10,
     StorageDenied = 11,
+    StorageFolderReadOnly = 12,
     AccountNotFound = 1001,
     LinkedAccountAlreadyClaimed = 1012,
     UserisNotValid = 1030,
@@ -27,8 +28,8 @@ enum class BackendErrorCode
 };
 BOOST_DESCRIBE_ENUM(BackendErrorCode, ConnectionLost, ServiceUnavailable, NotLoggedIn, InvalidRequest, InvalidReply,
                     StorageFailure, StorageUnreadable, StorageFull, StorageReadOnly, StorageOutdated, StorageDenied,
-                    AccountNotFound, LinkedAccountAlreadyClaimed, UserisNotValid, InvalidTicket, ExpiredAuthToken,
-                    InvalidBrimwellToken)
+                    StorageFolderReadOnly, AccountNotFound, LinkedAccountAlreadyClaimed, UserisNotValid, InvalidTicket,
+                    ExpiredAuthToken, InvalidBrimwellToken)
 
 struct BackendError
 {

@@ -29,6 +29,8 @@ BackendErrorCode CodeOf(const DatabaseError& error)
         return StorageFull;
     case ReadOnly:
         return StorageReadOnly;
+    case FolderReadOnly:
+        return StorageFolderReadOnly;
     case Denied:
         return StorageDenied;
     case Layout:

@@ -76,6 +76,27 @@ std::string FindNegativeAmount(const UserModel& model)
             return found;
     return "";
 }
+
+void CheckContentLevel(std::string_view what, int level)
+{
+    if (level < 0 || level > ReachableValues::LAST_CONTENT_LEVEL)
+        throw JsonError(fmt::format("{} is {}; content names levels from 0 to {}", what, level,
+                                    ReachableValues::LAST_CONTENT_LEVEL));
+}
+}
+
+void CheckRecord(const CandidatesConfig& config)
+{
+    for (const CandidateMilestoneConfig& milestone : config.milestones)
+        CheckContentLevel("A milestone's level", milestone.level);
+    for (const auto& [level, amount] : config.electionEpicResources)
+        CheckContentLevel("A level of electionEpicResources", level);
+}
+
+void CheckRecord(const PoliticianSystemConfig& config)
+{
+    for (const PoliticianRecipeConfig& recipe : config.Recipes)
+        CheckContentLevel("The maxLevel of " + recipe.name, recipe.maxLevel);
 }
 
 ReachableValues ReachableValues::Of(const CandidatesConfig* candidates, const PoliticianSystemConfig* politicians)
