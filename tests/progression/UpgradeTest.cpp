@@ -1,4 +1,5 @@
 #include "economy/BuildingTest.h"
+#include "engine/input/Automation.h"
 #include "progression/upgrades/views/UpgradeGridItem.h"
 #include "progression/upgrades/views/UpgradesDialog.h"
 #include "session/user/UserManager.h"
@@ -81,6 +82,21 @@ TEST_F(UpgradeTest, TheTabsDotShowsUntilThePlayerHasLooked)
     PlayUntil(hasDot, 6);
     Tap("upgradesNav");
     PlayUntil([&] { return !hasDot(); }, 6);
+}
+
+// Rows out of sight wait for the purse; as the page comes back, not one frame shows an old buy button.
+TEST_F(UpgradeTest, ARowFollowsThePurseInTheFrameThatBringsItsPageIntoView)
+{
+    const Button buy = page().GetUpgradeGridItem("campaign_bus")->buyButton;
+    SetPoints(0);
+    Tap("upgradesNav/button");
+    ASSERT_TRUE(PlayUntil([&] { return Automation::IsDrawn(buy) && !buy.IsInteractable(); }, 2));
+    Tap("lobbiesNav/button");
+    ASSERT_TRUE(PlayUntil([&] { return !Automation::IsDrawn(buy); }, 2));
+    SetPoints(100);
+    Tap("upgradesNav/button");
+    ASSERT_TRUE(PlayUntil([&] { return Automation::IsDrawn(buy); }, 2));
+    EXPECT_TRUE(buy.IsInteractable());
 }
 
 TEST_F(UpgradeTest, AnUnlockedUpgradeGetsARowAndBuyAllPassesOverADearInfluencer)

@@ -76,14 +76,10 @@ Task UpgradesDialog::Populate()
     populated = true;
 }
 
-void UpgradesDialog::Update()
-{
-    RefreshRowsInView();
-}
-
 // After the pager's, which draws a page that comes into view in this frame.
 void UpgradesDialog::LateUpdate()
 {
+    RefreshRowsInView();
     if (!populated || !GameManager::IsReady() || !IsRefreshDue(m_lastUpdateTime, UPDATE_INTERVAL))
         return;
     RefreshEndorsements();

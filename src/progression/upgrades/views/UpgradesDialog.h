@@ -51,7 +51,6 @@ public:
 private:
     void Bind(Binder& binder) override;
     void Awake() override;
-    void Update() override;
     void LateUpdate() override;
 
     void PopulateEndorsements();
