@@ -114,17 +114,32 @@ struct Texts
     std::vector<Box> beside;
 };
 
+// The part of the stage that the hand can reach in any pose on its target.
+Box ReachOf(const Widget& target, const Widget& hand)
+{
+    float farthest = 0;
+    for (const float poke : POKES)
+        for (const Vector2 point : HAND_SHAPE)
+            farthest =
+                std::max(farthest, Vector2{PICTURE_CENTRE.x + point.x, PICTURE_CENTRE.y + poke - point.y}.Length());
+    const Vector2 nudge = hand.offset();
+    const float margin = farthest * hand.Get<float>("scale") + std::max(std::abs(nudge.x), std::abs(nudge.y));
+    return AreaOf(target, target.size() + Vector2{margin, margin} * 2);
+}
+
 Texts TextsAround(const Widget& target, const Widget& hand)
 {
     Texts texts;
     const bool prompt = hand->name() == TutorialManager::POINTER_TAP_SCREEN;
     const Box tapped = AreaOf(target, target.size());
+    const Box reach = ReachOf(target, hand);
     const Widget row = RowOf(target);
     const Widget list = row != target ? Widget(row->parent()) : row;
+    // The list may hold every page of the game: a label out of reach is passed over before its text is read.
     for (const Label& label : list.FindAll<Label>())
     {
-        if (label->IsDescendantOf(*hand.object()) || label->name() == DOT_MARK || !label.IsActiveInHierarchy() ||
-            label.alpha() <= 0 || label.text().empty())
+        if (!Overlap(AreaOf(label, label.size()), reach) || label->IsDescendantOf(*hand.object()) ||
+            label->name() == DOT_MARK || !label.IsActiveInHierarchy() || label.alpha() <= 0 || label.text().empty())
             continue;
         if (const Box text = TextArea(label); !(prompt && Overlap(text, tapped)))
             (label->IsDescendantOf(*row.object()) || label.object() == row.object() ? texts.own : texts.beside)

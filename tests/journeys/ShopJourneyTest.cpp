@@ -296,6 +296,26 @@ TEST_P(ShopScreens, TheBannersPagesComeInOrder)
                 testing::ElementsAre("IAPBundle_time", "IAPBundle_presidential", "IAPBundle_starter"));
 }
 
+// An arrow tapped while the banner slides is not lost: the banner goes on from where that slide ends.
+TEST_P(ShopScreens, AnArrowTappedDuringASlideTakesItsStep)
+{
+    OpenShop(0);
+    const Carousel& carousel = *Scene::FindComponent<Carousel>();
+    ASSERT_EQ(carousel.activeItemsCount, 3);
+    // From the first page two steps on, then two back.
+    for (const auto& [arrow, page] : {std::pair{"carousel/rightArrow", 2}, {"carousel/leftArrow", 0}})
+    {
+        SCOPED_TRACE(arrow);
+        const int from = carousel.currPosition;
+        Tap(arrow);
+        Play(0.3);
+        ASSERT_EQ(carousel.currPosition, from) << "The first slide is still under way";
+        Tap(arrow);
+        Play(3);
+        EXPECT_EQ(carousel.currPosition, page);
+    }
+}
+
 // The checkout lists what the offer gives in the words of its banner.
 TEST_P(ShopScreens, TheCheckoutListsWhatTheBannerPromises)
 {

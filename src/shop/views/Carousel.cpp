@@ -176,14 +176,27 @@ bool Carousel::CanScroll() const
 void Carousel::AutoScroll()
 {
     if (!IsPaused() && !IsPointedAt() && CanScroll())
-        m_scroll = StartTask(ScrollToPosition(currPosition + 1));
+        m_scroll = StartTask(Slide(1));
 }
 
+// A step asked for during a slide is taken once that slide ends, so that no tap on an arrow is lost.
 void Carousel::Step(int direction)
 {
     OnItemClicked();
-    if (CanScroll())
-        m_scroll = StartTask(ScrollToPosition(currPosition + direction));
+    if (m_scroll.IsRunning())
+        m_stepsToTake += direction;
+    else if (CanScroll())
+        m_scroll = StartTask(Slide(direction));
+}
+
+Task Carousel::Slide(int direction)
+{
+    for (m_stepsToTake = direction; m_stepsToTake != 0;)
+    {
+        const int step = m_stepsToTake > 0 ? 1 : -1;
+        m_stepsToTake -= step;
+        co_await ScrollToPosition(currPosition + step);
+    }
 }
 
 Task Carousel::ScrollToPosition(int position)

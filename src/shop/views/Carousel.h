@@ -44,6 +44,7 @@ private:
     bool IsPaused() const;
     void AutoScroll();
     void Step(int direction);
+    Task Slide(int direction);
     Task ScrollToPosition(int position);
     void RestAt(int position);
     void HighlightGridDot() const;
@@ -70,6 +71,8 @@ private:
     Widget m_tempGridItem;
     std::set<std::string> m_impressionTrackingCache;
     TaskHandle m_scroll;
+    // Pages still to go in the slide under way, one way or the other.
+    int m_stepsToTake = 0;
     // 0 is no pause.
     std::int64_t m_scrollPauseTime = 0;
     std::int64_t m_lastRefreshTime = 0;
