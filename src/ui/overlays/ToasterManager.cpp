@@ -11,6 +11,34 @@
 
 namespace landslide
 {
+namespace
+{
+// The top panel and the popup above it: the dialogs that a toast lies over.
+std::array<const BaseDialog*, 2> DialogsInFront()
+{
+    const DialogManager& dialogs = DialogManager::instance();
+    return {dialogs.GetCurrentPanel(), dialogs.TryGetPriorityDialogByType(DialogType::Popup)};
+}
+
+bool IsHeldBack()
+{
+    return std::ranges::any_of(DialogsInFront(),
+                               [](const BaseDialog* dialog) { return dialog && dialog->holdsToasts; });
+}
+
+// Of the dialogs in front, from the top of the stage down.
+std::vector<Label> TitlesInView()
+{
+    std::vector<Label> titles;
+    for (const BaseDialog* dialog : DialogsInFront())
+        if (const Label title = dialog ? dialog->ShownTitle() : Label();
+            title.IsActiveInHierarchy() && title.size().y > 0)
+            titles.push_back(title);
+    std::ranges::sort(titles, std::greater(), [](const Label& title) { return title.stagePosition().y; });
+    return titles;
+}
+}
+
 void ToasterWindow::Bind(Binder& binder)
 {
     BIND_PARTS(binder, titleLabel, descriptionLabel);
@@ -27,14 +55,6 @@ void ToasterWindow::ShowToaster(ToasterType, std::string_view title, std::string
         StartDisplaying();
     else if (m_state != ToasterState::TweeningIn)
         TweenIn();
-}
-
-bool ToasterWindow::IsHeldBack()
-{
-    const DialogManager& dialogs = DialogManager::instance();
-    return std::ranges::any_of(
-        std::array{dialogs.GetCurrentPanel(), dialogs.TryGetPriorityDialogByType(DialogType::Popup)},
-        [](const BaseDialog* dialog) { return dialog && dialog->holdsToasts; });
 }
 
 void ToasterWindow::Wait()
@@ -55,22 +75,6 @@ void ToasterWindow::StartDisplaying()
 {
     m_state = ToasterState::Displaying;
     m_displayTimer = 0;
-}
-
-namespace
-{
-// Of the top panel and the popup above it, from the top of the stage down.
-std::vector<Label> TitlesInView()
-{
-    const DialogManager& dialogs = DialogManager::instance();
-    std::vector<Label> titles;
-    for (const BaseDialog* dialog : {dialogs.GetCurrentPanel(), dialogs.TryGetPriorityDialogByType(DialogType::Popup)})
-        if (const Label title = dialog ? dialog->ShownTitle() : Label();
-            title.IsActiveInHierarchy() && title.size().y > 0)
-            titles.push_back(title);
-    std::ranges::sort(titles, std::greater(), [](const Label& title) { return title.stagePosition().y; });
-    return titles;
-}
 }
 
 void ToasterWindow::Update()

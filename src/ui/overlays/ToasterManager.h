@@ -37,7 +37,6 @@ public:
     void InstantHide();
     void ResetWindow();
     void OnClick() { InstantHide(); }
-    static bool IsHeldBack();
     ToasterState state() const { return m_state; }
 
     Label titleLabel;
