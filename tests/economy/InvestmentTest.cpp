@@ -487,7 +487,7 @@ TEST_F(TimeAwayTest, TheGamesTimeRunsInPlayThoughTheDeviceClockIsBehindIt)
     Relaunch(3600);
     EXPECT_EQ(reset - WeeklyReset(), 52 * WEEK);
     EXPECT_THAT(ServerTime() - TimeUtil::GetDeviceTime(), testing::AllOf(testing::Ge(0), testing::Lt(WEEK)));
-    EXPECT_NEAR(spells.GetSpellTimeRemaining("boom"), spellLeft, 5);
+    EXPECT_NEAR(SpellManager::instance().GetSpellTimeRemaining("boom"), spellLeft, 5);
     EXPECT_NEAR(SaleTimeLeft(), saleLeft, 5);
     EXPECT_LT(Points(), 60 / 10 * 100);
     EXPECT_EQ(TextOf("AlertDialog/titleText"), "Calendar Moved Back");
