@@ -589,37 +589,39 @@ TEST_F(TimeAwayTest, NoPlayAtTheEndOfTimeWritesWhatTheNextLaunchRefuses)
             << reset;
 }
 
-IN_BOTH_LAYOUTS(TimeAwayScreens);
+// A campaign whose calendar is ahead of the device's clock, as after a clock set back: the player is told so once.
+class TimeAwayScreens : public LayoutTest
+{
+protected:
+    void ExpectToldAfterClockSetBack(int days, std::string_view title, std::initializer_list<std::string_view> phrases,
+                                     std::string_view screenshot)
+    {
+        LaunchPastOpening();
+        Quit();
+        date -= days * 86400;
+        Launch();
+        EXPECT_EQ(TextOf("AlertDialog/titleText"), title);
+        for (std::string_view phrase : phrases)
+            EXPECT_THAT(TextsIn(Find("AlertDialog")), HasSubstr(std::string(phrase)));
+        Screenshot(screenshot);
+        Tap("AlertDialog/okButton");
+        Frames(2);
+        EXPECT_FALSE(IsShown("AlertDialog"));
+    }
+};
+INSTANTIATE_IN_BOTH_LAYOUTS(TimeAwayScreens);
 
-// A campaign whose calendar is ahead of the device's clock, as after a clock set back.
 TEST_P(TimeAwayScreens, ClockRunningLate)
 {
-    LaunchPastOpening();
-    Quit();
-    date -= 3 * 86400;
-    Launch();
-    EXPECT_EQ(TextOf("AlertDialog/titleText"), "Clock Running Late");
-    EXPECT_THAT(TextsIn(Find("AlertDialog")), HasSubstr("clock is 2d 23h behind your campaign's calendar"));
-    Screenshot("clock-running-late");
-    Tap("AlertDialog/okButton");
-    Frames(2);
-    EXPECT_FALSE(IsShown("AlertDialog"));
+    ExpectToldAfterClockSetBack(3, "Clock Running Late", {"clock is 2d 23h behind your campaign's calendar"},
+                                "clock-running-late");
 }
 
-// A device clock set back three weeks and a day since the last launch: the calendar comes back three weeks.
+// Set back three weeks and a day since the last launch, the calendar comes back three weeks.
 TEST_P(TimeAwayScreens, CalendarMovedBack)
 {
-    LaunchPastOpening();
-    Quit();
-    date -= 22 * 86400;
-    Launch();
-    EXPECT_EQ(TextOf("AlertDialog/titleText"), "Calendar Moved Back");
-    EXPECT_THAT(TextsIn(Find("AlertDialog")), HasSubstr("come back 3 weeks"));
-    EXPECT_THAT(TextsIn(Find("AlertDialog")), HasSubstr("catches up, in 23h 59m"));
-    Screenshot("calendar-moved-back");
-    Tap("AlertDialog/okButton");
-    Frames(2);
-    EXPECT_FALSE(IsShown("AlertDialog"));
+    ExpectToldAfterClockSetBack(22, "Calendar Moved Back", {"come back 3 weeks", "catches up, in 23h 59m"},
+                                "calendar-moved-back");
 }
 }
 }
