@@ -105,6 +105,11 @@ TEST_F(UserModelTest, FindsTheValuesThatNoPlayReaches)
     for (const char* candidates : {R"({"milestones": [{"level": 2147483647}]})", R"({"milestones": [{"level": -1}]})",
                                    R"({"electionEpicResources": {"1001": "5"}})"})
         EXPECT_THROW(Deserialize<CandidatesConfig>(candidates), JsonError) << candidates;
+    // A seat's resources are listed by level, so a list past the last level names a level past it too.
+    std::string seats = R"({"electionEventResources": ["1")";
+    for (int seat = 1; seat <= ReachableValues::LAST_CONTENT_LEVEL; ++seat)
+        seats += R"(, "1")";
+    EXPECT_THROW(Deserialize<CandidatesConfig>(seats + "]}"), JsonError);
     EXPECT_THROW(Deserialize<PoliticianSystemConfig>(R"({"Recipes": [{"maxLevel": 12}, {"maxLevel": 5000}]})"),
                  JsonError);
 

@@ -87,6 +87,8 @@ void CheckContentLevel(std::string_view what, int level)
 
 void CheckRecord(const CandidatesConfig& config)
 {
+    CheckContentLevel("The last level of electionEventResources",
+                      static_cast<int>(config.electionEventResources.size()));
     for (const CandidateMilestoneConfig& milestone : config.milestones)
         CheckContentLevel("A milestone's level", milestone.level);
     for (const auto& [level, amount] : config.electionEpicResources)
