@@ -62,6 +62,8 @@ TEST_P(EventScreens, APlayerJoinsLeavesReturnsAndIsPaidOnce)
     Tap("UserEventInfoButton");
     PlayUntil([&] { return IsShown("leaderboardInfoContainer"); });
     Look("event-info");
+    // The time beside the level is one already past, and says so.
+    EXPECT_THAT(TextOf("completionTimeLabel"), testing::MatchesRegex("reached .+ after the start"));
     Tap("goalsTab");
     PlayUntil([&] { return IsShown("TrophiesDialog"); });
     PressBack();
