@@ -30,4 +30,33 @@ TEST_P(SpellGroupScreens, BuysOnlyTheStacksThereIsRoomFor)
     EXPECT_EQ(spells.GetAvailableStacks(spell.name), 0);
     EXPECT_FALSE(Find("SpellGroupPurchaseGridItem/buyButton").As<Button>().IsInteractable());
 }
+
+// A shift that the Gold cannot pay for looks so, and so does its price in the question; a tap still says what is
+// missing.
+TEST_P(SpellGroupScreens, AShiftOutOfReachLooksSo)
+{
+    LaunchPastOpening();
+    const auto item = Deserialize<ShopItemConfig>(R"({"name": "shifts", "purchaseType": "SpellGroup",
+        "spellGroupName": "supervisors", "resourceType": "Premium", "resourceCost": "15"})");
+    const auto dimmed = [this](const std::string& button) { return Find(button).Get<bool>("dimmed"); };
+    ResourceManager::instance().SetResource("Premium", 15);
+    DialogManager::Open<SpellGroupPurchaseDialog>(item);
+    Play(0.5);
+    EXPECT_FALSE(dimmed("SpellGroupPurchaseGridItem/buyButton"));
+    Tap("SpellGroupPurchaseGridItem/buyButton");
+    EXPECT_FALSE(dimmed("FancyConfirmDialog/acceptButton"));
+    Tap("FancyConfirmDialog/cancelButton");
+
+    ResourceManager::instance().SetResource("Premium", 14);
+    Play(1.5);
+    EXPECT_TRUE(dimmed("SpellGroupPurchaseGridItem/buyButton"));
+    Screenshot("spell-group-out-of-reach");
+    Tap("SpellGroupPurchaseGridItem/buyButton");
+    EXPECT_TRUE(dimmed("FancyConfirmDialog/acceptButton"));
+    Screenshot("spell-group-confirm-out-of-reach");
+    Tap("FancyConfirmDialog/acceptButton");
+    Play(0.5);
+    EXPECT_THAT(TextsIn(Find("FancyConfirmDialog")), testing::HasSubstr("short of Gold"));
+    EXPECT_EQ(ResourceManager::instance().GetResource("Premium"), 14);
+}
 }

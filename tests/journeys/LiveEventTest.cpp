@@ -58,10 +58,17 @@ TEST_P(EventScreens, APlayerJoinsLeavesReturnsAndIsPaidOnce)
     Tap(floor + "/buyButton");
     WinLevels(10);
     Look("event-building");
+    // The hourglasses look alike, so each names the income that it pays.
+    for (const auto& [pack, period] : {std::pair{"TimeWarpPack15Minutes", "15m"}, {"TimeWarpPack4Hours", "4h"}})
+        EXPECT_EQ(TextOf(std::string(pack) + "Button/periodLabel"), period);
+    Play(5);
+    Screenshot("event-time-warps");
     Play(15, 0.25);
     Tap("UserEventInfoButton");
     PlayUntil([&] { return IsShown("leaderboardInfoContainer"); });
     Look("event-info");
+    // The time beside the level is one already past, and says so.
+    EXPECT_THAT(TextOf("completionTimeLabel"), testing::MatchesRegex("reached .+ after the start"));
     Tap("goalsTab");
     PlayUntil([&] { return IsShown("TrophiesDialog"); });
     PressBack();

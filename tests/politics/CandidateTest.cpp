@@ -1,4 +1,5 @@
 #include "core/lifecycle/GameConfig.h"
+#include "core/localization/LocalizationManager.h"
 #include "economy/costs/CostHelper.h"
 #include "economy/effects/EffectManager.h"
 #include "engine/Engine.h"
@@ -191,13 +192,13 @@ TEST_F(CandidateTest, StepsOutOfOrderAreRefused)
 class ElectionOfferTest : public PoliticsTest
 {
 public:
-    void WinFifthElection(int adDivisor)
+    void WinFifthElection(int adDivisor, int gold = 100)
     {
         LaunchPastOpening();
         AdsConfig& ads = *AdManager::instance().config;
         ads.electionAdDivisor = adDivisor;
         ads.electionGoldDivisor = 1;
-        SetGold(100);
+        SetGold(gold);
         candidate().GrantLevels(4);
         WinElection();
         before = Amount("Points");
@@ -218,11 +219,25 @@ TEST_F(ElectionOfferTest, AVideoPaysItsShare)
 TEST_F(ElectionOfferTest, GoldBuysItsShare)
 {
     WinFifthElection(2);
+    EXPECT_FALSE(Find("FancyConfirmWelcomeBackDialog/cancelButton").Get<bool>("dimmed"));
     Tap("FancyConfirmWelcomeBackDialog/cancelButton");
     Tap("FancyConfirmDialog/acceptButton");
     EXPECT_EQ(Amount("Points"), before + 8100);
     EXPECT_EQ(Amount("Premium"),
               100 - *CostHelper::GetResourceAmount(GameManager::GetConfig()->levelupConfig.goldAmountCost));
+}
+
+// The offer names its prizes in the order of their buttons, and a Gold price out of reach looks so; a tap on it
+// still says what is missing.
+TEST_F(ElectionOfferTest, TheOfferReadsAsItsButtonsStandAndShowsGoldOutOfReach)
+{
+    WinFifthElection(2, 0);
+    EXPECT_EQ(TextOf("FancyConfirmWelcomeBackDialog/messageText"),
+              "Your victory raised <b>$8,100</b>! Add 100% with Gold, or 50% with a word from our sponsors.");
+    EXPECT_TRUE(Find("FancyConfirmWelcomeBackDialog/cancelButton").Get<bool>("dimmed"));
+    Tap("FancyConfirmWelcomeBackDialog/cancelButton");
+    Play(0.5);
+    EXPECT_THAT(TextsIn(Find("FancyConfirmDialog")), testing::HasSubstr(Localize("go_to_shop_dialog")));
 }
 
 TEST_F(ElectionOfferTest, ADivisorBelowOneMakesNoOffer)

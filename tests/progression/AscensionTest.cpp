@@ -55,6 +55,18 @@ TEST_P(AscensionScreens, TheFirstAscensionPaysItsBonusAndStartsTheCareerAgain)
     EXPECT_EQ(Owned(ResourceType::PREMIUM), 77);
     EXPECT_EQ(InvestmentManager::instance().GetInvestmentAmount("investment_default_1"), 0);
 
+    // The card and its help name the same level: the one in force for the next ascension.
+    Tap("moreNav");
+    Play(1.5);
+    EXPECT_EQ(TextOf("MoreDialog/ascendInfo"), "Reach level <b>6</b> to enter the history books.");
+    Tap("MoreDialog/ascension/info");
+    Play(1);
+    EXPECT_EQ(TextOf("GameHelpDialog/hintLabel"), "Reach level 6 to become a legend.");
+    Screenshot("ascension-help-after-an-ascension");
+    Tap("GameHelpDialog/closeButton");
+    Tap("lobbiesNav");
+    Play(1.5);
+
     ResourceManager::instance().SetGeneratedResourceAmount(ResourceType::ASCENSION_TIER_1, 12);
     Tap("GeneratedResourceButton");
     Play(1);

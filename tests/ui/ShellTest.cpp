@@ -82,18 +82,25 @@ TEST_P(ShellTest, AShutTabAnswersATapAndStaysWhereItIs)
     EXPECT_EQ(Page(), MainPage::MORE);
 }
 
-// Nobody reads a page out of sight, so it waits; it is up to date in the frame that brings it back into view.
-TEST_P(ShellTest, APageOutOfSightCatchesUpAsItComesIntoView)
+// Nobody reads a page out of sight, so it waits; it is up to date in the frame that brings it back into view, each
+// time it comes back, however soon.
+TEST_P(ShellTest, APageOutOfSightCatchesUpEachTimeItComesIntoView)
 {
     const SceneObject* more = DialogGrid::instance->gridLayoutGroup->GetChild(MainPage::MORE);
     const Label followers = Widget(more->FindDescendant("prestigeCount")).As<Label>();
     const std::string before = followers.text();
-    ResourceManager::instance().SetResource(ResourceType::PRESTIGE, 7);
+    ResourceManager::instance().SetResource(ResourceType::PRESTIGE, 3);
     Play(2);
     EXPECT_EQ(followers.text(), before);
-    Tap("moreNav/button");
-    ASSERT_TRUE(PlayUntil([&] { return IsShown("MoreDialog/prestigeCount"); }, 2));
-    EXPECT_EQ(TextOf("MoreDialog/prestigeCount"), "7 followers");
+    for (const int count : {3, 7})
+    {
+        ResourceManager::instance().SetResource(ResourceType::PRESTIGE, count);
+        Tap("moreNav/button");
+        ASSERT_TRUE(PlayUntil([&] { return IsShown("MoreDialog/prestigeCount"); }, 2));
+        EXPECT_EQ(TextOf("MoreDialog/prestigeCount"), std::to_string(count) + " followers");
+        Tap("lobbiesNav/button");
+        ASSERT_TRUE(PlayUntil([&] { return !IsShown("MoreDialog/prestigeCount"); }, 2));
+    }
 }
 
 TEST_P(ShellTest, SwipingIsASettingThatSurvivesARelaunch)

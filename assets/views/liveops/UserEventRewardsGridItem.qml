@@ -14,7 +14,7 @@ Panel {
         property Item tierIcon: cup
         property Item positionLabel: position
         property Item levelLabel: level
-        property Item completionTimeLabel: time.labelItem
+        property Item completionTimeLabel: time
         property Item rewardsInfoContainer: prize
         property Item rewardsTitle: title
         property Item rewardsDescriptionLabel: description
@@ -37,7 +37,7 @@ Panel {
         Picture { id: cup; width: 150; height: width }
         Label { id: position; x: 166; width: parent.width - x; height: 76; look: "heading"; light: true }
         Label { id: level; x: position.x; y: 80; height: 64; light: true }
-        Chip { id: time; x: level.x + level.width + Theme.gap; y: 80; width: 330; height: 64; icon: "icon_clock" }
+        Label { id: time; x: level.x + level.width + Theme.gap; y: 80; width: parent.width - x; height: 64; light: true }
     }
     Label { id: status; x: 36; y: place.y; width: row.width - 2 * x; height: place.height; light: true; wrap: true; centered: true; fontSizeMode: Text.Fit }
 

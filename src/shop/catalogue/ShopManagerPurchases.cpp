@@ -86,7 +86,8 @@ ConfirmDialog::Options PriceQuestion(std::string message, const ShopItemConfig& 
     return {.messageText = std::move(message),
             .acceptButtonIconSprite = SpriteManager::instance().GetResourceIcon(item.resourceType),
             .acceptButtonText = price.ToString(),
-            .acceptButtonCallback = std::move(onAccept)};
+            .acceptButtonCallback = std::move(onAccept),
+            .acceptOutOfReach = !ResourceManager::instance().HasResourceAmount(item.resourceType, price)};
 }
 
 std::string AnalyticsType(const ShopItemConfig& item)

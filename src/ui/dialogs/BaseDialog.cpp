@@ -251,7 +251,8 @@ void BaseDialogFrame::SetTitleText(std::string_view title)
 bool BaseDialog::IsRefreshDue(double& lastRefresh, double interval)
 {
     const bool inView = view().IsInView();
-    const bool backInView = inView && !std::exchange(m_wasInView, inView);
+    // Noted in every frame, in view or not, so that each return counts as one.
+    const bool backInView = !std::exchange(m_wasInView, inView) && inView;
     if (!inView || (!backInView && Time::RealTime() <= lastRefresh + interval))
         return false;
     lastRefresh = Time::RealTime();

@@ -36,6 +36,7 @@ void ConfirmDialog::Populate(const Options& newOptions)
     ShowPictures(cancelButtonBackground, options.cancelButtonBackgroundSprite, cancelButtonIcon,
                  options.cancelButtonIconSprite);
     acceptButtonText.SetText(options.acceptButtonText.empty() ? Localize("Accept") : options.acceptButtonText);
+    acceptButton.Set("dimmed", options.acceptOutOfReach);
     cancelButtonText.SetText(options.cancelButtonText.empty() ? Localize("Cancel") : options.cancelButtonText);
     if (options.touchedOutsideCallback)
         touchedOutsideCallback = options.touchedOutsideCallback;

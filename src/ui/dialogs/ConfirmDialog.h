@@ -27,6 +27,8 @@ public:
         bool forceClose = false;
         std::optional<std::string> iconBadgeAmount = {};
         Callback<> touchedOutsideCallback = {};
+        // A price that the player cannot pay: the accept button looks spent, and its tap says what is missing.
+        bool acceptOutOfReach = false;
     };
 
     void Populate(const Options& newOptions);

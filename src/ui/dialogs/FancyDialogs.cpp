@@ -112,6 +112,8 @@ void FancyConfirmWelcomeBackDialog::Populate(const OptionsWithButtonDescription&
     watchAdBtnPoints.SetText(parameterOptions.watchAdPointsAmount);
     payWithGoldBtnPoints.SetText(parameterOptions.buyWithGoldPointsAmount);
     EnableGoldButton();
+    // Out of reach, the Gold button looks so before its tap offers the shop.
+    cancelButton.Set("dimmed", !parameterOptions.hasEnoughGold);
 }
 
 void FancyConfirmWelcomeBackDialog::OnCancelButtonClick()

@@ -2,6 +2,7 @@
 
 #include "core/config/ConfigManager.h"
 #include "core/localization/LocalizationManager.h"
+#include "core/text/StringUtil.h"
 #include "progression/ascension/AscensionManager.h"
 
 namespace landslide
@@ -42,8 +43,10 @@ std::string GameHelpManager::GetHelpTitle(const std::string& pageName) const
 std::string GameHelpManager::GetHelpHint(const std::string& pageName) const
 {
     Replacements replacements;
-    if (const auto& ascension = AscensionManager::instance().config; ascension && pageName == "ascension")
-        replacements.emplace_back("level", std::to_string(ascension->minUnlockLevel));
+    // The level in force, as the More screen's card names it: after an ascension the bar has risen.
+    if (const AscensionManager& ascension = AscensionManager::instance(); ascension.config && pageName == "ascension")
+        replacements.emplace_back("level",
+                                  StringUtil::AddCommasAtThousands(ascension.GetRequiredMaxProgressionLevelToAscend()));
     return Localize("GameHelpHint_" + pageName, replacements);
 }
 

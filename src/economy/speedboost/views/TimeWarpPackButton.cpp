@@ -3,6 +3,7 @@
 #include "bignum/BigIntegerUtil.h"
 #include "core/assets/SpriteManager.h"
 #include "core/localization/LocalizationManager.h"
+#include "core/time/TimeUtil.h"
 #include "economy/idle/IdleManager.h"
 #include "economy/speedboost/InvestmentSpeedBoostManager.h"
 #include "engine/scene/Binder.h"
@@ -18,7 +19,7 @@ namespace landslide
 {
 void TimeWarpPackButton::Bind(Binder& binder)
 {
-    BIND_PARTS(binder, m_button, m_circle, m_costLabel, m_amountLabel, m_buttonImg);
+    BIND_PARTS(binder, m_button, m_circle, m_costLabel, m_amountLabel, m_buttonImg, m_periodLabel);
     BIND_HANDLERS(binder, &TimeWarpPackButton::OnClick);
 }
 
@@ -31,6 +32,8 @@ void TimeWarpPackButton::Populate(const TimeWarpPack& pack)
     if (!m_shopItemConfig)
         return Log::Warning("Null ShopItemConfig for TimeWarpPack");
     m_buttonImg.SetSprite(SpriteManager::instance().GetSpriteByKey(pack.name));
+    // The hourglasses look alike: each names the income it pays.
+    m_periodLabel.SetText(TimeUtil::FormatTime(pack.period, 1));
     RewardHelper::OnTimeWarpPackAdded.Add(this, &TimeWarpPackButton::RefreshPack);
     RefreshPack();
 }

@@ -32,6 +32,7 @@ private:
     Label m_costLabel;
     Label m_amountLabel;
     Image m_buttonImg;
+    Label m_periodLabel;
 };
 
 // The buttons of a live event's packs; the main game has none.

@@ -70,7 +70,10 @@ void SpellGroupPurchaseGridItem::RefreshOffer()
         return buyLabel.SetText(Localize("investment_max_short"));
     const int seconds = SaturatedProduct(m_purchasableAmount, m_spellConfig->duration);
     buyLabel.SetText(Localize("SpellDurationAdd", {{"duration", TimeUtil::FormatTime(seconds, 1)}}));
-    costLabel.SetText(BigIntegerUtil::Abbreviate(m_shopItemConfig->GetCurrentResourceCost() * m_purchasableAmount));
+    const BigInteger price = m_shopItemConfig->GetCurrentResourceCost() * m_purchasableAmount;
+    costLabel.SetText(BigIntegerUtil::Abbreviate(price));
+    // A tap on a shift out of reach still says what is missing.
+    buyButton.Set("dimmed", !ResourceManager::instance().HasResourceAmount(m_shopItemConfig->resourceType, price));
 }
 
 void SpellGroupPurchaseGridItem::OnBuyClick()

@@ -118,8 +118,13 @@ void UserEventRewardsGridItem::PopulateScore() const
     const auto score = ProgressionLeaderboardManager::instance().DecryptScore(m_statValue, m_scheduleConfig);
     levelLabel.SetText(score ? Localize("LeaderboardLevel", {{"level", std::to_string(score->GetDecryptedValue(0))}})
                              : "");
+    // A time already past, counted from the start, which breaks ties on the table: it says so, or it reads as a
+    // countdown that has stopped.
+    const std::string reached = score ? Localize("LeaderboardReachedAfterStart",
+                                                 {{"duration", TimeUtil::FormatTime(score->GetDecryptedValue(1), 3)}})
+                                      : "";
     for (const Label& label : {completionTimeLabel, reachLevelTimerLabel})
-        label.SetText(score ? TimeUtil::FormatTime(score->GetDecryptedValue(1), 3) : "");
+        label.SetText(reached);
 }
 
 const Rewards* UserEventRewardsGridItem::EventRewards() const
