@@ -193,6 +193,23 @@ TEST_F(InboxTest, AnInboxRewrittenBadlyInPlayIsLeftAloneAndItsClaimsAreNotPaidAg
     EXPECT_EQ(Gold(), goldAtStart + 25 + 7 + 3);
 }
 
+// The list is laid out anew at every claim, so a long inbox is listed a part at a time, oldest first.
+TEST_F(InboxTest, ALongInboxIsListedAPartAtATime)
+{
+    std::string gifts;
+    for (std::size_t i = 0; i <= InboxManager::MAX_LISTED; ++i)
+        gifts += fmt::format(R"({}"{}": {})", i == 0 ? "" : ", ", 1000 + i, Gift(1));
+    LaunchWith(gifts);
+    const std::string last = std::to_string(1000 + InboxManager::MAX_LISTED);
+    EXPECT_EQ(inbox().GetInboxItems()->size(), InboxManager::MAX_LISTED);
+    EXPECT_FALSE(inbox().GetInboxItems()->contains(last));
+    Claim("1000");
+
+    Relaunch();
+    EXPECT_EQ(inbox().GetInboxItems()->size(), InboxManager::MAX_LISTED);
+    EXPECT_TRUE(inbox().GetInboxItems()->contains(last));
+}
+
 // Reading it would hold the game up, so it is refused whole, also the claim that it still holds.
 TEST_F(InboxTest, AnInboxTooLargeToReadQuicklyIsLeftAsItIs)
 {

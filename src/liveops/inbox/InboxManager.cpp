@@ -23,9 +23,19 @@ void InboxManager::LoadInbox()
     if (!playerData)
         return Log::Warning("Unable to initialize inbox, playfabUserData is null.");
     m_inbox = InboxModel::Deserialize(playerData->ValueOr(INBOX_KEY));
-    if (m_inbox && GetClaims())
+    if (m_inbox)
+        LeaveOut(m_inbox->items);
+}
+
+void InboxManager::LeaveOut(InboxModel::Items& items)
+{
+    if (GetClaims())
         for (const std::string& key : *GetClaims())
-            m_inbox->items.erase(key);
+            items.erase(key);
+    if (items.size() > MAX_LISTED)
+        Log::Info("{} inbox items wait for a later start.", items.size() - MAX_LISTED);
+    while (items.size() > MAX_LISTED)
+        items.erase(std::prev(items.end()));
 }
 
 void InboxManager::ClaimInboxItem(std::string key)

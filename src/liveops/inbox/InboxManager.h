@@ -14,6 +14,8 @@ public:
     // The newest claims are kept in the save, so that a gift that comes back, as when the operator restores an older
     // inbox, is neither listed nor paid again.
     static constexpr std::size_t MAX_CLAIMS_KEPT = 1000;
+    // The list is laid out anew at every claim: the oldest are listed, and the others wait for a later start.
+    static constexpr std::size_t MAX_LISTED = 100;
 
     Task Initialize();
     // Whenever the player is loaded again: a claim that was dropped with the unsaved model must come back.
@@ -32,6 +34,8 @@ public:
 private:
     static void PayOut(const InboxItemModel& item);
     static std::vector<std::string>* GetClaims();
+    // What has been claimed, and what waits for a later start.
+    static void LeaveOut(InboxModel::Items& items);
 
     // The stored inbox as it was read at the start, less what has been claimed.
     std::optional<InboxModel> m_inbox;
