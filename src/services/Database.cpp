@@ -11,6 +11,10 @@ namespace
 {
 using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 
+// Another writer, such as an operator's command, holds the file for moments: a call waits that long rather than fail
+// as locked. The game stands still while it waits, so a longer lock still fails.
+constexpr int BUSY_TIMEOUT_MILLISECONDS = 2000;
+
 // SQLite names a refusal by the call that failed, such as opening the file or growing the memory beside its journal;
 // only the system's error says whether the disk was full or could only be read. A file that the game may not open is
 // whole, but one that is no file, such as a folder, is not.
@@ -101,6 +105,7 @@ Database::Database(const std::filesystem::path& file, const char* schema) : m_co
     const int status = sqlite3_open(file.c_str(), &connection);
     m_connection.reset(connection);
     Check(connection, status);
+    Check(connection, sqlite3_busy_timeout(connection, BUSY_TIMEOUT_MILLISECONDS));
     if (const std::string verdict = Scalar("PRAGMA quick_check"); verdict != "ok")
         throw DatabaseError(verdict, DatabaseError::Cause::Damaged);
     // A game on a manual clock is a rehearsal: it must survive a kill, but need not wait for the disk.

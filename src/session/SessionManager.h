@@ -154,8 +154,8 @@ private:
     Task Save(Callback<> successCallback, bool forceSave, bool forceUpdate, SavedEvent event);
     Task SaveToDevice();
     Task SaveToBackend(bool forceUpdate, SavedEvent event);
-    Task RereadInbox(bool forceUpdate);
-    Task WriteUserData(BackendRecords data, std::vector<std::string> keysToRemove, bool forceUpdate);
+    Task WriteUserData(BackendRecords data, std::vector<std::string> keysToRemove, BackendEdits edits,
+                       bool forceUpdate);
     Task RemoveLegacyKeys();
     void SetLastSaveTime();
     [[nodiscard]] bool SetLocalStorageUser(std::string_view serializedUser);

@@ -178,7 +178,7 @@ Task SessionManager::RemoveStoredEventModels()
     for (std::vector<std::string> keys = EventModelKeys(); !keys.empty();)
     {
         const auto batchEnd = keys.begin() + std::min(keys.size(), PlayFabManager::UPDATE_USER_DATA_KEY_LIMIT);
-        co_await WriteUserData({}, {keys.begin(), batchEnd}, false);
+        co_await WriteUserData({}, {keys.begin(), batchEnd}, {}, false);
         keys.erase(keys.begin(), batchEnd);
     }
 }

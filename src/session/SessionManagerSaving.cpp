@@ -28,18 +28,25 @@ BackendRecords RecordsToSave(const std::string& eventName)
 {
     BackendRecords data{
         {SessionManager::USER_KEY, UserModel::Serialize(*UserManager::instance().GetDefaultGameModeUser())}};
-    if (std::string inbox = InboxManager::instance().SerializeInbox(); !inbox.empty())
-        data[InboxManager::INBOX_KEY] = std::move(inbox);
     for (auto& [key, text] : UserEventManager::instance().GetRecordsToSave(eventName))
         data[key] = std::move(text);
     return data;
 }
 
+// Worked out from the record as it is stored at the write, which another writer may change at any moment.
+BackendEdits EditsToSave()
+{
+    BackendEdits edits;
+    if (RecordEdit inbox = InboxManager::instance().TakeClaimsOut())
+        edits[InboxManager::INBOX_KEY] = std::move(inbox);
+    return edits;
+}
+
 // Those that do not fit are found again by the next load.
-std::vector<std::string> TakeKeysToPrune(const BackendRecords& data)
+std::vector<std::string> TakeKeysToPrune(const BackendRecords& data, const BackendEdits& edits)
 {
     std::vector<std::string> keys = std::exchange(UserEventManager::instance().eventNamesToPrune, {});
-    keys.resize(std::min(keys.size(), PlayFabManager::UPDATE_USER_DATA_KEY_LIMIT - data.size()));
+    keys.resize(std::min(keys.size(), PlayFabManager::UPDATE_USER_DATA_KEY_LIMIT - data.size() - edits.size()));
     return keys;
 }
 }
@@ -149,37 +156,26 @@ Task SessionManager::SaveToBackend(bool forceUpdate, SavedEvent event)
 {
     if (!forceUpdate)
         co_await NoWritePending();
-    if (InboxManager::instance().isInboxDirty())
-        co_await RereadInbox(forceUpdate);
     SetLastSaveTime();
     const UserEventManager& events = UserEventManager::instance();
     BackendRecords data = RecordsToSave(event == SavedEvent::Activated ? events.GetActivatedScheduleName()
                                                                        : events.GetEligibleScheduleName());
-    const std::vector<std::string> pruned = TakeKeysToPrune(data);
-    co_await WriteUserData(std::move(data), pruned, forceUpdate);
+    BackendEdits edits = EditsToSave();
+    const std::vector<std::string> pruned = TakeKeysToPrune(data, edits);
+    co_await WriteUserData(std::move(data), pruned, std::move(edits), forceUpdate);
     if (!pruned.empty())
         PlayFabManager::instance().WritePlayerEvent("player_removed_keys", {{"KeysRemoved", WriteJson(pruned)}});
     if (std::exchange(removeLegacyKeys, false))
         co_await RemoveLegacyKeys();
 }
 
-Task SessionManager::RereadInbox(bool forceUpdate)
-{
-    PlayFabManager& backend = PlayFabManager::instance();
-    const Callback<const std::string&> onRead{&InboxManager::instance(), &InboxManager::ReadStoredInbox};
-    co_await backend.StartTask(backend.GetUserRecord(InboxManager::INBOX_KEY, onRead));
-    if (backend.getUserRecord.error)
-        co_await HandlePlayFabError(backend.getUserRecord.error);
-    if (!forceUpdate)
-        co_await NoWritePending();
-}
-
-Task SessionManager::WriteUserData(BackendRecords data, std::vector<std::string> keysToRemove, bool forceUpdate)
+Task SessionManager::WriteUserData(BackendRecords data, std::vector<std::string> keysToRemove, BackendEdits edits,
+                                   bool forceUpdate)
 {
     if (!forceUpdate)
         co_await NoWritePending();
     co_await PlayFabManager::Run(&PlayFabManager::UpdateUserData, std::move(data), std::move(keysToRemove),
-                                 forceUpdate);
+                                 std::move(edits), forceUpdate);
     if (const OptionalBackendError& error = PlayFabManager::instance().updateUserData.error)
         co_await HandlePlayFabError(error);
 }

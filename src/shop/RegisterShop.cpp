@@ -44,6 +44,13 @@ void ApplyBankAccountDepositReward(const RewardConfig& reward, const RewardGrant
     BankManager::instance().ProcessDeposit(account, *amount);
 }
 
+std::string WhyNoDeposit(const RewardConfig& reward)
+{
+    const std::string account = RewardHelper::GetBankAccountDepositRewardName(reward);
+    return BankManager::instance().GetBankAccountConfig(account) ? ""
+                                                                 : fmt::format("there is no bank account {}", account);
+}
+
 void ApplyBankAccountWithdrawalReward(const RewardConfig& reward, const RewardGrant&)
 {
     const std::string account = RewardHelper::GetBankAccountWithdrawalRewardName(reward);
@@ -58,7 +65,7 @@ void RegisterShop()
     RegisterManagers<ShopManager, IAPManager, SurpriseBoxesManager, GameSalesManager, BankManager>();
     RegisterEffects<ShopItemResourceFree>();
     RewardHelper::Register(RewardType::SurpriseBoxPull, ApplySurpriseBoxReward);
-    RewardHelper::Register(RewardType::BankAccountDeposit, ApplyBankAccountDepositReward);
+    RewardHelper::Register(RewardType::BankAccountDeposit, ApplyBankAccountDepositReward, WhyNoDeposit);
     RewardHelper::Register(RewardType::BankAccountWithdrawal, ApplyBankAccountWithdrawalReward);
     RegisterComponents<ShopDialog, Carousel, ShopNotificationDot>();
     RegisterComponents<ShopGridItem, ShopTimedGridItem, ShopFixedDateGridItem, ShopFeaturedGridItem>();

@@ -4,6 +4,7 @@
 #include "liveops/announcements/ImportantAnnouncementManager.h"
 #include "liveops/inbox/InboxManager.h"
 #include "liveops/news/GameNewsManager.h"
+#include "services/Database.h"
 #include "session/ratings/RatingsManager.h"
 #include "support/SessionTest.h"
 #include "ui/UIUtil.h"
@@ -44,6 +45,16 @@ public:
         PlayUntil([] { return !session().savingUser(); });
     }
 
+    // As the operator writes it, on a connection of its own; nothing deletes the record.
+    void Send(const std::optional<std::string>& stored)
+    {
+        Database file(DataFolder() / LocalBackend::FILE_NAME, "");
+        if (stored)
+            file.Run("INSERT OR REPLACE INTO user_data VALUES (?, 'inbox', ?)", {player, *stored});
+        else
+            file.Run("DELETE FROM user_data WHERE player = ? AND key = 'inbox'", {player});
+    }
+
     std::string player;
     BigInteger goldAtStart;
 };
@@ -64,15 +75,55 @@ TEST_F(InboxTest, AGiftIsPaidOnce)
     EXPECT_FALSE(inbox().HasUnclaimedInboxItems());
 }
 
+// Gifts sent before the claim, and while its save is on its way.
 TEST_F(InboxTest, TheWriteBackKeepsWhatArrivedMeanwhile)
 {
     LaunchWith(R"("100": )" + Gift(25));
-    backend().store().UpdateUserData(player,
-                                     {{"inbox", R"({"items": {"100": )" + Gift(25) + R"(, "300": )" + Gift(7) + "}}"}});
-    Claim("100");
+    Send(R"({"items": {"100": )" + Gift(25) + R"(, "300": )" + Gift(7) + "}}");
+    backend().faults.Stall("UpdateUserData");
+    inbox().ClaimInboxItem("100");
+    Play(0.5);
+    Send(R"({"items": {"100": )" + Gift(25) + R"(, "300": )" + Gift(7) + R"(, "400": )" + Gift(9) + "}}");
+    backend().faults.Release("UpdateUserData");
+    PlayUntil([] { return !session().savingUser(); });
 
     Relaunch();
-    EXPECT_THAT(*inbox().GetInboxItems(), testing::ElementsAre(testing::Key("300")));
+    EXPECT_THAT(*inbox().GetInboxItems(), testing::ElementsAre(testing::Key("300"), testing::Key("400")));
+}
+
+// The operator takes a gift out while it is listed, and then restores the inbox from a copy.
+TEST_F(InboxTest, AGiftClaimedWhileTakenOutIsNotPaidAgainWhenItComesBack)
+{
+    std::string gifts;
+    for (const char* key : {"100", "101", "102", "103", "104"})
+        gifts += fmt::format(R"({}"{}": {})", gifts.empty() ? "" : ", ", key, Gift(60));
+    const std::string copy = R"({"items": {)" + gifts + "}}";
+    LaunchWith(gifts);
+    std::vector<std::string>& claims = *users().Store(&UserModel::inboxClaims, GameMode::Default);
+    for (std::size_t i = 0; i < InboxManager::MAX_CLAIMS_KEPT; ++i)
+        claims.push_back(fmt::format("old{}", i));
+    const std::vector<std::pair<std::string, std::optional<std::string>>> takenOut = {
+        {"100", R"({"items": {"101": )" + Gift(60) + "}}"},
+        {"101", R"({"items":{}})"},
+        {"102", "null"},
+        {"103", ""},
+        {"104", std::nullopt},
+    };
+    for (const auto& [key, stored] : takenOut)
+    {
+        Send(stored);
+        Claim(key);
+        Send(copy);
+    }
+    EXPECT_EQ(Gold(), goldAtStart + 5 * 60);
+    EXPECT_EQ(claims.size(), InboxManager::MAX_CLAIMS_KEPT);
+    EXPECT_EQ(claims.front(), "old5");
+
+    Relaunch();
+    EXPECT_FALSE(inbox().HasUnclaimedInboxItems());
+    Save();
+    EXPECT_EQ(StoredData().at("inbox"), R"({"items":{}})");
+    EXPECT_EQ(Gold(), goldAtStart + 5 * 60);
 }
 
 TEST_F(InboxTest, ASendTimeIsShownAsItsDatePast2038)
@@ -142,6 +193,42 @@ TEST_F(InboxTest, AnInboxRewrittenBadlyInPlayIsLeftAloneAndItsClaimsAreNotPaidAg
     EXPECT_EQ(Gold(), goldAtStart + 25 + 7 + 3);
 }
 
+// The list is laid out anew at every claim, so a long inbox is listed a part at a time, oldest first.
+TEST_F(InboxTest, ALongInboxIsListedAPartAtATime)
+{
+    std::string gifts;
+    for (std::size_t i = 0; i <= InboxManager::MAX_LISTED; ++i)
+        gifts += fmt::format(R"({}"{}": {})", i == 0 ? "" : ", ", 1000 + i, Gift(1));
+    LaunchWith(gifts);
+    const std::string last = std::to_string(1000 + InboxManager::MAX_LISTED);
+    EXPECT_EQ(inbox().GetInboxItems()->size(), InboxManager::MAX_LISTED);
+    EXPECT_FALSE(inbox().GetInboxItems()->contains(last));
+    Claim("1000");
+
+    Relaunch();
+    EXPECT_EQ(inbox().GetInboxItems()->size(), InboxManager::MAX_LISTED);
+    EXPECT_TRUE(inbox().GetInboxItems()->contains(last));
+}
+
+// Reading it would hold the game up, so it is refused whole, also the claim that it still holds.
+TEST_F(InboxTest, AnInboxTooLargeToReadQuicklyIsLeftAsItIs)
+{
+    LaunchWith(R"("100": )" + Gift(25));
+    Claim("100");
+    std::string gifts = R"("100": )" + Gift(25);
+    while (gifts.size() <= InboxModel::MAX_TEXT_SIZE)
+        gifts += fmt::format(R"(, "{}": {})", gifts.size(), Gift(1));
+    const std::string huge = R"({"items": {)" + gifts + "}}";
+    Send(huge);
+
+    Relaunch();
+    EXPECT_FALSE(inbox().HasUnclaimedInboxItems());
+    EXPECT_EQ(CountLogged("is too large"), 1);
+    Save();
+    EXPECT_TRUE(StoredData().at("inbox") == huge);
+    EXPECT_EQ(Gold(), goldAtStart + 25);
+}
+
 TEST_F(InboxTest, ABadGiftIsSkippedAndKeptWhileTheGoodOnesArePaid)
 {
     const auto gift = [](std::string_view reward)
@@ -155,10 +242,22 @@ TEST_F(InboxTest, ABadGiftIsSkippedAndKeptWhileTheGoodOnesArePaid)
         gift(R"("type": "Spell", "parameters": {"name": "Nothing"})"),
         gift(R"("type": "Item", "parameters": {"name": "energy_drink", "count": 0})"),
         gift(R"("type": "Item", "parameters": {"name": "energy_drink", "count": "-3"})"),
+        gift(R"("type": "Item", "parameters": {"name": "energy_drink", "count": "0.0"})"),
+        gift(R"("type": "Item", "parameters": {"name": "energy_drink", "count": 0.5})"),
+        gift(R"("type": "Item", "parameters": {"name": "energy_drink", "count": "1e999"})"),
+        gift(R"("type": "Item", "parameters": {"name": "energy_drink", "count": 4294967297})"),
+        gift(R"("type": "Spell", "parameters": {"name": "default_1", "count": "2.5"})"),
         gift(R"("type": "Spell", "parameters": {"name": "default_1", "count": 0})"),
         gift(R"("type": "ResourceGambling", "parameters": {"resourceType": "Premium"})"),
         gift(R"("type": "ResourceGambling", "parameters": {"resourceType": "Premium", "amountOptions": 2,
             "probability_1": "0.5", "resourceAmount_1": "5"})"),
+        gift(R"("type": "ResourceGambling", "parameters": {"resourceType": "Premium", "amountOptions": 1,
+            "probability_1": "0", "resourceAmount_1": "5"})"),
+        gift(R"("type": "ResourceGambling", "parameters": {"resourceType": "Premium", "amountOptions": 2,
+            "probability_1": "-1", "resourceAmount_1": "5", "probability_2": "0", "resourceAmount_2": "5"})"),
+        gift(R"("type": "BankAccountDeposit", "parameters": {"name": "Nothing", "amount": "5"})"),
+        R"({"type": "AdminResource", "rewards": []})",
+        R"({"type": "AdminResource"})",
         gift(R"("type": "TimeWarp", "parameters": {"period": 0})"),
         R"({"type": "AdminResource", "rewards": )" + std::string(5000, '[') + std::string(5000, ']') + "}",
     };

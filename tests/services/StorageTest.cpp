@@ -128,6 +128,29 @@ TEST_F(ServiceStorageTest, ADiskThatCannotWriteIsToldApartFromADamagedFile)
     EXPECT_EQ(causeOf([&] { BackendStore(DataFolder() / "older.sqlite"); }), Layout);
 }
 
+// An operator writes the file while the game runs: opening it and saving wait for the other's short write.
+TEST_F(ServiceStorageTest, AShortLockHeldByAnotherWriterIsWaitedFor)
+{
+    const std::string player = BackendStore(DatabaseFile()).CreatePlayer({"custom", "guest"}, "");
+    Database other(DatabaseFile(), "");
+    const auto whileLocked = [&](const std::function<void()>& work)
+    {
+        other.Run("BEGIN IMMEDIATE");
+        std::thread release(
+            [&]
+            {
+                std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                other.Run("COMMIT");
+            });
+        EXPECT_NO_THROW(work());
+        release.join();
+    };
+    std::optional<BackendStore> store;
+    whileLocked([&] { store.emplace(DatabaseFile()); });
+    whileLocked([&] { store->UpdateUserData(player, {{"user", "kept"}}); });
+    EXPECT_EQ(store->GetUserData(player).Data.at("user"), "kept");
+}
+
 // Permissions bind nobody but the superuser, so a test run by the superuser checks them as nobody.
 bool BecomeNobody(const std::filesystem::path& folder)
 {

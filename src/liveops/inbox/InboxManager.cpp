@@ -19,15 +19,23 @@ Task InboxManager::Initialize()
 void InboxManager::LoadInbox()
 {
     m_inbox.reset();
-    m_stored.reset();
     const auto& playerData = PlayFabManager::instance().userData;
     if (!playerData)
         return Log::Warning("Unable to initialize inbox, playfabUserData is null.");
-    ReadStoredInbox(playerData->ValueOr(INBOX_KEY));
-    m_inbox = m_stored;
-    if (m_inbox && GetClaims())
+    m_inbox = InboxModel::Deserialize(playerData->ValueOr(INBOX_KEY));
+    if (m_inbox)
+        LeaveOut(m_inbox->items);
+}
+
+void InboxManager::LeaveOut(InboxModel::Items& items)
+{
+    if (GetClaims())
         for (const std::string& key : *GetClaims())
-            m_inbox->items.erase(key);
+            items.erase(key);
+    if (items.size() > MAX_LISTED)
+        Log::Info("{} inbox items wait for a later start.", items.size() - MAX_LISTED);
+    while (items.size() > MAX_LISTED)
+        items.erase(std::prev(items.end()));
 }
 
 void InboxManager::ClaimInboxItem(std::string key)
@@ -43,7 +51,11 @@ void InboxManager::ClaimInboxItem(std::string key)
     const std::optional<InboxItemModel> item = m_inbox->items.at(key);
     m_inbox->items.erase(key);
     if (std::vector<std::string>* claims = GetClaims())
+    {
         claims->push_back(key);
+        if (claims->size() > MAX_CLAIMS_KEPT)
+            claims->erase(claims->begin(), claims->end() - MAX_CLAIMS_KEPT);
+    }
     if (item)
         PayOut(*item);
     else
@@ -64,38 +76,11 @@ std::vector<std::string>* InboxManager::GetClaims()
     return UserManager::instance().Store(&UserModel::inboxClaims, GameMode::Default);
 }
 
-bool InboxManager::isInboxDirty() const
+RecordEdit InboxManager::TakeClaimsOut() const
 {
     const std::vector<std::string>* claims = GetClaims();
-    return claims && !claims->empty();
-}
-
-void InboxManager::ReadStoredInbox(const std::string& storedInbox)
-{
-    m_stored = InboxModel::Deserialize(storedInbox);
-    if (m_stored || storedInbox.empty())
-        ForgetClaimsTaken();
-}
-
-// A claim is done with once the stored inbox no longer holds its gift.
-void InboxManager::ForgetClaimsTaken()
-{
-    const auto taken = [this](const std::string& key)
-    { return !m_stored || (!m_stored->items.contains(key) && !m_stored->unpaid.contains(key)); };
-    if (std::vector<std::string>* claims = GetClaims())
-        std::erase_if(*claims, taken);
-}
-
-std::string InboxManager::SerializeInbox() const
-{
-    if (!m_stored || !isInboxDirty())
-        return "";
-    InboxModel document = m_stored->Clone();
-    for (const std::string& key : *GetClaims())
-    {
-        document.items.erase(key);
-        document.unpaid.erase(key);
-    }
-    return InboxModel::Serialize(document);
+    if (!claims || claims->empty())
+        return {};
+    return [claims = *claims](const std::string& stored) { return InboxModel::Without(stored, claims); };
 }
 }

@@ -2,6 +2,7 @@
 
 #include "core/lifecycle/FeatureManager.h"
 #include "liveops/inbox/InboxModel.h"
+#include "services/backend/BackendTypes.h"
 
 namespace landslide
 {
@@ -10,6 +11,11 @@ class InboxManager : public FeatureManager<InboxManager>
 {
 public:
     static constexpr const char* INBOX_KEY = "inbox";
+    // The newest claims are kept in the save, so that a gift that comes back, as when the operator restores an older
+    // inbox, is neither listed nor paid again.
+    static constexpr std::size_t MAX_CLAIMS_KEPT = 1000;
+    // The list is laid out anew at every claim: the oldest are listed, and the others wait for a later start.
+    static constexpr std::size_t MAX_LISTED = 100;
 
     Task Initialize();
     // Whenever the player is loaded again: a claim that was dropped with the unsaved model must come back.
@@ -19,23 +25,19 @@ public:
     const InboxModel::Items* GetInboxItems() const { return m_inbox ? &m_inbox->items : nullptr; }
     void ClaimInboxItem(std::string key);
 
-    // For the save, which reads the stored inbox again first, so that writing it back loses nothing that came in
-    // meanwhile. One that cannot be read is not written over: its claims wait in the player's save until it reads.
-    bool isInboxDirty() const;
-    void ReadStoredInbox(const std::string& storedInbox);
-    // Empty when there is nothing to write back.
-    std::string SerializeInbox() const;
+    // For the save: takes the claimed gifts out of the stored inbox as it is at the write, so that a gift sent at any
+    // moment is kept. One that cannot be read is not written over. Empty when nothing has been claimed.
+    RecordEdit TakeClaimsOut() const;
 
     Signal<> inboxItemClaimedCallBacks;
 
 private:
     static void PayOut(const InboxItemModel& item);
     static std::vector<std::string>* GetClaims();
-    void ForgetClaimsTaken();
+    // What has been claimed, and what waits for a later start.
+    static void LeaveOut(InboxModel::Items& items);
 
-    // As listed: the stored inbox as it was read at the start, less what has been claimed since.
+    // The stored inbox as it was read at the start, less what has been claimed.
     std::optional<InboxModel> m_inbox;
-    // As last read, which is what is written back; none when it is absent or cannot be read.
-    std::optional<InboxModel> m_stored;
 };
 }

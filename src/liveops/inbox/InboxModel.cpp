@@ -4,6 +4,7 @@
 #include "rules/rewards/RewardHelper.h"
 
 #include <fmt/ranges.h>
+#include <unordered_set>
 
 namespace landslide
 {
@@ -12,6 +13,8 @@ namespace
 // Empty when the gift can be listed and paid.
 std::string FaultOf(const std::optional<InboxItemModel>& item)
 {
+    if (item && item->rewards.empty())
+        return "it has no rewards";
     for (const RewardConfig& reward : item ? item->rewards : Rewards())
         if (std::string fault = RewardHelper::WhyUnpayable(reward); !fault.empty())
             return fault;
@@ -35,7 +38,6 @@ void ReadGift(InboxModel& model, const std::string& key, std::string_view text)
         fault = error.what();
     }
     Log::Warning("The inbox item {} stays unclaimed: {}", key, fault);
-    model.unpaid[key] = text;
 }
 
 InboxModel Read(std::string_view text)
@@ -54,22 +56,35 @@ std::string Member(const std::string& key, std::string_view value)
 }
 }
 
-std::string InboxModel::Serialize(const InboxModel& model)
-{
-    std::vector<std::string> members;
-    for (const auto& [key, item] : model.items)
-        members.push_back(Member(key, FormatJson(WriteJson(item))));
-    for (const auto& [key, text] : model.unpaid)
-        if (!model.items.contains(key))
-            members.push_back(Member(key, text));
-    return fmt::format(R"({{"items":{{{}}}}})", fmt::join(members, ","));
-}
-
 std::optional<InboxModel> InboxModel::Deserialize(std::string_view text)
 {
     std::optional<InboxModel> model;
-    if (!text.empty())
+    if (text.size() > MAX_TEXT_SIZE)
+        Log::Warning("The inbox is too large to read, at {} bytes of {} at most: it is left as it is.", text.size(),
+                     MAX_TEXT_SIZE);
+    else if (!text.empty())
         Guarded([&] { model = Read(text); });
     return model;
+}
+
+std::optional<std::string> InboxModel::Without(std::string_view text, const std::vector<std::string>& keys)
+{
+    if (text.empty() || text.size() > MAX_TEXT_SIZE)
+        return std::nullopt;
+    const std::unordered_set<std::string_view> taken(keys.begin(), keys.end());
+    std::vector<std::string> kept;
+    bool found = false;
+    try
+    {
+        for (const auto& [name, items] : RawMembers(text))
+            if (name == "items")
+                for (const auto& [key, gift] : RawMembers(items))
+                    taken.contains(key) ? void(found = true) : kept.push_back(Member(key, gift));
+    }
+    catch (const std::exception&)
+    {
+        return std::nullopt;
+    }
+    return found ? std::optional(fmt::format(R"({{"items":{{{}}}}})", fmt::join(kept, ","))) : std::nullopt;
 }
 }

@@ -24,16 +24,17 @@ struct InboxModel
 {
     // By the time of sending, in unix seconds.
     using Items = StringMap<std::optional<InboxItemModel>>;
+    // Longer texts take too long to read between two frames.
+    static constexpr std::size_t MAX_TEXT_SIZE = 1 << 20;
 
-    static std::string Serialize(const InboxModel& model);
-    // Nothing for an empty text, and for one that cannot be read, which is logged. A gift that cannot be read or
-    // paid is left out of the items with a warning, and kept in `unpaid`.
+    // Nothing for an empty text, and for one that is too large or cannot be read, which is logged. A gift that cannot
+    // be read or paid is left out of the items with a warning.
     static std::optional<InboxModel> Deserialize(std::string_view text);
-    InboxModel Clone() const { return *this; }
+    // The text less the gifts of those keys, the others as they came; nothing when it holds none of them, or when it
+    // is too large or cannot be read, so that it stays as it is.
+    static std::optional<std::string> Without(std::string_view text, const std::vector<std::string>& keys);
 
     Items items;
-    // Their texts as they came, so that they are written back untouched and wait for their sender to mend them.
-    StringMap<std::string> unpaid;
 };
 BOOST_DESCRIBE_STRUCT(InboxModel, (), (items))
 }

@@ -20,6 +20,7 @@ constexpr int UNLIMITED = std::numeric_limits<int>::max();
 struct Granter
 {
     Grant grant;
+    Check check;
 };
 
 bool IsKnownContext(std::string_view context)
@@ -110,15 +111,26 @@ bool ReadsAboveZero(const RewardConfig& reward, std::string_view key)
     }
 }
 
-// Every option of a draw must pay, since the draw may land on any of them.
+// Every option of a draw must pay, since the draw may land on any of them, and one at least must have odds.
 bool EveryOptionPays(const RewardConfig& reward)
 {
     const int count = reward.Number("amountOptions", 0);
+    float odds = 0;
     for (int i = 1; i <= count; ++i)
-        if (!Strings::Parse<float>(reward.Text(fmt::format("probability_{}", i))) ||
+    {
+        const auto chance = Strings::Parse<float>(reward.Text(fmt::format("probability_{}", i)));
+        if (!chance || !std::isfinite(*chance) || *chance < 0 ||
             !ReadsAboveZero(reward, fmt::format("resourceAmount_{}", i)))
             return false;
-    return count > 0;
+        odds += *chance;
+    }
+    return odds > 0;
+}
+
+// Given, a count must be a whole number above zero that fits: any other text would be read as the default count.
+bool CountsAboveZero(const RewardConfig& reward, std::string_view key)
+{
+    return !reward.parameters.contains(key) || reward.Number(key, 0) > 0;
 }
 
 // A count, period or amount above zero, for the types that have one.
@@ -131,9 +143,8 @@ bool PaysSomething(const RewardConfig& reward)
     case RewardType::BankAccountDeposit:
         return ReadsAboveZero(reward, "amount");
     case RewardType::Item:
-        return GetItemRewardCount(reward) > 0;
     case RewardType::Spell:
-        return GetSpellRewardCount(reward) > 0;
+        return CountsAboveZero(reward, "count");
     case RewardType::TimeWarp:
         return GetTimeWarpRewardPeriod(reward) > 0;
     default:
@@ -162,9 +173,9 @@ std::vector<GamblingRewardConfig> GamblingOptions(const RewardConfig& reward)
     return options;
 }
 
-void Register(RewardType type, Grant grant)
+void Register(RewardType type, Grant grant, Check check)
 {
-    Registry<Granter>::Add(EnumName(type), {grant});
+    Registry<Granter>::Add(EnumName(type), {grant, check});
 }
 
 void ApplyReward(const RewardConfig& reward, int count, std::int64_t applyTimestamp, bool applyEffect,
@@ -241,8 +252,11 @@ bool IsMaxed(const RewardConfig& reward)
 
 std::string WhyUnpayable(const RewardConfig& reward)
 {
-    if (!Registry<Granter>::Find(EnumName(reward.type)))
+    const Granter* granter = Registry<Granter>::Find(EnumName(reward.type));
+    if (!granter)
         return fmt::format("a reward of type {} pays nothing", EnumName(reward.type));
+    if (std::string fault = granter->check ? granter->check(reward) : ""; !fault.empty())
+        return fault;
     const bool ofResource = reward.type == RewardType::Resource || reward.type == RewardType::ResourceGambling;
     if (ofResource && !ResourceManager::instance().GetResourceItemConfig(reward.Text("resourceType")))
         return fmt::format("there is no resource {}", reward.Text("resourceType"));
@@ -251,8 +265,8 @@ std::string WhyUnpayable(const RewardConfig& reward)
     if (reward.type == RewardType::Spell && !SpellManager::instance().GetSpellConfig(reward.Text("name")))
         return fmt::format("there is no spell {}", reward.Text("name"));
     if (reward.type == RewardType::ResourceGambling && !EveryOptionPays(reward))
-        return "a draw has no options, or one that pays nothing";
-    return PaysSomething(reward) ? "" : "an amount is not a number above zero";
+        return "a draw has no option with odds above zero, or one that pays nothing or has odds below zero";
+    return PaysSomething(reward) ? "" : "an amount, count or period is not a whole number above zero";
 }
 }
 

@@ -34,7 +34,10 @@ inline Signal<> OnGachaPullRewardEnd;
 inline Signal<> OnTimeWarpPackAdded;
 
 using Grant = void (*)(const RewardConfig& reward, const RewardGrant& how);
-void Register(RewardType type, Grant grant);
+// What stops a reward of the type that is paid by its own area, such as a bank account that does not exist; empty
+// when nothing does.
+using Check = std::string (*)(const RewardConfig& reward);
+void Register(RewardType type, Grant grant, Check check = nullptr);
 
 // Neither saves.
 void ApplyReward(const RewardConfig& reward, int count = 1, std::int64_t applyTimestamp = 0, bool applyEffect = true,
@@ -52,9 +55,10 @@ int GetSpellRewardLimit(const RewardConfig& reward);
 bool WithinItemRewardLimits(const RewardConfig& reward, int count = 1);
 bool WithinSpellRewardLimits(const RewardConfig& reward);
 bool IsMaxed(const RewardConfig& reward);
-// Empty when the game can pay it; else what stops it, since paying it would fail or give nothing: a type that pays
-// nothing, a resource, item or spell that the game does not have, an amount, count or period that is not a number
-// above zero, or a draw with no options or with one that pays nothing.
+// Empty when the game can pay it; else what stops it, since paying it would fail, give nothing or give other than
+// written: a type that pays nothing, a resource, item, spell or bank account that the game does not have, an amount,
+// count or period that is not a whole number above zero, or a draw with no option of odds above zero or with one that
+// pays nothing or has odds below zero.
 std::string WhyUnpayable(const RewardConfig& reward);
 
 // Asked of a reward of another type, these warn and give their default.

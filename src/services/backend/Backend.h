@@ -23,7 +23,7 @@ public:
     virtual void GetTitleData(Reply<BackendRecords> reply) = 0;
     virtual void GetUserData(Reply<UserDataResult> reply) = 0;
     // All or nothing. Answers with the new data version.
-    virtual void UpdateUserData(BackendRecords data, std::vector<std::string> keysToRemove,
+    virtual void UpdateUserData(BackendRecords data, std::vector<std::string> keysToRemove, BackendEdits edits,
                                 Reply<std::uint32_t> reply) = 0;
     virtual void UpdateUserTitleDisplayName(std::string displayName, Reply<std::string> reply) = 0;
 

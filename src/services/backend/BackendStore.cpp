@@ -150,7 +150,7 @@ UserDataResult BackendStore::GetUserData(std::string_view player)
 }
 
 std::uint32_t BackendStore::UpdateUserData(std::string_view player, const BackendRecords& data,
-                                           const std::vector<std::string>& keysToRemove)
+                                           const std::vector<std::string>& keysToRemove, const BackendEdits& edits)
 {
     database.Transaction(
         [&]
@@ -159,6 +159,10 @@ std::uint32_t BackendStore::UpdateUserData(std::string_view player, const Backen
                 database.Run("DELETE FROM user_data WHERE player = ? AND key = ?", {player, key});
             for (const auto& [key, value] : data)
                 database.Run("INSERT OR REPLACE INTO user_data VALUES (?, ?, ?)", {player, key, value});
+            for (const auto& [key, edit] : edits)
+                if (const std::optional<std::string> value = edit(
+                        database.Scalar("SELECT value FROM user_data WHERE player = ? AND key = ?", {player, key})))
+                    database.Run("INSERT OR REPLACE INTO user_data VALUES (?, ?, ?)", {player, key, *value});
             database.Run("UPDATE players SET data_version = data_version + 1 WHERE id = ?", {player});
             MoveClockOn();
             KeepTime();

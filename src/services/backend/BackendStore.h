@@ -31,7 +31,7 @@ public:
 
     UserDataResult GetUserData(std::string_view player);
     std::uint32_t UpdateUserData(std::string_view player, const BackendRecords& data,
-                                 const std::vector<std::string>& keysToRemove = {});
+                                 const std::vector<std::string>& keysToRemove = {}, const BackendEdits& edits = {});
     BackendRecords GetReadOnlyData(std::string_view player);
     void SetReadOnlyData(std::string_view player, std::string_view key, std::string_view value);
 

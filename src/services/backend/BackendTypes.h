@@ -52,6 +52,10 @@ struct EmptyResult
 };
 
 using BackendRecords = StringMap<std::string>;
+// Gives a record's new text from the one stored at the moment of the write (empty for none), or nothing to leave it as
+// it is. It runs within the write, so that nothing that another writer stored just before is lost.
+using RecordEdit = std::function<std::optional<std::string>(const std::string& stored)>;
+using BackendEdits = StringMap<RecordEdit>;
 
 struct AccountInfo
 {

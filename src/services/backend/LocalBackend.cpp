@@ -118,15 +118,15 @@ void LocalBackend::GetUserData(Reply<UserDataResult> reply)
     ServePlayer("GetUserData", reply, [this](const std::string& player) { return store().GetUserData(player); });
 }
 
-void LocalBackend::UpdateUserData(BackendRecords data, std::vector<std::string> keysToRemove,
+void LocalBackend::UpdateUserData(BackendRecords data, std::vector<std::string> keysToRemove, BackendEdits edits,
                                   Reply<std::uint32_t> reply)
 {
     ServePlayer("UpdateUserData", reply,
-                [this, data = std::move(data), keysToRemove](const std::string& player)
+                [this, data = std::move(data), keysToRemove, edits = std::move(edits)](const std::string& player)
                 {
-                    if (data.size() + keysToRemove.size() > MAX_KEYS_PER_WRITE)
+                    if (data.size() + keysToRemove.size() + edits.size() > MAX_KEYS_PER_WRITE)
                         throw BackendError{InvalidRequest, "The write has too many keys."};
-                    return store().UpdateUserData(player, data, keysToRemove);
+                    return store().UpdateUserData(player, data, keysToRemove, edits);
                 });
 }
 

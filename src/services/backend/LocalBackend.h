@@ -31,7 +31,7 @@ public:
     void GetDeviceGuest(Reply<DeviceGuest> reply) override;
     void GetTitleData(Reply<BackendRecords> reply) override;
     void GetUserData(Reply<UserDataResult> reply) override;
-    void UpdateUserData(BackendRecords data, std::vector<std::string> keysToRemove,
+    void UpdateUserData(BackendRecords data, std::vector<std::string> keysToRemove, BackendEdits edits,
                         Reply<std::uint32_t> reply) override;
     void UpdateUserTitleDisplayName(std::string displayName, Reply<std::string> reply) override;
     void UpdatePlayerStatistics(std::vector<StatisticUpdate> statistics, Reply<EmptyResult> reply) override;

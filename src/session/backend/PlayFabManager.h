@@ -67,7 +67,6 @@ struct PlayFabState
     BackendRequest getTitleData{"GetTitleData", "Get title data request", "GetTitleData", false};
     BackendRequest getServerTime{"GetServerTime", "Get server time request"};
     BackendRequest getUserData{"GetUserData", "Get user data request", "GetUserData"};
-    BackendRequest getUserRecord{"GetUserData", "Get user record request"};
     BackendRequest updateUserData{"UpdateUserData", "Update user data request", "UpdateUserData"};
     BackendRequest updateUserTitleDisplayName{"UpdateUserTitleDisplayName", "Update user title display name"};
     BackendRequest getLeaderboard{"GetLeaderboard", "Get leaderboard request"};
@@ -102,11 +101,10 @@ public:
     // These two end without waiting for their reply when an earlier one is held.
     Task GetTitleData();
     Task GetUserData();
-    // One record as it is stored just now; `userData` stays as it is.
-    Task GetUserRecord(std::string key, Callback<const std::string&> onRead);
     Task GetServerTime();
     // A forced write may overlap another, and retries without a pause.
-    Task UpdateUserData(BackendRecords data, std::vector<std::string> keysToRemove = {}, bool forceUpdate = false);
+    Task UpdateUserData(BackendRecords data, std::vector<std::string> keysToRemove = {}, BackendEdits edits = {},
+                        bool forceUpdate = false);
     Task UpdateUserTitleDisplayName(std::string newDisplayName, Callback<const std::string&> onSuccess = {});
 
     // These three call back while their request is still pending, and not at all when it fails.

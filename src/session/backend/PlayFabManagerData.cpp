@@ -61,15 +61,6 @@ Task PlayFabManager::GetUserData()
                   });
 }
 
-Task PlayFabManager::GetUserRecord(std::string key, Callback<const std::string&> onRead)
-{
-    if (!Admit(getUserRecord, true))
-        co_return;
-    const auto onLoaded = [key, onRead](const UserDataResult& result) { onRead(result.Data.ValueOr(key)); };
-    co_await Send(&PlayFabManager::getUserRecord, [&](const auto& attempt)
-                  { Backend::Current().GetUserData(ReplyTo<UserDataResult>(attempt, onLoaded)); });
-}
-
 Task PlayFabManager::GetServerTime()
 {
     if (!Admit(getServerTime))
@@ -110,7 +101,8 @@ void PlayFabManager::TrackRetention() const
     TrackRetainedOnce(serverTime - firstLogin, 7, PLAYER_HAS_SENT_D7_ADJUST_EVENT, "ADJUST_PLAYER_RETAINS_D7");
 }
 
-Task PlayFabManager::UpdateUserData(BackendRecords data, std::vector<std::string> keysToRemove, bool forceUpdate)
+Task PlayFabManager::UpdateUserData(BackendRecords data, std::vector<std::string> keysToRemove, BackendEdits edits,
+                                    bool forceUpdate)
 {
     if (!Admit(updateUserData, forceUpdate))
         co_return;
@@ -120,7 +112,7 @@ Task PlayFabManager::UpdateUserData(BackendRecords data, std::vector<std::string
         dataVersion = version;
     };
     const auto write = [&](const auto& attempt)
-    { Backend::Current().UpdateUserData(data, keysToRemove, ReplyTo<std::uint32_t>(attempt, onWritten)); };
+    { Backend::Current().UpdateUserData(data, keysToRemove, edits, ReplyTo<std::uint32_t>(attempt, onWritten)); };
     co_await Send(&PlayFabManager::updateUserData, write, forceUpdate);
 }
 
