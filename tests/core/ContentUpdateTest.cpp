@@ -249,12 +249,14 @@ TEST_F(ContentUpdateTest, TheToolRefusesWhatTheGameCannotRead)
         Shipped("investments.json", [](Json& content) { content.at("investmentCostMultiplier") = -5; });
     const std::string endlessCareer = Shipped("candidates.json", [](Json& content)
                                               { content.at("milestones").as_array().back().at("level") = INT32_MAX; });
+    const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
     const std::pair<const char*, std::string> BAD[] = {{"default_data/investments.json", R"({"investments": 5})"},
                                                        {"default_data/investments.json", R"({"investments": [)"},
                                                        {"events/candidates_cove.json", R"({"milestones": {}})"},
                                                        {"default_data/investments.json", fallingPrices},
                                                        {"default_data/candidates.json", endlessCareer},
-                                                       {"default_data/investments.json", NegativePrice()}};
+                                                       {"default_data/investments.json", NegativePrice()},
+                                                       {"default_data/investments.json", deep}};
     for (const auto& [file, content] : BAD)
     {
         SCOPED_TRACE(content.substr(0, 100));
@@ -263,6 +265,7 @@ TEST_F(ContentUpdateTest, TheToolRefusesWhatTheGameCannotRead)
         EXPECT_NE(ToolStatus(Pack(SPRING)), 0);
         const std::string problems = Read(workshop.path() / "problems");
         EXPECT_THAT(problems, HasSubstr(fs::path(file).stem().native()));
+        EXPECT_THAT(problems, testing::Not(HasSubstr("Traceback")));
         EXPECT_FALSE(fs::exists(site));
     }
 }
