@@ -40,12 +40,14 @@ def pack_bundle(folder):
     return b"".join(chunks)
 
 
-# A signed configuration that does not parse would stop the boot of every player.
+# A signed configuration that does not parse would stop the boot of every player. The game reads the values.
 def check_json(file, content):
     try:
         json.loads(content)
     except ValueError as error:
         raise ValueError(f"{file}: {error}") from error
+    except RecursionError as error:
+        raise ValueError(f"{file}: nested too deep to be read") from error
 
 
 def find_game(given):

@@ -2,6 +2,7 @@
 
 #include "core/lifecycle/FeatureManager.h"
 #include "engine/json/Json.h"
+#include "rules/prerequisites/Prerequisites.h"
 #include "tutorials/TutorialName.h"
 
 namespace landslide
@@ -36,7 +37,7 @@ public:
 
     const TutorialConfig* GetTutorialConfigByName(std::string_view name) const;
     const std::vector<TutorialConfig>* GetTutorialConfigs() const;
-    const std::vector<Dictionary>* GetPrereqs() const;
+    const Prerequisites* GetPrereqs() const;
 
     // While this is false nothing starts, and everything counts as finished.
     bool IsEnabled() const;

@@ -236,6 +236,12 @@ std::string Shipped(const char* file, const std::function<void(Json&)>& change)
     return FormatJson(content);
 }
 
+// A price below zero, the same as a download would bring it.
+std::string NegativePrice()
+{
+    return Shipped("investments.json", [](Json& content) { content.at("investments").at(0).at("cost") = "-5"; });
+}
+
 TEST_F(ContentUpdateTest, TheToolRefusesWhatTheGameCannotRead)
 {
     // Prices that fall as units are bought, and a level that would let a save claim any level at all.
@@ -243,18 +249,23 @@ TEST_F(ContentUpdateTest, TheToolRefusesWhatTheGameCannotRead)
         Shipped("investments.json", [](Json& content) { content.at("investmentCostMultiplier") = -5; });
     const std::string endlessCareer = Shipped("candidates.json", [](Json& content)
                                               { content.at("milestones").as_array().back().at("level") = INT32_MAX; });
+    const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
     const std::pair<const char*, std::string> BAD[] = {{"default_data/investments.json", R"({"investments": 5})"},
                                                        {"default_data/investments.json", R"({"investments": [)"},
                                                        {"events/candidates_cove.json", R"({"milestones": {}})"},
                                                        {"default_data/investments.json", fallingPrices},
-                                                       {"default_data/candidates.json", endlessCareer}};
+                                                       {"default_data/candidates.json", endlessCareer},
+                                                       {"default_data/investments.json", NegativePrice()},
+                                                       {"default_data/investments.json", deep}};
     for (const auto& [file, content] : BAD)
     {
-        SCOPED_TRACE(content);
+        SCOPED_TRACE(content.substr(0, 100));
         fs::remove_all(source / "default_data"), fs::remove_all(source / "events");
         Write(source / file, content);
         EXPECT_NE(ToolStatus(Pack(SPRING)), 0);
-        EXPECT_THAT(Read(workshop.path() / "problems"), HasSubstr(fs::path(file).stem().native()));
+        const std::string problems = Read(workshop.path() / "problems");
+        EXPECT_THAT(problems, HasSubstr(fs::path(file).stem().native()));
+        EXPECT_THAT(problems, testing::Not(HasSubstr("Traceback")));
         EXPECT_FALSE(fs::exists(site));
     }
 }
@@ -301,6 +312,19 @@ TEST_F(ContentUpdateTest, AConfigurationOfTheWrongShapeGivesWayToTheBuiltInOne)
     LaunchOnline();
     EXPECT_EQ(Price(), shippedPrice);
     EXPECT_NE(Localize("slogan"), "spring");
+}
+
+// Packed by hand, so that only the game's own loader reads it.
+TEST_F(ContentUpdateTest, ADownloadedPriceBelowZeroGivesWayToTheBuiltInOne)
+{
+    BecomeVeteran();
+    Write(source / "default_data/investments.json", NegativePrice());
+    RunTool(fmt::format("pack source site --key key.pem --version {} --game true", SPRING));
+    for (const char* error : {R"(investments: cost is "-5"; it is a whole number from 0)", "You can play on"})
+        ExpectError(error);
+    LaunchOnline();
+    EXPECT_EQ(Price(), shippedPrice);
+    EXPECT_THAT(TextsIn(Find("AlertDialog")), HasSubstr("You can play on"));
 }
 
 TEST_F(ContentUpdateTest, AVersionThatCannotBeReadEndsTheCheck)

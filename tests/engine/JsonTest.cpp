@@ -31,6 +31,19 @@ struct Voter : Named
 };
 BOOST_DESCRIBE_STRUCT(Voter, (Named), (age, zeal, default_, side, district, votes, friendOf))
 
+struct Ballot
+{
+    int seat = -1;
+};
+BOOST_DESCRIBE_STRUCT(Ballot, (), (seat))
+
+constexpr Range<int> SEATS{[](const int& seat) { return seat >= 0 && seat <= 9; }, "from 0 to 9"};
+
+auto RangesOf(const Ballot*)
+{
+    return std::tuple{InRange(&Ballot::seat, SEATS)};
+}
+
 TEST(Json, ARecordIsReadLenientlyAndWrittenInOrder)
 {
     const auto voter = Deserialize<Voter>(R"({"NAME": null, "unknown": 1, "zeal": 0.1, "default": true,
@@ -41,10 +54,19 @@ TEST(Json, ARecordIsReadLenientlyAndWrittenInOrder)
 
 TEST(Json, WhatDoesNotFitIsAnError)
 {
-    for (const std::string& text :
-         {std::string(R"({"age": null})"), std::string(R"({"age": 3000000000})"), std::string(R"({"side": "Moon"})"),
-          std::string(R"({"votes": []})"), std::string("{"), std::string(100000, '[')})
+    for (const std::string& text : {std::string(R"({"age": null})"), std::string(R"({"age": 3000000000})"),
+                                    std::string(R"({"age": 1.5})"), std::string(R"({"side": "Moon"})"),
+                                    std::string(R"({"votes": []})"), std::string("{"), std::string(100000, '[')})
         EXPECT_THROW(Deserialize<Voter>(text), JsonError) << text.substr(0, 40);
+}
+
+// A default that the text leaves alone is the record's own, and not bounded.
+TEST(Json, AFieldOutsideItsRangeRefusesTheRecordByName)
+{
+    EXPECT_EQ(Deserialize<Ballot>("{}").seat, -1);
+    EXPECT_EQ(Deserialize<Ballot>(R"({"seat": 9.0})").seat, 9);
+    EXPECT_THAT([] { Deserialize<std::vector<Ballot>>(R"([{"seat": 0}, {"Seat": 10}])"); },
+                testing::ThrowsMessage<JsonError>("seat is 10; it is from 0 to 9"));
 }
 
 TEST(Json, AnObjectsMembersAreSplitAsTheyCameHoweverDeepTheyAre)

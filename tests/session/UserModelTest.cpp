@@ -1,3 +1,4 @@
+#include "core/config/ContentRanges.h"
 #include "politics/candidate/CandidatesConfig.h"
 #include "politics/politicians/PoliticianSystemConfig.h"
 #include "session/user/ReachableValues.h"
@@ -105,11 +106,14 @@ TEST_F(UserModelTest, FindsTheValuesThatNoPlayReaches)
     for (const char* candidates : {R"({"milestones": [{"level": 2147483647}]})", R"({"milestones": [{"level": -1}]})",
                                    R"({"electionEpicResources": {"1001": "5"}})"})
         EXPECT_THROW(Deserialize<CandidatesConfig>(candidates), JsonError) << candidates;
-    // A seat's resources are listed by level, so a list past the last level names a level past it too.
+    // A seat's resources are listed from level 0: one for each level up to the last reads, and one more names a level
+    // past it.
     std::string seats = R"({"electionEventResources": ["1")";
-    for (int seat = 1; seat <= ReachableValues::LAST_CONTENT_LEVEL; ++seat)
+    for (int seat = 1; seat <= ContentRanges::LAST_LEVEL; ++seat)
         seats += R"(, "1")";
-    EXPECT_THROW(Deserialize<CandidatesConfig>(seats + "]}"), JsonError);
+    EXPECT_NO_THROW(Deserialize<CandidatesConfig>(seats + "]}"));
+    EXPECT_THAT([&] { Deserialize<CandidatesConfig>(seats + R"(, "1"]})"); },
+                testing::ThrowsMessage<JsonError>(testing::HasSubstr("is 1001;")));
     EXPECT_THROW(Deserialize<PoliticianSystemConfig>(R"({"Recipes": [{"maxLevel": 12}, {"maxLevel": 5000}]})"),
                  JsonError);
 

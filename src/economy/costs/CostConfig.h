@@ -20,6 +20,9 @@ struct CostConfig
 };
 BOOST_DESCRIBE_STRUCT(CostConfig, (), (type, parameters))
 
+// Refuses a resource amount or an item count that no price can be: one below zero would pay the buyer.
+void CheckRecord(const CostConfig& cost);
+
 // An empty list is free.
 using Costs = std::vector<CostConfig>;
 }

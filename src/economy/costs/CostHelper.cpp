@@ -2,6 +2,7 @@
 
 #include "bignum/BigIntegerUtil.h"
 #include "core/assets/SpriteManager.h"
+#include "core/config/ContentRanges.h"
 #include "core/localization/LocalizationManager.h"
 #include "core/text/StringUtil.h"
 #include "economy/resources/ResourceManager.h"
@@ -16,10 +17,15 @@ namespace
 {
 constexpr int UNLIMITED = std::numeric_limits<int>::max();
 
-std::string TextOf(const CostConfig& cost, std::string_view key, std::string_view operation, std::string_view meaning)
+std::string ParameterText(const CostConfig& cost, std::string_view key)
 {
     const Json* value = cost.parameters.if_contains(key);
-    std::string text = value && value->is_primitive() ? FromJson<std::string>(*value) : "";
+    return value && value->is_primitive() ? FromJson<std::string>(*value) : "";
+}
+
+std::string TextOf(const CostConfig& cost, std::string_view key, std::string_view operation, std::string_view meaning)
+{
+    std::string text = ParameterText(cost, key);
     if (cost.parameters.empty())
         Log::Warning("{}: cost or parameters is null.", operation);
     else if (text.empty())
@@ -221,5 +227,17 @@ std::string LocalizeCosts(const Costs& costs)
         text = StringUtil::AppendWithCommas(text, LocalizeCost(cost));
     return text;
 }
+}
+
+// Read as the lookups read them, without their warnings: a value that is missing is warned of where it is used.
+void CheckRecord(const CostConfig& cost)
+{
+    using namespace ContentRanges;
+    const std::string amount = CostHelper::ParameterText(cost, "resourceAmount");
+    if (cost.type == CostType::Resource && !amount.empty())
+        CheckRange("resourceAmount", BigInteger(amount), AMOUNT);
+    const auto count = Strings::Parse<int>(CostHelper::ParameterText(cost, "count"));
+    if (cost.type == CostType::Item && count)
+        CheckRange("count", *count, COUNT);
 }
 }

@@ -27,16 +27,6 @@ void CheckRanks(const InvestmentItemConfig& investment)
 }
 }
 
-// The coefficients past the hundredth unit only rise, and the prices before them must too: below 1 the next unit would
-// be cheaper, free or, raised to a power, negative.
-void CheckRecord(const InvestmentsConfig& config)
-{
-    const float multiplier = config.investmentCostMultiplier;
-    if (!std::isfinite(multiplier) || multiplier < 1)
-        throw JsonError(
-            fmt::format("investmentCostMultiplier is {}; it is 1 or more, so that prices never fall", multiplier));
-}
-
 std::shared_ptr<InvestmentsConfig> UserEventTemplateConfig::GetInvestmentsConfig() const
 {
     return GetConfig<InvestmentsConfig>(investments);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bignum/BigInteger.h"
+#include "core/config/ContentRanges.h"
 #include "engine/json/Json.h"
 #include "rules/prerequisites/Prerequisites.h"
 
@@ -61,6 +62,13 @@ struct InvestmentItemConfig
 BOOST_DESCRIBE_STRUCT(InvestmentItemConfig, (),
                       (name, prereqs, alignment, bonus, cost, investment_characters, background_images, time, ranks,
                        upgradeNameToAutocollect))
+// A negative price would pay the buyer, and a cycle of no time would pay without end.
+inline auto RangesOf(const InvestmentItemConfig*)
+{
+    using namespace ContentRanges;
+    return std::tuple{InRange(&InvestmentItemConfig::bonus, AMOUNT), InRange(&InvestmentItemConfig::cost, AMOUNT),
+                      InRange(&InvestmentItemConfig::time, SECONDS)};
+}
 
 struct InvestmentsConfig
 {
@@ -81,6 +89,13 @@ BOOST_DESCRIBE_STRUCT(InvestmentsConfig, (),
                        investmentCostCoefficientsFileName, investmentBackgroundSuffix, investmentSpriteSuffix,
                        investments))
 
-// Refuses a cost multiplier below 1, by which prices would fall as units are bought.
-void CheckRecord(const InvestmentsConfig& config);
+// The coefficients past the hundredth unit only rise, and the prices before them must too: below 1 the next unit would
+// be cheaper, free or, raised to a power, negative.
+constexpr Range<float> PRICE_FACTOR{[](const float& factor) { return std::isfinite(factor) && factor >= 1; },
+                                    "1 or more, so that prices never fall"};
+
+inline auto RangesOf(const InvestmentsConfig*)
+{
+    return std::tuple{InRange(&InvestmentsConfig::investmentCostMultiplier, PRICE_FACTOR)};
+}
 }

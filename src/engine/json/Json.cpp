@@ -275,13 +275,15 @@ void ReadJson(const Json& json, bool& value)
         Reject(json, "a boolean");
 }
 
+// A fraction is refused rather than rounded: a level of 1.5 means no level at all.
 void ReadJson(const Json& json, std::int64_t& value)
 {
     constexpr double LIMIT = 0x1p63;
     if (json.is_int64())
         value = json.get_int64();
-    else if (json.is_number() && std::abs(json.to_number<double>()) < LIMIT)
-        value = std::llrint(json.to_number<double>());
+    else if (const double number = json.is_number() ? json.to_number<double>() : 0.5;
+             std::abs(number) < LIMIT && number == std::trunc(number))
+        value = static_cast<std::int64_t>(number);
     else
         value = ParseNumber<std::int64_t>(json, "a whole number");
 }
@@ -389,6 +391,19 @@ void detail::ReadField(const Dictionary& object, std::string_view field, void* t
         // Each level adds its key, so the message ends up with the path to the fault.
         throw JsonError(fmt::format("{}: {}", KeyOf(field), error.what()));
     }
+}
+
+void detail::RefuseValue(std::string_view name, const Json& value, std::string_view range)
+{
+    constexpr std::size_t SHOWN = 40;
+    const std::string text = FormatJson(value);
+    throw JsonError(
+        fmt::format("{} is {}{}; it is {}", name, text.substr(0, SHOWN), text.size() > SHOWN ? "..." : "", range));
+}
+
+bool detail::HasMember(const Dictionary& object, std::string_view key)
+{
+    return FindMember(object, key) != nullptr;
 }
 
 std::int64_t detail::ReadEnumNumber(const Json& json)

@@ -15,7 +15,9 @@
 // ignored and absent ones leave the field alone. Null empties a text, list, map, record, pointer or optional, and is
 // an error for a number or a boolean. An enumeration is read from its number or name and written as its number.
 // A type with a form of its own overloads ReadJson and WriteJson. A record that some values make meaningless has a
-// CheckRecord beside it, which throws JsonError on such a value, so that the record is refused whole.
+// CheckRecord beside it, which throws JsonError on such a value, so that the record is refused whole. A field that
+// content may only fill within a range declares it beside the record, in a RangesOf found by the record's type:
+//     inline auto RangesOf(const Milestone*) { return std::tuple{InRange(&Milestone::level, LEVEL)}; }
 namespace landslide
 {
 using Json = boost::json::value;
@@ -38,6 +40,27 @@ Json ParseJson(std::string_view text);
 // must outlive them. Null counts as an empty object. Throws JsonError when the object itself is broken; the values are
 // only delimited here, and ParseJson checks them.
 std::vector<std::pair<std::string, std::string_view>> RawMembers(std::string_view text);
+
+// What a value of content may be, and how the refusal of a value outside it names it ("from 0 to 1000").
+template<class Value>
+struct Range
+{
+    bool (*holds)(const Value& value);
+    const char* text;
+};
+
+template<class Record, class Value>
+struct FieldRange
+{
+    Value Record::* field;
+    const Range<Value>& range;
+};
+
+template<class Record, class Value>
+FieldRange<Record, Value> InRange(Value Record::* field, const Range<Value>& range)
+{
+    return {field, range};
+}
 
 enum class JsonStyle
 {
@@ -80,7 +103,9 @@ const Dictionary& ObjectOf(const Json& json);
 const JsonArray& ArrayOf(const Json& json);
 std::string_view KeyOf(std::string_view field);
 void ReadField(const Dictionary& object, std::string_view field, void* target, void (*read)(const Json&, void*));
+bool HasMember(const Dictionary& object, std::string_view key);
 std::int64_t ReadEnumNumber(const Json& json);
+[[noreturn]] void RefuseValue(std::string_view name, const Json& value, std::string_view range);
 }
 
 template<class T>
@@ -88,6 +113,14 @@ void ReadJson(const Json& json, T& value);
 
 template<class T>
 Json WriteJson(const T& value);
+
+// Throws JsonError, naming the value and the range, when the value is outside it.
+template<class Value>
+void CheckRange(std::string_view name, const Value& value, const Range<Value>& range)
+{
+    if (!range.holds(value))
+        detail::RefuseValue(name, WriteJson(value), range.text);
+}
 
 template<class T>
 T FromJson(const Json& json)
@@ -133,6 +166,32 @@ Dictionary WriteFields(const T& record, List<Field...>)
     return object;
 }
 
+template<class T, class Value>
+std::string_view FieldKey(Value T::* field)
+{
+    std::string_view key;
+    boost::mp11::mp_for_each<Fields<T>>(
+        [&](auto member)
+        {
+            if constexpr (std::is_same_v<std::remove_cv_t<decltype(member.pointer)>, Value T::*>)
+                if (member.pointer == field)
+                    key = KeyOf(member.name);
+        });
+    return key;
+}
+
+// A field that the text leaves out keeps the record's default, which is not content's to bound.
+template<class T, class... Ranges>
+void CheckFieldRanges(const Dictionary& object, const T& record, const std::tuple<Ranges...>& ranges)
+{
+    const auto check = [&](const auto& each)
+    {
+        if (const std::string_view key = FieldKey(each.field); HasMember(object, key))
+            CheckRange(key, record.*each.field, each.range);
+    };
+    std::apply([&check](const auto&... each) { (check(each), ...); }, ranges);
+}
+
 template<class Key>
 std::string WriteKey(const Key& key)
 {
@@ -155,7 +214,10 @@ void ReadJson(const Json& json, T& value)
     }
     else if constexpr (detail::Record<T>)
     {
-        detail::ReadFields(detail::ObjectOf(json), value, detail::Fields<T>());
+        const Dictionary& object = detail::ObjectOf(json);
+        detail::ReadFields(object, value, detail::Fields<T>());
+        if constexpr (requires { RangesOf(&value); })
+            detail::CheckFieldRanges(object, value, RangesOf(&value));
         if constexpr (requires { CheckRecord(value); })
             CheckRecord(value);
     }

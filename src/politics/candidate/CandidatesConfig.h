@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bignum/BigInteger.h"
+#include "core/config/ContentRanges.h"
 #include "engine/base/OrderedMap.h"
 #include "rules/prerequisites/Prerequisites.h"
 #include "rules/rewards/RewardConfig.h"
@@ -50,6 +51,10 @@ struct CandidateMilestoneConfig
 BOOST_DESCRIBE_STRUCT(CandidateMilestoneConfig, (),
                       (level, templateSuffix, background, skin, templateSkinNumber, ftue, itemName, itemCount, rewards,
                        milestonesItems))
+inline auto RangesOf(const CandidateMilestoneConfig*)
+{
+    return std::tuple{InRange(&CandidateMilestoneConfig::level, ContentRanges::LEVEL)};
+}
 
 struct CandidatesConfig
 {
@@ -70,7 +75,14 @@ struct CandidatesConfig
 BOOST_DESCRIBE_STRUCT(CandidatesConfig, (),
                       (electionSeatPrefix, electionGoalBase, electionGoalGrowth, postAscensionGoalBase,
                        postAscensionGoalGrowth, electionEventResources, electionEpicResources, candidates, milestones))
+// A goal of 0 is won by no funds at all, and one that shrinks by a growth below 1 soon is.
+inline auto RangesOf(const CandidatesConfig*)
+{
+    return std::tuple{InRange(&CandidatesConfig::electionGoalBase, ContentRanges::POSITIVE_AMOUNT),
+                      InRange(&CandidatesConfig::electionGoalGrowth, ContentRanges::POSITIVE_AMOUNT)};
+}
 
-// Refuses a level that no campaign reaches, which would lift the bound of a save's levels with it.
+// Refuses a level of the seats' resources that no campaign reaches, which would lift the bound of a save's levels
+// with it.
 void CheckRecord(const CandidatesConfig& config);
 }

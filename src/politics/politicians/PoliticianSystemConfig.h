@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/config/ContentRanges.h"
 #include "economy/costs/CostConfig.h"
 #include "rules/prerequisites/Prerequisites.h"
 
@@ -14,6 +15,11 @@ struct PoliticianRecipeConfig
     int maxLevel = 0;
 };
 BOOST_DESCRIBE_STRUCT(PoliticianRecipeConfig, (), (name, costs, maxLevel))
+// A level that no politician reaches would lift the bound of a save's levels with it.
+inline auto RangesOf(const PoliticianRecipeConfig*)
+{
+    return std::tuple{InRange(&PoliticianRecipeConfig::maxLevel, ContentRanges::LEVEL)};
+}
 
 struct PoliticianSystemConfig
 {
@@ -26,7 +32,4 @@ struct PoliticianSystemConfig
 };
 BOOST_DESCRIBE_STRUCT(PoliticianSystemConfig, (),
                       (PendingPullAlert, lockDefaultCandidateLevel, ShopCardRotationTime, Recipes, prereqs))
-
-// Refuses a level that no politician reaches, which would lift the bound of a save's levels with it.
-void CheckRecord(const PoliticianSystemConfig& config);
 }

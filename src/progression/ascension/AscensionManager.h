@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/config/ContentRanges.h"
 #include "core/lifecycle/FeatureManager.h"
 #include "rules/prerequisites/Prerequisites.h"
 
@@ -23,6 +24,14 @@ struct AscensionConfig
 BOOST_DESCRIBE_STRUCT(AscensionConfig, (),
                       (prereqs, minEnableLevel, minUnlockLevel, firstTimeResourceBonusMultiplier, requiredLevelBase,
                        requiredLevelGrowth, resourceTypesToReset))
+// Each is a level of the campaign, or a number of them.
+inline auto RangesOf(const AscensionConfig*)
+{
+    using Config = AscensionConfig;
+    using ContentRanges::LEVEL;
+    return std::tuple{InRange(&Config::minEnableLevel, LEVEL), InRange(&Config::minUnlockLevel, LEVEL),
+                      InRange(&Config::requiredLevelBase, LEVEL), InRange(&Config::requiredLevelGrowth, LEVEL)};
+}
 
 // The deeper fresh start: the whole career begins again, in return for a place in history. Main game only.
 class AscensionManager : public FeatureManager<AscensionManager>

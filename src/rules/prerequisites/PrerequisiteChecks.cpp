@@ -1,4 +1,5 @@
 #include "bignum/BigIntegerUtil.h"
+#include "core/config/ContentRanges.h"
 #include "core/config/DictParserUtil.h"
 #include "core/diagnostics/SystemInfoHelper.h"
 #include "core/downloads/DownloadManager.h"
@@ -403,7 +404,7 @@ void RegisterPrerequisites()
     Register(ALIGNMENT_INVESTMENT_AMOUNT, CheckAlignmentInvestmentAmount, DescribeAlignmentAmount);
     Register(STAFFER_AMOUNT, CheckStafferAmount, DescribeAmount);
     Register(PRESTIGE_AMOUNT, CheckPrestigeAmount, DescribeAmount);
-    Register(CANDIDATE_LEVEL, CheckCandidateLevel, DescribeSeat);
+    Register(CANDIDATE_LEVEL, CheckCandidateLevel, DescribeSeat, &ContentRanges::LEVEL);
     Register(CANDIDATE_GENDER, CheckCandidateGender, DescribeGender);
     Register(TROPHY_AMOUNT, CheckTrophyAmount, DescribeTrophies);
     Register(TROPHY_CLAIMED, CheckTrophyClaimed);

@@ -13,6 +13,7 @@ struct Condition
 {
     Check check;
     Describe describe;
+    const Range<int>* range;
 };
 
 // A record without the number or the flag that its type compares with fails, whatever the default would give.
@@ -32,9 +33,9 @@ std::string_view TypeOf(const Dictionary& prereq)
 }
 }
 
-void Register(std::string_view type, Check check, Describe describe)
+void Register(std::string_view type, Check check, Describe describe, const Range<int>* range)
 {
-    Registry<Condition>::Add(type, {check, describe});
+    Registry<Condition>::Add(type, {check, describe, range});
 }
 
 bool IsRegistered(std::string_view type)
@@ -115,5 +116,26 @@ std::string LocalizePrerequisite(const Dictionary& prereq)
         Log::Warning("Unhandled prerequisite type {}", TypeOf(prereq));
     return Localize(key, replacements);
 }
+}
+
+namespace
+{
+void CheckRanges(const Dictionary& prereq)
+{
+    using namespace PrerequisiteHelper;
+    const Json* value = prereq.if_contains(DictParserKey::INT);
+    const auto* condition = Registry<Condition>::Find(TypeOf(prereq));
+    if (value && condition && condition->range)
+        CheckRange(fmt::format("The int of a {}", TypeOf(prereq)), FromJson<int>(*value), *condition->range);
+    for (const Dictionary& connected : GetConnected(prereq))
+        CheckRanges(connected);
+}
+}
+
+void ReadJson(const Json& json, Prerequisites& prereqs)
+{
+    prereqs.clear();
+    for (const Json& entry : detail::ArrayOf(json))
+        CheckRanges(prereqs.emplace_back(FromJson<Dictionary>(entry)));
 }
 }

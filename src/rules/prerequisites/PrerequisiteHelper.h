@@ -12,8 +12,8 @@ using Check = bool (*)(const Dictionary& prereq);
 // Gives the values of the type's sentence, and may add a suffix to its text key.
 using Describe = Replacements (*)(const Dictionary& prereq, std::string& key);
 
-// A type without a description has no sentence of its own.
-void Register(std::string_view type, Check check, Describe describe = nullptr);
+// A type without a description has no sentence of its own. A range bounds the "int" value that content gives the type.
+void Register(std::string_view type, Check check, Describe describe = nullptr, const Range<int>* range = nullptr);
 bool IsRegistered(std::string_view type);
 
 // With optionalTypes, only the entries of those types are checked.

@@ -7,5 +7,11 @@
 namespace landslide
 {
 // Conditions, each a record with a "type". All must pass; an empty list does.
-using Prerequisites = std::vector<Dictionary>;
+struct Prerequisites : std::vector<Dictionary>
+{
+    using vector::vector;
+};
+
+// Refuses an entry whose value is outside the range that its type gives it, and the entries joined by a connector.
+void ReadJson(const Json& json, Prerequisites& prereqs);
 }

@@ -1,6 +1,7 @@
 #include "session/user/ReachableValues.h"
 
 #include "core/config/ConfigManager.h"
+#include "core/config/ContentRanges.h"
 #include "core/time/TimeManager.h"
 #include "core/time/TimeUtil.h"
 #include "engine/base/Math.h"
@@ -76,29 +77,16 @@ std::string FindNegativeAmount(const UserModel& model)
             return found;
     return "";
 }
-
-void CheckContentLevel(std::string_view what, int level)
-{
-    if (level < 0 || level > ReachableValues::LAST_CONTENT_LEVEL)
-        throw JsonError(fmt::format("{} is {}; content names levels from 0 to {}", what, level,
-                                    ReachableValues::LAST_CONTENT_LEVEL));
-}
 }
 
+// The seats' resources are listed from level 0, so the last entry is that of the level one below their count.
 void CheckRecord(const CandidatesConfig& config)
 {
-    CheckContentLevel("The last level of electionEventResources",
-                      static_cast<int>(config.electionEventResources.size()));
-    for (const CandidateMilestoneConfig& milestone : config.milestones)
-        CheckContentLevel("A milestone's level", milestone.level);
+    if (const auto& seats = config.electionEventResources; !seats.empty())
+        CheckRange("The last level of electionEventResources", static_cast<int>(seats.size()) - 1,
+                   ContentRanges::LEVEL);
     for (const auto& [level, amount] : config.electionEpicResources)
-        CheckContentLevel("A level of electionEpicResources", level);
-}
-
-void CheckRecord(const PoliticianSystemConfig& config)
-{
-    for (const PoliticianRecipeConfig& recipe : config.Recipes)
-        CheckContentLevel("The maxLevel of " + recipe.name, recipe.maxLevel);
+        CheckRange("A level of electionEpicResources", level, ContentRanges::LEVEL);
 }
 
 ReachableValues ReachableValues::Of(const CandidatesConfig* candidates, const PoliticianSystemConfig* politicians)

@@ -15,10 +15,6 @@ struct ReachableValues
     // Room for content that changes after the save. Every level past the last seat multiplies the goal by the
     // growth, so a thousand of them outrun any income, while the goal stays a few hundred digits long.
     static constexpr int LEVELS_PAST_CONTENT = 1000;
-    // The last level that content may name: at the least growth that raises a goal, 2, the goal there has 302 digits,
-    // which no income reaches. The bound of a save's levels rises with the content's last, and must stay in reach.
-    static constexpr int LAST_CONTENT_LEVEL = 1000;
-
     int candidateLevel = LEVELS_PAST_CONTENT;
     int politicianLevel = LEVELS_PAST_CONTENT;
 

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "bignum/BigInteger.h"
+#include "engine/json/Json.h"
+
+// The values that content may write in its bounded fields. A record with one outside is refused whole: the game
+// would otherwise play a value that no play can mean.
+namespace landslide::ContentRanges
+{
+// The last level that content may name: at the least growth that raises a goal, 2, the goal there has 302 digits,
+// which no income reaches. The bound of a save's levels rises with the content's last, and must stay in reach.
+constexpr int LAST_LEVEL = 1000;
+// Content writes the starting prices and pay that play multiplies up: the shipped content's longest has 46 digits,
+// and the abbreviations name amounts up to about 300. A longer number means nothing that a player sees, and slows
+// every sum that it enters.
+constexpr std::size_t MOST_DIGITS = 300;
+
+bool IsAmount(const BigInteger& amount);
+bool IsPositiveAmount(const BigInteger& amount);
+
+constexpr Range<int> LEVEL{[](const int& level) { return level >= 0 && level <= LAST_LEVEL; }, "from 0 to 1000"};
+constexpr Range<int> COUNT{[](const int& count) { return count >= 0; }, "0 or more"};
+constexpr Range<BigInteger> AMOUNT{IsAmount, "a whole number from 0, of at most 300 digits"};
+constexpr Range<BigInteger> POSITIVE_AMOUNT{IsPositiveAmount, "a whole number from 1, of at most 300 digits"};
+constexpr Range<float> SECONDS{[](const float& seconds) { return std::isfinite(seconds) && seconds > 0; },
+                               "a number of seconds above 0"};
+}

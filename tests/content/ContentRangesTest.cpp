@@ -1,0 +1,87 @@
+#include "app/ContentCheck.h"
+#include "engine/json/Json.h"
+#include "engine/resources/Assets.h"
+#include "engine/storage/TemporaryFolder.h"
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+namespace landslide
+{
+namespace
+{
+using testing::HasSubstr;
+
+// A shipped file with one value changed, as an operator would send it.
+struct Change
+{
+    const char* file;
+    std::function<void(Json&)> change;
+    // What the refusal says: the file, the field and the range.
+    const char* says;
+};
+
+std::vector<std::string> CheckChanged(const Change& change)
+{
+    const TemporaryFolder folder;
+    const std::string file = std::string(change.file) + ".json";
+    Json content = ParseJson(Asset::FromFile(Assets::ShippedRoot() / "data/config" / file).Read());
+    change.change(content);
+    std::ofstream(folder.path() / file) << FormatJson(content);
+    return CheckContent(folder.path());
+}
+
+// Each is read by the one loader that a download goes through too.
+TEST(ContentRangesTest, AValueThatNoPlayCanMeanIsRefusedByName)
+{
+    const auto investment = [](Json& content) -> Json& { return content.at("investments").at(0); };
+    const auto recipeCost = [](Json& content) -> Json&
+    { return content.at("Recipes").at(0).at("costs").at(1).at(0).at("parameters"); };
+    const auto seatNeeded = [](int level)
+    {
+        return [level](Json& content)
+        { content.at("prereqs") = ParseJson(fmt::format(R"([{{"type": "candidateLevel", "int": {}}}])", level)); };
+    };
+    const Change CHANGES[] = {
+        {"investments", [&](Json& content) { investment(content).at("cost") = "-5"; },
+         R"(config investments: investments: cost is "-5"; it is a whole number from 0, of at most 300 digits)"},
+        {"investments", [&](Json& content) { investment(content).at("cost") = std::string(200'000, '9'); },
+         "investments: cost is \"99999"},
+        {"investments", [&](Json& content) { investment(content).at("time") = -240; },
+         "config investments: investments: time is -240.0; it is a number of seconds above 0"},
+        {"politicians", [&](Json& content) { recipeCost(content).at("resourceAmount") = "-50"; },
+         R"(config politicians: Recipes: costs: resourceAmount is "-50"; it is a whole number from 0)"},
+        {"candidates", [](Json& content) { content.at("electionGoalGrowth") = "-4"; },
+         R"(config candidates: electionGoalGrowth is "-4"; it is a whole number from 1)"},
+        {"candidates", [](Json& content) { content.at("electionGoalBase") = "0"; },
+         R"(config candidates: electionGoalBase is "0"; it is a whole number from 1)"},
+        {"candidates", [](Json& content) { content.at("milestones").at(1).at("level") = 1.5; },
+         "config candidates: milestones: level: expected a whole number"},
+        {"ascension", [](Json& content) { content.at("minUnlockLevel") = 1001; },
+         "config ascension: minUnlockLevel is 1001; it is from 0 to 1000"},
+        {"ascension", seatNeeded(5000), "config ascension: prereqs: The int of a candidateLevel is 5000; it is from 0"},
+        {"ascension", seatNeeded(-3), "config ascension: prereqs: The int of a candidateLevel is -3; it is from 0"},
+    };
+    for (const Change& change : CHANGES)
+        EXPECT_THAT(CheckChanged(change), testing::Contains(HasSubstr(change.says))) << change.says;
+}
+
+// The bounds leave room for what real content holds, at the edges too.
+TEST(ContentRangesTest, TheShippedContentAndTheEdgesOfEachRangeAreRead)
+{
+    const Change EDGES[] = {
+        {"ascension",
+         [](Json& content)
+         {
+             content.at("minUnlockLevel") = 1000;
+             content.at("prereqs") = ParseJson(R"([{"type": "candidateLevel", "int": 0}])");
+         }},
+        {"investments", [](Json& content) { content.at("investments").at(0).at("cost") = std::string(300, '9'); }},
+    };
+    EXPECT_THAT(CheckContent(TemporaryFolder().path()), testing::IsEmpty());
+    for (const Change& edge : EDGES)
+        EXPECT_THAT(CheckChanged(edge), testing::IsEmpty()) << edge.file;
+}
+}
+}
