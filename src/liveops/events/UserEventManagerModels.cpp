@@ -110,12 +110,12 @@ ReachableValues UserEventManager::ReachableIn(const std::string& scheduleName) c
                  : ReachableValues();
 }
 
+// A calendar run ahead comes back by as many weeks as the clock was put right, into any run that content names, and
+// the device cannot tell a clock set forward from a player who was away: only a run gone from content is over for
+// good.
 bool UserEventManager::ShouldPrune(const std::string& key) const
 {
-    if (!IsEventKey(key))
-        return false;
-    const Schedule* schedule = GetScheduleConfig(key);
-    return !schedule || (schedule->GetEndTimestamp() > 0 && schedule->GetTimeSinceEnded() >= config->prunePeriod);
+    return IsEventKey(key) && !GetScheduleConfig(key);
 }
 
 void UserEventManager::ResetAllEventUserModels()
