@@ -180,6 +180,29 @@ TEST_F(UserEventManagerTest, AWorldOutlivesALaunchWithTheClockAMonthAhead)
     EXPECT_EQ(events().GetEventUserModel("001;a")->counters.ValueOr("pies"), 4);
 }
 
+// A world saved on the true calendar and left while the clock ran ten days ahead keeps its times when the calendar
+// comes back: it was never ahead, and three days away are three days.
+TEST_F(UserEventManagerTest, AWorldSavedBeforeTheClockRanAheadKeepsItsTimes)
+{
+    Schedule("001;a", -HOUR, 5 * DAY);
+    LaunchUnlocked();
+    events().ActivateEvent("001;a");
+    users().SetTimer("pie_baked", ServerTime() + 4 * DAY, GameMode::UserEvent);
+    Save();
+    const std::int64_t baked = StoredTimer("pie_baked", "001;a");
+    Quit();
+    date += 10 * DAY;
+    LaunchAndSettle();
+    Save();
+    Quit();
+    date -= 8 * DAY;
+    LaunchAndSettle();
+    EXPECT_EQ(users().GetTimer(TimerKey::CALENDAR_MOVED_BACK, 0, GameMode::Default), 7 * DAY);
+    EXPECT_EQ(events().GetEligibleScheduleName(), "001;a");
+    EXPECT_EQ(events().GetEventUserModel("001;a")->timers.ValueOr("pie_baked"), baked);
+    EXPECT_NEAR(baked - ServerTime(), DAY, 60);
+}
+
 TEST_F(UserEventManagerTest, AWorldThatCannotBeReadIsSetAsideForGood)
 {
     AllowError("");
