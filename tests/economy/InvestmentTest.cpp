@@ -520,6 +520,7 @@ TEST_F(TimeAwayTest, ACampaignOnceIn2099ComesBackAndItsEventsRunAgain)
     Launch();
     EXPECT_THAT(ServerTime() - TimeUtil::GetDeviceTime(), testing::AllOf(testing::Ge(0), testing::Lt(WEEK)));
     EXPECT_EQ(TextOf("AlertDialog/titleText"), "Calendar Moved Back");
+    EXPECT_THAT(TextsIn(Find("AlertDialog")), testing::ContainsRegex("come back [0-9],[0-9]{3} weeks"));
     Tap("AlertDialog/okButton");
     Frames(2);
     EXPECT_NE(UserEventManager::instance().GetEligibleScheduleName(), "");
