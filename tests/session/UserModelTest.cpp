@@ -205,6 +205,7 @@ TEST_F(UserModelTest, ASaveFollowsTheMovesItMissedInTheTimesTheyTookBack)
             timers["calendarMoves"] = *followed;
         const Dictionary saved{
             {"timers", timers},
+            {"upgrades", {{"slogan", 2000}, {"poll", savedAt - 2000}}},
             {"spells", {{"poll", {{"endTimes", {savedAt + 1000}}}}}},
             {"gameLogs", {{"premium", {{{"ts", 2000}}, {{"ts", savedAt - 2000}}}}}},
         };
@@ -215,7 +216,9 @@ TEST_F(UserModelTest, ASaveFollowsTheMovesItMissedInTheTimesTheyTookBack)
         EXPECT_EQ(model->timers.ValueOr("reset_weekly_contracts") - now, 5000);
         EXPECT_EQ(model->spells.at("poll").endTimes, std::vector<std::int64_t>{now + 1000});
         EXPECT_EQ(model->gameLogs.at("premium").at(1).ts, now - 2000);
+        EXPECT_EQ(model->upgrades.at("poll"), now - 2000);
         EXPECT_EQ(model->gameLogs.at("premium").at(0).ts, 2000);
+        EXPECT_EQ(model->upgrades.at("slogan"), 2000);
         EXPECT_EQ(model->timers.ValueOr("createdAt"), 1000);
         EXPECT_EQ(model->timers.ValueOr("secondLevelReached"), 20'000);
         EXPECT_EQ(SavedTimes::MovedBack(*model), moved);
