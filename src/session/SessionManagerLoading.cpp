@@ -64,17 +64,15 @@ Task SessionManager::DisplayUnreadableSaveAlert(std::string reason)
     co_await DisplayRestartAlert(UNREADABLE_SAVE_ALERT);
 }
 
-// The backend brought the calendar back to the device's clock by whole weeks at its first answer. A save from before
-// comes back with it, so that every countdown keeps its time left, each reset its weekday and hour, and no time away is
-// paid twice; one written since is on that calendar already.
+// The backend brings the calendar back to the device's clock by whole weeks, and keeps each move on record. A save
+// from before a move comes back with it, at whichever later opening it is read, so that every countdown keeps its time
+// left, each reset its weekday and hour, and no time away is paid twice; one written since is on that calendar already.
 void SessionManager::FollowBackendCalendar(UserModel& user)
 {
-    const std::int64_t moved = PlayFabManager::instance().serverTimeMovedBack;
-    const std::int64_t calendar =
-        SaturatedTimeDifference(user.timers.ValueOr(TimerKey::SAVED_AT), user.timers.ValueOr(TimerKey::TIME_TRAVEL));
-    if (moved <= 0 || SaturatedTimeDifference(calendar, TimeManager::instance().GetClockTime()) <= moved / 2)
+    const std::int64_t moved = SavedTimes::FollowCalendar(user, PlayFabManager::instance().calendarMoves,
+                                                          user.timers.ValueOr(TimerKey::TIME_TRAVEL));
+    if (moved <= 0)
         return;
-    SavedTimes::MoveBack(user, moved);
     calendarMovedBack = moved;
     Log::Info("The campaign's calendar came back {} days, to the device's clock.", moved / TimeUtil::SECONDS_PER_DAY);
 }
@@ -127,11 +125,9 @@ std::shared_ptr<UserModel> SessionManager::GetDefaultUser() const
     if (!configured)
         return nullptr;
     const std::shared_ptr<UserModel> user = configured->Clone();
-    user->timers = {{TimerKey::CREATED_AT, ServerTime()}};
-    // An event world begun after the calendar came back is on it already.
-    if (const UserModel* campaign = UserManager::instance().GetDefaultGameModeUser();
-        campaign && SavedTimes::MovedBack(*campaign) > 0)
-        user->timers[TimerKey::CALENDAR_MOVED_BACK] = SavedTimes::MovedBack(*campaign);
+    // A campaign or an event world begun after the calendar's moves is on the calendar that they left.
+    user->timers = {{TimerKey::CREATED_AT, ServerTime()},
+                    {TimerKey::CALENDAR_MOVES, std::ssize(PlayFabManager::instance().calendarMoves)}};
     return user;
 }
 

@@ -452,6 +452,7 @@ TEST_F(TimeAwayTest, TheGamesTimeRunsInPlayThoughTheDeviceClockIsBehindIt)
     LaunchPastOpening();
     Own(MILL, 1);
     const std::int64_t start = ServerTime();
+    const std::int64_t createdAt = TimeManager::instance().GetGlobalCreatedAtTime();
     // A calendar set forward for a minute of play and put right, with no answer between: nothing comes of it.
     Time::ShiftCalendar(YEAR);
     Play(60);
@@ -477,7 +478,8 @@ TEST_F(TimeAwayTest, TheGamesTimeRunsInPlayThoughTheDeviceClockIsBehindIt)
 
     // The next launch finds the device's clock a year behind, more than the week of time away that is ever paid: the
     // calendar comes back to it by whole weeks. Every countdown keeps what it had left, each reset its weekday and
-    // hour, no time away is paid, and the player is told.
+    // hour, no time away is paid, and the player is told. What was past before the clock ran ahead, the campaign's
+    // start, stays.
     SetPoints(0);
     const int spellLeft = spells.GetSpellTimeRemaining("boom");
     // The sale keeps the end it read before its timer was set, until the next launch.
@@ -486,6 +488,7 @@ TEST_F(TimeAwayTest, TheGamesTimeRunsInPlayThoughTheDeviceClockIsBehindIt)
     const std::int64_t reset = WeeklyReset();
     Relaunch(3600);
     EXPECT_EQ(reset - WeeklyReset(), 52 * WEEK);
+    EXPECT_EQ(TimeManager::instance().GetGlobalCreatedAtTime(), createdAt);
     EXPECT_THAT(ServerTime() - TimeUtil::GetDeviceTime(), testing::AllOf(testing::Ge(0), testing::Lt(WEEK)));
     EXPECT_NEAR(SpellManager::instance().GetSpellTimeRemaining("boom"), spellLeft, 5);
     EXPECT_NEAR(SaleTimeLeft(), saleLeft, 5);
@@ -517,6 +520,7 @@ TEST_F(TimeAwayTest, ACampaignOnceIn2099ComesBackAndItsEventsRunAgain)
     Launch();
     EXPECT_THAT(ServerTime() - TimeUtil::GetDeviceTime(), testing::AllOf(testing::Ge(0), testing::Lt(WEEK)));
     EXPECT_EQ(TextOf("AlertDialog/titleText"), "Calendar Moved Back");
+    EXPECT_THAT(TextsIn(Find("AlertDialog")), testing::ContainsRegex("come back [0-9],[0-9]{3} weeks"));
     Tap("AlertDialog/okButton");
     Frames(2);
     EXPECT_NE(UserEventManager::instance().GetEligibleScheduleName(), "");

@@ -142,7 +142,8 @@ TEST_F(UserEventManagerTest, TheEndSendsThePlayerHomeAfterOneAlert)
     EXPECT_EQ(StoredCounter("pies", "001;a"), 2);
 }
 
-TEST_F(UserEventManagerTest, OldWorldsArePrunedAsFarAsAWriteHasRoom)
+// Only the worlds of runs that content no longer names go.
+TEST_F(UserEventManagerTest, GoneWorldsArePrunedAsFarAsAWriteHasRoom)
 {
     Schedule("001;recent", -2 * DAY, -HOUR);
     Schedule("002;old", -3 * DAY, -DAY);
@@ -156,7 +157,50 @@ TEST_F(UserEventManagerTest, OldWorldsArePrunedAsFarAsAWriteHasRoom)
     Relaunch();
     Save();
     EXPECT_THAT(StoredData(), testing::UnorderedElementsAre(testing::Key("user"), testing::Key("12;short"),
-                                                            testing::Key("001;recent")));
+                                                            testing::Key("001;recent"), testing::Key("002;old")));
+}
+
+// A clock a month ahead for one launch makes this week's run look long over; put right, the calendar comes back into
+// it, and the world is there as it was.
+TEST_F(UserEventManagerTest, AWorldOutlivesALaunchWithTheClockAMonthAhead)
+{
+    Schedule("001;a", -HOUR, 6 * DAY);
+    LaunchUnlocked();
+    events().ActivateEvent("001;a");
+    users().SetCounter("pies", 4, GameMode::UserEvent);
+    Save();
+    Quit();
+    date += 30 * DAY;
+    LaunchAndSettle();
+    Save();
+    Quit();
+    date -= 30 * DAY - HOUR;
+    LaunchAndSettle();
+    EXPECT_EQ(events().GetEligibleScheduleName(), "001;a");
+    EXPECT_EQ(events().GetEventUserModel("001;a")->counters.ValueOr("pies"), 4);
+}
+
+// A world saved on the true calendar and left while the clock ran ten days ahead keeps its times when the calendar
+// comes back: it was never ahead, and three days away are three days.
+TEST_F(UserEventManagerTest, AWorldSavedBeforeTheClockRanAheadKeepsItsTimes)
+{
+    Schedule("001;a", -HOUR, 5 * DAY);
+    LaunchUnlocked();
+    events().ActivateEvent("001;a");
+    users().SetTimer("pie_baked", ServerTime() + 4 * DAY, GameMode::UserEvent);
+    Save();
+    const std::int64_t baked = StoredTimer("pie_baked", "001;a");
+    Quit();
+    date += 10 * DAY;
+    LaunchAndSettle();
+    Save();
+    Quit();
+    date -= 8 * DAY;
+    LaunchAndSettle();
+    EXPECT_EQ(users().GetTimer(TimerKey::CALENDAR_MOVED_BACK, 0, GameMode::Default), 7 * DAY);
+    EXPECT_EQ(events().GetEligibleScheduleName(), "001;a");
+    EXPECT_EQ(events().GetEventUserModel("001;a")->timers.ValueOr("pie_baked"), baked);
+    EXPECT_NEAR(baked - ServerTime(), DAY, 60);
 }
 
 TEST_F(UserEventManagerTest, AWorldThatCannotBeReadIsSetAsideForGood)

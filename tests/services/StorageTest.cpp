@@ -314,6 +314,37 @@ TEST_F(ServiceStorageTest, AClockFarAheadOfTheDevicesComesBackByWholeWeeks)
     }
 }
 
+// Every save can follow the moves it missed, whoever's it is, so each move is kept on record after those before it,
+// once, with the save that follows it. An opening that saves nothing keeps none, and the next makes the same move.
+TEST_F(ServiceStorageTest, EachMoveOfTheCalendarIsKeptOnceWithTheSaveThatFollowsIt)
+{
+    StartEngine();
+    constexpr std::int64_t WEEK = 7 * 86400;
+    const auto device = static_cast<std::int64_t>(Time::UnixTime());
+    std::vector<CalendarMove> kept;
+    for (const std::int64_t lead : {3 * WEEK + 5, 52 * WEEK + 5})
+    {
+        SCOPED_TRACE(lead);
+        BackendStore(DatabaseFile()).database.Run("INSERT OR REPLACE INTO clock VALUES (0, ?)", {device + lead});
+        std::vector<CalendarMove> moves = kept;
+        moves.push_back({device + lead, lead / WEEK * WEEK});
+        for (const bool save : {false, true})
+        {
+            BackendStore store(DatabaseFile());
+            EXPECT_EQ(store.CalendarMoves(), kept);
+            store.ServerTime();
+            EXPECT_EQ(store.CalendarMoves(), moves);
+            for (int saves = 0; save && saves < 2; ++saves)
+                store.UpdateUserData(saves == 0 ? "guest" : "account", {{"user", "{}"}});
+            EXPECT_EQ(store.CalendarMoves(), moves);
+        }
+        kept = moves;
+        BackendStore store(DatabaseFile());
+        store.ServerTime();
+        EXPECT_EQ(store.CalendarMoves(), kept);
+    }
+}
+
 TEST_F(ServiceStorageTest, APlayersFirstLoginIsKeptPast2038)
 {
     StartEngine();

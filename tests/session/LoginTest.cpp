@@ -422,6 +422,32 @@ TEST_F(LoginTest, ComingBackTakesTheBackendsClock)
     }
 }
 
+// The device has one calendar for all its players: an account saved a year ahead and opened launches after the clock
+// was put right comes back as the guest's campaign did, and its countdowns keep what they had left.
+TEST_F(LoginTest, AnAccountOpenedLaunchesAfterTheCalendarCameBackFollowsIt)
+{
+    constexpr int HOUR = 3600;
+    const double now = date;
+    date += 365 * 86400;
+    const std::string account = PlayAGuestThatSignsIn(3);
+    users().SetTimer("pie_baked", ServerTime() + HOUR);
+    Save();
+    publisher().SignOut();
+    WaitForRestart();
+    Save();
+    Quit();
+
+    date = now + HOUR;
+    Launch();
+    EXPECT_EQ(session().calendarMovedBack, 52 * 7 * 86400);
+    Relaunch(HOUR);
+    publisher().SignIn("Ada");
+    PlayUntil([&] { return client().playFabId == account && GameManager::IsReady(); });
+    EXPECT_NEAR(users().GetTimer("pie_baked") - ServerTime(), HOUR, 60);
+    EXPECT_LE(users().GetTimer(TimerKey::LAST_IDLE), ServerTime());
+    EXPECT_EQ(session().calendarMovedBack, 52 * 7 * 86400);
+}
+
 TEST_F(LoginTest, APublisherThatNeverGetsReadyTimesOutIntoTheAlert)
 {
     ExpectError("Brimwell API connection timed out after waiting for 10 seconds.");

@@ -171,13 +171,68 @@ TEST_F(UserModelTest, EveryTimeMovesBackWithTheCalendarOnce)
     EXPECT_EQ(model->timers.ValueOr("timeTravel"), 60);
     EXPECT_EQ(model->timers.ValueOr("investmentSpeedBoostDuration"), 900);
     EXPECT_EQ(SavedTimes::MovedBack(*model), 1000);
+}
 
-    // A world saved before later moves catches up with what it missed of them, and only once.
-    SavedTimes::MoveBack(*model, 500);
-    const std::shared_ptr<UserModel> world = UserModel::Deserialize(saved);
-    for (int load = 0; load < 2; ++load)
-        SavedTimes::FollowCalendar(*world, SavedTimes::MovedBack(*model));
-    EXPECT_EQ(UserModel::Serialize(*world), UserModel::Serialize(*model));
+// A save follows each move of the calendar that it missed, once, and only in the times that the move took back: the
+// campaign's start and the purchases from before the clock ran ahead stay. A save written before the clock ran ahead,
+// or on the calendar that the move left, is on the true calendar already.
+TEST_F(UserModelTest, ASaveFollowsTheMovesItMissedInTheTimesTheyTookBack)
+{
+    StartEngine();
+    // Ahead to 100,000 and back to 30,000; later ahead to 200,000 and back to 60,000.
+    const std::vector<CalendarMove> MOVES{{100'000, 70'000}, {200'000, 140'000}};
+    struct Case
+    {
+        const char* what;
+        std::int64_t savedAt;
+        std::optional<int> followed;
+        std::int64_t travel;
+        std::int64_t moved;
+    };
+    const Case CASES[] = {
+        {"saved ahead, from before the moves were noted", 90'000, {}, 0, 70'000},
+        {"saved ahead of the second move", 190'000, 1, 0, 140'000},
+        {"saved before the clock ran ahead", 29'000, {}, 0, 0},
+        {"saved on the calendar that the first move left", 31'000, 1, 0, 0},
+        {"saved before the clock ran ahead, with time travel", 33'000, {}, 5'000, 0},
+        {"saved ahead, with time travel", 95'000, {}, 5'000, 70'000},
+    };
+    for (const auto& [what, savedAt, followed, travel, moved] : CASES)
+    {
+        SCOPED_TRACE(what);
+        Dictionary timers{{"createdAt", 1000},
+                          {"secondLevelReached", 20'000},
+                          {"savedAt", savedAt},
+                          {"reset_weekly_contracts", savedAt + 5000},
+                          {"timeTravel", travel}};
+        if (followed)
+            timers["calendarMoves"] = *followed;
+        const Dictionary saved{
+            {"timers", timers},
+            {"upgrades", {{"slogan", 2000}, {"poll", savedAt - 2000}}},
+            {"spells", {{"poll", {{"endTimes", {savedAt + 1000}}}}}},
+            {"gameLogs", {{"premium", {{{"ts", 2000}}, {{"ts", savedAt - 2000}}}}}},
+        };
+        const std::shared_ptr<UserModel> model = UserModel::Deserialize(FormatJson(saved));
+        EXPECT_EQ(SavedTimes::FollowCalendar(*model, MOVES, travel), moved);
+        const std::int64_t now = model->timers.ValueOr("savedAt");
+        EXPECT_EQ(now, savedAt - moved);
+        EXPECT_EQ(model->timers.ValueOr("reset_weekly_contracts") - now, 5000);
+        EXPECT_EQ(model->spells.at("poll").endTimes, std::vector<std::int64_t>{now + 1000});
+        EXPECT_EQ(model->gameLogs.at("premium").at(1).ts, now - 2000);
+        EXPECT_EQ(model->upgrades.at("poll"), now - 2000);
+        EXPECT_EQ(model->gameLogs.at("premium").at(0).ts, 2000);
+        EXPECT_EQ(model->upgrades.at("slogan"), 2000);
+        EXPECT_EQ(model->timers.ValueOr("createdAt"), 1000);
+        EXPECT_EQ(model->timers.ValueOr("secondLevelReached"), 20'000);
+        EXPECT_EQ(SavedTimes::MovedBack(*model), moved);
+        EXPECT_EQ(model->timers.ValueOr("calendarMoves"), 2);
+
+        // Read again, it moves no further.
+        const std::string followedOnce = UserModel::Serialize(*model);
+        EXPECT_EQ(SavedTimes::FollowCalendar(*model, MOVES, travel), 0);
+        EXPECT_EQ(UserModel::Serialize(*model), followedOnce);
+    }
 }
 
 struct UserStoresTest : EngineTest

@@ -34,6 +34,10 @@ public:
     {
         return UserModel::Deserialize(StoredData().at(key))->counters.ValueOr(counter);
     }
+    std::int64_t StoredTimer(std::string_view timer, std::string_view key = "user")
+    {
+        return UserModel::Deserialize(StoredData().at(key))->timers.ValueOr(timer);
+    }
     int Writes() { return backend().faults.CountCalls("UpdateUserData"); }
 
     // What the guest finds at the next launch.

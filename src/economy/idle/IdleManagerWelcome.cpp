@@ -3,6 +3,7 @@
 #include "bignum/BigIntegerUtil.h"
 #include "core/assets/SpriteManager.h"
 #include "core/lifecycle/GameConfig.h"
+#include "core/text/StringUtil.h"
 #include "core/time/TimeManager.h"
 #include "core/time/TimeUtil.h"
 #include "economy/costs/CostHelper.h"
@@ -66,7 +67,7 @@ void IdleManager::TellOfSlowDeviceClock()
         return void(DialogHelper::DisplayAlert("SlowClock", values));
     const std::int64_t weeks = moved / (7 * TimeUtil::SECONDS_PER_DAY);
     values.emplace_back("weeks", Localize(weeks == 1 ? "CalendarWeeks_singular" : "CalendarWeeks_plural",
-                                          {{"count", std::to_string(weeks)}}));
+                                          {{"count", StringUtil::AddCommasAtThousands(Saturate(weeks))}}));
     DialogHelper::DisplayAlert("CalendarMovedBack", values);
 }
 

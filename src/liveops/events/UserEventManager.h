@@ -110,6 +110,7 @@ private:
     const Calendar& CurrentCalendar() const;
     const Schedule* FindEligibleSchedule() const;
     void LoadEventUserModel(const std::string& scheduleName, const std::string& text);
+    static void FollowCalendar(UserModel& world, const UserModel& campaign);
     ReachableValues ReachableIn(const std::string& scheduleName) const;
     bool ShouldPrune(const std::string& key) const;
     bool RequireActivatedSchedule() const;

@@ -1,5 +1,6 @@
 #include "liveops/events/UserEventManager.h"
 
+#include "core/time/TimeManager.h"
 #include "session/SessionManager.h"
 #include "session/backend/PlayFabManager.h"
 #include "session/user/ReachableValues.h"
@@ -58,9 +59,11 @@ UserModel* UserEventManager::GetLastEligibleEventUserModel()
 // Until the stored models have been loaded, a fresh one must not take the place of any.
 StringMap<std::string> UserEventManager::GetRecordsToSave(const std::string& scheduleName)
 {
-    const UserModel* model = m_loadEventUserModelsOnNextInit ? nullptr : GetEventUserModel(scheduleName);
+    UserModel* model = m_loadEventUserModelsOnNextInit ? nullptr : GetEventUserModel(scheduleName);
     if (!model)
         return {};
+    // As the campaign does, so that a later move of the calendar can tell whether it took the world back.
+    model->timers[TimerKey::SAVED_AT] = TimeManager::instance().GetGlobalSavedAtTime();
     StringMap<std::string> records{{scheduleName, UserModel::Serialize(*model)}};
     if (const std::string* unreadable = m_unreadableModels.Find(scheduleName))
         records[KeyToSetAside(scheduleName)] = *unreadable;
@@ -93,13 +96,22 @@ void UserEventManager::LoadEventUserModel(const std::string& scheduleName, const
     {
         // A world keeps the campaign's calendar, also when it was saved before the calendar came back.
         if (const UserModel* campaign = UserManager::instance().GetDefaultGameModeUser())
-            SavedTimes::FollowCalendar(*model, SavedTimes::MovedBack(*campaign));
+            FollowCalendar(*model, *campaign);
         eventUserModels[scheduleName] = std::move(model);
         return;
     }
     Log::Error("The saved world of event {} cannot be read{}; it will be kept under another key.", scheduleName,
                unreachable.empty() ? "" : ", as " + unreachable + ", which no play reaches");
     m_unreadableModels[scheduleName] = text;
+}
+
+// One saved before worlds noted the moves they followed goes by the moves that the campaign has followed.
+void UserEventManager::FollowCalendar(UserModel& world, const UserModel& campaign)
+{
+    if (!world.timers.contains(TimerKey::CALENDAR_MOVES))
+        SavedTimes::FollowCampaign(world, campaign);
+    SavedTimes::FollowCalendar(world, PlayFabManager::instance().calendarMoves,
+                               campaign.timers.ValueOr(TimerKey::TIME_TRAVEL));
 }
 
 ReachableValues UserEventManager::ReachableIn(const std::string& scheduleName) const
@@ -110,12 +122,12 @@ ReachableValues UserEventManager::ReachableIn(const std::string& scheduleName) c
                  : ReachableValues();
 }
 
+// A calendar run ahead comes back by as many weeks as the clock was put right, into any run that content names, and
+// the device cannot tell a clock set forward from a player who was away: only a run gone from content is over for
+// good.
 bool UserEventManager::ShouldPrune(const std::string& key) const
 {
-    if (!IsEventKey(key))
-        return false;
-    const Schedule* schedule = GetScheduleConfig(key);
-    return !schedule || (schedule->GetEndTimestamp() > 0 && schedule->GetTimeSinceEnded() >= config->prunePeriod);
+    return IsEventKey(key) && !GetScheduleConfig(key);
 }
 
 void UserEventManager::ResetAllEventUserModels()

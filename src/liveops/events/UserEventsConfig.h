@@ -118,7 +118,8 @@ BOOST_DESCRIBE_STRUCT(UserEventScheduleConfig, (),
 
 struct UserEventsConfig
 {
-    // Seconds after a run's end until its saved world is deleted; 0 or less keeps them all.
+    // Above 0, the saved world of a run that content no longer names is deleted; 0 or less keeps them all. A run that
+    // content names keeps its world however long ago it ended, as the calendar may still come back into it.
     int prunePeriod = 0;
     Prerequisites prereqs;
     std::vector<UserEventTemplateConfig> templates;

@@ -24,6 +24,7 @@ CREATE TABLE IF NOT EXISTS statistics (
 CREATE TABLE IF NOT EXISTS device_logins (kind TEXT PRIMARY KEY, id TEXT NOT NULL);
 CREATE INDEX IF NOT EXISTS rankings ON statistics (name, value DESC, arrival);
 CREATE TABLE IF NOT EXISTS clock (id INTEGER PRIMARY KEY CHECK (id = 0), latest INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS calendar_moves (number INTEGER PRIMARY KEY, from_time INTEGER NOT NULL, back INTEGER NOT NULL);
 )";
 
 // Every column that the statements name, so that a file of another layout is found out before anything reads it.
@@ -36,6 +37,7 @@ constexpr std::array LAYOUT{
     "SELECT arrival, name, player, value, rival_name FROM statistics LIMIT 0",
     "SELECT kind, id FROM device_logins LIMIT 0",
     "SELECT id, latest FROM clock LIMIT 0",
+    "SELECT number, from_time, back FROM calendar_moves LIMIT 0",
 };
 
 BackendRecords ToRecords(std::vector<Database::Row> rows, BackendRecords records = {})
@@ -167,6 +169,7 @@ std::uint32_t BackendStore::UpdateUserData(std::string_view player, const Backen
             MoveClockOn();
             KeepTime();
         });
+    m_moveKept = m_move.has_value();
     return DataVersion(database, player);
 }
 
@@ -231,14 +234,28 @@ void BackendStore::MoveBackTo(std::int64_t device)
     constexpr std::int64_t WEEK = 7 * 86400;
     if (const std::int64_t lead = SaturatedTimeDifference(m_reached, device); lead > WEEK)
     {
-        m_movedBack = lead / WEEK * WEEK;
-        m_reached -= m_movedBack;
+        m_move = CalendarMove{m_reached, lead / WEEK * WEEK};
+        m_reached -= m_move->back;
     }
 }
 
-// The clock only moves on, so what it keeps is never earlier than what it read, unless that was damage.
+std::vector<CalendarMove> BackendStore::CalendarMoves()
+{
+    std::vector<CalendarMove> moves;
+    for (const Database::Row& row : database.Run("SELECT from_time, back FROM calendar_moves ORDER BY number"))
+        moves.push_back(
+            {Strings::Parse<std::int64_t>(row[0]).value_or(0), Strings::Parse<std::int64_t>(row[1]).value_or(0)});
+    if (m_move && !m_moveKept)
+        moves.push_back(*m_move);
+    return moves;
+}
+
+// What it keeps is never earlier than what it read, unless that was damage or the calendar came back to the device's
+// clock; that move is kept on record with it, once, for every save that has yet to follow it.
 void BackendStore::KeepTime()
 {
+    if (m_move && !m_moveKept)
+        database.Run("INSERT INTO calendar_moves (from_time, back) VALUES (?, ?)", {m_move->from, m_move->back});
     database.Run("INSERT INTO clock VALUES (0, ?) ON CONFLICT (id) DO UPDATE SET latest = excluded.latest",
                  {m_reached});
 }

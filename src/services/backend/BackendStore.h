@@ -44,10 +44,12 @@ public:
     // this one runs on at the real pace from the latest time it answered, as the game's time does. It is kept by the
     // next save. A calendar that is further ahead of the device's than the week of time away that the game pays at
     // most comes back to it at the first answer of an opening, by whole weeks, so that the resets keep their weekday
-    // and hour.
+    // and hour. The move is kept on record with that save.
     std::int64_t ServerTime();
     // How far that answer moved the calendar back: 0, or whole weeks.
-    std::int64_t MovedBack() const { return m_movedBack; }
+    std::int64_t MovedBack() const { return m_move ? m_move->back : 0; }
+    // Every move of the calendar kept so far, oldest first, and this opening's until a save keeps it.
+    std::vector<CalendarMove> CalendarMoves();
     // The latest time reached at an earlier opening: 0 for none, and for one that no clock reaches.
     std::int64_t KeptTime();
 
@@ -61,7 +63,8 @@ public:
 private:
     void MoveClockOn();
     void MoveBackTo(std::int64_t device);
-    // Each save carries the game's times, so it keeps the time reached for the next opening.
+    // Each save carries the game's times, so it keeps the time reached for the next opening, and the move that the
+    // times followed.
     void KeepTime();
     void SeatRivals(std::string_view statistic);
     std::optional<int> FindPosition(std::string_view player, std::string_view statistic);
@@ -70,6 +73,7 @@ private:
     std::int64_t m_reached = 0;
     double m_reachedAt = 0;
     bool m_answered = false;
-    std::int64_t m_movedBack = 0;
+    std::optional<CalendarMove> m_move;
+    bool m_moveKept = false;
 };
 }

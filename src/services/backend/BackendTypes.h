@@ -93,6 +93,17 @@ struct DeviceGuest
     int Campaigns = 0;
 };
 
+// The device's calendar brought back to its clock: from the time it had reached, by whole weeks. Every move stays on
+// record, numbered from 1 in the order made, so that a save read at any later opening can follow those it missed.
+struct CalendarMove
+{
+    std::int64_t from = 0;
+    std::int64_t back = 0;
+
+    bool operator==(const CalendarMove&) const = default;
+};
+BOOST_DESCRIBE_STRUCT(CalendarMove, (), (from, back))
+
 struct StatisticUpdate
 {
     std::string StatisticName;

@@ -47,8 +47,9 @@ LocalBackend::LocalBackend(const std::filesystem::path& dataFolder, CredentialCh
                        [this](const std::string&, const Dictionary&)
                        {
                            const std::int64_t time = store().ServerTime();
-                           return Json(Dictionary{
-                               {"serverTime", time}, {"deviceClock", true}, {"movedBack", store().MovedBack()}});
+                           return Json(Dictionary{{"serverTime", time},
+                                                  {"deviceClock", true},
+                                                  {"calendarMoves", WriteJson(store().CalendarMoves())}});
                        }}},
       playerEvents(dataFolder / "logs" / "player_events.jsonl"), m_file(dataFolder / FILE_NAME),
       m_checkCredentials(std::move(checkCredentials))

@@ -53,8 +53,8 @@ struct PlayFabState
     std::int64_t serverTime = 0;
     // The backend on this device answers with the device's own clock.
     bool serverTimeIsDeviceClock = false;
-    // How far it has moved the calendar back to the device's clock at this opening.
-    std::int64_t serverTimeMovedBack = 0;
+    // Every move of the calendar back to the device's clock, oldest first; none from a server with a clock of its own.
+    std::vector<CalendarMove> calendarMoves;
     // Of whichever login ended last.
     OptionalBackendError loginError;
     OptionalBackendError writePlayerEventError;

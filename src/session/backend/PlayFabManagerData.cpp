@@ -28,6 +28,21 @@ std::int64_t TimeIn(const Dictionary& reply, std::string_view key)
         return time->as_int64();
     return time && time->is_number() ? SaturateTime(time->to_number<double>()) : 0;
 }
+
+// A list that cannot be read is taken for none: the saves then keep their times as they are.
+std::vector<CalendarMove> CalendarMovesIn(const Dictionary& reply)
+{
+    try
+    {
+        const Json* moves = reply.if_contains("calendarMoves");
+        return moves ? FromJson<std::vector<CalendarMove>>(*moves) : std::vector<CalendarMove>();
+    }
+    catch (const JsonError& error)
+    {
+        Log::Warning("The calendar's moves cannot be read: {}", error.what());
+        return {};
+    }
+}
 }
 
 Task PlayFabManager::GetTitleData()
@@ -83,7 +98,7 @@ Task PlayFabManager::GetServerTime()
 void PlayFabManager::OnGetServerTimeResult(const Dictionary& reply)
 {
     serverTime = TimeIn(reply, "serverTime");
-    serverTimeMovedBack = std::max<std::int64_t>(TimeIn(reply, "movedBack"), 0);
+    calendarMoves = CalendarMovesIn(reply);
     const Json* deviceClock = reply.if_contains("deviceClock");
     serverTimeIsDeviceClock = deviceClock && deviceClock->is_bool() && deviceClock->as_bool();
     if (serverTime > 0)

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "services/backend/BackendTypes.h"
 #include "session/user/UserModel.h"
 
+#include <span>
 #include <string_view>
 
 namespace landslide
@@ -38,11 +40,17 @@ void ForEach(Model& model, Visit visit)
             visit("ImportantAnnouncements", name, announcement.lastExecution);
 }
 
-// Moves every time back by the seconds, and notes the move in the model. A time that is not set stays unset.
-void MoveBack(UserModel& model, std::int64_t seconds);
+// Moves every time later than `after` back by the seconds, and notes the move in the model. A time that is not set
+// stays unset.
+void MoveBack(UserModel& model, std::int64_t seconds, std::int64_t after = 0);
 // How far the calendar of the campaign that the model belongs to has been moved back, all told.
 std::int64_t MovedBack(const UserModel& model);
-// Moves a model saved before the campaign's latest moves back by what it missed of them.
-void FollowCalendar(UserModel& model, std::int64_t movedBack);
+// Follows each of the calendar's moves that the model has not, and returns how far they took it back. A model saved on
+// the calendar that a move took back comes back with it, but only its times that the move took back: what was past
+// where the calendar came back to stays where it is. A model saved before the clock ran ahead, or since the move, is
+// on the true calendar already. The player's time travel is in every saved time.
+std::int64_t FollowCalendar(UserModel& model, std::span<const CalendarMove> moves, std::int64_t timeTravel);
+// A world saved before it noted the moves it followed catches up with the campaign's moves back, all told.
+void FollowCampaign(UserModel& world, const UserModel& campaign);
 }
 }
