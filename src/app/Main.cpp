@@ -39,7 +39,7 @@ void Play(const StringMap<std::string>& options)
     OpenDisplay();
 
     const DataFolderLock lock(folder);
-    Engine engine({.layout = layout, .dataFolder = folder});
+    Engine engine({.layout = layout, .dataFolder = lock.path()});
     Game game;
     game.Start();
     engine.Run();

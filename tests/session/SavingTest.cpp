@@ -196,6 +196,33 @@ TEST_F(SavingTest, ADatabaseThatCannotBeOpenedIsLeftUntouched)
     EXPECT_EQ(Asset::FromFile(DataFolder() / "backend.sqlite").Read(), damaged);
 }
 
+// A second copy may start in a new folder under the old name of the one that this copy holds: this copy's saves, its
+// preferences and its logs still go to the folder that it holds, and nothing into the new one.
+TEST_F(SavingTest, TheGameWritesOnlyInTheFolderThatItHoldsWhereverThatIsMoved)
+{
+    LaunchAndSettle();
+    const std::filesystem::path moved = DataFolder().string() + "-moved";
+    std::filesystem::rename(DataFolder(), moved);
+    std::filesystem::create_directory(DataFolder());
+    for (const char* file : {"preferences.json", "backend.sqlite-wal"})
+        std::ofstream(DataFolder() / file) << "the other copy's";
+    users().SetCounter("pies", 5);
+    Save();
+    LocalStorage::Set("moved", "kept");
+    Quit();
+    std::vector<std::string> found;
+    for (const auto& entry : std::filesystem::directory_iterator(DataFolder()))
+        found.push_back(entry.path().filename().string() + ": " + Asset::FromFile(entry.path()).Read());
+    EXPECT_THAT(found, testing::UnorderedElementsAre("preferences.json: the other copy's",
+                                                     "backend.sqlite-wal: the other copy's"));
+
+    std::filesystem::remove_all(DataFolder());
+    std::filesystem::rename(moved, DataFolder());
+    LaunchAndSettle();
+    EXPECT_EQ(users().GetCounter("pies"), 5);
+    EXPECT_EQ(LocalStorage::Get("moved", ""), "kept");
+}
+
 class StorageTroubleTest : public SavingTest
 {
 public:
