@@ -3,11 +3,14 @@
 #include "core/text/Csv.h"
 #include "core/text/StringUtil.h"
 #include "core/time/TimeUtil.h"
+#include "engine/quick/FaultWindow.h"
 #include "engine/storage/TemporaryFolder.h"
 #include "support/GameTest.h"
+#include "support/Nobody.h"
 
 #include <csignal>
 #include <fstream>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -133,6 +136,52 @@ TEST(CommandLineTest, AnOldLockFileIsLeftAsItIs)
         std::filesystem::create_symlink(outside.path() / target, file);
         expectLeftAlone(target);
     }
+}
+
+// A player who starts the game from a menu sees no standard error stream: the game that cannot hold its folder waits,
+// with the cause in a window, until the player closes it. As nobody, so that the permissions bind.
+TEST(CommandLineTest, AFolderThatMayBeWrittenButNotReadKeepsItsWindowOpen)
+{
+    const TemporaryFolder scratch;
+    const std::filesystem::path folder = scratch.path() / "data";
+    std::filesystem::create_directory(folder);
+    const std::string game = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "landslide";
+    for (const mode_t mode : {S_IWUSR | S_IXUSR, S_IXUSR})
+    {
+        const pid_t run = fork();
+        ASSERT_GE(run, 0);
+        if (run == 0)
+        {
+            if (!BecomeNobody(folder) || chmod(folder.c_str(), mode) != 0)
+                _exit(3);
+            setenv("QT_QPA_PLATFORM", "offscreen", 1);
+            execl(game.c_str(), "landslide", "--data-dir", folder.c_str(), nullptr);
+            _exit(4);
+        }
+        int status = 0;
+        for (int wait = 0; wait < 40 && waitpid(run, &status, WNOHANG) == 0; ++wait)
+            usleep(50'000);
+        EXPECT_EQ(waitpid(run, &status, WNOHANG), 0)
+            << "ended with " << WEXITSTATUS(status) << ", mode " << std::oct << mode;
+        kill(run, SIGTERM);
+        waitpid(run, nullptr, 0);
+    }
+}
+
+using FaultWindowTest = EngineTest;
+
+TEST_F(FaultWindowTest, SaysWhyTheGameCannotStartUntilThePlayerClosesIt)
+{
+    StartEngine();
+    FaultWindow window("cannot open /home/player/.local/share/landslide: Permission denied");
+    EXPECT_TRUE(window.IsOpen());
+    EXPECT_EQ(window.Texts(),
+              "Landslide cannot start\nCannot open /home/player/.local/share/landslide: Permission denied\nOK\n");
+    if (const char* folder = std::getenv("LANDSLIDE_SCREENSHOTS"))
+        EXPECT_TRUE(window.SaveScreenshot(std::filesystem::path(folder) / "startup-fault.png"));
+    window.TapButton();
+    EXPECT_FALSE(window.IsOpen());
+    window.Wait();
 }
 
 using TextTest = GameTest;
