@@ -31,6 +31,11 @@ ScreenLayout ParseLayout(const std::string& name)
     return name == "web" ? ScreenLayout::Web : ScreenLayout::Mobile;
 }
 
+void Report(const std::exception& error)
+{
+    std::cerr << "landslide: " << error.what() << '\n';
+}
+
 // A player who started the game from a menu sees no standard error stream, so what keeps the game out of its folder,
 // such as a folder that it may not read or another copy that holds it, is shown in a window too.
 DataFolderLock Hold(const std::filesystem::path& folder)
@@ -40,8 +45,9 @@ try
 }
 catch (const StartupError& refusal)
 {
+    Report(refusal);
     FaultWindow(refusal.what()).Wait();
-    throw;
+    std::exit(EXIT_FAILURE);
 }
 
 void Play(const StringMap<std::string>& options)
@@ -96,6 +102,6 @@ try
 }
 catch (const std::exception& error)
 {
-    std::cerr << "landslide: " << error.what() << '\n';
+    landslide::Report(error);
     return EXIT_FAILURE;
 }

@@ -138,9 +138,9 @@ TEST(CommandLineTest, AnOldLockFileIsLeftAsItIs)
     }
 }
 
-// A player who starts the game from a menu sees no standard error stream: the game that cannot hold its folder waits,
-// with the cause in a window, until the player closes it. As nobody, so that the permissions bind.
-TEST(CommandLineTest, AFolderThatMayBeWrittenButNotReadKeepsItsWindowOpen)
+// A player who starts the game from a menu sees no standard error stream: the game that cannot hold its folder says
+// why, and waits with the cause in a window until the player closes it. As nobody, so that the permissions bind.
+TEST(CommandLineTest, AFolderThatMayBeWrittenButNotReadIsNamedInAWindow)
 {
     const TemporaryFolder scratch;
     const std::filesystem::path folder = scratch.path() / "data";
@@ -148,21 +148,31 @@ TEST(CommandLineTest, AFolderThatMayBeWrittenButNotReadKeepsItsWindowOpen)
     const std::string game = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "landslide";
     for (const mode_t mode : {S_IWUSR | S_IXUSR, S_IXUSR})
     {
+        SCOPED_TRACE(fmt::format("mode {:o}", mode));
+        int errors[2];
+        ASSERT_EQ(pipe(errors), 0);
         const pid_t run = fork();
         ASSERT_GE(run, 0);
         if (run == 0)
         {
             if (!BecomeNobody(folder) || chmod(folder.c_str(), mode) != 0)
                 _exit(3);
+            dup2(errors[1], STDERR_FILENO);
             setenv("QT_QPA_PLATFORM", "offscreen", 1);
             execl(game.c_str(), "landslide", "--data-dir", folder.c_str(), nullptr);
             _exit(4);
         }
+        close(errors[1]);
+        std::string said;
+        // Qt may have something to say first.
+        for (char byte = 0;
+             (said.find("landslide: ") == said.npos || !said.ends_with('\n')) && read(errors[0], &byte, 1) == 1;)
+            said += byte;
+        close(errors[0]);
+        EXPECT_THAT(said, testing::EndsWith(fmt::format("cannot open {}: Permission denied\n", folder.native())));
+        usleep(500'000);
         int status = 0;
-        for (int wait = 0; wait < 40 && waitpid(run, &status, WNOHANG) == 0; ++wait)
-            usleep(50'000);
-        EXPECT_EQ(waitpid(run, &status, WNOHANG), 0)
-            << "ended with " << WEXITSTATUS(status) << ", mode " << std::oct << mode;
+        EXPECT_EQ(waitpid(run, &status, WNOHANG), 0) << "ended with " << WEXITSTATUS(status);
         kill(run, SIGTERM);
         waitpid(run, nullptr, 0);
     }
