@@ -47,6 +47,7 @@ catch (const StartupError& refusal)
 {
     Report(refusal);
     FaultWindow(refusal.what()).Wait();
+    // Told already, twice.
     std::exit(EXIT_FAILURE);
 }
 
