@@ -103,7 +103,7 @@ void Play(const Options& options)
 
     BotRun run;
     run.progressed.Add(ShowProgress);
-    Engine engine({.dataFolder = folder, .manualClockStart = StartDate(folder), .seed = seed});
+    Engine engine({.dataFolder = lock.path(), .manualClockStart = StartDate(lock.path()), .seed = seed});
     Game game;
     game.Start();
     std::cout << Serialize(run.Play(settings)) << '\n';

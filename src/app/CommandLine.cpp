@@ -7,10 +7,8 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace landslide
 {
@@ -44,20 +42,19 @@ DataFolderLock::DataFolderLock(const std::filesystem::path& folder)
         chmod(folder.c_str(), S_IRWXU);
     if (error)
         throw StartupError(fmt::format("cannot write to {}", folder.string()));
-    m_folder = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (m_folder < 0)
-        throw StartupError(fmt::format("cannot open {}: {}", folder.string(), strerror(errno)));
-    if (flock(m_folder, LOCK_EX | LOCK_NB) == 0)
+    try
+    {
+        m_folder = std::make_unique<HeldFolder>(folder);
+    }
+    catch (const std::system_error& refusal)
+    {
+        throw StartupError(refusal.what());
+    }
+    if (flock(m_folder->descriptor(), LOCK_EX | LOCK_NB) == 0)
         return;
     const int refusal = errno;
-    close(m_folder);
     throw StartupError(refusal == EWOULDBLOCK ? fmt::format("another copy of the game is using {}", folder.string())
                                               : fmt::format("cannot lock {}: {}", folder.string(), strerror(refusal)));
-}
-
-DataFolderLock::~DataFolderLock()
-{
-    close(m_folder);
 }
 
 std::filesystem::path DefaultDataFolder()

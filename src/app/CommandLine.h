@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/base/OrderedMap.h"
+#include "engine/storage/HeldFolder.h"
 
 #include <filesystem>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -20,17 +22,17 @@ public:
 StringMap<std::string> ParseOptions(std::span<char*> arguments, const std::vector<std::string_view>& valued,
                                     const std::vector<std::string_view>& flags);
 
-// Creates the data folder, and keeps a second copy of the game out of it for as long as it lives.
+// Creates the data folder, and keeps a second copy of the game out of it for as long as it lives. The game writes
+// below path(), so that it writes only in the folder that it locked, wherever that has been moved.
 class DataFolderLock
 {
 public:
     explicit DataFolderLock(const std::filesystem::path& folder);
-    ~DataFolderLock();
-    DataFolderLock(const DataFolderLock&) = delete;
-    DataFolderLock& operator=(const DataFolderLock&) = delete;
+
+    const std::filesystem::path& path() const { return m_folder->path(); }
 
 private:
-    int m_folder;
+    std::unique_ptr<HeldFolder> m_folder;
 };
 
 std::filesystem::path DefaultDataFolder();

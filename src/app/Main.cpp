@@ -2,6 +2,7 @@
 #include "app/ContentCheck.h"
 #include "app/Game.h"
 #include "engine/Engine.h"
+#include "engine/quick/FaultWindow.h"
 
 #include <iostream>
 
@@ -30,6 +31,26 @@ ScreenLayout ParseLayout(const std::string& name)
     return name == "web" ? ScreenLayout::Web : ScreenLayout::Mobile;
 }
 
+void Report(const std::exception& error)
+{
+    std::cerr << "landslide: " << error.what() << '\n';
+}
+
+// A player who started the game from a menu sees no standard error stream, so what keeps the game out of its folder,
+// such as a folder that it may not read or another copy that holds it, is shown in a window too.
+DataFolderLock Hold(const std::filesystem::path& folder)
+try
+{
+    return DataFolderLock(folder);
+}
+catch (const StartupError& refusal)
+{
+    Report(refusal);
+    FaultWindow(refusal.what()).Wait();
+    // Told already, twice.
+    std::exit(EXIT_FAILURE);
+}
+
 void Play(const StringMap<std::string>& options)
 {
     const ScreenLayout layout = ParseLayout(options.ValueOr("--layout", "mobile"));
@@ -38,8 +59,8 @@ void Play(const StringMap<std::string>& options)
         Log::SetEcho(Log::Echo::Everything);
     OpenDisplay();
 
-    const DataFolderLock lock(folder);
-    Engine engine({.layout = layout, .dataFolder = folder});
+    const DataFolderLock lock = Hold(folder);
+    Engine engine({.layout = layout, .dataFolder = lock.path()});
     Game game;
     game.Start();
     engine.Run();
@@ -82,6 +103,6 @@ try
 }
 catch (const std::exception& error)
 {
-    std::cerr << "landslide: " << error.what() << '\n';
+    landslide::Report(error);
     return EXIT_FAILURE;
 }

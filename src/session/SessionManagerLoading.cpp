@@ -111,6 +111,7 @@ void SessionManager::AdoptUser(std::shared_ptr<UserModel> user)
     if (initializing)
         UIManager::ShowLoadingText("LoadData_" + EnumName(loadContext));
     UserManager::instance().SetUser(std::move(user));
+    PlayFabManager::instance().TrackRetention();
     if (const auto& readOnlyData = PlayFabManager::instance().userReadOnlyData)
         UserManager::instance().SetUserReadOnly(UserReadOnlyModel::UnPack(*readOnlyData));
     if (InboxManager& inbox = InboxManager::instance(); inbox.initialized)

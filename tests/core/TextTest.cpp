@@ -3,11 +3,14 @@
 #include "core/text/Csv.h"
 #include "core/text/StringUtil.h"
 #include "core/time/TimeUtil.h"
+#include "engine/quick/FaultWindow.h"
 #include "engine/storage/TemporaryFolder.h"
 #include "support/GameTest.h"
+#include "support/Nobody.h"
 
 #include <csignal>
 #include <fstream>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -133,6 +136,62 @@ TEST(CommandLineTest, AnOldLockFileIsLeftAsItIs)
         std::filesystem::create_symlink(outside.path() / target, file);
         expectLeftAlone(target);
     }
+}
+
+// A player who starts the game from a menu sees no standard error stream: the game that cannot hold its folder says
+// why, and waits with the cause in a window until the player closes it. As nobody, so that the permissions bind.
+TEST(CommandLineTest, AFolderThatMayBeWrittenButNotReadIsNamedInAWindow)
+{
+    const TemporaryFolder scratch;
+    const std::filesystem::path folder = scratch.path() / "data";
+    std::filesystem::create_directory(folder);
+    const std::string game = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "landslide";
+    for (const mode_t mode : {S_IWUSR | S_IXUSR, S_IXUSR})
+    {
+        SCOPED_TRACE(fmt::format("mode {:o}", mode));
+        int errors[2];
+        ASSERT_EQ(pipe(errors), 0);
+        const pid_t run = fork();
+        ASSERT_GE(run, 0);
+        if (run == 0)
+        {
+            if (!BecomeNobody(folder) || chmod(folder.c_str(), mode) != 0)
+                _exit(3);
+            dup2(errors[1], STDERR_FILENO);
+            setenv("QT_QPA_PLATFORM", "offscreen", 1);
+            execl(game.c_str(), "landslide", "--data-dir", folder.c_str(), nullptr);
+            _exit(4);
+        }
+        close(errors[1]);
+        std::string said;
+        // Qt may have something to say first.
+        for (char byte = 0;
+             (said.find("landslide: ") == said.npos || !said.ends_with('\n')) && read(errors[0], &byte, 1) == 1;)
+            said += byte;
+        close(errors[0]);
+        EXPECT_THAT(said, testing::EndsWith(fmt::format("cannot open {}: Permission denied\n", folder.native())));
+        usleep(500'000);
+        int status = 0;
+        EXPECT_EQ(waitpid(run, &status, WNOHANG), 0) << "ended with " << WEXITSTATUS(status);
+        kill(run, SIGTERM);
+        waitpid(run, nullptr, 0);
+    }
+}
+
+using FaultWindowTest = EngineTest;
+
+TEST_F(FaultWindowTest, SaysWhyTheGameCannotStartUntilThePlayerClosesIt)
+{
+    StartEngine();
+    FaultWindow window("cannot open /home/player/.local/share/landslide: Permission denied");
+    EXPECT_TRUE(window.IsOpen());
+    EXPECT_EQ(window.Texts(),
+              "Landslide cannot start\nCannot open /home/player/.local/share/landslide: Permission denied\nOK\n");
+    if (const char* folder = std::getenv("LANDSLIDE_SCREENSHOTS"))
+        EXPECT_TRUE(window.SaveScreenshot(std::filesystem::path(folder) / "startup-fault.png"));
+    window.TapButton();
+    EXPECT_FALSE(window.IsOpen());
+    window.Wait();
 }
 
 using TextTest = GameTest;

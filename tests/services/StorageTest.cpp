@@ -3,6 +3,7 @@
 #include "services/backend/BackendStore.h"
 #include "support/EngineTest.h"
 #include "support/FailingDisk.h"
+#include "support/Nobody.h"
 
 #include <csignal>
 #include <sqlite3.h>
@@ -149,18 +150,6 @@ TEST_F(ServiceStorageTest, AShortLockHeldByAnotherWriterIsWaitedFor)
     whileLocked([&] { store.emplace(DatabaseFile()); });
     whileLocked([&] { store->UpdateUserData(player, {{"user", "kept"}}); });
     EXPECT_EQ(store->GetUserData(player).Data.at("user"), "kept");
-}
-
-// Permissions bind nobody but the superuser, so a test run by the superuser checks them as nobody.
-bool BecomeNobody(const std::filesystem::path& folder)
-{
-    constexpr uid_t NOBODY = 65534;
-    if (geteuid() != 0)
-        return true;
-    bool given = chown(folder.parent_path().c_str(), NOBODY, NOBODY) == 0;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
-        given = given && chown(entry.path().c_str(), NOBODY, NOBODY) == 0;
-    return given && chown(folder.c_str(), NOBODY, NOBODY) == 0 && setgid(NOBODY) == 0 && setuid(NOBODY) == 0;
 }
 
 // The records that a folder may not be written to may be; the folder is what to mend, as it holds their journals.

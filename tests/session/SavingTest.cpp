@@ -12,6 +12,38 @@ namespace
 {
 using SavingTest = SessionTest;
 
+using Files = std::map<std::string, std::string>;
+
+// Every file below the folder but its logs, which tell what happened, by its name there, with what it holds.
+Files StateIn(const std::filesystem::path& folder)
+{
+    Files files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        if (const auto name = std::filesystem::relative(entry.path(), folder);
+            entry.is_regular_file() && *name.begin() != "logs")
+            files[name] = Asset::FromFile(entry.path()).Read();
+    return files;
+}
+
+std::vector<std::string> Changed(const Files& before, const Files& after)
+{
+    std::vector<std::string> changed;
+    for (const auto& [name, content] : after)
+        if (!before.contains(name) || before.at(name) != content)
+            changed.push_back(name);
+    for (const auto& [name, content] : before)
+        if (!after.contains(name))
+            changed.push_back(name + " (gone)");
+    return changed;
+}
+
+// A campaign begun on the device more than a week ago, whose next launch notes the player as kept for three days and
+// for seven.
+void AgeTheCampaign()
+{
+    LocalStorage::SetTime(PlayFabManager::PLAYER_FIRST_LOGIN_TIMESTAMP, EngineTest::START_DATE - 8 * 86400);
+}
+
 TEST_F(SavingTest, ANewGuestIsSavedAtOnceAndFindsTheCampaignAsItWasLeft)
 {
     SetContent("data/users/default_new_user.json", R"({"counters": {"pies": 2}, "timers": {"stale": 5}})");
@@ -135,14 +167,15 @@ TEST_F(SavingTest, AModelThatCannotBeReadIsNeverOverwritten)
     for (const std::string damaged : {R"({"counters": {"pies": )", R"({"counters": [1]})", "null"})
     {
         Prepare();
+        AgeTheCampaign();
         backend().store().UpdateUserData(player, {{"user", damaged}});
         Kill();
-        const std::string before = Asset::FromFile(DataFolder() / "backend.sqlite").Read();
+        const Files before = StateIn(DataFolder());
         BeginLaunch();
         CloseAlert("UnreadableSave");
         Play(5);
         Quit();
-        EXPECT_TRUE(Asset::FromFile(DataFolder() / "backend.sqlite").Read() == before) << damaged;
+        EXPECT_THAT(Changed(before, StateIn(DataFolder())), testing::IsEmpty()) << damaged;
         Prepare();
         EXPECT_EQ(backend().store().GetUserData(player).Data.at("user"), damaged);
     }
@@ -153,6 +186,7 @@ TEST_F(SavingTest, AModelWithValuesThatNoPlayReachesIsNeverOverwritten)
 {
     AllowError("which no play reaches");
     const std::string player = PrepareGuest({});
+    backend().store().RecordDeviceLogin({"custom", "guest"});
     for (const std::string impossible :
          {R"({"selectedCandidate": {"alignment": "city", "gender": "male", "level": 10000000}})",
           R"({"selectedCandidate": {"alignment": "city", "gender": "male", "level": 2147483647}})",
@@ -163,11 +197,15 @@ TEST_F(SavingTest, AModelWithValuesThatNoPlayReachesIsNeverOverwritten)
     {
         SCOPED_TRACE(impossible);
         Prepare();
+        AgeTheCampaign();
         backend().store().UpdateUserData(player, {{"user", impossible}});
+        Kill();
+        const Files before = StateIn(DataFolder());
         BeginLaunch();
         CloseAlert("UnreadableSave");
         Play(5);
         Quit();
+        EXPECT_THAT(Changed(before, StateIn(DataFolder())), testing::IsEmpty());
         Prepare();
         EXPECT_EQ(backend().store().GetUserData(player).Data.at("user"), impossible);
     }
@@ -187,13 +225,42 @@ TEST_F(SavingTest, ALateCampaignLoadsWithItsLevelsAndAmounts)
 
 TEST_F(SavingTest, ADatabaseThatCannotBeOpenedIsLeftUntouched)
 {
-    const std::string damaged(4096, 'x');
     Prepare();
-    std::ofstream(DataFolder() / "backend.sqlite") << damaged;
+    AgeTheCampaign();
+    Kill();
+    std::ofstream(DataFolder() / "backend.sqlite") << std::string(4096, 'x');
+    const Files before = StateIn(DataFolder());
     BeginLaunch();
     CloseAlert("UnreadableSave");
     Quit();
-    EXPECT_EQ(Asset::FromFile(DataFolder() / "backend.sqlite").Read(), damaged);
+    EXPECT_THAT(Changed(before, StateIn(DataFolder())), testing::IsEmpty());
+}
+
+// A second copy may start in a new folder under the old name of the one that this copy holds: this copy's saves, its
+// preferences and its logs still go to the folder that it holds, and nothing into the new one.
+TEST_F(SavingTest, TheGameWritesOnlyInTheFolderThatItHoldsWhereverThatIsMoved)
+{
+    LaunchAndSettle();
+    const std::filesystem::path moved = DataFolder().string() + "-moved";
+    std::filesystem::rename(DataFolder(), moved);
+    std::filesystem::create_directory(DataFolder());
+    for (const char* file : {"preferences.json", "backend.sqlite-wal"})
+        std::ofstream(DataFolder() / file) << "the other copy's";
+    users().SetCounter("pies", 5);
+    Save();
+    LocalStorage::Set("moved", "kept");
+    Quit();
+    std::vector<std::string> found;
+    for (const auto& entry : std::filesystem::directory_iterator(DataFolder()))
+        found.push_back(entry.path().filename().string() + ": " + Asset::FromFile(entry.path()).Read());
+    EXPECT_THAT(found, testing::UnorderedElementsAre("preferences.json: the other copy's",
+                                                     "backend.sqlite-wal: the other copy's"));
+
+    std::filesystem::remove_all(DataFolder());
+    std::filesystem::rename(moved, DataFolder());
+    LaunchAndSettle();
+    EXPECT_EQ(users().GetCounter("pies"), 5);
+    EXPECT_EQ(LocalStorage::Get("moved", ""), "kept");
 }
 
 class StorageTroubleTest : public SavingTest
@@ -318,11 +385,15 @@ TEST_F(SavingTest, WithTheBackendOffTheDeviceKeepsTheSaveAndGuardsADamagedOne)
 
     AllowError("");
     LocalStorage::Set("user", "{torn");
+    AgeTheCampaign();
     Kill();
+    const Files before = StateIn(DataFolder());
     beginInEditor();
     CloseAlert("UnreadableSave");
     Play(5);
     EXPECT_EQ(session().GetLocalStorageUser(), "{torn");
+    Quit();
+    EXPECT_THAT(Changed(before, StateIn(DataFolder())), testing::IsEmpty());
 }
 
 TEST_F(SavingTest, AResetWaitsForAWriteUnderWayAndStartsAfresh)

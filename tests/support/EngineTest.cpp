@@ -75,8 +75,9 @@ EngineTest::~EngineTest()
 
 void EngineTest::StartEngine()
 {
+    m_dataFolder = std::make_unique<HeldFolder>(DataFolder());
     m_engine = std::make_unique<Engine>(EngineOptions{.layout = layout,
-                                                      .dataFolder = DataFolder(),
+                                                      .dataFolder = m_dataFolder->path(),
                                                       .contentOverlays = {m_folder.path() / "content"},
                                                       .manualClockStart = date,
                                                       .seed = ++m_starts});
@@ -92,6 +93,7 @@ void EngineTest::StopEngine()
     if (m_engine)
         date = Time::UnixTime();
     m_engine.reset();
+    m_dataFolder.reset();
 }
 
 void EngineTest::SetContent(const std::string& path, std::string_view text)

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/scene/Scene.h"
+#include "engine/storage/HeldFolder.h"
 #include "engine/storage/TemporaryFolder.h"
 #include "engine/widgets/Widgets.h"
 
@@ -85,6 +86,8 @@ private:
     void Record(const LogEntry& entry);
 
     TemporaryFolder m_folder;
+    // The engine writes in the data folder that it holds, as the game does.
+    std::unique_ptr<HeldFolder> m_dataFolder;
     std::unique_ptr<Engine> m_engine;
     std::vector<LogEntry> m_log;
     std::vector<std::string> m_allowedErrors;

@@ -102,6 +102,9 @@ public:
     Task GetTitleData();
     Task GetUserData();
     Task GetServerTime();
+    // Notes the player as kept for three days and for seven, once each, by the server's time. Only a launch that has
+    // read the save does: one that stops on a damaged save leaves the device's preferences as they were.
+    void TrackRetention() const;
     // A forced write may overlap another, and retries without a pause.
     Task UpdateUserData(BackendRecords data, std::vector<std::string> keysToRemove = {}, BackendEdits edits = {},
                         bool forceUpdate = false);
@@ -159,6 +162,5 @@ private:
     Task ReadLeaderboard(Request which, std::string statisticName, LeaderboardCallback onSuccess,
                          std::function<void(Reply<LeaderboardResult>)> read);
     void OnGetServerTimeResult(const Dictionary& reply);
-    void TrackRetention() const;
 };
 }

@@ -8,6 +8,7 @@
 #include "session/analytics/AnalyticsHelper.h"
 #include "session/platform/PlatformBindings.h"
 #include "session/platform/PlatformUtil.h"
+#include "session/user/UserManager.h"
 
 namespace landslide
 {
@@ -101,12 +102,14 @@ void PlayFabManager::OnGetServerTimeResult(const Dictionary& reply)
     calendarMoves = CalendarMovesIn(reply);
     const Json* deviceClock = reply.if_contains("deviceClock");
     serverTimeIsDeviceClock = deviceClock && deviceClock->is_bool() && deviceClock->as_bool();
-    if (serverTime > 0)
+    if (UserManager::instance().HasUser())
         TrackRetention();
 }
 
 void PlayFabManager::TrackRetention() const
 {
+    if (serverTime <= 0)
+        return;
     if (newlyCreated)
         return LocalStorage::SetTime(PLAYER_FIRST_LOGIN_TIMESTAMP, serverTime);
     const std::int64_t firstLogin = LocalStorage::GetTime(PLAYER_FIRST_LOGIN_TIMESTAMP);
