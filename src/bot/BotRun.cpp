@@ -25,12 +25,19 @@ bool AskingForTheTime()
 }
 
 // In play the game takes the time from the backend only when it asks, as at a resume. An answer already on its way may
-// have been read before the calendar moved, so this asks after it.
-Task AskForTheTime()
+// have been read before the calendar moved, so this asks after it, and again while the calendar moved meanwhile: one
+// ask covers every warp made before it went out, however many a frame has.
+Task AskForTheTime(std::shared_ptr<bool> calendarMoved)
 {
-    co_await Until(std::not_fn(AskingForTheTime));
-    co_await SessionManager::instance().RefreshServerTime();
+    while (*calendarMoved)
+    {
+        co_await Until(std::not_fn(AskingForTheTime));
+        *calendarMoved = false;
+        co_await SessionManager::instance().RefreshServerTime();
+    }
 }
+
+constexpr std::string_view LOADING = "the game is stuck on its loading panel";
 
 BigInteger UpgradesBought()
 {
@@ -52,19 +59,20 @@ BotRun::BotRun()
 BotReport BotRun::Play(const MrBotSettings& settings)
 {
     MrBotController& controller = MrBotController::instance();
-    StepUntil(&GameManager::IsReady);
+    StepUntil(&GameManager::IsReady, LOADING);
     controller.StartMrBot(settings);
     for (int hour = -1; controller.IsRunning();)
     {
         Engine::Current().Step(FRAME_SECONDS);
-        StepUntil(&GameManager::IsReady);
+        StepUntil(&GameManager::IsReady, LOADING);
         Observe();
         if (std::exchange(hour, BotTimeTracker::time / TimeUtil::SECONDS_PER_HOUR) !=
             BotTimeTracker::time / TimeUtil::SECONDS_PER_HOUR)
             progressed(m_report);
     }
     // So that the save on quitting holds the time of the last warp.
-    StepUntil([this] { return !m_lastAskForTheTime.IsRunning(); });
+    StepUntil([this] { return !m_askingForTheTime.IsRunning(); },
+              "the backend never gave the time after the last warp");
     m_report.digest = SecurityUtil::Md5Sum(UserModel::Serialize(*UserManager::instance().GetDefaultGameModeUser()));
     return m_report;
 }
@@ -76,17 +84,19 @@ void BotRun::MoveCalendar(int seconds)
     Time::ShiftCalendar(seconds);
     IdleManager& idle = IdleManager::instance();
     idle.SetLastIdleTime(SaturatedTimeSum(idle.GetLastIdleTime(), seconds));
-    m_lastAskForTheTime = SessionManager::instance().StartTask(AskForTheTime());
+    *m_calendarMoved = true;
+    if (!m_askingForTheTime.IsRunning())
+        m_askingForTheTime = SessionManager::instance().StartTask(AskForTheTime(m_calendarMoved));
 }
 
 // In short frames, as loading has them: long ones would run into the services' time-outs.
-void BotRun::StepUntil(const std::function<bool()>& done)
+void BotRun::StepUntil(const std::function<bool()>& done, std::string_view stuck)
 {
     constexpr int PATIENCE_FRAMES = 10'000;
     for (int frame = 0; !done(); ++frame)
     {
         if (frame == PATIENCE_FRAMES)
-            throw std::runtime_error("the game is stuck on its loading panel");
+            throw std::runtime_error(std::string(stuck));
         Engine::Current().Step(1.0 / 60);
     }
 }

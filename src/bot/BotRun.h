@@ -44,7 +44,8 @@ public:
     BotReport Play(const MrBotSettings& settings);
 
 private:
-    void StepUntil(const std::function<bool()>& done);
+    // Throws the message that says what was waited for when it does not come.
+    void StepUntil(const std::function<bool()>& done, std::string_view stuck);
     void MoveCalendar(int seconds);
     void Observe();
     // Counts a retirement or an ascension, and notes how far the run went.
@@ -53,7 +54,9 @@ private:
     BotReport m_report;
     int m_runLevel = 0;
     BigInteger m_upgradesBeforeToday;
-    // Its answer holds every move of the calendar.
-    TaskHandle m_lastAskForTheTime;
+    // Its last answer holds every move of the calendar.
+    TaskHandle m_askingForTheTime;
+    // Since the last ask went out. Shared with the ask, which may outlive the run.
+    std::shared_ptr<bool> m_calendarMoved = std::make_shared<bool>(false);
 };
 }

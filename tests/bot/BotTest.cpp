@@ -1,5 +1,7 @@
 #include "bot/BotRun.h"
+#include "bot/MrBotController.h"
 #include "core/time/TimeManager.h"
+#include "session/backend/PlayFabManager.h"
 #include "support/GameTest.h"
 
 namespace landslide
@@ -32,6 +34,24 @@ TEST_F(BotTest, ItsFirstDayBringsElectionsAndARetirement)
     // The day went by on the game's calendar too, up to the last warp.
     EXPECT_NEAR(ServerTime(), TimeUtil::GetDeviceTime(), 5);
     EXPECT_GE(ServerTime(), static_cast<std::int64_t>(START_DATE) + 86400);
+}
+
+// A profile's state may warp many times in one frame, and a long campaign makes thousands of such frames: the warps
+// of a frame share an ask for the time, or the asks pile up and are still being answered long after the campaign.
+TEST_F(BotTest, TheWarpsOfAFrameShareAnAskForTheTime)
+{
+    Launch();
+    BotRun run;
+    const int asksBefore = CountLogged("serverTime.set");
+    constexpr int WARPS = 50;
+    for (int warp = 0; warp < WARPS; ++warp)
+        MrBotController::instance().timeWarped(60);
+    Frames(20);
+    // One went out at the first warp; the one after it holds the rest.
+    EXPECT_EQ(CountLogged("serverTime.set") - asksBefore, 2);
+    EXPECT_FALSE(PlayFabManager::instance().getServerTime.IsPending());
+    EXPECT_NEAR(ServerTime(), TimeUtil::GetDeviceTime(), 5);
+    EXPECT_GE(ServerTime(), static_cast<std::int64_t>(START_DATE) + WARPS * 60);
 }
 }
 }
