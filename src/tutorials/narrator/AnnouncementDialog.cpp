@@ -81,13 +81,13 @@ void AnnouncementDialog::PopulateWithSide(NarratorState newState, std::string_vi
     Populate(newState, message, pauseGame, dismissDelay, std::move(onCloseCallback), loop, attachIdle);
 }
 
-// Taps count as soon as the bubble is in, so that none aimed at it is lost; the prompt waits for a reader who sits still.
+// Taps count only once the prompt shows, so that a player who is still tapping cannot skip a speech unread.
 Task AnnouncementDialog::DisplayMessage()
 {
     co_await PopBubble(messageContainer);
-    m_allowClick = true;
     co_await RealSeconds(m_dismissDelay);
     clickToContinueLabel.SetText(Localize(UIManager::IsMobile() ? "tap_to_continue" : "click_to_continue"));
+    m_allowClick = true;
 }
 
 void AnnouncementDialog::Queue(NarratorState pose, std::string_view message, std::string_view side, bool loop,
