@@ -81,6 +81,9 @@ public:
         const Vector2 room = narrator.size();
         EXPECT_TRUE(std::abs(from.x) < room.x / 4 || (std::abs(from.x) < room.x && std::abs(from.y) < room.y / 2))
             << "The tail stands at " << from.x << ", " << from.y << " from her middle";
+        // Over her head, it stands close enough that nobody else between seems to speak.
+        EXPECT_TRUE(std::abs(from.x) >= room.x / 4 || from.y < room.y)
+            << "The tail stands " << from.y - room.y / 2 << " over her head";
     }
 
     // The hand's ring marks its target and leaves the text beside it in sight.

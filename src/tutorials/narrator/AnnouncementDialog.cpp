@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/animation/Tween.h"
 #include "engine/scene/Binder.h"
+#include "tutorials/TutorialManager.h"
 #include "tutorials/TutorialPointer.h"
 #include "ui/shell/UIManager.h"
 
@@ -134,7 +135,9 @@ void AnnouncementDialog::ShowNextBubble()
     m_bubbles.pop_front();
 }
 
-// She speaks of what the hands point at: the bubble leaves their targets in sight, or else at least the hands.
+// She speaks of what the hands point at: the bubble leaves their targets in sight, or else at least the hands. What a
+// tap prompt points at is a whole figure, which the bubble may cover: lifted above it, the bubble would stand over
+// that figure's head, far from hers, as if the figure spoke.
 void AnnouncementDialog::KeepBubbleClearOfHands() const
 {
     const float left = messageContainer.Get<float>("x");
@@ -151,7 +154,8 @@ void AnnouncementDialog::KeepBubbleClearOfHands() const
             band->Add(picture.stagePosition(), picture.size(), left, right);
             band->Add(hand->view().stagePosition(), {2 * RING_RADIUS, 2 * RING_RADIUS}, left, right);
         }
-        targets.Add(target.stagePosition(), target.size(), left, right);
+        if (hand->view()->name() != TutorialManager::POINTER_TAP_SCREEN)
+            targets.Add(target.stagePosition(), target.size(), left, right);
     }
     const float height = messageContainer.size().y;
     const float place = PlaceBeside(targets, top, height).value_or(PlaceBeside(hands, top, height).value_or(top));
