@@ -80,13 +80,18 @@ TEST_P(FeatureButtonScreens, AFullBarSaysThatItGoesOnAndATapAtItsEndBringsTheRes
     const Vector2 reach = bar.size() * 0.5f - Vector2{20, 20};
     const Vector2 end =
         bar.stagePosition() + (layout == ScreenLayout::Web ? Vector2{0, -reach.y} : Vector2{reach.x, 0});
-    EXPECT_EQ(Automation::Receiver(end), bar.object());
-    for (int tap = 0; tap < 6 && Automation::Receiver(end) == bar.object(); ++tap)
+    const Widget marker = Find("moreButtons");
+    EXPECT_EQ(Automation::Receiver(end), marker.object());
+    Widget last;
+    for (SceneObject* button : FeatureHUDButtonsPanel::instance->buttonLayout->children())
+        if (button->IsActiveSelf())
+            last = button;
+    for (int tap = 0; tap < 6 && !Automation::IsReachable(last); ++tap)
     {
         TapAt(end);
         Play(0.3);
     }
-    EXPECT_NE(Automation::Receiver(end), bar.object()) << "The last button is still out of reach";
+    EXPECT_TRUE(Automation::IsReachable(last)) << "The last button is still out of reach";
 }
 
 namespace
@@ -146,6 +151,41 @@ public:
 }
 
 INSTANTIATE_IN_BOTH_LAYOUTS(LateCampaign);
+
+// The marker at the bar's far end counts the buttons out of sight; tapped, it brings those ahead in, and at the end
+// those behind.
+TEST_P(LateCampaign, TheFeatureBarCountsTheButtonsOutOfSight)
+{
+    Tap("candidateNav/button");
+    Play(1);
+    ContinueThroughReveals();
+    const auto drawn = []
+    {
+        std::vector<Widget> buttons;
+        for (SceneObject* button : FeatureHUDButtonsPanel::instance->buttonLayout->children())
+            if (Automation::IsDrawn(button))
+                buttons.emplace_back(button);
+        return buttons;
+    };
+    const auto outOfSight = [&drawn]
+    { return std::ranges::count_if(drawn(), [](const Widget& button) { return !Automation::IsReachable(button); }); };
+    const auto ahead = outOfSight();
+    ASSERT_GT(ahead, 0);
+    Screenshot("feature-bar-late");
+    EXPECT_EQ(TextOf("moreButtons/label"), fmt::format("+{}", ahead));
+    for (int tap = 0; tap < 6 && !Automation::IsReachable(drawn().back()); ++tap)
+    {
+        Tap("moreButtons");
+        Play(0.5);
+    }
+    const auto behind = outOfSight();
+    EXPECT_GT(behind, 0);
+    EXPECT_EQ(TextOf("moreButtons/label"), fmt::format("+{}", behind));
+    Screenshot("feature-bar-late-end");
+    Tap("moreButtons");
+    Play(0.5);
+    EXPECT_EQ(outOfSight(), ahead);
+}
 
 // A window counts as open when a press on its middle would reach it. The bars stand beside every page.
 TEST_P(LateCampaign, EveryTabBadgeAndFeatureButtonOpensItsWindowFromEveryPage)
