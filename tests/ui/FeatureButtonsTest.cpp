@@ -1,6 +1,7 @@
 #include "support/GameTest.h"
 
 #include "core/lifecycle/GameManager.h"
+#include "core/localization/LocalizationManager.h"
 #include "engine/input/Automation.h"
 #include "engine/scene/Binder.h"
 #include "politics/candidate/CandidateManager.h"
@@ -8,6 +9,7 @@
 #include "politics/candidate/views/CandidateDialog.h"
 #include "politics/politicians/PoliticianEvents.h"
 #include "politics/politicians/PoliticianManager.h"
+#include "politics/politicians/views/SelectPoliticianGridItem.h"
 #include "progression/ascension/AscensionManager.h"
 #include "session/user/UserManager.h"
 #include "ui/dialogs/DialogManager.h"
@@ -185,6 +187,29 @@ TEST_P(LateCampaign, TheFeatureBarCountsTheButtonsOutOfSight)
     Tap("moreButtons");
     Play(0.5);
     EXPECT_EQ(outOfSight(), ahead);
+}
+
+// The card of the candidate in play says so in place of its Use button, and it alone.
+TEST_P(LateCampaign, TheTeamMarksTheCandidateInPlay)
+{
+    Tap("candidateNav/button");
+    Play(1);
+    ContinueThroughReveals();
+    Tap("PoliticianButton");
+    ContinueThroughReveals();
+    Play(1);
+    Screenshot("team-late");
+    std::vector<std::string> inPlay;
+    for (const SelectPoliticianGridItem* card : Scene::FindComponents<SelectPoliticianGridItem>())
+        for (const char* part : {"buttonUse", "buttonUseNormal"})
+            if (const Widget use = card->object().FindDescendant(part); Automation::IsDrawn(use))
+            {
+                const bool marked = TextsIn(use).starts_with(Localize("politician_in_play"));
+                EXPECT_EQ(use.As<Button>().IsInteractable(), !marked) << card->object().name();
+                if (marked)
+                    inPlay.push_back(card->object().name());
+            }
+    EXPECT_THAT(inPlay, testing::ElementsAre("city_male_card"));
 }
 
 // A window counts as open when a press on its middle would reach it. The bars stand beside every page.
