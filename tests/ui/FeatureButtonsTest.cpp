@@ -189,9 +189,11 @@ TEST_P(LateCampaign, TheFeatureBarCountsTheButtonsOutOfSight)
     EXPECT_EQ(outOfSight(), ahead);
 }
 
-// The card of the candidate in play says so in place of its Use button, and it alone.
+// The card of the candidate in play says so in place of its Use button, and it alone, also in a campaign that chose
+// its candidate without a card.
 TEST_P(LateCampaign, TheTeamMarksTheCandidateInPlay)
 {
+    UserManager::instance().SetTag(PoliticianManager::SELECTED_TAG, "");
     Tap("candidateNav/button");
     Play(1);
     ContinueThroughReveals();
