@@ -7,6 +7,7 @@
 #include "engine/widgets/Widgets.h"
 #include "tutorials/TutorialScreen.h"
 #include "ui/UIUtil.h"
+#include "ui/dialogs/BaseDialog.h"
 #include "ui/dialogs/DialogManager.h"
 
 namespace landslide
@@ -127,6 +128,12 @@ Box ReachOf(const Widget& target, const Widget& hand)
     return AreaOf(target, target.size() + Vector2{margin, margin} * 2);
 }
 
+Widget PageInView()
+{
+    const BaseDialog* page = DialogGrid::instance ? DialogGrid::instance->GetSelectedDialog() : nullptr;
+    return page ? page->view() : Widget();
+}
+
 Texts TextsAround(const Widget& target, const Widget& hand)
 {
     Texts texts;
@@ -136,15 +143,23 @@ Texts TextsAround(const Widget& target, const Widget& hand)
     const Widget row = RowOf(target);
     const Widget list = row != target ? Widget(row->parent()) : row;
     // The list may hold every page of the game: a label out of reach is passed over before its text is read.
-    for (const Label& label : list.FindAll<Label>())
+    const auto gather = [&](const Widget& root)
     {
-        if (!Overlap(AreaOf(label, label.size()), reach) || label->IsDescendantOf(*hand.object()) ||
-            label->name() == DOT_MARK || !label.IsActiveInHierarchy() || label.alpha() <= 0 || label.text().empty())
-            continue;
-        if (const Box text = TextArea(label); !(prompt && Overlap(text, tapped)))
-            (label->IsDescendantOf(*row.object()) || label.object() == row.object() ? texts.own : texts.beside)
-                .push_back(text);
-    }
+        for (const Label& label : root.FindAll<Label>())
+        {
+            if (!Overlap(AreaOf(label, label.size()), reach) || label->IsDescendantOf(*hand.object()) ||
+                label->name() == DOT_MARK || !label.IsActiveInHierarchy() || label.alpha() <= 0 || label.text().empty())
+                continue;
+            if (const Box text = TextArea(label); !(prompt && Overlap(text, tapped)))
+                (label->IsDescendantOf(*row.object()) || label.object() == row.object() ? texts.own : texts.beside)
+                    .push_back(text);
+        }
+    };
+    gather(list);
+    // A hand on the frame, such as on a tab, reaches over the page in view, whose texts the player is reading.
+    if (const Widget page = PageInView();
+        page && !target->IsDescendantOf(*page.object()) && !DialogManager::instance().Covers(page))
+        gather(page);
     return texts;
 }
 

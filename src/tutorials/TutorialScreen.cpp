@@ -56,4 +56,10 @@ void TutorialScreen::ToggleDistractions(bool shown)
     if (CandidateDialog::instance)
         CandidateDialog::instance->disableSpells = !shown;
 }
+
+void TutorialScreen::HoldElection(bool held)
+{
+    if (CandidateDialog::instance)
+        CandidateDialog::instance->holdElection = held;
+}
 }

@@ -16,5 +16,7 @@ void AllowOnlyTab(int page);
 void AllowAllTabs();
 // The ad button, the buy amount and the spells.
 void ToggleDistractions(bool shown);
+// Whether a tap on the candidate at a full bar wins the seat or shakes a hand.
+void HoldElection(bool held);
 }
 }

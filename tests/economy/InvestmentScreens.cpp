@@ -1,4 +1,5 @@
 #include "economy/investments/InvestmentManager.h"
+#include "economy/investments/views/InvestmentGridItem.h"
 #include "economy/investments/views/InvestmentsDialog.h"
 #include "economy/resources/ResourceManager.h"
 #include "economy/speedboost/InvestmentSpeedBoostManager.h"
@@ -94,6 +95,40 @@ TEST_P(InvestmentScreens, HQOpensOnAFloorInAnyWindow)
             EXPECT_LE(std::abs(hint.stagePosition().x - ground.stagePosition().x) + hint.size().x / 2,
                       ground.size().x / 2)
                 << shape;
+    }
+}
+
+// The floor that the player has scrolled to stays in the middle of the view when the window changes its size.
+TEST_P(InvestmentScreens, AResizedWindowKeepsTheFloorInView)
+{
+    LaunchPastOpening();
+    Tap("lobbiesNav");
+    GrowCampaign();
+    Play(4.2);
+    const Widget view = InvestmentsDialog::instance->scrollRect;
+    const auto middle = [&view]
+    {
+        std::string nearest;
+        float best = std::numeric_limits<float>::max();
+        for (const auto& [name, floor] : InvestmentsDialog::instance->investmentGridItemsByName)
+            if (const float from = std::abs(floor->view().stagePosition().y - view.stagePosition().y); from < best)
+            {
+                best = from;
+                nearest = name;
+            }
+        return nearest;
+    };
+    ScrollBuilding(0.5f);
+    Play(1);
+    const std::string floor = middle();
+    const auto [width, height] = layout == ScreenLayout::Web ? std::pair{1280, 720} : std::pair{720, 1280};
+    for (const auto& [wide, high] :
+         {std::pair{width, height}, std::pair{width, height * 9 / 8}, std::pair{width * 9 / 8, height}})
+    {
+        Automation::ResizeWindow(wide, high);
+        Play(1);
+        Screenshot(fmt::format("building-resized-{}x{}", wide, high));
+        EXPECT_EQ(middle(), floor) << wide << "x" << high;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "core/localization/LocalizationManager.h"
 #include "economy/investments/InvestmentManager.h"
+#include "engine/input/Automation.h"
 #include "items/ItemManager.h"
 #include "items/equipment/EnchantmentManager.h"
 #include "items/gambling/views/GamblingDialog.h"
@@ -7,6 +8,7 @@
 #include "liveops/events/UserEventRewardsManager.h"
 #include "liveops/offers/OfferPopupManager.h"
 #include "liveops/sales/UserEventSalesManager.h"
+#include "politics/politicians/views/SelectPoliticianGridItem.h"
 #include "shop/boxes/GachaBoxManager.h"
 
 namespace landslide
@@ -130,6 +132,19 @@ TEST_P(EventScreens, ANewRunLeadsStraightHome)
     LaunchUnlocked();
     Enter();
     Look("event-new-run");
+    Tap("candidateNav/button");
+    Look("event-candidate-choice");
+    // However few, the cards stand in the middle of the page.
+    float middle = 0;
+    int cards = 0;
+    for (const SelectPoliticianGridItem* card : Scene::FindComponents<SelectPoliticianGridItem>())
+        if (Automation::IsDrawn(card->view()))
+        {
+            middle += card->view().stagePosition().x;
+            ++cards;
+        }
+    ASSERT_GT(cards, 0);
+    EXPECT_NEAR(middle / static_cast<float>(cards), Find("selectPoliticianContainer").stagePosition().x, 20);
     Tap("moreNav/button");
     Tap("eventAchievementsButton");
     ASSERT_TRUE(PlayUntil([&] { return IsShown("TrophiesDialog"); }));

@@ -210,6 +210,32 @@ TEST_P(OpeningScreens, ABuyHeldBackByTheLessonSaysWhy)
     EXPECT_EQ(InvestmentManager::instance().GetInvestmentAmount(FTUETutorial::FIRST_FLOOR), owned);
 }
 
+// The floors fill the first bars within a second: her handshakes are taps that shake hands all the same, and the seat
+// waits for the first tap after them.
+TEST_P(OpeningScreens, TheHandshakesSheAsksForWinNoSeat)
+{
+    Launch();
+    for (int action = 0; action < 400 && CurrentStep() != Step::TapCandidate; ++action)
+        Act();
+    ASSERT_EQ(CurrentStep(), Step::TapCandidate);
+    CandidateManager& candidate = CandidateManager::instance();
+    const int seat = candidate.GetCandidateLevel();
+    PlayUntil([&candidate] { return candidate.IsGoalReached(); }, 5);
+    for (int action = 0; action < 100 && CurrentStep() == Step::TapCandidate; ++action)
+    {
+        if (action == 10)
+            Screenshot("opening-handshakes");
+        Act();
+    }
+    EXPECT_EQ(candidate.GetCandidateLevel(), seat);
+    PlayOpening();
+    Screenshot("opening-after-handshakes");
+    ASSERT_TRUE(candidate.IsGoalReached());
+    Tap("candidateButton");
+    Play(3);
+    EXPECT_EQ(candidate.GetCandidateLevel(), seat + 1);
+}
+
 TEST_P(OpeningScreens, SkippingItHalfwayUndoesItsLocks)
 {
     Launch();

@@ -225,6 +225,34 @@ TEST_P(ShopScreens, TheCarouselWrapsAndKeepsItsDragsToItself)
     EXPECT_FALSE(IsShown("carousel/IAPBundle_starter"));
 }
 
+// On every page of the banner the arrows leave the offer's texts clear, the description's box too.
+TEST_P(ShopScreens, TheBannersArrowsLeaveItsTextsClear)
+{
+    OpenShop(0);
+    if (layout == ScreenLayout::Web)
+        Automation::ResizeWindow(1280, 720);
+    Play(1);
+    Screenshot("banner");
+    // Across the banner at rest, from its middle, which is the middle of the strip.
+    const Widget strip = Find("carousel");
+    const auto across = [&strip](const Widget& picture, float side)
+    { return picture.stagePosition().x - strip.stagePosition().x + side * picture.size().x / 2; };
+    const float left = across(Find("carousel/leftArrow").FindFirst<Image>(), 1);
+    const float right = across(Find("carousel/rightArrow").FindFirst<Image>(), -1);
+    constexpr float BOX_MARGIN = 6;
+    for (const ShopGridItem* banner : strip->GetComponentsInChildren<ShopGridItem>())
+        for (const Label& label : banner->view().FindAll<Label>())
+        {
+            if (label.text().empty())
+                continue;
+            const float middle = label.stagePosition().x - banner->view().stagePosition().x;
+            const float half = label.size().x / 2 + BOX_MARGIN;
+            EXPECT_TRUE(middle - half >= left && middle + half <= right)
+                << "\"" << label.text() << "\" spans " << middle - half << " to " << middle + half
+                << " between arrows at " << left << " and " << right;
+        }
+}
+
 // A click buys what it was aimed at: the banner holds still while the pointer is on it, and a press stops a slide
 // under way, so that the offer it began on is the one that the release buys.
 TEST_P(ShopScreens, TheBannerHoldsStillUnderThePointer)

@@ -147,6 +147,34 @@ TEST_P(PoliticsScreens, LateCareer)
     Screenshot("box-content");
 }
 
+// The back key closes the results of a pull, in the reveal or after it, and opens no other box.
+TEST_P(PoliticsScreens, TheBackKeyClosesTheResultsOfAPull)
+{
+    LaunchPastOpening();
+    ResourceManager::instance().SetResource(ResourceType::PREMIUM, 300);
+    CandidateManager::instance().GrantLevels(47);
+    Relaunch();
+    Tap("candidateNav/button");
+    Play(1);
+    for (const double waited : {0.5, 4.0})
+    {
+        Tap("GachaBoxButton");
+        Tap("GachaBoxDialog/pullButton");
+        const BigInteger gold = ResourceManager::instance().GetResource(ResourceType::PREMIUM);
+        Play(waited);
+        ASSERT_TRUE(IsShown("GachaBoxRevealDialog")) << waited;
+        Screenshot(fmt::format("box-reveal-back-{}", static_cast<int>(waited)));
+        PressBack();
+        Play(3);
+        EXPECT_FALSE(IsShown("GachaBoxRevealDialog")) << waited;
+        EXPECT_EQ(ResourceManager::instance().GetResource(ResourceType::PREMIUM), gold) << waited;
+        EXPECT_TRUE(IsShown("GachaBoxDialog")) << waited;
+        PressBack();
+        Play(1);
+        EXPECT_FALSE(IsShown("GachaBoxDialog")) << waited;
+    }
+}
+
 // A notice that comes while the cards are being turned over waits for them, and then has its three seconds.
 TEST_P(PoliticsScreens, ANoticeWaitsForTheCardsToBeRevealed)
 {

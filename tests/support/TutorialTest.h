@@ -4,6 +4,9 @@
 #include "engine/input/Automation.h"
 #include "support/GameTest.h"
 #include "tutorials/TutorialManager.h"
+#include "ui/dialogs/BaseDialog.h"
+#include "ui/dialogs/DialogManager.h"
+#include "ui/shell/DialogGrid.h"
 
 #include <regex>
 #include <set>
@@ -78,6 +81,9 @@ public:
         const Vector2 room = narrator.size();
         EXPECT_TRUE(std::abs(from.x) < room.x / 4 || (std::abs(from.x) < room.x && std::abs(from.y) < room.y / 2))
             << "The tail stands at " << from.x << ", " << from.y << " from her middle";
+        // Over her head, it stands close enough that nobody else between seems to speak.
+        EXPECT_TRUE(std::abs(from.x) >= room.x / 4 || from.y < room.y)
+            << "The tail stands " << from.y - room.y / 2 << " over her head";
     }
 
     // The hand's ring marks its target and leaves the text beside it in sight.
@@ -107,6 +113,22 @@ public:
 
     static bool IsTapPrompt(const Widget& pointer) { return pointer->name() == TutorialManager::POINTER_TAP_SCREEN; }
 
+    // The texts that a hand on the target must leave clear: those of the row it is in, and, for a hand on the frame
+    // such as on a tab, those of the page in view when no window covers it.
+    static std::vector<Label> TextsToKeepClear(const Widget& target)
+    {
+        std::vector<Label> labels = SubjectOf(target).FindAll<Label>();
+        const BaseDialog* page = DialogGrid::instance ? DialogGrid::instance->GetSelectedDialog() : nullptr;
+        if (!page || target->IsDescendantOf(page->object()) || DialogManager::instance().Covers(page->view()))
+            return labels;
+        // Those that the frame hides are not read.
+        for (const Label& label : page->view().FindAll<Label>())
+            if (const SceneObject* over = Automation::Receiver(label.stagePosition());
+                !over || over->IsDescendantOf(page->object()))
+                labels.push_back(label);
+        return labels;
+    }
+
     // Neither the hand's picture nor its ring lies over a text of its target or of the row it is in. A notification dot
     // on a corner is a sign, not a text, and on what a tap prompt points at, the texts over it are what the taps make.
     static void ExpectTextInSight(const Widget& pointer)
@@ -116,7 +138,7 @@ public:
         const Widget ring = pointer->FindDescendant("ring");
         const Vector2 centre = ring.stagePosition();
         const float radius = (ring.StagePositionOf({ring.size().x / 2, 0}) - centre).Length();
-        for (const Label& label : SubjectOf(target).FindAll<Label>())
+        for (const Label& label : TextsToKeepClear(target))
         {
             if (!Automation::IsDrawn(label) || label.text().empty() || label->name() == "dotMark")
                 continue;

@@ -642,6 +642,8 @@ struct Transition
     std::function<bool()> (*reach)(FeatureTutorialsTest& test);
     // What the player taps next.
     const char* next;
+    // How long a tap is meant to be refused: a speech gives its reader that time before it takes one.
+    double heldFor = 0;
 };
 
 const std::vector<Transition> TRANSITIONS{
@@ -663,7 +665,8 @@ const std::vector<Transition> TRANSITIONS{
          test.Frames(2);
          return std::function<bool()>([&test] { return !test.IsSpeaking(); });
      },
-     "AnnouncementDialog/continueButton"},
+     "AnnouncementDialog/continueButton",
+     AnnouncementDialog::DISPLAY_MESSAGE_DELAY + AnnouncementDialog::DISMISS_DELAY},
     {"ABubbleClosed",
      [](FeatureTutorialsTest& test)
      {
@@ -720,7 +723,8 @@ INSTANTIATE_TEST_SUITE_P(, TransitionTapsTest,
                          NameOfTransition);
 }
 
-// A tap soon after something has happened reaches what the player aimed at, and that answers it.
+// A tap soon after something has happened reaches what the player aimed at, and that answers it; one that comes while
+// a speech still holds its reader is refused, and the next tap after that time lands.
 TEST_P(TransitionTapsTest, TheNextTapLands)
 {
     const auto& [transition, after, shape] = GetParam();
@@ -729,6 +733,13 @@ TEST_P(TransitionTapsTest, TheNextTapLands)
     Play(after);
     Tap(Find(transition.next));
     Play(0.3);
+    if (after < transition.heldFor)
+    {
+        EXPECT_FALSE(landed()) << transition.next << " answered a tap " << after << " s after " << transition.name;
+        Play(transition.heldFor - after);
+        Tap(Find(transition.next));
+        Play(0.3);
+    }
     EXPECT_TRUE(landed()) << transition.next << " did not answer a tap " << after << " s after " << transition.name;
 }
 

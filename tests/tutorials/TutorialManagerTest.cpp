@@ -45,11 +45,13 @@ public:
 TEST_F(TutorialManagerTest, ASpeechIsTappedThroughOnceAndNeverAgain)
 {
     ASSERT_TRUE(Tutorials().TryTriggerTutorial("ftue_contracts"));
-    Frames(2);
-    // Not while the bubble pops in, but as soon as it is in.
+    // Not while the bubble pops in, nor while it is read, but as soon as "tap to continue" shows.
+    Play(AnnouncementDialog::DISPLAY_MESSAGE_DELAY + AnnouncementDialog::DISMISS_DELAY / 2);
     Tap("AnnouncementDialog/continueButton");
     EXPECT_EQ(TextOf("messageLabel"), Localize("ftue_contracts_1"));
-    Play(AnnouncementDialog::DISPLAY_MESSAGE_DELAY);
+    EXPECT_EQ(TextOf("clickToContinueLabel"), "");
+    Play(AnnouncementDialog::DISMISS_DELAY / 2 + 0.1);
+    EXPECT_NE(TextOf("clickToContinueLabel"), "");
     Tap("AnnouncementDialog/continueButton");
     EXPECT_EQ(TextOf("messageLabel"), Localize("ftue_contracts_2"));
     EXPECT_EQ(Find("city_narrator").As<Puppet>().animation(), "thumbup");

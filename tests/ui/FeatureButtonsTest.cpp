@@ -1,6 +1,7 @@
 #include "support/GameTest.h"
 
 #include "core/lifecycle/GameManager.h"
+#include "core/localization/LocalizationManager.h"
 #include "engine/input/Automation.h"
 #include "engine/scene/Binder.h"
 #include "politics/candidate/CandidateManager.h"
@@ -8,6 +9,7 @@
 #include "politics/candidate/views/CandidateDialog.h"
 #include "politics/politicians/PoliticianEvents.h"
 #include "politics/politicians/PoliticianManager.h"
+#include "politics/politicians/views/SelectPoliticianGridItem.h"
 #include "progression/ascension/AscensionManager.h"
 #include "session/user/UserManager.h"
 #include "ui/dialogs/DialogManager.h"
@@ -80,13 +82,18 @@ TEST_P(FeatureButtonScreens, AFullBarSaysThatItGoesOnAndATapAtItsEndBringsTheRes
     const Vector2 reach = bar.size() * 0.5f - Vector2{20, 20};
     const Vector2 end =
         bar.stagePosition() + (layout == ScreenLayout::Web ? Vector2{0, -reach.y} : Vector2{reach.x, 0});
-    EXPECT_EQ(Automation::Receiver(end), bar.object());
-    for (int tap = 0; tap < 6 && Automation::Receiver(end) == bar.object(); ++tap)
+    const Widget marker = Find("moreButtons");
+    EXPECT_EQ(Automation::Receiver(end), marker.object());
+    Widget last;
+    for (SceneObject* button : FeatureHUDButtonsPanel::instance->buttonLayout->children())
+        if (button->IsActiveSelf())
+            last = button;
+    for (int tap = 0; tap < 6 && !Automation::IsReachable(last); ++tap)
     {
         TapAt(end);
         Play(0.3);
     }
-    EXPECT_NE(Automation::Receiver(end), bar.object()) << "The last button is still out of reach";
+    EXPECT_TRUE(Automation::IsReachable(last)) << "The last button is still out of reach";
 }
 
 namespace
@@ -146,6 +153,66 @@ public:
 }
 
 INSTANTIATE_IN_BOTH_LAYOUTS(LateCampaign);
+
+// The marker at the bar's far end counts the buttons out of sight; tapped, it brings those ahead in, and at the end
+// those behind.
+TEST_P(LateCampaign, TheFeatureBarCountsTheButtonsOutOfSight)
+{
+    Tap("candidateNav/button");
+    Play(1);
+    ContinueThroughReveals();
+    const auto drawn = []
+    {
+        std::vector<Widget> buttons;
+        for (SceneObject* button : FeatureHUDButtonsPanel::instance->buttonLayout->children())
+            if (Automation::IsDrawn(button))
+                buttons.emplace_back(button);
+        return buttons;
+    };
+    const auto outOfSight = [&drawn]
+    { return std::ranges::count_if(drawn(), [](const Widget& button) { return !Automation::IsReachable(button); }); };
+    const auto ahead = outOfSight();
+    ASSERT_GT(ahead, 0);
+    Screenshot("feature-bar-late");
+    EXPECT_EQ(TextOf("moreButtons/label"), fmt::format("+{}", ahead));
+    for (int tap = 0; tap < 6 && !Automation::IsReachable(drawn().back()); ++tap)
+    {
+        Tap("moreButtons");
+        Play(0.5);
+    }
+    const auto behind = outOfSight();
+    EXPECT_GT(behind, 0);
+    EXPECT_EQ(TextOf("moreButtons/label"), fmt::format("+{}", behind));
+    Screenshot("feature-bar-late-end");
+    Tap("moreButtons");
+    Play(0.5);
+    EXPECT_EQ(outOfSight(), ahead);
+}
+
+// The card of the candidate in play says so in place of its Use button, and it alone, also in a campaign that chose
+// its candidate without a card.
+TEST_P(LateCampaign, TheTeamMarksTheCandidateInPlay)
+{
+    UserManager::instance().SetTag(PoliticianManager::SELECTED_TAG, "");
+    Tap("candidateNav/button");
+    Play(1);
+    ContinueThroughReveals();
+    Tap("PoliticianButton");
+    ContinueThroughReveals();
+    Play(1);
+    Screenshot("team-late");
+    std::vector<std::string> inPlay;
+    for (const SelectPoliticianGridItem* card : Scene::FindComponents<SelectPoliticianGridItem>())
+        for (const char* part : {"buttonUse", "buttonUseNormal"})
+            if (const Widget use = card->object().FindDescendant(part); Automation::IsDrawn(use))
+            {
+                const bool marked = TextsIn(use).starts_with(Localize("politician_in_play"));
+                EXPECT_EQ(use.As<Button>().IsInteractable(), !marked) << card->object().name();
+                if (marked)
+                    inPlay.push_back(card->object().name());
+            }
+    EXPECT_THAT(inPlay, testing::ElementsAre("city_male_card"));
+}
 
 // A window counts as open when a press on its middle would reach it. The bars stand beside every page.
 TEST_P(LateCampaign, EveryTabBadgeAndFeatureButtonOpensItsWindowFromEveryPage)

@@ -8,6 +8,8 @@ Panel {
     // Empty for a plain card, which cannot be upgraded.
     property string rarity
     property bool owned: true
+    // The candidate in play, whose Use buttons say so instead.
+    property bool inPlay: false
     readonly property real roomyHeight: parent && parent.roomyHeight || 0
     // Beside the whole collection, a starter is a small card.
     readonly property bool small: !rarity && roomyHeight === 0
@@ -146,7 +148,7 @@ Panel {
         width: card.width - 2 * x
         height: card.buttonHeight
 
-        Button { id: use; width: buttons.width * 0.42; height: buttons.height; key: "politician_use"; look: card.owned ? "primary" : "quiet"; opacity: card.owned ? 1 : 0.45; handler: "OnClickUse" }
+        Button { id: use; width: buttons.width * 0.42; height: buttons.height; key: card.inPlay ? "politician_in_play" : "politician_use"; look: card.owned ? "primary" : "quiet"; opacity: card.owned ? 1 : 0.45; handler: "OnClickUse" }
         Button {
             id: upgrade
 
@@ -180,7 +182,7 @@ Panel {
         y: buttons.y
         width: name.width
         height: card.buttonHeight
-        key: card.small ? "politician_use" : "politician_run"
+        key: card.inPlay ? "politician_in_play" : card.small ? "politician_use" : "politician_run"
         look: card.small ? "primary" : "money"
         handler: "OnClickUse"
     }

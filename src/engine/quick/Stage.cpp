@@ -179,7 +179,10 @@ void Stage::Show()
     const QSize design = DesignSize(m_layout);
     m_window->setTitle("Landslide");
     m_window->setIcon(QIcon(QString::fromStdString(Assets::Find("application_icon", AssetKind::Sprite).file)));
-    m_window->setMinimumSize(design / 3);
+    // The smallest captions, some 22 units high, stay about 9 pixels tall, unless the screen itself is smaller.
+    const QSize readable = design * 5 / 12;
+    m_window->setMinimumSize(
+        readable.scaled((m_window->screen()->availableSize() * 0.9).boundedTo(readable), Qt::KeepAspectRatio));
     Resize(design.scaled((m_window->screen()->availableSize() * 0.9).boundedTo(design), Qt::KeepAspectRatio));
     m_window->show();
     SetShown(true);

@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/animation/Tween.h"
 #include "engine/scene/Binder.h"
+#include "tutorials/TutorialManager.h"
 #include "tutorials/TutorialPointer.h"
 #include "ui/shell/UIManager.h"
 
@@ -81,13 +82,13 @@ void AnnouncementDialog::PopulateWithSide(NarratorState newState, std::string_vi
     Populate(newState, message, pauseGame, dismissDelay, std::move(onCloseCallback), loop, attachIdle);
 }
 
-// Taps count as soon as the bubble is in, so that none aimed at it is lost; the prompt waits for a reader who sits still.
+// Taps count only once the prompt shows, so that a player who is still tapping cannot skip a speech unread.
 Task AnnouncementDialog::DisplayMessage()
 {
     co_await PopBubble(messageContainer);
-    m_allowClick = true;
     co_await RealSeconds(m_dismissDelay);
     clickToContinueLabel.SetText(Localize(UIManager::IsMobile() ? "tap_to_continue" : "click_to_continue"));
+    m_allowClick = true;
 }
 
 void AnnouncementDialog::Queue(NarratorState pose, std::string_view message, std::string_view side, bool loop,
@@ -134,7 +135,9 @@ void AnnouncementDialog::ShowNextBubble()
     m_bubbles.pop_front();
 }
 
-// She speaks of what the hands point at: the bubble leaves their targets in sight, or else at least the hands.
+// She speaks of what the hands point at: the bubble leaves their targets in sight, or else at least the hands. What a
+// tap prompt points at is a whole figure, which the bubble may cover: lifted above it, the bubble would stand over
+// that figure's head, far from hers, as if the figure spoke.
 void AnnouncementDialog::KeepBubbleClearOfHands() const
 {
     const float left = messageContainer.Get<float>("x");
@@ -151,7 +154,8 @@ void AnnouncementDialog::KeepBubbleClearOfHands() const
             band->Add(picture.stagePosition(), picture.size(), left, right);
             band->Add(hand->view().stagePosition(), {2 * RING_RADIUS, 2 * RING_RADIUS}, left, right);
         }
-        targets.Add(target.stagePosition(), target.size(), left, right);
+        if (hand->view()->name() != TutorialManager::POINTER_TAP_SCREEN)
+            targets.Add(target.stagePosition(), target.size(), left, right);
     }
     const float height = messageContainer.size().y;
     const float place = PlaceBeside(targets, top, height).value_or(PlaceBeside(hands, top, height).value_or(top));

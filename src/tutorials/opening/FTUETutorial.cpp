@@ -108,6 +108,7 @@ void FTUETutorial::CleanUp()
     if (m_dialog && !m_dialog->IsClosed())
         m_dialog->Close();
     TutorialScreen::ToggleDistractions(true);
+    TutorialScreen::HoldElection(false);
     TutorialScreen::AllowAllTabs();
 }
 
@@ -199,6 +200,7 @@ void FTUETutorial::ProcessExitStates(bool forceExit)
     case SelectCandidate:
         return ExitSelectCandidate();
     case TapCandidate:
+        TutorialScreen::HoldElection(false);
         return Advance(WrapUp, "tap candidate", 5);
     case WrapUp:
         return ExitWrapUp();

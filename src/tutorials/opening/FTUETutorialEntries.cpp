@@ -125,8 +125,10 @@ Task FTUETutorial::EnterSelectCandidate()
            {thumbup, CITY_SIDE, "ftue_basic_select_candidate_4", Bubble::ThenIdle}});
 }
 
+// The floors fill the first bars within a second, so the seat waits until she has seen her handshakes.
 Task FTUETutorial::EnterTapCandidate()
 {
+    TutorialScreen::HoldElection(true);
     TutorialScreen::ToggleTab(MainPage::CANDIDATE, true);
     co_await Until([] { return TutorialScreen::IsOnPage(MainPage::CANDIDATE); });
     if (InvestmentsDialog::instance)

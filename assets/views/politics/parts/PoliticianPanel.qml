@@ -51,9 +51,12 @@ Rectangle {
             // With only the starters to choose from, they fill the page.
             readonly property real roomyHeight: children.length > 4 ? 0
                 : Math.min(760, (scroll.height - padding) / (Theme.landscape ? 1 : 2) - spacing)
+            // In landscape a row of fewer than four keeps the width of four and stands in the middle.
+            readonly property int across: Theme.landscape ? Math.max(1, Math.min(4, children.length)) : 2
 
-            width: scroll.width
-            columns: Theme.landscape ? 4 : 2
+            x: (scroll.width - width) / 2
+            width: Theme.landscape ? (scroll.width - 2 * padding + spacing) * across / 4 - spacing + 2 * padding : scroll.width
+            columns: across
             padding: Theme.gap
         }
     }

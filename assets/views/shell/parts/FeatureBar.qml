@@ -45,43 +45,80 @@ Rectangle {
         horizontal: !Theme.landscape
         indicator: false
 
-        Arrangement { id: buttons; flow: Theme.landscape ? "column" : "row"; spacing: 14; padding: 16 }
+        // Room at the end for the marker, so that the last button can come out from under it.
+        Item {
+            width: buttons.width + (Theme.landscape ? 0 : more.room)
+            height: buttons.height + (Theme.landscape ? more.room : 0)
+
+            Arrangement { id: buttons; flow: Theme.landscape ? "column" : "row"; spacing: 14; padding: 16 }
+        }
     }
 
-    // Says that more buttons lie past the end of the bar, and brings them in when it is tapped.
+    // Says how many buttons lie out of sight, ahead or, at the end, behind, and brings them in when it is tapped.
     MouseArea {
         id: more
 
-        readonly property bool ahead: Theme.landscape ? scroll.contentY < scroll.rangeY - 1 : scroll.contentX < scroll.rangeX - 1
+        readonly property real room: 132
+        readonly property real start: Theme.landscape ? scroll.contentY : scroll.contentX
+        readonly property real end: start + (Theme.landscape ? scroll.height : scroll.width) - room
+        readonly property int ahead: count(false)
+        readonly property int behind: count(true)
 
+        // The buttons that reach under the marker or past it, or, behind, that start before the bar does.
+        function count(back: bool): int {
+            let found = 0
+            for (let index = 0; index < buttons.children.length; ++index) {
+                const button = buttons.children[index]
+                const from = Theme.landscape ? button.y : button.x
+                const to = from + (Theme.landscape ? button.height : button.width)
+                if (button.visible && (back ? from < start - 1 : to > end + 1))
+                    ++found
+            }
+            return found
+        }
+
+        objectName: "moreButtons"
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        width: Theme.landscape ? bar.width : 72
-        height: Theme.landscape ? 60 : bar.height
-        enabled: ahead
-        opacity: ahead ? 1 : 0
-        onClicked: Theme.landscape ? scroll.moveBy(0, scroll.height * 0.75) : scroll.moveBy(scroll.width * 0.75, 0)
-
-        Behavior on opacity { NumberAnimation { duration: 150 } }
-
-        Rectangle {
-            anchors.fill: parent
-
-            gradient: Gradient {
-                orientation: Theme.landscape ? Gradient.Vertical : Gradient.Horizontal
-
-                GradientStop { position: 0; color: Qt.alpha(bar.color, 0) }
-                GradientStop { position: 0.55; color: bar.color }
-            }
+        width: Theme.landscape ? bar.width : room
+        height: Theme.landscape ? room : bar.height
+        visible: ahead > 0 || behind > 0
+        onClicked: {
+            const step = ahead > 0 ? 0.75 : -scroll.rangeX - scroll.rangeY
+            Theme.landscape ? scroll.moveBy(0, scroll.height * step) : scroll.moveBy(scroll.width * step, 0)
         }
-        Picture {
+
+        Rectangle { anchors.fill: parent; color: bar.color }
+        Rectangle {
+            width: Theme.landscape ? parent.width : Theme.outline
+            height: Theme.landscape ? Theme.outline : parent.height
+            color: Theme.ink
+        }
+        Panel {
             anchors.centerIn: parent
-            anchors.horizontalCenterOffset: Theme.landscape ? 0 : 8
-            anchors.verticalCenterOffset: Theme.landscape ? 6 : 0
-            width: Theme.landscape ? 44 : 52
-            height: width
-            rotation: Theme.landscape ? 90 : 0
-            sprite: "icon_arrow_right"
+            width: 108
+            height: 108
+            radius: width / 2
+            color: Theme.gold
+
+            Column {
+                anchors.centerIn: parent
+                spacing: -6
+
+                Label {
+                    objectName: "label"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    markup: "+" + (more.ahead > 0 ? more.ahead : more.behind)
+                    look: "heading"
+                }
+                Picture {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: 40
+                    height: width
+                    rotation: (Theme.landscape ? 90 : 0) + (more.ahead > 0 ? 0 : 180)
+                    sprite: "icon_arrow_right"
+                }
+            }
         }
     }
 

@@ -6,8 +6,9 @@ Panel {
     id: card
 
     property bool wide: false
-    readonly property real textX: wide ? 450 : 16
-    readonly property real textWidth: wide ? width - textX - 96 : width - 32
+    // A banner's texts stop short of the carousel's arrow, which stands over its right end.
+    readonly property real textX: wide ? 420 : 16
+    readonly property real textWidth: wide ? width - textX - Theme.touch - 6 : width - 32
     readonly property alias timerItem: timer
     readonly property alias buyItem: buy
 

@@ -245,7 +245,7 @@ void CandidateDialog::RefreshElectionProgress()
         else
             electionProgressBar->SetCurrentValue(candidate.electionProgressPercent);
     }
-    candidateClickToElectContainer.SetActive(candidate.CanElect());
+    candidateClickToElectContainer.SetActive(candidate.CanElect() && !holdElection);
     if (candidateClickToElectContainer.IsActive())
         candidateClickToElectText.SetText(Localize("candidate_click_to_elect", {{"funds", goal}}));
 }

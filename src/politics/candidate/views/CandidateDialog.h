@@ -56,6 +56,8 @@ public:
     bool disableCandidateSelection = false;
     bool disableSpells = false;
     bool autoElect = false;
+    // A full bar waits for its tap while a lesson counts handshakes, so that each of its taps shakes a hand.
+    bool holdElection = false;
 
     Widget selectCandidateFooter;
     Widget selectCandidateGridLayoutGroup;

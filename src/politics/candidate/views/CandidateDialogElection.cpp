@@ -43,7 +43,7 @@ void CandidateDialog::OnCandidatePress()
         return;
     if (m_candidateSkeleton)
         m_candidateSkeleton->ReactToTap();
-    if (candidate.IsGoalReached())
+    if (candidate.IsGoalReached() && !holdElection)
         SimulateElectClick();
     else
     {
@@ -77,7 +77,7 @@ void CandidateDialog::SimulateElectClick()
 bool CandidateDialog::ShouldAutoElect() const
 {
     const CandidateManager& candidate = CandidateManager::instance();
-    if (!candidate.CanElect())
+    if (!candidate.CanElect() || holdElection)
         return false;
     return autoElect || (EffectManager::instance().HasEffectByType("CandidateAutoElectEffect") &&
                          candidate.GetLifetimeMaxCandidateLevel() > candidate.GetCandidateLevel());

@@ -105,13 +105,16 @@ void SelectPoliticianGridItem::UpdateStarInfo()
     m_textBonusBefore.SetText(GetPoliticianEffectValueAtLevel(politician->itemConfig, level, "%"));
     m_textBonusAfter.SetText(GetPoliticianEffectValueAtLevel(politician->itemConfig, level + 1, "%"));
     m_textLevel.SetText(Localize("politician_level", {{"level", std::to_string(level)}}));
-    m_inUseMark.SetActive(CandidateManager::instance().HasStarted() && manager.GetSelectedPolitician() &&
-                          manager.GetSelectedPolitician()->EqualName(politician->name()));
+    const bool inPlay = IsInPlay();
     view().SetActive(manager.IsSystemActive() || politician->IsStarter());
     UpdateProgressBar();
     ShouldBeEnable();
+    ShowInPlay(inPlay);
     if (GameManager::InEvent())
         DisableUseButton();
+    // The event's rule of sides may have offered it again.
+    if (inPlay)
+        ShowInPlay(true);
     object().SetSiblingIndex(m_originalPositionInParent);
 }
 
@@ -147,6 +150,29 @@ void SelectPoliticianGridItem::ShouldBeEnable()
     if (m_enable)
         m_buttonUse.SetInteractable(true);
     view().Set("owned", m_enable);
+}
+
+// The card chosen last, or, where none was, as in a campaign begun before cards could be chosen, the starter who
+// matches the candidate.
+bool SelectPoliticianGridItem::IsInPlay() const
+{
+    const CandidateManager& candidate = CandidateManager::instance();
+    if (!candidate.HasStarted())
+        return false;
+    if (const PoliticianPtr selected = PoliticianManager::instance().GetSelectedPolitician())
+        return selected->EqualName(politician->name());
+    const ItemConfig& item = politician->itemConfig;
+    return politician->IsStarter() && politician->CheckAlignment(candidate.GetAlignment()) &&
+           item.gender == candidate.GetGender();
+}
+
+// The candidate in play is not offered again: its buttons say so and take no tap.
+void SelectPoliticianGridItem::ShowInPlay(bool inPlay) const
+{
+    m_inUseMark.SetActive(inPlay);
+    view().Set("inPlay", inPlay);
+    m_buttonUse.SetInteractable(!inPlay);
+    m_buttonUseNormal.SetInteractable(!inPlay);
 }
 
 void SelectPoliticianGridItem::DisableUseButton() const

@@ -35,6 +35,8 @@ private:
     void UpdateProgressBar() const;
     void ShouldBeEnable();
     void DisableUseButton() const;
+    bool IsInPlay() const;
+    void ShowInPlay(bool inPlay) const;
     void Choose(const Callback<>& select);
     void SelectThisItem();
     void SelectAndTakeSide();
