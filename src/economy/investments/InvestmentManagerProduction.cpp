@@ -168,12 +168,15 @@ void InvestmentManager::RemoveInvestmentTimeModifier(std::string_view name, std:
 bool InvestmentManager::IsFloorAutomated(std::string_view name) const
 {
     const InvestmentItemConfig* investment = GetInvestmentConfig(name);
-    if (!investment)
-        return false;
+    return investment && IsFloorAutomated(*investment);
+}
+
+bool InvestmentManager::IsFloorAutomated(const InvestmentItemConfig& investment)
+{
     const auto isBought = [](const std::string& upgrade)
     { return UpgradeManager::instance().HasCompletedUpgrade(upgrade); };
-    return investment->upgradeNameToAutocollect.empty() ||
-           std::ranges::any_of(investment->upgradeNameToAutocollect, isBought);
+    return investment.upgradeNameToAutocollect.empty() ||
+           std::ranges::any_of(investment.upgradeNameToAutocollect, isBought);
 }
 
 bool InvestmentManager::IsFloorAutomationSystemActive() const
