@@ -7,6 +7,7 @@
 #include "economy/resources/ResourceManager.h"
 #include "engine/Engine.h"
 #include "engine/storage/TemporaryFolder.h"
+#include "politics/AlignmentUtil.h"
 #include "politics/candidate/CandidateManager.h"
 #include "politics/candidate/CandidatesConfig.h"
 #include "progression/upgrades/UpgradeManager.h"
@@ -38,14 +39,18 @@ public:
         Settle();
     }
 
-    // Every floor full, amounts past 10^200, and the buy selector on its maximum.
+    // Every floor of the candidate's side full, amounts past 10^200, and the buy selector on its maximum. The other
+    // side's floors stay empty, as in any campaign: choosing a side again empties them.
     void SkipToTheEnd()
     {
         ResourceManager& resources = ResourceManager::instance();
         resources.SetResource(ResourceType::PRESTIGE, PowerOfTen(150));
         resources.SetResource(ResourceType::POINTS, PowerOfTen(210));
-        for (const InvestmentItemConfig& floor : InvestmentManager::instance().config->investments)
-            InvestmentManager::instance().SetInvestmentAmount(floor.name, 1000);
+        InvestmentManager& investments = InvestmentManager::instance();
+        const std::string side = CandidateManager::instance().GetAlignment();
+        for (const InvestmentItemConfig* floor :
+             investments.GetInvestmentConfigsByAlignment({AlignmentUtil::NEUTRAL_ALIGNMENT, side}))
+            investments.SetInvestmentAmount(floor->name, 1000);
         for (const UpgradeItemConfig* upgrade : UpgradeManager::instance().GetPurchasableUpgradeItemConfigs())
             if (resources.HasResourceAmounts(upgrade->adjustedCost()))
                 UpgradeManager::instance().PurchaseUpgrade(upgrade->name);

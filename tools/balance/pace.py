@@ -2,7 +2,8 @@
 """Plays the bot's casual month on both sides with three seeds, at once, and tables the moments against their aims.
 
 Usage: tools/balance/pace.py BOT FOLDER
-Each run's progress goes to FOLDER/<side>-<seed>.log, for plot.py. Exits 1 when a run misses an aim.
+Each run's progress goes to FOLDER/<side>-<seed>.log, for plot.py, and the table to FOLDER/table.md as well as to the
+standard output. Exits 1 when a run misses an aim.
 """
 
 import json
@@ -62,12 +63,14 @@ def main():
     reports = play(sys.argv[1], folder)
     rows = {key: row(report) for key, report in reports.items()}
     columns = list(next(iter(rows.values())))
-    print("| Side | Seed | " + " | ".join(column.capitalize() for column in columns) + " |")
-    print("|---|---|" + "---|" * len(columns))
+    table = ["| Side | Seed | " + " | ".join(column.capitalize() for column in columns) + " |",
+             "|---|---|" + "---|" * len(columns)]
     for (side, seed), figures in rows.items():
         cells = ("never" if value is None else f"{value:.1f}" if isinstance(value, float) else str(value)
                  for value in figures.values())
-        print(f"| {side} | {seed} | " + " | ".join(cells) + " |")
+        table.append(f"| {side} | {seed} | " + " | ".join(cells) + " |")
+    print(*table, sep="\n")
+    (folder / "table.md").write_text("\n".join(table) + "\n")
     for (side, seed), report in reports.items():
         print(f"\n{side} {seed}: levels of the runs {report['runLevels']}", file=sys.stderr)
     sys.exit(0 if all(map(met, rows.values())) else 1)

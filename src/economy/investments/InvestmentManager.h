@@ -77,6 +77,7 @@ public:
     void AddInvestmentTimeModifier(std::string_view name, std::string_view id, float timePercent);
     void RemoveInvestmentTimeModifier(std::string_view name, std::string_view id);
     bool IsFloorAutomated(std::string_view name) const;
+    static bool IsFloorAutomated(const InvestmentItemConfig& investment);
     bool IsFloorAutomationSystemActive() const;
     void InvestmentCollected(const InvestmentItemConfig& investment, const BigInteger& pointsGained,
                              const std::optional<BigInteger>& perSecValue, float prodTime) const;

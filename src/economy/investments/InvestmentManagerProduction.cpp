@@ -4,7 +4,7 @@
 #include "core/text/StringUtil.h"
 #include "economy/investments/InvestmentStats.h"
 #include "economy/stats/GameplayStatManager.h"
-#include "economy/stats/StatUtil.h"
+#include "economy/stats/StatConstants.h"
 #include "progression/upgrades/UpgradeManager.h"
 
 // Ranks, production intervals and automation.
@@ -17,6 +17,15 @@ constexpr float MIN_INTERVAL = 0.01f;
 float AddPercent(float value, float percent)
 {
     return value + value * (percent / 100);
+}
+
+// Asked for every floor in every frame: the stat's name is put together in a buffer kept for it, not allocated anew.
+template<class Stat>
+Stat* FloorStat(std::string_view prefix, std::string_view floor)
+{
+    thread_local std::string name;
+    name.assign(prefix).append(floor);
+    return GameplayStatManager::instance().GetGameplayStat<Stat>(name);
 }
 
 // A rank beyond the last reads as the last.
@@ -134,21 +143,18 @@ int InvestmentManager::GetMaxProductionInterval() const
 
 float InvestmentManager::GetSpeedMultiplier(std::string_view name) const
 {
-    auto* speed = GameplayStatManager::instance().GetGameplayStat<InvestmentSpeedStat>(
-        StatUtil::GetInvestmentSpeedStatName(name));
+    auto* speed = FloorStat<InvestmentSpeedStat>(StatConstants::PRE_INVESTMENT_SPEED, name);
     return speed ? speed->speedMultiplier() : 1;
 }
 
 InvestmentBonusStat* InvestmentManager::GetBonusStat(std::string_view name)
 {
-    return GameplayStatManager::instance().GetGameplayStat<InvestmentBonusStat>(
-        StatUtil::GetInvestmentBonusStatName(name));
+    return FloorStat<InvestmentBonusStat>(StatConstants::PRE_INVESTMENT_BONUS, name);
 }
 
 InvestmentCostStat* InvestmentManager::GetCostStat(std::string_view name)
 {
-    return GameplayStatManager::instance().GetGameplayStat<InvestmentCostStat>(
-        StatUtil::GetInvestmentCostStatName(name));
+    return FloorStat<InvestmentCostStat>(StatConstants::PRE_INVESTMENT_COST, name);
 }
 
 void InvestmentManager::AddInvestmentTimeModifier(std::string_view name, std::string_view id, float timePercent)
@@ -168,12 +174,15 @@ void InvestmentManager::RemoveInvestmentTimeModifier(std::string_view name, std:
 bool InvestmentManager::IsFloorAutomated(std::string_view name) const
 {
     const InvestmentItemConfig* investment = GetInvestmentConfig(name);
-    if (!investment)
-        return false;
+    return investment && IsFloorAutomated(*investment);
+}
+
+bool InvestmentManager::IsFloorAutomated(const InvestmentItemConfig& investment)
+{
     const auto isBought = [](const std::string& upgrade)
     { return UpgradeManager::instance().HasCompletedUpgrade(upgrade); };
-    return investment->upgradeNameToAutocollect.empty() ||
-           std::ranges::any_of(investment->upgradeNameToAutocollect, isBought);
+    return investment.upgradeNameToAutocollect.empty() ||
+           std::ranges::any_of(investment.upgradeNameToAutocollect, isBought);
 }
 
 bool InvestmentManager::IsFloorAutomationSystemActive() const

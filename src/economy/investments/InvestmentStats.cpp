@@ -187,15 +187,15 @@ std::optional<BigInteger> InvestmentBonusStat::ApplyInvestmentBonus(float deltaT
                                                                     const std::vector<std::string>& statSuffixes)
 {
     InvestmentManager& investments = Investments();
-    const bool automated = investments.IsFloorAutomated(config.name);
+    const bool automated = InvestmentManager::IsFloorAutomated(config);
     if (automated && readyToCollect)
         StopWaiting();
-    if (readyToCollect || Owned() < 1)
+    InvestmentModel* floor = investments.GetInvestment(config.name);
+    if (readyToCollect || !floor || floor->amount < 1)
         return std::nullopt;
 
-    const float time = investments.ModifyInvestmentProductionTime(
-        config.name, investments.GetSpeedMultiplier(config.name) * deltaTime);
-    const float interval = investments.GetProductionInterval(config);
+    const float time = floor->productionTime += investments.GetSpeedMultiplier(config.name) * deltaTime;
+    const float interval = investments.GetProductionInterval(config, floor->amount);
     const float cycles = WholeCycles(time, interval);
     if (cycles == 0)
         return std::nullopt;

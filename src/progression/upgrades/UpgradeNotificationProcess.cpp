@@ -19,17 +19,25 @@ void UpgradeNotificationProcess::Reset()
     m_notifyUpgrades.clear();
 }
 
-// The first scan reports too: an upgrade may have unlocked since the page was built, by time away for one.
+// The first scan reports too: an upgrade may have unlocked since the page was built, by time away for one. The names
+// are copied only when the offer has changed, since late in a run hundreds stay on offer from one scan to the next.
 void UpgradeNotificationProcess::BackgroundThreadUpdate()
 {
-    if (GameManager::IsReady())
-    {
-        std::set<std::string> onOffer;
-        for (const UpgradeItemConfig* upgrade : UpgradeManager::instance().GetPurchasableUpgradeItemConfigs())
-            if (onOffer.insert(upgrade->name); !m_unlockedUpgrades.contains(upgrade->name))
-                m_notifyUpgrades.push_back(upgrade->name);
-        m_unlockedUpgrades = std::move(onOffer);
-    }
+    if (!GameManager::IsReady())
+        return;
+    const UpgradeManager::Configs onOffer = UpgradeManager::instance().GetPurchasableUpgradeItemConfigs();
+    bool changed = onOffer.size() != m_unlockedUpgrades.size();
+    for (const UpgradeItemConfig* upgrade : onOffer)
+        if (!m_unlockedUpgrades.contains(upgrade->name))
+        {
+            m_notifyUpgrades.push_back(upgrade->name);
+            changed = true;
+        }
+    if (!changed)
+        return;
+    m_unlockedUpgrades.clear();
+    for (const UpgradeItemConfig* upgrade : onOffer)
+        m_unlockedUpgrades.insert(upgrade->name);
 }
 
 void UpgradeNotificationProcess::MainThreadUpdate()

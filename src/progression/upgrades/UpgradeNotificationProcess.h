@@ -20,7 +20,7 @@ private:
     void BackgroundThreadUpdate() override;
     void MainThreadUpdate() override;
 
-    std::set<std::string> m_unlockedUpgrades;
+    std::set<std::string, std::less<>> m_unlockedUpgrades;
     std::vector<std::string> m_notifyUpgrades;
 };
 }

@@ -45,7 +45,7 @@ void ProgressBarBehaviour::SetCurrentValue(float value)
         return;
     m_currentValue = Clamped(value);
     m_tweenValue = NO_GLIDE;
-    Refresh();
+    RefreshValue();
 }
 
 void ProgressBarBehaviour::SetMaxValue(float value)
@@ -63,6 +63,12 @@ void ProgressBarBehaviour::SetTweenValue(float value)
 void ProgressBarBehaviour::Refresh()
 {
     slider.SetMaximum(m_maxValue);
+    RefreshValue();
+}
+
+// The maximum that the slider holds is already this one's: every change of it refreshes the whole bar.
+void ProgressBarBehaviour::RefreshValue()
+{
     slider.SetValue(Clamped(m_currentValue));
     if (label)
         label.SetText(textFormatter ? textFormatter(*this) : FormatDefaultText());
@@ -104,7 +110,7 @@ void ProgressBarBehaviour::Glide()
         m_tweenValue = NO_GLIDE;
     m_currentValue = Clamped(m_currentValue);
     OnTweenListeners(*this);
-    Refresh();
+    RefreshValue();
 }
 
 void ProgressBarBehaviour::RefreshFillArt()

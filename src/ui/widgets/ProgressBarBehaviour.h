@@ -58,6 +58,7 @@ private:
     float Clamped(float value) const;
     float DampedStep();
     void Glide();
+    void RefreshValue();
     void RefreshFillArt();
 
     float m_currentValue = 0;

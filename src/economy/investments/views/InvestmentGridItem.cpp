@@ -160,7 +160,7 @@ void InvestmentGridItem::Refresh(bool inView)
     const int owned = Owned();
     for (float* timer : {&m_productionLabelTimer, &m_costLabelTimer, &m_adEffectTimer})
         *timer += Time::DeltaTime();
-    automated = InvestmentManager::instance().IsFloorAutomated(name());
+    automated = InvestmentManager::IsFloorAutomated(*investmentConfig);
     investmentHud.SetActive(automated || owned != 0);
     if (!readyToCollect && inView)
     {
