@@ -71,7 +71,7 @@ BotReport BotRun::Play(const MrBotSettings& settings)
             progressed(m_report);
     }
     // So that the save on quitting holds the time of the last warp.
-    StepUntil([this] { return !m_askingForTheTime.IsRunning(); },
+    StepUntil([&controller] { return !controller.IsAwaitingTheTime(); },
               "the backend never gave the time after the last warp");
     m_report.digest = SecurityUtil::Md5Sum(UserModel::Serialize(*UserManager::instance().GetDefaultGameModeUser()));
     return m_report;
@@ -85,8 +85,9 @@ void BotRun::MoveCalendar(int seconds)
     IdleManager& idle = IdleManager::instance();
     idle.SetLastIdleTime(SaturatedTimeSum(idle.GetLastIdleTime(), seconds));
     *m_calendarMoved = true;
-    if (!m_askingForTheTime.IsRunning())
-        m_askingForTheTime = SessionManager::instance().StartTask(AskForTheTime(m_calendarMoved));
+    // Its last answer holds every move of the calendar.
+    if (MrBotController& controller = MrBotController::instance(); !controller.IsAwaitingTheTime())
+        controller.AwaitTheTime(SessionManager::instance().StartTask(AskForTheTime(m_calendarMoved)));
 }
 
 // In short frames, as loading has them: long ones would run into the services' time-outs.
