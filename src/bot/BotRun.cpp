@@ -65,14 +65,15 @@ BotReport BotRun::Play(const MrBotSettings& settings)
     {
         Engine::Current().Step(FRAME_SECONDS);
         StepUntil(&GameManager::IsReady, LOADING);
+        // In short frames, so that how soon the answer comes barely moves the game's clock; and the save on quitting
+        // holds the time of the last warp.
+        StepUntil([&controller] { return !controller.IsAwaitingTheTime(); },
+                  "the backend never gave the time after a warp");
         Observe();
         if (std::exchange(hour, BotTimeTracker::time / TimeUtil::SECONDS_PER_HOUR) !=
             BotTimeTracker::time / TimeUtil::SECONDS_PER_HOUR)
             progressed(m_report);
     }
-    // So that the save on quitting holds the time of the last warp.
-    StepUntil([&controller] { return !controller.IsAwaitingTheTime(); },
-              "the backend never gave the time after the last warp");
     m_report.digest = SecurityUtil::Md5Sum(UserModel::Serialize(*UserManager::instance().GetDefaultGameModeUser()));
     return m_report;
 }
