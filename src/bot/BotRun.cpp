@@ -65,14 +65,15 @@ BotReport BotRun::Play(const MrBotSettings& settings)
     {
         Engine::Current().Step(FRAME_SECONDS);
         StepUntil(&GameManager::IsReady, LOADING);
+        // In short frames, so that how soon the answer comes barely moves the game's clock; and the save on quitting
+        // holds the time of the last warp.
+        StepUntil([&controller] { return !controller.IsAwaitingTheTime(); },
+                  "the backend never gave the time after a warp");
         Observe();
         if (std::exchange(hour, BotTimeTracker::time / TimeUtil::SECONDS_PER_HOUR) !=
             BotTimeTracker::time / TimeUtil::SECONDS_PER_HOUR)
             progressed(m_report);
     }
-    // So that the save on quitting holds the time of the last warp.
-    StepUntil([this] { return !m_askingForTheTime.IsRunning(); },
-              "the backend never gave the time after the last warp");
     m_report.digest = SecurityUtil::Md5Sum(UserModel::Serialize(*UserManager::instance().GetDefaultGameModeUser()));
     return m_report;
 }
@@ -85,8 +86,9 @@ void BotRun::MoveCalendar(int seconds)
     IdleManager& idle = IdleManager::instance();
     idle.SetLastIdleTime(SaturatedTimeSum(idle.GetLastIdleTime(), seconds));
     *m_calendarMoved = true;
-    if (!m_askingForTheTime.IsRunning())
-        m_askingForTheTime = SessionManager::instance().StartTask(AskForTheTime(m_calendarMoved));
+    // Its last answer holds every move of the calendar.
+    if (MrBotController& controller = MrBotController::instance(); !controller.IsAwaitingTheTime())
+        controller.AwaitTheTime(SessionManager::instance().StartTask(AskForTheTime(m_calendarMoved)));
 }
 
 // In short frames, as loading has them: long ones would run into the services' time-outs.

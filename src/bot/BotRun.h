@@ -54,8 +54,6 @@ private:
     BotReport m_report;
     int m_runLevel = 0;
     BigInteger m_upgradesBeforeToday;
-    // Its last answer holds every move of the calendar.
-    TaskHandle m_askingForTheTime;
     // Since the last ask went out. Shared with the ask, which may outlive the run.
     std::shared_ptr<bool> m_calendarMoved = std::make_shared<bool>(false);
 };

@@ -1,6 +1,7 @@
 #include "bot/MrBot.h"
 
 #include "bot/BotActions.h"
+#include "bot/MrBotController.h"
 #include "core/audio/AudioManager.h"
 #include "core/time/TimeUtil.h"
 #include "progression/ascension/AscensionManager.h"
@@ -24,7 +25,7 @@ void Mute()
 bool IsGameBusy()
 {
     return !GameManager::IsReady() || RetirementManager::instance().retiring() ||
-           SessionManager::instance().resettingUser;
+           SessionManager::instance().resettingUser || MrBotController::instance().IsAwaitingTheTime();
 }
 
 std::deque<const BotProfileState*> Unrolled(const std::vector<BotProfileState>& states)
@@ -69,6 +70,8 @@ Task MrBot::Loop()
             Begin();
         TutorialManager::instance().SkipAllTutorials();
         RunOneState();
+        // A state that warps leaves the game busy until the warped time comes back.
+        co_await Until(std::not_fn(IsGameBusy));
         BotActionCollectElection();
         if (IsComplete())
             break;

@@ -23,6 +23,11 @@ public:
     void StopMrBot();
     void OnActivateTrigger(std::string_view name) const;
 
+    // Until the ask ends the bot makes no move, as while the game loads: its moves are to see the warped time, however
+    // soon the answer comes.
+    void AwaitTheTime(TaskHandle ask) { m_askForTheTime = std::move(ask); }
+    bool IsAwaitingTheTime() const { return m_askForTheTime.IsRunning(); }
+
     bool IsRunning() const { return bool(m_mrBot); }
     MrBot* GetMrBot() const { return m_mrBot.get(); }
     const MrBotSettings& GetSettings() const { return m_settings; }
@@ -35,5 +40,6 @@ private:
 
     Ref<MrBot> m_mrBot;
     MrBotSettings m_settings;
+    TaskHandle m_askForTheTime;
 };
 }

@@ -53,5 +53,28 @@ TEST_F(BotTest, TheWarpsOfAFrameShareAnAskForTheTime)
     EXPECT_NEAR(ServerTime(), TimeUtil::GetDeviceTime(), 5);
     EXPECT_GE(ServerTime(), static_cast<std::int64_t>(START_DATE) + WARPS * 60);
 }
+
+// The bot's moves after a warp are to see its time, however soon the backend answers: else a run's results hang on
+// the answer's speed. So each warp finds the game with the time of the one before.
+TEST_F(BotTest, ItWarpsAgainOnlyOnceTheGameHasTheTime)
+{
+    Launch();
+    int warps = 0;
+    int warpsAhead = 0;
+    // Before the run's own listener moves the calendar.
+    Trackable observer;
+    MrBotController::instance().timeWarped.Add(&observer,
+                                               [&](int)
+                                               {
+                                                   ++warps;
+                                                   warpsAhead += std::abs(ServerTime() - TimeUtil::GetDeviceTime()) > 2;
+                                               });
+    BotRun run;
+    MrBotController::instance().StartMrBot({.profileName = "casual"});
+    Frames(120);
+    MrBotController::instance().StopMrBot();
+    EXPECT_GE(warps, 20);
+    EXPECT_EQ(warpsAhead, 0);
+}
 }
 }
