@@ -334,6 +334,30 @@ TEST_F(ServiceStorageTest, EachMoveOfTheCalendarIsKeptOnceWithTheSaveThatFollows
     }
 }
 
+// A save refused by the disk keeps nothing, so the move waits for the next save that is written, and only that one
+// keeps it.
+TEST_F(ServiceStorageTest, AMoveWhoseSaveFailsIsKeptOnceByTheNextSave)
+{
+    StartEngine();
+    constexpr std::int64_t WEEK = 7 * 86400;
+    const auto device = static_cast<std::int64_t>(Time::UnixTime());
+    BackendStore(DatabaseFile()).database.Run("INSERT OR REPLACE INTO clock VALUES (0, ?)", {device + 3 * WEEK + 5});
+    const std::vector<CalendarMove> move{{device + 3 * WEEK + 5, 3 * WEEK}};
+    // A file that was open before the trouble began.
+    const BackendStore before(DatabaseFile());
+    FailingDisk disk(SQLITE_FULL, ENOSPC);
+    BackendStore store(DatabaseFile());
+    store.ServerTime();
+    EXPECT_THROW(store.UpdateUserData("guest", {{"user", "{}"}}), DatabaseError);
+    disk.Heal();
+    EXPECT_THAT(BackendStore(DatabaseFile()).CalendarMoves(), testing::IsEmpty());
+    EXPECT_EQ(store.CalendarMoves(), move);
+    for (int saves = 0; saves < 2; ++saves)
+        store.UpdateUserData("guest", {{"user", "{}"}});
+    EXPECT_EQ(BackendStore(DatabaseFile()).CalendarMoves(), move);
+    EXPECT_EQ(store.CalendarMoves(), move);
+}
+
 TEST_F(ServiceStorageTest, APlayersFirstLoginIsKeptPast2038)
 {
     StartEngine();

@@ -233,6 +233,15 @@ TEST_F(UserModelTest, ASaveFollowsTheMovesItMissedInTheTimesTheyTookBack)
         EXPECT_EQ(SavedTimes::FollowCalendar(*model, MOVES, travel), 0);
         EXPECT_EQ(UserModel::Serialize(*model), followedOnce);
     }
+
+    // A clock put right in two steps: the second move comes back past where the first one left the calendar, and a save
+    // from before both follows each of them in turn.
+    const std::vector<CalendarMove> STEPS{{1'000'000, 700'000}, {310'000, 280'000}};
+    const std::shared_ptr<UserModel> model =
+        UserModel::Deserialize(R"({"timers": {"createdAt": 1000, "savedAt": 990000, "lastIdle": 990000}})");
+    EXPECT_EQ(SavedTimes::FollowCalendar(*model, STEPS, 0), 980'000);
+    EXPECT_EQ(model->timers.ValueOr("lastIdle"), 10'000);
+    EXPECT_EQ(model->timers.ValueOr("createdAt"), 1000);
 }
 
 struct UserStoresTest : EngineTest
