@@ -8,6 +8,7 @@
 #include "economy/speedboost/InvestmentSpeedBoostManager.h"
 #include "economy/stats/GameplayStatManager.h"
 #include "economy/stats/StandardStats.h"
+#include "engine/Engine.h"
 #include "engine/time/Time.h"
 #include "items/spells/SpellExpiredOfflineAction.h"
 #include "items/spells/SpellManager.h"
@@ -83,14 +84,33 @@ void IdleManager::Unpause()
     UserEventRewardsManager::instance().TryApplyLastExpiredEventRewards();
 }
 
+void IdleManager::Awake()
+{
+    Engine::Current().betweenFrames.Add(this, &IdleManager::CatchUpBeforeTheFrame);
+}
+
 void IdleManager::Update()
 {
     if (!IsRunning() || paused)
         return;
-    if (std::exchange(processOfflineNextUpdate, false))
+    if (IsCatchUpDue())
         CatchUp();
     else
         ProcessIdle();
+}
+
+// After a launch or a resume, and after a gap between two frames that no frame takes: the machine slept with the game
+// in view, as its real clock counts the sleep.
+bool IdleManager::IsCatchUpDue()
+{
+    return std::exchange(processOfflineNextUpdate, false) || Time::RealTime() - lastIdleProcessTime > LONGEST_FRAME;
+}
+
+// Before any manager's update, whose expiries would otherwise end a bonus before the replay could pay it up to its end.
+void IdleManager::CatchUpBeforeTheFrame()
+{
+    if (IsRunning() && !paused && IsCatchUpDue())
+        CatchUp();
 }
 
 // Time away counts only once the guided opening is over.
@@ -109,10 +129,6 @@ void IdleManager::CatchUp()
 void IdleManager::ProcessIdle()
 {
     const double now = Time::RealTime();
-    // The real clock counts a machine asleep with the game in view. The sleep is paid as time away, as after a resume:
-    // cut where a bonus ran out, and up to its longest.
-    if (now - lastIdleProcessTime > LONGEST_FRAME)
-        return CatchUp();
     const auto delta = static_cast<float>(now - std::exchange(lastIdleProcessTime, now));
     if (delta > 0)
         RunInvestments(delta);

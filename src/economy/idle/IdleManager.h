@@ -66,9 +66,12 @@ public:
     void OnProcessOfflineComplete();
 
 private:
+    void Awake() override;
     void Update() override;
     void ClearRunState() override;
 
+    bool IsCatchUpDue();
+    void CatchUpBeforeTheFrame();
     void CatchUp();
     void PayStaffersForWholeSeconds();
     BigInteger ReplayTimeAway(std::int64_t from, int seconds);
