@@ -79,6 +79,7 @@ void EngineTest::StartEngine()
                                                       .dataFolder = DataFolder(),
                                                       .contentOverlays = {m_folder.path() / "content"},
                                                       .manualClockStart = date,
+                                                      .manualBoot = machine,
                                                       .seed = ++m_starts});
     if (const char* scale = std::getenv("LANDSLIDE_WINDOW_SCALE"))
     {
@@ -90,7 +91,10 @@ void EngineTest::StartEngine()
 void EngineTest::StopEngine()
 {
     if (m_engine)
+    {
         date = Time::UnixTime();
+        machine.clock = Time::CurrentBoot().clock;
+    }
     m_engine.reset();
 }
 

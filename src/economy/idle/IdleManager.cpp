@@ -156,12 +156,24 @@ void IdleManager::ProcessOffline()
         return;
     TellOfSlowDeviceClock();
     const std::int64_t last = GetLastIdleTime(now);
-    const int seconds = Saturate(SaturatedTimeDifference(now, last));
+    const int seconds = std::min(Saturate(SaturatedTimeDifference(now, last)), SecondsPassedOnTheMachine());
     SetLastIdleTime(now);
     if (seconds < 1)
         return;
-    GreetPlayer(ReplayTimeAway(last, std::min(seconds, MAX_OFFLINE_BONUS_DURATION)), seconds);
+    const int paid = std::min(seconds, MAX_OFFLINE_BONUS_DURATION);
+    GreetPlayer(ReplayTimeAway(last, paid), paid);
     ModifyGameTimeSavedStat(seconds);
+}
+
+// Within one start of the machine, its own clock tells how long the player was away, whatever the calendar did
+// meanwhile. After a restart, or from a reading that the clock has not reached, only the calendar can tell.
+int IdleManager::SecondsPassedOnTheMachine() const
+{
+    const BootReadingModel* saved = UserManager::instance().Store(&UserModel::lastIdleBoot);
+    const Time::Boot boot = Time::CurrentBoot();
+    if (!saved || saved->bootId.empty() || saved->bootId != boot.id || !(saved->bootClock <= boot.clock))
+        return std::numeric_limits<int>::max();
+    return Saturate(boot.clock - saved->bootClock);
 }
 
 // Cut where a bonus ran out, so that every piece is paid with the bonuses that were in force during it.
@@ -223,9 +235,17 @@ std::int64_t IdleManager::GetLastIdleTime(std::int64_t defaultValue) const
     return UserManager::instance().GetTimer(TimerKey::LAST_IDLE, defaultValue);
 }
 
+// The game's time runs at the real pace, so the machine's clock read that much less at that time.
 void IdleManager::SetLastIdleTime(std::int64_t value)
 {
-    UserManager::instance().SetTimer(TimerKey::LAST_IDLE, value);
+    UserManager& users = UserManager::instance();
+    users.SetTimer(TimerKey::LAST_IDLE, value);
+    if (BootReadingModel* reading = users.Store(&UserModel::lastIdleBoot))
+    {
+        Time::Boot boot = Time::CurrentBoot();
+        const auto since = static_cast<double>(TimeHelper::GetTimePassedFromServerSince(value));
+        *reading = {std::move(boot.id), boot.clock - since};
+    }
 }
 
 void IdleManager::ModifyGameTimeSavedStat(int seconds)

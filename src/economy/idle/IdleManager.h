@@ -74,6 +74,7 @@ private:
     void CatchUpBeforeTheFrame();
     void CatchUp();
     void PayStaffersForWholeSeconds();
+    int SecondsPassedOnTheMachine() const;
     BigInteger ReplayTimeAway(std::int64_t from, int seconds);
     void TellOfSlowDeviceClock();
     void GreetPlayer(const BigInteger& total, int seconds);
