@@ -287,8 +287,9 @@ TEST_F(InvestmentTest, TimeAwayIsCappedAtAWeekButCountedInFull)
     EXPECT_EQ(Points(), 604800 / 10 * 100);
     EXPECT_EQ(Income(STALL).pointsToCollect, 604800 / 3 * 7);
     EXPECT_EQ(UserManager::instance().GetSavedStatAllValue("game_time") - played, TEN_DAYS);
+    // The welcome back names what it paid.
     Frames(2);
-    EXPECT_THAT(TextsIn(Find("FancyConfirmWelcomeBackDialog")), HasSubstr("10d"));
+    EXPECT_THAT(TextsIn(Find("FancyConfirmWelcomeBackDialog")), HasSubstr("In 7d we raised"));
 }
 
 TEST_F(InvestmentTest, ForecastsAndTimeWarps)

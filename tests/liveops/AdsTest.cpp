@@ -203,7 +203,12 @@ TEST_F(Ads, TimeAwayIsPaidStretchByStretchAsBonusesRunOut)
              Engine::Current().SetPaused(false);
              Frames(3);
          }},
-        {"asleep", [this] { Play(AWAY, AWAY), Frames(2); }},
+        {"asleep",
+         [this]
+         {
+             Play(AWAY, AWAY);
+             Frames(2);
+         }},
     };
     // One floor that pays $100 a second by itself.
     auto& floor = const_cast<InvestmentItemConfig&>(*InvestmentManager::instance().GetInvestmentConfig(FLOOR));
