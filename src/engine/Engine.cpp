@@ -30,7 +30,8 @@ volatile std::sig_atomic_t interrupted = 0;
 void SetUpProcess(const EngineOptions& options)
 {
     Stage::StartQt(options.manualClockStart.has_value());
-    options.manualClockStart ? Time::UseManualClock(*options.manualClockStart) : Time::UseSystemClock();
+    options.manualClockStart ? Time::UseManualClock(*options.manualClockStart, options.manualBoot)
+                             : Time::UseSystemClock();
     options.seed ? Random::Seed(*options.seed) : Random::SeedFromSystem();
     Input::Reset();
     Preferences::Open(options.dataFolder / "preferences.json");

@@ -3,6 +3,7 @@
 #include "engine/base/Math.h"
 #include "engine/base/Signal.h"
 #include "engine/tasks/Task.h"
+#include "engine/time/Time.h"
 
 #include <filesystem>
 #include <optional>
@@ -25,6 +26,8 @@ struct EngineOptions
     std::vector<std::filesystem::path> contentOverlays = {};
     // With a start date the clock stands still, and frames come only from Step.
     std::optional<double> manualClockStart = {};
+    // The machine's start that the manual clock runs in: none by default.
+    Time::Boot manualBoot = {};
     std::optional<std::uint64_t> seed = {};
 };
 

@@ -8,6 +8,7 @@
 #include "economy/investments/views/InvestmentsDialog.h"
 #include "economy/investments/views/PosterBuy.h"
 #include "economy/stats/GameplayStatManager.h"
+#include "economy/stats/StatConstants.h"
 #include "engine/time/Time.h"
 #include "items/spells/SpellManager.h"
 #include "liveops/events/UserEventManager.h"
@@ -286,8 +287,9 @@ TEST_F(InvestmentTest, TimeAwayIsCappedAtAWeekButCountedInFull)
     EXPECT_EQ(Points(), 604800 / 10 * 100);
     EXPECT_EQ(Income(STALL).pointsToCollect, 604800 / 3 * 7);
     EXPECT_EQ(UserManager::instance().GetSavedStatAllValue("game_time") - played, TEN_DAYS);
+    // The welcome back names what it paid.
     Frames(2);
-    EXPECT_THAT(TextsIn(Find("FancyConfirmWelcomeBackDialog")), HasSubstr("10d"));
+    EXPECT_THAT(TextsIn(Find("FancyConfirmWelcomeBackDialog")), HasSubstr("In 7d we raised"));
 }
 
 TEST_F(InvestmentTest, ForecastsAndTimeWarps)
@@ -376,6 +378,19 @@ struct TimeAwayTest : BuildingTest
     }
 
     static constexpr int WEEK = 7 * 86400;
+    static constexpr int DAY = 86400;
+
+    // Quits, lets the seconds pass on the machine, and launches with the device's calendar that far ahead of them.
+    void RelaunchWithCalendarAhead(double passed, double lead)
+    {
+        Quit();
+        machine.clock += passed;
+        date += passed + lead - std::exchange(calendarLead, lead);
+        Launch();
+    }
+    static BigInteger GameTime() { return UserManager::instance().GetSavedStatAllValue(StatConstants::STAT_GAME_TIME); }
+
+    double calendarLead = 0;
 
     // To the background and back, where the game asks the backend for the time.
     void Resume()
@@ -554,6 +569,62 @@ TEST_F(TimeAwayTest, AMachineAsleepWithTheGameInViewKeepsItsDeadlinesAndIsPaidAs
     EXPECT_LE(Points(), IdleManager::MAX_OFFLINE_BONUS_DURATION / 10 * 100 + 200);
 }
 
+// The trial of launches 10 s apart within one start of the machine, the device's calendar 8, 15, 22 and 29 days ahead,
+// put right, 30 days behind and put right again: only the time that passed is credited and paid.
+TEST_F(TimeAwayTest, WithinOneStartOfTheMachineTimeAwayIsOnlyTheTimeThatPassed)
+{
+    machine = {"first start", 1000};
+    LaunchPastOpening();
+    Own(MILL, 1);
+    SetPoints(0);
+    const BigInteger credited = GameTime();
+    const double start = Time::CurrentBoot().clock;
+    for (const int days : {8, 15, 22, 29, 0, -30, 0})
+        RelaunchWithCalendarAhead(10, days * DAY);
+    const auto passed = static_cast<int>(Time::CurrentBoot().clock - start);
+    EXPECT_LE(GameTime() - credited, passed);
+    EXPECT_LE(Points(), passed / 10 * 100 + 100);
+}
+
+// Each time the calendar has run 8 days further ahead: only the machine's clock within one of its starts can tell that
+// less time passed. After a restart, or from a reading that its clock has not reached, the calendar's rules hold.
+TEST_F(TimeAwayTest, TheMachinesClockTellsTheTimeAwayOnlyWithinOneOfItsStarts)
+{
+    struct Case
+    {
+        const char* between;
+        std::function<void()> restart;
+        bool calendarTells;
+    };
+    const std::vector<Case> cases{
+        {"a minute of one start", [this] { machine.clock += 60; }, false},
+        {"a restart", [this] { machine = {"second start", 30}; }, true},
+        {"a reading less than at the save", [this] { machine.clock -= 60; }, true},
+    };
+    machine = {"first start", 1000};
+    LaunchPastOpening();
+    Own(MILL, 1);
+    for (const Case& test : cases)
+    {
+        SetPoints(0);
+        const BigInteger credited = GameTime();
+        Quit();
+        test.restart();
+        date += 8 * DAY;
+        Launch();
+        if (test.calendarTells)
+        {
+            EXPECT_GE(GameTime() - credited, 8 * DAY) << test.between;
+            EXPECT_GE(Points(), WEEK / 10 * 100) << test.between;
+        }
+        else
+        {
+            EXPECT_THAT(GameTime() - credited, testing::AllOf(testing::Ge(60), testing::Le(60 + 5))) << test.between;
+            EXPECT_LE(Points(), 600 + 100) << test.between;
+        }
+    }
+}
+
 // 32-bit unix time ends on 19 January 2038.
 TEST_F(TimeAwayTest, TimeRunsOnPastTheYear2038AndSavesOnlyWhenDue)
 {
@@ -614,6 +685,36 @@ protected:
     }
 };
 INSTANTIATE_IN_BOTH_LAYOUTS(TimeAwayScreens);
+
+// The welcome back names the time that was paid: a week at most after a long absence, and within one start of the
+// machine no more than passed there, however far ahead the device's calendar was set.
+TEST_P(TimeAwayScreens, WelcomeBackNamesTheTimePaid)
+{
+    machine = {"first start", 1000};
+    LaunchPastOpening();
+    InvestmentManager::instance().SetInvestmentAmount("investment_default_1", 10);
+    UpgradeManager::instance().PurchaseUpgrade("mad_matt");
+    Frames(2);
+    Quit();
+    machine = {"second start", 60};
+    date += 328 * 86400 + 13 * 3600;
+    Launch();
+    const std::string offer = TextsIn(Find("FancyConfirmWelcomeBackDialog"));
+    EXPECT_THAT(offer, HasSubstr("In 7d we raised"));
+    EXPECT_THAT(offer, testing::Not(HasSubstr("328d")));
+    Screenshot("welcome-back-after-a-long-absence");
+    Tap("FancyConfirmWelcomeBackDialog/closeXButton");
+    Frames(2);
+
+    Quit();
+    machine.clock += 600;
+    date += 600 + 29 * 86400;
+    Launch();
+    const std::string welcome = TextsIn(Find("FancyAlertDialog"));
+    EXPECT_THAT(welcome, HasSubstr("in 10m"));
+    EXPECT_THAT(welcome, testing::Not(HasSubstr("29d")));
+    Screenshot("welcome-back-within-one-start");
+}
 
 TEST_P(TimeAwayScreens, ClockRunningLate)
 {

@@ -188,30 +188,48 @@ TEST_F(Ads, GoldComesByAChanceOfItsOwn)
     EXPECT_EQ(CountLogged("there is no bonus to offer"), 1);
 }
 
+// Away in the background, where the resume asks the backend for the time, or asleep with the game in view, where the
+// gap is found between two frames: either way each stretch is paid with the bonuses that were in force during it.
 TEST_F(Ads, TimeAwayIsPaidStretchByStretchAsBonusesRunOut)
 {
+    constexpr int AWAY = 3000;
+    const std::vector<std::pair<const char*, std::function<void()>>> ways{
+        {"in the background",
+         [this]
+         {
+             Engine::Current().SetPaused(true);
+             Frames(2);
+             Time::ShiftCalendar(AWAY);
+             Engine::Current().SetPaused(false);
+             Frames(3);
+         }},
+        {"asleep",
+         [this]
+         {
+             Play(AWAY, AWAY);
+             Frames(2);
+         }},
+    };
     // One floor that pays $100 a second by itself.
     auto& floor = const_cast<InvestmentItemConfig&>(*InvestmentManager::instance().GetInvestmentConfig(FLOOR));
     floor.time = 1;
     floor.upgradeNameToAutocollect.clear();
     GameplayStatManager::instance().ModifyGameplayStatBase(std::string("investment_bonus_") + FLOOR, 100 - plainIncome);
     UserManager::instance().SetFlag("ftue_basic", true);
-    ASSERT_TRUE(Watch());
-    SpellManager::instance().CastSpell("surge");
-    const int adLeft = ads().GetBonusTimeRemaining(AdType::Stackable);
-
-    // Away in the background: the resume asks the backend for the time.
-    Engine::Current().SetPaused(true);
-    Frames(2);
-    const BigInteger before = Held("Points");
-    Time::ShiftCalendar(3000);
-    Engine::Current().SetPaused(false);
-    Frames(3);
-    // Give or take the floor's cycle that was under way at the pause.
-    const BigInteger paid = Held("Points") - before;
-    const BigInteger expected = 400 * 600 + (adLeft - 400) * 200 + (3000 - adLeft) * 100;
-    EXPECT_GE(paid, expected);
-    EXPECT_LE(paid, expected + 100);
+    for (const auto& [way, goAway] : ways)
+    {
+        ASSERT_TRUE(Watch());
+        SpellManager::instance().CastSpell("surge");
+        const int adLeft = ads().GetBonusTimeRemaining(AdType::Stackable);
+        const BigInteger before = Held("Points");
+        goAway();
+        // Give or take the floor's cycle that was under way when the player left.
+        const BigInteger paid = Held("Points") - before;
+        const BigInteger expected = 400 * 600 + (adLeft - 400) * 200 + (AWAY - adLeft) * 100;
+        EXPECT_GE(paid, expected) << way;
+        EXPECT_LE(paid, expected + 100) << way;
+        EXPECT_FALSE(ads().IsBonusActive(AdType::Stackable)) << way;
+    }
 }
 
 TEST_F(Ads, InterstitialsAreSpacedAndRecoverFromAFailure)

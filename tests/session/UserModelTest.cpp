@@ -47,7 +47,8 @@ constexpr std::string_view EVERY_FIELD = R"({
         "userInfo": null}],
     "EventLocalNotifications": [],
     "ImportantAnnouncements": {"news": {"lastExecution": 4102444800, "executionAmount": 1}},
-    "UserEventSales": {"sale": {"type": "tier", "saleItems": [{"name": "one", "purchased": true}]}}})";
+    "UserEventSales": {"sale": {"type": "tier", "saleItems": [{"name": "one", "purchased": true}]}},
+    "lastIdleBoot": {"bootId": "e8691964-2371-4ec3-96f5-41330ca62453", "bootClock": 1463.5}})";
 
 using UserModelTest = EngineTest;
 

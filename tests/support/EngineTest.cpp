@@ -80,6 +80,7 @@ void EngineTest::StartEngine()
                                                       .dataFolder = m_dataFolder->path(),
                                                       .contentOverlays = {m_folder.path() / "content"},
                                                       .manualClockStart = date,
+                                                      .manualBoot = machine,
                                                       .seed = ++m_starts});
     if (const char* scale = std::getenv("LANDSLIDE_WINDOW_SCALE"))
     {
@@ -91,7 +92,10 @@ void EngineTest::StartEngine()
 void EngineTest::StopEngine()
 {
     if (m_engine)
+    {
         date = Time::UnixTime();
+        machine.clock = Time::CurrentBoot().clock;
+    }
     m_engine.reset();
     m_dataFolder.reset();
 }

@@ -80,6 +80,8 @@ public:
     // Both take effect at the next start. The date runs on from one start to the next.
     ScreenLayout layout = ScreenLayout::Mobile;
     double date = START_DATE;
+    // The start of the machine: none unless named, and then its clock runs on from one start to the next too.
+    Time::Boot machine;
 
 private:
     void ExpectFingerSized(SceneObject* root, std::string_view screen) const;

@@ -8,6 +8,7 @@
 #include "economy/speedboost/InvestmentSpeedBoostManager.h"
 #include "economy/stats/GameplayStatManager.h"
 #include "economy/stats/StandardStats.h"
+#include "engine/Engine.h"
 #include "engine/time/Time.h"
 #include "items/spells/SpellExpiredOfflineAction.h"
 #include "items/spells/SpellManager.h"
@@ -83,14 +84,33 @@ void IdleManager::Unpause()
     UserEventRewardsManager::instance().TryApplyLastExpiredEventRewards();
 }
 
+void IdleManager::Awake()
+{
+    Engine::Current().betweenFrames.Add(this, &IdleManager::CatchUpBeforeTheFrame);
+}
+
 void IdleManager::Update()
 {
     if (!IsRunning() || paused)
         return;
-    if (std::exchange(processOfflineNextUpdate, false))
+    if (IsCatchUpDue())
         CatchUp();
     else
         ProcessIdle();
+}
+
+// After a launch or a resume, and after a gap between two frames that no frame takes: the machine slept with the game
+// in view, as its real clock counts the sleep.
+bool IdleManager::IsCatchUpDue()
+{
+    return std::exchange(processOfflineNextUpdate, false) || Time::RealTime() - lastIdleProcessTime > LONGEST_FRAME;
+}
+
+// Before any manager's update, whose expiries would otherwise end a bonus before the replay could pay it up to its end.
+void IdleManager::CatchUpBeforeTheFrame()
+{
+    if (IsRunning() && !paused && IsCatchUpDue())
+        CatchUp();
 }
 
 // Time away counts only once the guided opening is over.
@@ -109,10 +129,6 @@ void IdleManager::CatchUp()
 void IdleManager::ProcessIdle()
 {
     const double now = Time::RealTime();
-    // The real clock counts a machine asleep with the game in view. The sleep is paid as time away, as after a resume:
-    // cut where a bonus ran out, and up to its longest.
-    if (now - lastIdleProcessTime > LONGEST_FRAME)
-        return CatchUp();
     const auto delta = static_cast<float>(now - std::exchange(lastIdleProcessTime, now));
     if (delta > 0)
         RunInvestments(delta);
@@ -140,12 +156,24 @@ void IdleManager::ProcessOffline()
         return;
     TellOfSlowDeviceClock();
     const std::int64_t last = GetLastIdleTime(now);
-    const int seconds = Saturate(SaturatedTimeDifference(now, last));
+    const int seconds = std::min(Saturate(SaturatedTimeDifference(now, last)), SecondsPassedOnTheMachine());
     SetLastIdleTime(now);
     if (seconds < 1)
         return;
-    GreetPlayer(ReplayTimeAway(last, std::min(seconds, MAX_OFFLINE_BONUS_DURATION)), seconds);
+    const int paid = std::min(seconds, MAX_OFFLINE_BONUS_DURATION);
+    GreetPlayer(ReplayTimeAway(last, paid), paid);
     ModifyGameTimeSavedStat(seconds);
+}
+
+// Within one start of the machine, its own clock tells how long the player was away, whatever the calendar did
+// meanwhile. After a restart, or from a reading that the clock has not reached, only the calendar can tell.
+int IdleManager::SecondsPassedOnTheMachine() const
+{
+    const BootReadingModel* saved = UserManager::instance().Store(&UserModel::lastIdleBoot);
+    const Time::Boot boot = Time::CurrentBoot();
+    if (!saved || saved->bootId.empty() || saved->bootId != boot.id || !(saved->bootClock <= boot.clock))
+        return std::numeric_limits<int>::max();
+    return Saturate(boot.clock - saved->bootClock);
 }
 
 // Cut where a bonus ran out, so that every piece is paid with the bonuses that were in force during it.
@@ -207,9 +235,17 @@ std::int64_t IdleManager::GetLastIdleTime(std::int64_t defaultValue) const
     return UserManager::instance().GetTimer(TimerKey::LAST_IDLE, defaultValue);
 }
 
+// The game's time runs at the real pace, so the machine's clock read that much less at that time.
 void IdleManager::SetLastIdleTime(std::int64_t value)
 {
-    UserManager::instance().SetTimer(TimerKey::LAST_IDLE, value);
+    UserManager& users = UserManager::instance();
+    users.SetTimer(TimerKey::LAST_IDLE, value);
+    if (BootReadingModel* reading = users.Store(&UserModel::lastIdleBoot))
+    {
+        Time::Boot boot = Time::CurrentBoot();
+        const auto since = static_cast<double>(TimeHelper::GetTimePassedFromServerSince(value));
+        *reading = {std::move(boot.id), boot.clock - since};
+    }
 }
 
 void IdleManager::ModifyGameTimeSavedStat(int seconds)

@@ -66,11 +66,15 @@ public:
     void OnProcessOfflineComplete();
 
 private:
+    void Awake() override;
     void Update() override;
     void ClearRunState() override;
 
+    bool IsCatchUpDue();
+    void CatchUpBeforeTheFrame();
     void CatchUp();
     void PayStaffersForWholeSeconds();
+    int SecondsPassedOnTheMachine() const;
     BigInteger ReplayTimeAway(std::int64_t from, int seconds);
     void TellOfSlowDeviceClock();
     void GreetPlayer(const BigInteger& total, int seconds);

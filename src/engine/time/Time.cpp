@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <fstream>
 
 namespace landslide::Time
 {
@@ -29,9 +30,18 @@ double SecondsSinceBoot()
     return SecondsOn(CLOCK_BOOTTIME);
 }
 
+// The kernel draws a new one at each start of the machine.
+std::string SystemBootId()
+{
+    std::string id;
+    std::getline(std::ifstream("/proc/sys/kernel/random/boot_id"), id);
+    return id;
+}
+
 struct Clock
 {
     bool manual = false;
+    Boot manualBoot;
     double started = SecondsSinceBoot();
     double manualSeconds = 0;
     double calendarOffset = 0;
@@ -92,6 +102,14 @@ double UnixTime()
     return std::clamp(clock.calendarOffset + now, -BOUND, BOUND);
 }
 
+Boot CurrentBoot()
+{
+    if (clock.manual)
+        return {clock.manualBoot.id, clock.manualBoot.clock + clock.manualSeconds};
+    static const std::string id = SystemBootId();
+    return {id, SecondsSinceBoot()};
+}
+
 int UtcOffset()
 {
     const std::time_t now = std::time(nullptr);
@@ -139,9 +157,9 @@ void UseSystemClock()
     clock = {};
 }
 
-void UseManualClock(double unixTime)
+void UseManualClock(double unixTime, Boot boot)
 {
-    clock = {.manual = true, .calendarOffset = unixTime};
+    clock = {.manual = true, .manualBoot = std::move(boot), .calendarOffset = unixTime};
 }
 
 bool IsManual()

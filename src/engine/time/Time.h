@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 // The one clock. Tests and the bot run it by hand.
 namespace landslide::Time
@@ -24,6 +25,15 @@ double RealTime();
 double UnixTime();
 int UtcOffset();
 
+// A start of the machine, and its own clock: seconds since that start, the time it slept included, which no change of
+// the calendar moves. An empty id names no start, as on a machine that tells none.
+struct Boot
+{
+    std::string id;
+    double clock = 0;
+};
+Boot CurrentBoot();
+
 std::int64_t FrameCount();
 
 float TimeScale();
@@ -39,7 +49,8 @@ void SetLoading(bool loading);
 
 // For the main loop and whoever drives it by hand.
 void UseSystemClock();
-void UseManualClock(double unixTime);
+// The machine's clock runs on from the reading given, with the manual clock.
+void UseManualClock(double unixTime, Boot boot = {});
 bool IsManual();
 void AdvanceManualClock(double seconds);
 void ShiftCalendar(double seconds);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bignum/BigInteger.h"
+#include "economy/idle/BootReadingModel.h"
 #include "economy/investments/InvestmentModel.h"
 #include "economy/resources/ResourceGeneratorModel.h"
 #include "economy/speedboost/TimeWarpPackModel.h"
@@ -66,6 +67,8 @@ struct UserModel
     std::vector<LocalNotificationModel> EventLocalNotifications;
     std::optional<StringMap<AnnouncementModel>> ImportantAnnouncements;
     std::optional<StringMap<UserEventSaleModel>> UserEventSales;
+    // No time of the calendar, so no move of the calendar changes it.
+    BootReadingModel lastIdleBoot;
 
     static std::string Serialize(const UserModel& userModel);
 
@@ -91,7 +94,7 @@ BOOST_DESCRIBE_STRUCT(UserModel, (),
                        inboxClaims, items, counters, flags, timers, tags, pendingPull, milestoneRewardsApplied,
                        rotatedPoliticianShopItem, scalableRotationModels, gameSettings, FinishedContracs,
                        ActiveContracts, MainGameLocalNotifications, EventLocalNotifications, ImportantAnnouncements,
-                       UserEventSales))
+                       UserEventSales, lastIdleBoot))
 
 // The part of the player data that only the server writes.
 struct UserReadOnlyModel

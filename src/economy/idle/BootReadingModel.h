@@ -1,0 +1,17 @@
+#pragma once
+
+#include <boost/describe/class.hpp>
+
+#include <string>
+
+namespace landslide
+{
+// Where the machine's own clock stood at the moment of "lastIdle": the start of the machine that it counts from, and its
+// reading in seconds.
+struct BootReadingModel
+{
+    std::string bootId;
+    double bootClock = 0;
+};
+BOOST_DESCRIBE_STRUCT(BootReadingModel, (), (bootId, bootClock))
+}
