@@ -36,8 +36,8 @@ std::vector<std::string> CheckChanged(const Change& change)
 TEST(ContentRangesTest, AValueThatNoPlayCanMeanIsRefusedByName)
 {
     const auto investment = [](Json& content) -> Json& { return content.at("investments").at(0); };
-    const auto recipeCost = [](Json& content) -> Json&
-    { return content.at("Recipes").at(0).at("costs").at(1).at(0).at("parameters"); };
+    const auto recipeCost = [](Json& content, int part = 0) -> Json&
+    { return content.at("Recipes").at(0).at("costs").at(1).at(part).at("parameters"); };
     const auto seatNeeded = [](int level)
     {
         return [level](Json& content)
@@ -52,6 +52,10 @@ TEST(ContentRangesTest, AValueThatNoPlayCanMeanIsRefusedByName)
          "config investments: investments: time is -240.0; it is a number of seconds above 0"},
         {"politicians", [&](Json& content) { recipeCost(content).at("resourceAmount") = "-50"; },
          R"(config politicians: Recipes: costs: resourceAmount is "-50"; it is a whole number from 0)"},
+        {"politicians", [&](Json& content) { recipeCost(content, 1).at("count") = -2; },
+         "config politicians: Recipes: costs: count is -2; it is 0 or more"},
+        {"politicians", [&](Json& content) { recipeCost(content, 1).at("count") = 1.5; },
+         "config politicians: Recipes: costs: count: expected a whole number"},
         {"candidates", [](Json& content) { content.at("electionGoalGrowth") = "-4"; },
          R"(config candidates: electionGoalGrowth is "-4"; it is a whole number from 1)"},
         {"candidates", [](Json& content) { content.at("electionGoalBase") = "0"; },

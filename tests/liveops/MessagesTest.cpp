@@ -237,6 +237,8 @@ TEST_F(InboxTest, ABadGiftIsSkippedAndKeptWhileTheGoodOnesArePaid)
         R"({"type": "AdminResource", "rewards": 5})",
         gift(R"("type": "Resource", "parameters": {"resourceType": "Premium", "resourceAmount": "abc"})"),
         gift(R"("type": "Resource", "parameters": {"resourceType": "Nothing", "resourceAmount": "5"})"),
+        gift(R"("type": "Resource", "parameters": {"resourceType": "Premium", "resourceAmount": "1.5e0"})"),
+        gift(R"("type": "Resource", "parameters": {"resourceType": "Premium", "resourceAmount": "1e999"})"),
         gift(R"("parameters": {"resourceType": "Premium", "resourceAmount": "5"})"),
         gift(R"("type": "Item", "parameters": {"name": "Nothing"})"),
         gift(R"("type": "Spell", "parameters": {"name": "Nothing"})"),
@@ -252,6 +254,8 @@ TEST_F(InboxTest, ABadGiftIsSkippedAndKeptWhileTheGoodOnesArePaid)
         gift(R"("type": "ResourceGambling", "parameters": {"resourceType": "Premium", "amountOptions": 2,
             "probability_1": "0.5", "resourceAmount_1": "5"})"),
         gift(R"("type": "ResourceGambling", "parameters": {"resourceType": "Premium", "amountOptions": 1,
+            "probability_1": "1", "resourceAmount_1": "15e-1"})"),
+        gift(R"("type": "ResourceGambling", "parameters": {"resourceType": "Premium", "amountOptions": 1,
             "probability_1": "0", "resourceAmount_1": "5"})"),
         gift(R"("type": "ResourceGambling", "parameters": {"resourceType": "Premium", "amountOptions": 2,
             "probability_1": "-1", "resourceAmount_1": "5", "probability_2": "0", "resourceAmount_2": "5"})"),
@@ -266,13 +270,17 @@ TEST_F(InboxTest, ABadGiftIsSkippedAndKeptWhileTheGoodOnesArePaid)
         items += fmt::format(R"("{}": {}, )", 100 + i, bad[i]);
     const std::string draw = gift(R"("type": "ResourceGambling", "parameters": {"resourceType": "Premium",
         "amountOptions": 1, "probability_1": "1", "resourceAmount_1": "5"})");
-    LaunchWith(items + R"("300": )" + Gift(25) + R"(, "301": )" + draw);
+    // A whole number may be written with an exponent.
+    const std::string scientific =
+        gift(R"("type": "Resource", "parameters": {"resourceType": "Premium", "resourceAmount": "1.20e1"})");
+    LaunchWith(items + R"("300": )" + Gift(25) + R"(, "301": )" + draw + R"(, "302": )" + scientific);
     ASSERT_NE(inbox().GetInboxItems(), nullptr);
-    EXPECT_THAT(*inbox().GetInboxItems(), testing::ElementsAre(testing::Key("300"), testing::Key("301")));
+    EXPECT_THAT(*inbox().GetInboxItems(),
+                testing::ElementsAre(testing::Key("300"), testing::Key("301"), testing::Key("302")));
     EXPECT_EQ(CountLogged("stays unclaimed"), bad.size());
-    Claim("300");
-    Claim("301");
-    EXPECT_EQ(Gold(), goldAtStart + 25 + 5);
+    for (const char* key : {"300", "301", "302"})
+        Claim(key);
+    EXPECT_EQ(Gold(), goldAtStart + 25 + 5 + 12);
     EXPECT_FALSE(inbox().HasUnclaimedInboxItems());
 
     // Each is written back as it came, to wait for its sender to mend it.
@@ -280,8 +288,8 @@ TEST_F(InboxTest, ABadGiftIsSkippedAndKeptWhileTheGoodOnesArePaid)
     const std::string stored = StoredData().at("inbox");
     for (std::size_t i = 0; i < bad.size(); ++i)
         EXPECT_THAT(stored, HasSubstr(fmt::format(R"("{}":{})", 100 + i, bad[i]))) << bad[i].substr(0, 80);
-    EXPECT_THAT(stored, Not(HasSubstr(R"("300")")));
-    EXPECT_THAT(stored, Not(HasSubstr(R"("301")")));
+    for (const char* key : {R"("300")", R"("301")", R"("302")"})
+        EXPECT_THAT(stored, Not(HasSubstr(key)));
     EXPECT_FALSE(inbox().HasUnclaimedInboxItems());
 }
 

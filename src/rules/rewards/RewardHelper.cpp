@@ -1,5 +1,6 @@
 #include "rules/rewards/RewardHelper.h"
 
+#include "core/config/ContentRanges.h"
 #include "core/localization/LocalizationManager.h"
 #include "economy/idle/IdleManager.h"
 #include "economy/resources/ResourceManager.h"
@@ -98,12 +99,30 @@ const GamblingRewardConfig& Draw(const std::vector<GamblingRewardConfig>& option
     return options.back();
 }
 
+// An exponent's text is read as its whole part, so "1.5e0" would pay 1: it is whole when the digits that the exponent
+// leaves past the point are all zeros.
+bool IsWhole(std::string_view amount)
+{
+    const std::size_t letter = amount.find_first_of("eE");
+    if (letter == std::string_view::npos)
+        return true;
+    std::string digits(amount.substr(0, letter));
+    const std::size_t point = digits.find('.');
+    const auto decimals = static_cast<std::int64_t>(point == std::string::npos ? 0 : digits.size() - point - 1);
+    std::erase(digits, '.');
+    const auto exponent = Strings::Parse<std::int64_t>(amount.substr(letter + 1));
+    const std::int64_t past = exponent ? decimals - *exponent : 1;
+    return past <= 0 || (past <= std::ssize(digits) &&
+                         std::all_of(digits.end() - past, digits.end(), [](char digit) { return digit == '0'; }));
+}
+
+// A whole amount above zero, of no more digits than content may write.
 bool ReadsAboveZero(const RewardConfig& reward, std::string_view key)
 {
     try
     {
         const std::optional<BigInteger> amount = reward.Amount(key);
-        return amount && *amount > 0;
+        return amount && ContentRanges::IsPositiveAmount(*amount) && IsWhole(reward.Text(key));
     }
     catch (const std::exception&)
     {
@@ -266,7 +285,9 @@ std::string WhyUnpayable(const RewardConfig& reward)
         return fmt::format("there is no spell {}", reward.Text("name"));
     if (reward.type == RewardType::ResourceGambling && !EveryOptionPays(reward))
         return "a draw has no option with odds above zero, or one that pays nothing or has odds below zero";
-    return PaysSomething(reward) ? "" : "an amount, count or period is not a whole number above zero";
+    return PaysSomething(reward)
+               ? ""
+               : "an amount, count or period is not a whole number above zero, or an amount has over 300 digits";
 }
 }
 

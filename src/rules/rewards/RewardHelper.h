@@ -57,8 +57,8 @@ bool WithinSpellRewardLimits(const RewardConfig& reward);
 bool IsMaxed(const RewardConfig& reward);
 // Empty when the game can pay it; else what stops it, since paying it would fail, give nothing or give other than
 // written: a type that pays nothing, a resource, item, spell or bank account that the game does not have, an amount,
-// count or period that is not a whole number above zero, or a draw with no option of odds above zero or with one that
-// pays nothing or has odds below zero.
+// count or period that is not a whole number above zero, an amount longer than content may write, or a draw with no
+// option of odds above zero or with one that pays nothing or has odds below zero.
 std::string WhyUnpayable(const RewardConfig& reward);
 
 // Asked of a reward of another type, these warn and give their default.
