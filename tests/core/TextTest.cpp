@@ -4,11 +4,13 @@
 #include "core/text/StringUtil.h"
 #include "core/time/TimeUtil.h"
 #include "engine/quick/FaultWindow.h"
+#include "engine/resources/Assets.h"
 #include "engine/storage/TemporaryFolder.h"
 #include "support/GameTest.h"
 #include "support/Nobody.h"
 
 #include <csignal>
+#include <fcntl.h>
 #include <fstream>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -175,6 +177,71 @@ TEST(CommandLineTest, AFolderThatMayBeWrittenButNotReadIsNamedInAWindow)
         EXPECT_EQ(waitpid(run, &status, WNOHANG), 0) << "ended with " << WEXITSTATUS(status);
         kill(run, SIGTERM);
         waitpid(run, nullptr, 0);
+    }
+}
+
+// What the game and the bot write as they quit, such as their preferences, goes into the folder that they hold,
+// wherever that has been moved: a second copy may already play in a new folder under the old name. The game quits when
+// told to; the bot, once it has played its day.
+TEST(CommandLineTest, AProgramWhoseFolderIsMovedQuitsIntoItAndNotIntoANewOneUnderItsOldName)
+{
+    struct Program
+    {
+        const char* name;
+        std::vector<std::string> options;
+        bool toldToQuit;
+    };
+    const Program programs[] = {{"landslide", {}, true},
+                                {"landslide-bot", {"--profile", "casual", "--days", "1", "--seed", "1"}, false}};
+    for (const Program& program : programs)
+    {
+        SCOPED_TRACE(program.name);
+        const TemporaryFolder scratch;
+        const std::filesystem::path folder = scratch.path() / "data";
+        const std::filesystem::path moved = scratch.path() / "moved";
+        const std::filesystem::path said = scratch.path() / "said.log";
+        std::filesystem::create_directory(folder);
+        std::ofstream(said).close();
+        const std::string binary = std::filesystem::read_symlink("/proc/self/exe").parent_path() / program.name;
+        std::vector<std::string> words = {binary, "--data-dir", folder, "--verbose"};
+        words.insert(words.end(), program.options.begin(), program.options.end());
+        std::vector<char*> arguments;
+        for (std::string& word : words)
+            arguments.push_back(word.data());
+        arguments.push_back(nullptr);
+        const pid_t run = fork();
+        ASSERT_GE(run, 0);
+        if (run == 0)
+        {
+            const int log = open(said.c_str(), O_WRONLY);
+            dup2(log, STDOUT_FILENO);
+            dup2(log, STDERR_FILENO);
+            setenv("QT_QPA_PLATFORM", "offscreen", 1);
+            execv(binary.c_str(), arguments.data());
+            _exit(4);
+        }
+        // Until the campaign has been saved once, so that the program has all its files open.
+        const auto saved = [&] { return Asset::FromFile(said).Read().find("Saved to cloud.") != std::string::npos; };
+        for (int tenths = 0; tenths < 600 && !saved(); ++tenths)
+            usleep(100'000);
+        if (!saved())
+        {
+            kill(run, SIGKILL);
+            waitpid(run, nullptr, 0);
+        }
+        ASSERT_TRUE(saved()) << Asset::FromFile(said).Read();
+        std::filesystem::rename(folder, moved);
+        std::filesystem::create_directory(folder);
+        if (program.toldToQuit)
+            kill(run, SIGTERM);
+        int status = 0;
+        waitpid(run, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS) << Asset::FromFile(said).Read();
+        std::vector<std::string> found;
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            found.push_back(entry.path().filename());
+        EXPECT_THAT(found, testing::IsEmpty());
+        EXPECT_THAT(Asset::FromFile(moved / "preferences.json").Read(), testing::HasSubstr("commonProps"));
     }
 }
 
