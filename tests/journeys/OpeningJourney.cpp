@@ -47,6 +47,15 @@ public:
         Play(0.45, 0.15);
     }
 
+    // From a new game to the step at which she has chosen her candidate and the lesson will ask for handshakes.
+    void ReachTheHandshakes()
+    {
+        Launch();
+        for (int action = 0; action < 400 && CurrentStep() != Step::TapCandidate; ++action)
+            Act();
+        ASSERT_EQ(CurrentStep(), Step::TapCandidate);
+    }
+
     void PlayOpening(const std::function<void(Step)>& onNewStep = [](Step) {})
     {
         std::set<Step> seen;
@@ -215,10 +224,7 @@ TEST_P(OpeningScreens, ABuyHeldBackByTheLessonSaysWhy)
 // before the lesson speaks.
 TEST_P(OpeningScreens, TheHandshakesSheAsksForWinNoSeat)
 {
-    Launch();
-    for (int action = 0; action < 400 && CurrentStep() != Step::TapCandidate; ++action)
-        Act();
-    ASSERT_EQ(CurrentStep(), Step::TapCandidate);
+    ASSERT_NO_FATAL_FAILURE(ReachTheHandshakes());
     CandidateManager& candidate = CandidateManager::instance();
     const int seat = candidate.GetCandidateLevel();
     for (int tap = 0; tap < 30 && !IsSpeaking(); ++tap)
@@ -245,10 +251,7 @@ TEST_P(OpeningScreens, TheHandshakesSheAsksForWinNoSeat)
 // Skipped during the handshakes, the lesson no longer holds the seat: the next tap at a full bar wins it.
 TEST_P(OpeningScreens, SkippingTheHandshakesLetsAFullBarWin)
 {
-    Launch();
-    for (int action = 0; action < 400 && CurrentStep() != Step::TapCandidate; ++action)
-        Act();
-    ASSERT_EQ(CurrentStep(), Step::TapCandidate);
+    ASSERT_NO_FATAL_FAILURE(ReachTheHandshakes());
     CandidateManager& candidate = CandidateManager::instance();
     const int seat = candidate.GetCandidateLevel();
     ASSERT_TRUE(PlayUntil([this, &candidate] { return candidate.IsGoalReached() && IsSpeaking(); }, 5));
