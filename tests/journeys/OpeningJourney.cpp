@@ -47,6 +47,15 @@ public:
         Play(0.45, 0.15);
     }
 
+    // From a new game to the step at which she has chosen her candidate and the lesson will ask for handshakes.
+    void ReachTheHandshakes()
+    {
+        Launch();
+        for (int action = 0; action < 400 && CurrentStep() != Step::TapCandidate; ++action)
+            Act();
+        ASSERT_EQ(CurrentStep(), Step::TapCandidate);
+    }
+
     void PlayOpening(const std::function<void(Step)>& onNewStep = [](Step) {})
     {
         std::set<Step> seen;
@@ -211,15 +220,18 @@ TEST_P(OpeningScreens, ABuyHeldBackByTheLessonSaysWhy)
 }
 
 // The floors fill the first bars within a second: her handshakes are taps that shake hands all the same, and the seat
-// waits for the first tap after them.
+// waits for the first tap after them. So do the taps of a player who goes on tapping her as soon as she is chosen,
+// before the lesson speaks.
 TEST_P(OpeningScreens, TheHandshakesSheAsksForWinNoSeat)
 {
-    Launch();
-    for (int action = 0; action < 400 && CurrentStep() != Step::TapCandidate; ++action)
-        Act();
-    ASSERT_EQ(CurrentStep(), Step::TapCandidate);
+    ASSERT_NO_FATAL_FAILURE(ReachTheHandshakes());
     CandidateManager& candidate = CandidateManager::instance();
     const int seat = candidate.GetCandidateLevel();
+    for (int tap = 0; tap < 30 && !IsSpeaking(); ++tap)
+    {
+        Tap("candidateButton");
+        Play(0.1);
+    }
     PlayUntil([&candidate] { return candidate.IsGoalReached(); }, 5);
     for (int action = 0; action < 100 && CurrentStep() == Step::TapCandidate; ++action)
     {
@@ -231,6 +243,20 @@ TEST_P(OpeningScreens, TheHandshakesSheAsksForWinNoSeat)
     PlayOpening();
     Screenshot("opening-after-handshakes");
     ASSERT_TRUE(candidate.IsGoalReached());
+    Tap("candidateButton");
+    Play(3);
+    EXPECT_EQ(candidate.GetCandidateLevel(), seat + 1);
+}
+
+// Skipped during the handshakes, the lesson no longer holds the seat: the next tap at a full bar wins it.
+TEST_P(OpeningScreens, SkippingTheHandshakesLetsAFullBarWin)
+{
+    ASSERT_NO_FATAL_FAILURE(ReachTheHandshakes());
+    CandidateManager& candidate = CandidateManager::instance();
+    const int seat = candidate.GetCandidateLevel();
+    ASSERT_TRUE(PlayUntil([this, &candidate] { return candidate.IsGoalReached() && IsSpeaking(); }, 5));
+    tutorials().SkipAllTutorials();
+    ExpectNothingLocked();
     Tap("candidateButton");
     Play(3);
     EXPECT_EQ(candidate.GetCandidateLevel(), seat + 1);

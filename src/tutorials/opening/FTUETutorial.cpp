@@ -243,8 +243,10 @@ Task FTUETutorial::ExitBackToInvestments()
     Advance(SelectCandidate, "back to see automated floors", 1);
 }
 
+// The bar fills during the pause too, and a tap on her then would win a seat before she asks for handshakes.
 void FTUETutorial::ExitSelectCandidate()
 {
+    TutorialScreen::HoldElection(true);
     m_waitInterval = PAUSE;
     Advance(TapCandidate, "select candidate", 4);
 }
