@@ -73,9 +73,13 @@ private:
     bool IsCatchUpDue();
     void CatchUpBeforeTheFrame();
     void CatchUp();
-    void PayStaffersForWholeSeconds();
+    void PayUpToBonusEnds();
+    void TickUntil(double realTime, std::int64_t serverTime);
+    void PayStaffersForWholeSeconds(std::int64_t now);
     int SecondsPassedOnTheMachine() const;
     BigInteger ReplayTimeAway(std::int64_t from, int seconds);
+    BigInteger PayCutAtBonusEnds(std::int64_t from, std::int64_t end,
+                                 const std::function<BigInteger(std::int64_t)>& payUntil);
     void TellOfSlowDeviceClock();
     void GreetPlayer(const BigInteger& total, int seconds);
     void BuyOfflineGoldBonus();
