@@ -93,7 +93,7 @@ void IdleManager::Update()
 {
     if (!IsRunning() || paused)
         return;
-    if (IsCatchUpDue())
+    if (IsCatchUpDue(Time::RealTime() - lastIdleProcessTime))
         CatchUp();
     else
         ProcessIdle();
@@ -101,9 +101,9 @@ void IdleManager::Update()
 
 // After a launch or a resume, and after a gap between two frames that no frame takes: the machine slept with the game
 // in view, as its real clock counts the sleep.
-bool IdleManager::IsCatchUpDue()
+bool IdleManager::IsCatchUpDue(double gap)
 {
-    return std::exchange(processOfflineNextUpdate, false) || Time::RealTime() - lastIdleProcessTime > LONGEST_FRAME;
+    return std::exchange(processOfflineNextUpdate, false) || gap > LONGEST_FRAME;
 }
 
 // Before any manager's update, whose expiries would otherwise end a bonus before the replay could pay it up to its end.
@@ -112,9 +112,10 @@ void IdleManager::CatchUpBeforeTheFrame()
 {
     if (!IsRunning() || paused)
         return;
-    if (IsCatchUpDue())
+    const double gap = Time::RealTime() - lastIdleProcessTime;
+    if (IsCatchUpDue(gap))
         CatchUp();
-    else if (Time::RealTime() - lastIdleProcessTime >= 1)
+    else if (gap >= 1)
         PayUpToBonusEnds();
 }
 

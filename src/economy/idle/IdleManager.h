@@ -70,7 +70,7 @@ private:
     void Update() override;
     void ClearRunState() override;
 
-    bool IsCatchUpDue();
+    bool IsCatchUpDue(double gap);
     void CatchUpBeforeTheFrame();
     void CatchUp();
     void PayUpToBonusEnds();
