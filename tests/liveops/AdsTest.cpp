@@ -189,11 +189,25 @@ TEST_F(Ads, GoldComesByAChanceOfItsOwn)
 }
 
 // Away in the background, where the resume asks the backend for the time, or asleep with the game in view, where the
-// gap is found between two frames: either way each stretch is paid with the bonuses that were in force during it.
+// gap is found between two frames: either way each stretch is paid with the bonuses that were in force during it. A gap
+// too short for a welcome back is cut at the ends in it all the same, without a word.
 TEST_F(Ads, TimeAwayIsPaidStretchByStretchAsBonusesRunOut)
 {
     constexpr int AWAY = 3000;
+    const auto asleepInFramesOf = [this](double frame)
+    {
+        return [this, frame]
+        {
+            Play(AWAY, frame);
+            Frames(2);
+            EXPECT_FALSE(IsShown("FancyAlertDialog"));
+            EXPECT_FALSE(IsShown("FancyConfirmWelcomeBackDialog"));
+        };
+    };
     const std::vector<std::pair<const char*, std::function<void()>>> ways{
+        // The ad's end is the last second of a frame here, and inside one in the next.
+        {"asleep in 250-s frames", asleepInFramesOf(250)},
+        {"asleep in 240-s frames", asleepInFramesOf(240)},
         {"in the background",
          [this]
          {
@@ -203,7 +217,7 @@ TEST_F(Ads, TimeAwayIsPaidStretchByStretchAsBonusesRunOut)
              Engine::Current().SetPaused(false);
              Frames(3);
          }},
-        {"asleep",
+        {"asleep in one 3000-s frame",
          [this]
          {
              Play(AWAY, AWAY);

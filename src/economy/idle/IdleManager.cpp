@@ -93,7 +93,7 @@ void IdleManager::Update()
 {
     if (!IsRunning() || paused)
         return;
-    if (IsCatchUpDue())
+    if (IsCatchUpDue(Time::RealTime() - lastIdleProcessTime))
         CatchUp();
     else
         ProcessIdle();
@@ -101,16 +101,37 @@ void IdleManager::Update()
 
 // After a launch or a resume, and after a gap between two frames that no frame takes: the machine slept with the game
 // in view, as its real clock counts the sleep.
-bool IdleManager::IsCatchUpDue()
+bool IdleManager::IsCatchUpDue(double gap)
 {
-    return std::exchange(processOfflineNextUpdate, false) || Time::RealTime() - lastIdleProcessTime > LONGEST_FRAME;
+    return std::exchange(processOfflineNextUpdate, false) || gap > LONGEST_FRAME;
 }
 
 // Before any manager's update, whose expiries would otherwise end a bonus before the replay could pay it up to its end.
+// A shorter gap that a bonus's end falls in is paid up to that end here, and the rest by the frame's own tick.
 void IdleManager::CatchUpBeforeTheFrame()
 {
-    if (IsRunning() && !paused && IsCatchUpDue())
+    if (!IsRunning() || paused)
+        return;
+    const double gap = Time::RealTime() - lastIdleProcessTime;
+    if (IsCatchUpDue(gap))
         CatchUp();
+    else if (gap >= 1)
+        PayUpToBonusEnds();
+}
+
+// The ends are whole seconds on the game's clock; the tick runs on the machine's, which reads that much less there.
+void IdleManager::PayUpToBonusEnds()
+{
+    const double now = Time::RealTime();
+    const std::int64_t serverNow = ServerTime();
+    const auto from = static_cast<std::int64_t>(std::floor(double(serverNow) - (now - lastIdleProcessTime)));
+    // An end at this very second is inside the gap too: the frame's own tick would find the bonus ended.
+    PayCutAtBonusEnds(from, serverNow + 1,
+                      [&](std::int64_t end)
+                      {
+                          TickUntil(now - double(serverNow - end), end);
+                          return BigInteger();
+                      });
 }
 
 // Time away counts only once the guided opening is over.
@@ -128,17 +149,21 @@ void IdleManager::CatchUp()
 
 void IdleManager::ProcessIdle()
 {
-    const double now = Time::RealTime();
-    const auto delta = static_cast<float>(now - std::exchange(lastIdleProcessTime, now));
+    TickUntil(Time::RealTime(), ServerTime());
+}
+
+// From the last tick up to that moment, as the machine's clock and the game's read it.
+void IdleManager::TickUntil(double realTime, std::int64_t serverTime)
+{
+    const auto delta = static_cast<float>(realTime - std::exchange(lastIdleProcessTime, realTime));
     if (delta > 0)
         RunInvestments(delta);
-    PayStaffersForWholeSeconds();
+    PayStaffersForWholeSeconds(serverTime);
     ResourceManager::instance().ProcessGeneratedResources(delta, true, false);
 }
 
-void IdleManager::PayStaffersForWholeSeconds()
+void IdleManager::PayStaffersForWholeSeconds(std::int64_t now)
 {
-    const std::int64_t now = ServerTime();
     const int seconds = now < 1 ? 0 : Saturate(SaturatedTimeDifference(now, GetLastIdleTime(now)));
     if (seconds < 1)
         return;
@@ -180,19 +205,31 @@ int IdleManager::SecondsPassedOnTheMachine() const
 BigInteger IdleManager::ReplayTimeAway(std::int64_t from, int seconds)
 {
     const std::int64_t end = SaturatedTimeSum(from, seconds);
+    const auto payChunkUntil = [&](std::int64_t timestamp)
+    {
+        const int chunk = Saturate(timestamp - std::exchange(from, timestamp));
+        if (chunk < 1)
+            Log::Warning("Something went wrong with offline calculation, chunk duration is {}", chunk);
+        return ProcessOfflineChunk(chunk);
+    };
+    const BigInteger total = PayCutAtBonusEnds(from, end, payChunkUntil);
+    AdManager::instance().ProcessOfflineDone();
+    return total + ProcessOfflineChunk(Saturate(end - from));
+}
+
+// Up to each end in turn, with every bonus in force until its end; what follows the last end is the caller's.
+BigInteger IdleManager::PayCutAtBonusEnds(std::int64_t from, std::int64_t end,
+                                          const std::function<BigInteger(std::int64_t)>& payUntil)
+{
     const OfflineActions expiries = GenerateOfflineActions(from, end);
     expiries.ApplyAllBonuses();
     BigInteger total;
     for (const std::int64_t timestamp : expiries.GetSortedTimestamps())
     {
-        const int chunk = Saturate(timestamp - std::exchange(from, timestamp));
-        if (chunk < 1)
-            Log::Warning("Something went wrong with offline calculation, chunk duration is {}", chunk);
-        total += ProcessOfflineChunk(chunk);
+        total += payUntil(timestamp);
         expiries.RemoveBonuses(timestamp);
     }
-    AdManager::instance().ProcessOfflineDone();
-    return total + ProcessOfflineChunk(Saturate(end - from));
+    return total;
 }
 
 OfflineActions IdleManager::GenerateOfflineActions(std::int64_t lastIdleTime, std::int64_t offlineEndTime) const

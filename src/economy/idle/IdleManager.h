@@ -70,12 +70,16 @@ private:
     void Update() override;
     void ClearRunState() override;
 
-    bool IsCatchUpDue();
+    bool IsCatchUpDue(double gap);
     void CatchUpBeforeTheFrame();
     void CatchUp();
-    void PayStaffersForWholeSeconds();
+    void PayUpToBonusEnds();
+    void TickUntil(double realTime, std::int64_t serverTime);
+    void PayStaffersForWholeSeconds(std::int64_t now);
     int SecondsPassedOnTheMachine() const;
     BigInteger ReplayTimeAway(std::int64_t from, int seconds);
+    BigInteger PayCutAtBonusEnds(std::int64_t from, std::int64_t end,
+                                 const std::function<BigInteger(std::int64_t)>& payUntil);
     void TellOfSlowDeviceClock();
     void GreetPlayer(const BigInteger& total, int seconds);
     void BuyOfflineGoldBonus();
