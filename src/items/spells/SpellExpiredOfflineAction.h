@@ -12,7 +12,12 @@ public:
     explicit SpellExpiredOfflineAction(std::string spellName) : m_spellName(std::move(spellName)) {}
 
     void ApplyBonus() override { SpellManager::instance().ApplySpellEffects(m_spellName); }
-    void RemoveBonus() override { SpellManager::instance().RemoveSpellEffects(m_spellName); }
+    // Said as at an expiry in play, so that the rows showing the spell take it down.
+    void RemoveBonus() override
+    {
+        SpellManager::instance().RemoveSpellEffects(m_spellName);
+        SpellManager::instance().spellExpiredCallbacks({m_spellName});
+    }
 
 private:
     std::string m_spellName;
