@@ -74,19 +74,22 @@ TEST_F(WidgetTest, APooledViewIsFreeOnceItOrAnythingAboveItIsSwitchedOff)
     EXPECT_EQ(UIFlyUp::CreateAndAttachBonus("+$4", MakeBox()), first);
 }
 
+// A fly-up whose label tells each time its text is laid out.
+constexpr const char* COUNTED_FLY_UP = R"(import QtQuick; import Landslide
+    Item {
+        Driver { type: "UIFlyUp"; property Item textLabel: words; property Item icon: picture
+                 property Item containerTransform: flyer }
+        Item {
+            id: flyer
+            Label { id: words; onTextChanged: Stage.raise(words, "written") }
+            Picture { id: picture }
+        }
+    })";
+
 // Fly-ups come by the dozen in a late campaign, and an outlined text is costly to lay out: each hand-out writes it once.
 TEST_F(WidgetTest, AFlyUpHandedOutAgainWritesItsTextOnce)
 {
-    SetContent("views/overlays/TextFlyUp.qml", R"(import QtQuick; import Landslide
-        Item {
-            Driver { type: "UIFlyUp"; property Item textLabel: words; property Item icon: picture
-                     property Item containerTransform: flyer }
-            Item {
-                id: flyer
-                Label { id: words; onTextChanged: Stage.raise(words, "written") }
-                Picture { id: picture }
-            }
-        })");
+    SetContent("views/overlays/TextFlyUp.qml", COUNTED_FLY_UP);
     Relaunch();
     const Widget holder = MakeBox();
     UIFlyUp* flyUp = UIFlyUp::CreateAndAttachBonus("+$1", holder);
@@ -98,6 +101,25 @@ TEST_F(WidgetTest, AFlyUpHandedOutAgainWritesItsTextOnce)
     EXPECT_EQ(writes, 1);
     EXPECT_EQ(flyUp->textLabel.text(), "+$2");
     EXPECT_EQ(flyUp->view().alpha(), 1);
+}
+
+// A floor's figures repeat from payout to payout: the free fly-up that last showed the text needs no new layout.
+TEST_F(WidgetTest, AFreeFlyUpThatShowsTheTextAlreadyGoesFirst)
+{
+    SetContent("views/overlays/TextFlyUp.qml", COUNTED_FLY_UP);
+    Relaunch();
+    const Widget holder = MakeBox();
+    UIFlyUp* first = UIFlyUp::CreateAndAttachBonus("+$1", holder);
+    UIFlyUp* second = UIFlyUp::CreateAndAttachBonus("+$2", holder);
+    ASSERT_TRUE(first && second && first != second);
+    Play(2);
+    int writes = 0;
+    for (UIFlyUp* flyUp : {first, second})
+        flyUp->textLabel.Event("written").Add(this, [&] { ++writes; });
+    EXPECT_EQ(UIFlyUp::CreateAndAttachBonus("+$2", holder), second);
+    EXPECT_EQ(UIFlyUp::CreateAndAttachBonus("+$3", holder), first);
+    EXPECT_EQ(writes, 1);
+    EXPECT_EQ(second->textLabel.text(), "+$2");
 }
 
 // A view taken from a hidden holder is its new holder's: what the old one gives back later must not cut it short.

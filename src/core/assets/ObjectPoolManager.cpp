@@ -22,9 +22,9 @@ void ObjectPoolManager::Awake()
     Scene::Loaded().Add(this, &ObjectPoolManager::DeactivateAllObjects);
 }
 
-Widget ObjectPoolManager::Get(std::string_view assetPath)
+Widget ObjectPoolManager::Get(std::string_view assetPath, const std::function<bool(const Widget&)>& preferred)
 {
-    return Take(assetPath, [&] { return ArchetypeManager::instance().GetArchetype(assetPath, true); });
+    return Take(assetPath, [&] { return ArchetypeManager::instance().GetArchetype(assetPath, true); }, preferred);
 }
 
 Widget ObjectPoolManager::Get(const Template& source)
@@ -40,9 +40,10 @@ Widget ObjectPoolManager::Get(const Template& source, Vector2 position, float ro
     return pooled;
 }
 
-Widget ObjectPoolManager::Take(std::string_view key, const std::function<Template()>& source)
+Widget ObjectPoolManager::Take(std::string_view key, const std::function<Template()>& source,
+                               const std::function<bool(const Widget&)>& preferred)
 {
-    Widget pooled = Reuse(key);
+    Widget pooled = Reuse(key, preferred);
     if (!pooled)
     {
         const Template original = source();
@@ -57,13 +58,18 @@ Widget ObjectPoolManager::Take(std::string_view key, const std::function<Templat
 }
 
 // In use means shown: a view that is switched off anywhere above it is free, whoever holds it.
-Widget ObjectPoolManager::Reuse(std::string_view key)
+Widget ObjectPoolManager::Reuse(std::string_view key, const std::function<bool(const Widget&)>& preferred)
 {
     std::vector<Widget>* views = objectPool.Find(key);
     if (!views)
         return {};
     std::erase_if(*views, [](const Widget& pooled) { return !pooled; });
-    const auto free = std::ranges::find(*views, false, &Widget::IsActiveInHierarchy);
+    const auto isFree = [](const Widget& pooled) { return !pooled.IsActiveInHierarchy(); };
+    auto free = preferred ? std::ranges::find_if(*views, [&](const Widget& pooled)
+                                                 { return isFree(pooled) && preferred(pooled); })
+                          : views->end();
+    if (free == views->end())
+        free = std::ranges::find_if(*views, isFree);
     if (free == views->end())
         return {};
     // A copy: waking the view may add to the pool and move what `free` points at.

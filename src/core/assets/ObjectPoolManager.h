@@ -24,8 +24,8 @@ protected:
 class ObjectPoolManager : public ServiceSingleton<ObjectPoolManager>
 {
 public:
-    // Absent when there is no such template.
-    Widget Get(std::string_view assetPath);
+    // Absent when there is no such template. A free view that `preferred` accepts is handed out before any other.
+    Widget Get(std::string_view assetPath, const std::function<bool(const Widget&)>& preferred = {});
     Widget Get(const Template& source);
     Widget Get(const Template& source, Vector2 position, float rotation);
     // After that much game time, unless it has been handed out again meanwhile.
@@ -56,8 +56,9 @@ private:
     void Awake() override;
     void OnApplicationQuit() override { StopAllTasks(); }
 
-    Widget Take(std::string_view key, const std::function<Template()>& source);
-    Widget Reuse(std::string_view key);
+    Widget Take(std::string_view key, const std::function<Template()>& source,
+                const std::function<bool(const Widget&)>& preferred = {});
+    Widget Reuse(std::string_view key, const std::function<bool(const Widget&)>& preferred);
     Task Wake(Widget pooled);
     void Park(const Widget& pooled);
 

@@ -10,11 +10,18 @@ namespace landslide
 {
 namespace
 {
-UIFlyUp* TakeFromPool(std::string_view name, const Widget& parent)
+// Laying an outlined text out costs more than the rest of its flight: a free fly-up that last showed the same text
+// goes first. A floor's figures repeat from payout to payout.
+UIFlyUp* TakeFromPool(std::string_view name, const Widget& parent, std::string_view text)
 {
     if (!parent)
         return nullptr;
-    auto* flyUp = UIUtil::AttachChild(parent, ObjectPoolManager::instance().Get(name)).GetComponent<UIFlyUp>();
+    const auto showsText = [text](const Widget& pooled)
+    {
+        const UIFlyUp* flyUp = pooled.GetComponent<UIFlyUp>();
+        return flyUp && flyUp->shownText() == text;
+    };
+    auto* flyUp = UIUtil::AttachChild(parent, ObjectPoolManager::instance().Get(name, showsText)).GetComponent<UIFlyUp>();
     if (!flyUp)
         Log::Error("Missing TextFlyUp");
     return flyUp;
@@ -24,7 +31,7 @@ UIFlyUp* TakeFromPool(std::string_view name, const Widget& parent)
 UIFlyUp* UIFlyUp::CreateAndAttachBonus(std::string_view text, const Widget& parent, Color color, float delay,
                                        Vector2 initialOffset, const Sprite& sprite)
 {
-    UIFlyUp* flyUp = TakeFromPool("TextFlyUp", parent);
+    UIFlyUp* flyUp = TakeFromPool("TextFlyUp", parent, text);
     if (flyUp)
         flyUp->Animate(text, color, delay, initialOffset, sprite);
     return flyUp;
@@ -33,7 +40,7 @@ UIFlyUp* UIFlyUp::CreateAndAttachBonus(std::string_view text, const Widget& pare
 UIFlyUp* UIFlyUp::CreateAndAttachBonusForWalker(std::string_view text, const Widget& parent, Color color, float,
                                                 Vector2 initialOffset, const Sprite& sprite)
 {
-    UIFlyUp* flyUp = TakeFromPool("TextFlyUpWalker", parent);
+    UIFlyUp* flyUp = TakeFromPool("TextFlyUpWalker", parent, text);
     if (flyUp)
         flyUp->AnimateForWalkerText(text, color, 0, initialOffset, sprite);
     return flyUp;
@@ -59,7 +66,8 @@ void UIFlyUp::Reset()
 void UIFlyUp::Prepare(std::string_view text, Color color, Vector2 initialOffset, const Sprite& sprite)
 {
     m_initialOffset = initialOffset;
-    textLabel.SetText(text);
+    if (text != m_shownText)
+        textLabel.SetText(m_shownText = text);
     textLabel.SetColor(color);
     icon.SetSprite(sprite);
     icon.SetActive(bool(sprite));

@@ -20,6 +20,7 @@ public:
                               const Sprite& sprite);
     void Reset();
     void PoolAwake() override { Reset(); }
+    const std::string& shownText() const { return m_shownText; }
 
     Label textLabel;
     Image icon;
@@ -39,6 +40,7 @@ private:
     void ApplyProgress(float progress);
 
     Vector2 m_initialOffset;
+    std::string m_shownText;
     // A walker's text, which must not leave the window.
     bool m_keptInWindow = false;
 };
