@@ -21,7 +21,8 @@ UIFlyUp* TakeFromPool(std::string_view name, const Widget& parent, std::string_v
         const UIFlyUp* flyUp = pooled.GetComponent<UIFlyUp>();
         return flyUp && flyUp->shownText() == text;
     };
-    auto* flyUp = UIUtil::AttachChild(parent, ObjectPoolManager::instance().Get(name, showsText)).GetComponent<UIFlyUp>();
+    auto* flyUp =
+        UIUtil::AttachChild(parent, ObjectPoolManager::instance().Get(name, showsText)).GetComponent<UIFlyUp>();
     if (!flyUp)
         Log::Error("Missing TextFlyUp");
     return flyUp;
