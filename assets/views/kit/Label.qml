@@ -32,9 +32,6 @@ Text {
     font.weight: display ? Font.Bold : look === "number" ? Font.Black : Font.DemiBold
     font.pixelSize: look === "title" ? Theme.titleSize : look === "body" ? Theme.bodySize
                   : look === "small" ? Theme.smallSize : Theme.headingSize
-    // Shaping is half the cost of laying out a figure that changes as it is watched. A line in the text face looks the
-    // same without it, from the face's own kerning table; the display face has none, and a paragraph keeps its breaks.
-    font.preferShaping: display || wrap || markup.includes("<font")
     // The display face sits high in its line.
     topPadding: display ? Math.round(font.pixelSize * 0.16) : 0
 
