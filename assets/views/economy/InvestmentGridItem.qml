@@ -167,7 +167,9 @@ Storey {
                 }
             }
 
-            Label { id: timer; x: production.x + production.width - 116; y: desk.nameY; width: 112; height: 50; look: "small"; light: true; horizontalAlignment: Text.AlignRight }
+            // Ten changes a second: its figures and unit letters have no kerning in the text face, so shaping them
+            // would only cost time.
+            Label { id: timer; x: production.x + production.width - 116; y: desk.nameY; width: 112; height: 50; look: "small"; light: true; horizontalAlignment: Text.AlignRight; font.preferShaping: false }
 
             Panel {
                 id: speedBadge
