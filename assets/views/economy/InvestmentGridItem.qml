@@ -167,9 +167,9 @@ Storey {
                 }
             }
 
-            // Ten changes a second: its figures and unit letters have no kerning in the text face, so shaping them
-            // would only cost time.
-            Label { id: timer; x: production.x + production.width - 116; y: desk.nameY; width: 112; height: 50; look: "small"; light: true; horizontalAlignment: Text.AlignRight; font.preferShaping: false }
+            // Up to ten changes a second. Figures and the unit letters d, h, m and s have no kerning in the text face, so
+            // shaping them would only cost time; other unit words are shaped.
+            Label { id: timer; x: production.x + production.width - 116; y: desk.nameY; width: 112; height: 50; look: "small"; light: true; horizontalAlignment: Text.AlignRight; font.preferShaping: /[^0-9. dhms]/.test(text) }
 
             Panel {
                 id: speedBadge
