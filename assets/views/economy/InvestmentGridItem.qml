@@ -168,8 +168,21 @@ Storey {
             }
 
             // Up to ten changes a second. Figures and the unit letters d, h, m and s have no kerning in the text face, so
-            // shaping them would only cost time; other unit words are shaped.
-            Label { id: timer; x: production.x + production.width - 116; y: desk.nameY; width: 112; height: 50; look: "small"; light: true; horizontalAlignment: Text.AlignRight; font.preferShaping: /[^0-9. dhms]/.test(text) }
+            // shaping them would only cost time; unit words from another text table are shaped.
+            Label {
+                id: timer
+
+                readonly property bool lettered: ["D", "H", "M", "S"].every(unit => /^[dhms]$/.test(Stage.text("FormatTimeRemaining_" + unit)))
+
+                x: production.x + production.width - 116
+                y: desk.nameY
+                width: 112
+                height: 50
+                look: "small"
+                light: true
+                horizontalAlignment: Text.AlignRight
+                font.preferShaping: !lettered
+            }
 
             Panel {
                 id: speedBadge
