@@ -59,7 +59,8 @@ Task WalkingCharacter::Stride(float x)
     {
         co_await NextFrame();
         elapsed += rankingUp ? 0 : Time::DeltaTime();
-        view().SetPosition({Lerp(from.x, x, Clamp01(elapsed / duration)), from.y});
+        if (seen || elapsed >= duration)
+            view().SetPosition({Lerp(from.x, x, Clamp01(elapsed / duration)), from.y});
     }
     m_striding = false;
 }
