@@ -25,9 +25,6 @@ public:
     void RemoveSupervisor() const { supervisor.SetActive(false); }
     void WalkToPoint(WalkingCharacter& walker);
     void SetInfluencerToFront() const;
-    // Whether the floor is in or near the window: figures out of it walk on without being moved, which costs a frame
-    // most of what a walk does.
-    void SetSeen(bool seen);
     void InvestmentCollected(const InvestmentItemConfig& investment, const BigInteger& points,
                              const std::optional<BigInteger>& perSecValue, float prodTime);
 
@@ -55,6 +52,5 @@ private:
     void ShowOncePerSecond(const WalkingCharacter& influencer, const BigInteger& amount);
 
     const InvestmentItemConfig* m_investmentConfig = nullptr;
-    bool m_seen = true;
 };
 }

@@ -162,8 +162,6 @@ void InvestmentGridItem::Refresh(bool inView)
         *timer += Time::DeltaTime();
     automated = InvestmentManager::IsFloorAutomated(*investmentConfig);
     investmentHud.SetActive(automated || owned != 0);
-    if (m_charactersManager)
-        m_charactersManager->SetSeen(inView);
     if (!readyToCollect && inView)
     {
         RefreshProduction(owned);

@@ -59,8 +59,7 @@ Task WalkingCharacter::Stride(float x)
     {
         co_await NextFrame();
         elapsed += rankingUp ? 0 : Time::DeltaTime();
-        if (seen || elapsed >= duration)
-            view().SetPosition({Lerp(from.x, x, Clamp01(elapsed / duration)), from.y});
+        view().SetPosition({Lerp(from.x, x, Clamp01(elapsed / duration)), from.y});
     }
     m_striding = false;
 }

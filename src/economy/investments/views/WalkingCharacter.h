@@ -36,8 +36,6 @@ public:
     bool walking = false;
     bool rankingUp = false;
     bool finishedAppearAnim = false;
-    // Its floor is in or near the window: only then is each step of a walk placed.
-    bool seen = true;
     std::vector<Puppet> walkerSkeletons;
 
 private:
