@@ -10,6 +10,7 @@
 #include "engine/time/Time.h"
 
 #include <QGuiApplication>
+#include <QQuickWindow>
 #include <QScreen>
 #include <QTimer>
 
@@ -69,6 +70,7 @@ Engine::Engine(EngineOptions options)
     m_state = std::make_unique<State>(std::move(options));
     m_state->stage.closeRequested.Add(&Engine::Quit);
     m_state->stage.hiddenChanged.Add([](bool hidden) { Current().SetPaused(hidden); });
+    QObject::connect(&m_state->stage.window(), &QQuickWindow::afterAnimating, [this] { beforeDrawn(); });
 }
 
 Engine::~Engine()

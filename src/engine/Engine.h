@@ -66,6 +66,9 @@ public:
 
     // Raised before a frame's components run: the moment for services to deliver their replies.
     Signal<> betweenFrames;
+    // Raised as the window is about to be drawn, after its layout and whatever the player's input moved since the
+    // last frame.
+    Signal<> beforeDrawn;
 
 private:
     struct State;

@@ -73,6 +73,29 @@ TEST_F(InvestmentSceneryTest, AWalkerStopsToCheerAndThenWalksOn)
     PlayUntil([&] { return walker.view().position().x == goal; }, 4);
 }
 
+// Out of sight a figure walks on without being moved, and is placed where it would be once it is seen or stops.
+TEST_F(InvestmentSceneryTest, AWalkerOutOfSightIsPlacedOnlyWhenSeenOrStopped)
+{
+    people().SpawnCharacters(floor);
+    const WalkingCharacter& walker = *people().walkingCharacters[0];
+    PlayUntil([&] { return walker.walkerSkeletons[0].animation() == "walking"; });
+    const float goal = people().stoppingPoints[walker.currentPosition];
+    const float start = walker.view().position().x;
+    people().SetSeen(false);
+    Frames(3);
+    EXPECT_EQ(walker.view().position().x, start);
+
+    people().SetSeen(true);
+    Frames(1);
+    const float seen = walker.view().position().x;
+    EXPECT_GT(seen, std::min(start, goal));
+    EXPECT_LT(seen, std::max(start, goal));
+
+    people().SetSeen(false);
+    PlayUntil([&] { return walker.walkerSkeletons[0].animation() == "idle"; }, 4);
+    EXPECT_EQ(walker.view().position().x, goal);
+}
+
 TEST_F(InvestmentSceneryTest, AWalkerWithNowhereToGoStandsStill)
 {
     people().stoppingPoints = {40};

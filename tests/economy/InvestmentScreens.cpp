@@ -1,6 +1,7 @@
 #include "economy/investments/InvestmentManager.h"
 #include "economy/investments/views/InvestmentGridItem.h"
 #include "economy/investments/views/InvestmentsDialog.h"
+#include "economy/investments/views/WalkingCharacter.h"
 #include "economy/resources/ResourceManager.h"
 #include "economy/speedboost/InvestmentSpeedBoostManager.h"
 #include "engine/input/Automation.h"
@@ -130,6 +131,39 @@ TEST_P(InvestmentScreens, AResizedWindowKeepsTheFloorInView)
         Screenshot(fmt::format("building-resized-{}x{}", wide, high));
         EXPECT_EQ(middle(), floor) << wide << "x" << high;
     }
+}
+
+// Out of sight a floor's figures walk without being moved. Scrolled into view between two frames, they stand where
+// their walks have brought them by the time the window is drawn, not where they were when the floor went out of sight.
+TEST_P(InvestmentScreens, FiguresScrolledIntoViewStandWhereTheirWalksHaveBroughtThem)
+{
+    LaunchPastOpening();
+    Tap("lobbiesNav");
+    GrowCampaign();
+    Play(4.2);
+    const InvestmentGridItem& top = *InvestmentsDialog::instance->investmentGridItemsByName.at("investment_city_2");
+    ASSERT_FALSE(top.view().IsInView());
+    std::vector<const WalkingCharacter*> walkers;
+    for (const SceneObject* object : top.view()->Subtree(Search::ActiveOnly))
+        if (const auto* walker = object->GetComponent<WalkingCharacter>())
+            walkers.push_back(walker);
+    ASSERT_FALSE(walkers.empty());
+    const auto walking = [&]
+    {
+        const auto found = std::ranges::find_if(walkers, [](const WalkingCharacter* walker)
+                                                { return walker->walkerSkeletons[0].animation() == "walking"; });
+        return found == walkers.end() ? nullptr : *found;
+    };
+    ASSERT_TRUE(PlayUntil([&] { return walking(); }, 20));
+    const WalkingCharacter& walker = *walking();
+    const float stale = walker.view().position().x;
+    Frames(1);
+    ASSERT_EQ(walker.view().position().x, stale);
+
+    InvestmentsDialog::instance->scrollRect.ScrollTo(top.view());
+    ASSERT_TRUE(top.view().IsInView());
+    Engine::Current().beforeDrawn();
+    EXPECT_NE(walker.view().position().x, stale);
 }
 
 TEST_P(InvestmentScreens, Ranks)

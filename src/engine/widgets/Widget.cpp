@@ -212,6 +212,17 @@ bool Widget::IsInView() const
     return item->mapRectToScene(item->boundingRect()).intersects(window.adjusted(0, -margin, 0, margin));
 }
 
+Widget::Placement Widget::placement() const
+{
+    const QQuickItem* item = ItemOf(*this);
+    if (!item || !item->isVisible() || !item->window())
+        return {};
+    const QRectF rect = item->mapRectToScene(item->boundingRect());
+    const QSizeF window = item->window()->contentItem()->size();
+    const auto f = [](qreal value) { return static_cast<float>(value); };
+    return {f(rect.x()), f(rect.y()), f(rect.width()), f(rect.height()), f(window.width()), f(window.height())};
+}
+
 void Widget::LayOut() const
 {
     if (ItemOf(*this))

@@ -70,6 +70,20 @@ public:
     // size never is.
     bool IsInView() const;
 
+    // Where it is drawn, in the window's pixels, beside the window's size: whether it is in view follows from these
+    // alone. All 0 while it is not shown.
+    struct Placement
+    {
+        float x = 0;
+        float y = 0;
+        float width = 0;
+        float height = 0;
+        float windowWidth = 0;
+        float windowHeight = 0;
+        bool operator==(const Placement&) const = default;
+    };
+    Placement placement() const;
+
     // Rows, columns and grids place their children before they are drawn; this does it now.
     void LayOut() const;
 

@@ -84,6 +84,7 @@ void InvestmentCharactersManager::Enrol(WalkingCharacter& walker, bool appearAni
 {
     constexpr float STANDING_HEIGHT = 61;
     walker.finishedAppearAnim = !appearAnim;
+    walker.seen = m_seen;
     appearAnim ? walker.DoAppearAnimation() : walker.SetAnimation("idle", true);
     walkingCharacters.emplace_back(&walker);
     if (stoppingPoints.empty())
@@ -123,6 +124,17 @@ void InvestmentCharactersManager::RemoveWalker(WalkingCharacter& walker)
         takenStoppingPoints[walker.currentPosition] = false;
     std::erase(walkingCharacters, Ref<WalkingCharacter>(&walker));
     walker.view().Destroy();
+}
+
+void InvestmentCharactersManager::SetSeen(bool seen)
+{
+    if (std::exchange(m_seen, seen) != seen)
+        for (const Ref<WalkingCharacter>& walker : walkingCharacters)
+        {
+            walker->seen = seen;
+            if (seen)
+                walker->Place();
+        }
 }
 
 void InvestmentCharactersManager::RankUp() const

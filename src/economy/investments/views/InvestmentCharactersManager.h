@@ -25,6 +25,10 @@ public:
     void RemoveSupervisor() const { supervisor.SetActive(false); }
     void WalkToPoint(WalkingCharacter& walker);
     void SetInfluencerToFront() const;
+    // Whether the floor is in or near the window: figures out of it walk on without being moved, which costs a frame
+    // most of what a walk does.
+    void SetSeen(bool seen);
+    bool seen() const { return m_seen; }
     void InvestmentCollected(const InvestmentItemConfig& investment, const BigInteger& points,
                              const std::optional<BigInteger>& perSecValue, float prodTime);
 
@@ -52,5 +56,6 @@ private:
     void ShowOncePerSecond(const WalkingCharacter& influencer, const BigInteger& amount);
 
     const InvestmentItemConfig* m_investmentConfig = nullptr;
+    bool m_seen = true;
 };
 }

@@ -162,6 +162,8 @@ void InvestmentGridItem::Refresh(bool inView)
         *timer += Time::DeltaTime();
     automated = InvestmentManager::IsFloorAutomated(*investmentConfig);
     investmentHud.SetActive(automated || owned != 0);
+    if (m_charactersManager)
+        m_charactersManager->SetSeen(inView);
     if (!readyToCollect && inView)
     {
         RefreshProduction(owned);
@@ -173,6 +175,12 @@ void InvestmentGridItem::Refresh(bool inView)
         RefreshOffer(owned);
     if (inView)
         RefreshSpellTimers();
+}
+
+void InvestmentGridItem::PlaceFiguresIfInView() const
+{
+    if (m_charactersManager && !m_charactersManager->seen() && view().IsInView())
+        m_charactersManager->SetSeen(true);
 }
 
 void InvestmentGridItem::RefreshProduction(int owned)

@@ -33,6 +33,8 @@ public:
     bool IsBuyButtonInteractable() const { return buyButton.IsInteractable(); }
     void MarkProductionLabelForRefresh() { m_productionLabelTimer = PRODUCTION_LABEL_INTERVAL; }
     void MarkCostLabelForRefresh() { m_costLabelTimer = COST_LABEL_INTERVAL; }
+    // Out of sight, the floor's figures walk without being moved: this places them once the floor is in view.
+    void PlaceFiguresIfInView() const;
 
     const InvestmentItemConfig* investmentConfig = nullptr;
     bool isPurchaseLocked = false;

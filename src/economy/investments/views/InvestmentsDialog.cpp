@@ -6,6 +6,7 @@
 #include "economy/resources/ResourceManager.h"
 #include "economy/speedboost/InvestmentSpeedBoostManager.h"
 #include "economy/speedboost/views/InvestmentSpeedBoostPanel.h"
+#include "engine/Engine.h"
 #include "engine/scene/Binder.h"
 #include "engine/time/Time.h"
 #include "politics/candidate/CandidateManager.h"
@@ -48,6 +49,7 @@ void InvestmentsDialog::Awake()
     CandidateManager::instance().onAlignmentUpdatedCallbacks.Add(
         this, &InvestmentsDialog::NormalizeContentSizeFitterAndSetScrollToBottom);
     hasSwiped = UserManager::instance().GetFlag(HAS_SWIPED_FLAG);
+    Engine::Current().beforeDrawn.Add(this, &InvestmentsDialog::PlaceFiguresComingIntoView);
     if (instance)
         Log::Warning("Multiple instances of {} detected.", GetTypeName());
     else
@@ -164,6 +166,16 @@ void InvestmentsDialog::Update()
     RefreshBackground();
     HintUpperBussineses();
     m_lastUpdateTime = Time::RealTime();
+}
+
+// A scroll, a page turned, a resize or a floor added can bring floors into view after this frame's update: their
+// figures are placed before they are drawn. Asked only when the building has moved, so a still frame pays nothing.
+void InvestmentsDialog::PlaceFiguresComingIntoView()
+{
+    if (const Widget::Placement placement = investmentGrid.placement();
+        std::exchange(m_placement, placement) != placement)
+        for (const auto& [name, floor] : investmentGridItemsByName)
+            floor->PlaceFiguresIfInView();
 }
 
 void InvestmentsDialog::RefreshSpeedBoostPanel()

@@ -73,8 +73,11 @@ private:
     void RefreshSpeedBoostPanel();
     void RefreshBackground() const;
     void HintUpperBussineses();
+    void PlaceFiguresComingIntoView();
     void AddInvestemntsSwipeHint();
 
     double m_lastUpdateTime = 0;
+    // Where the building was drawn when its floors last caught up.
+    Widget::Placement m_placement;
 };
 }

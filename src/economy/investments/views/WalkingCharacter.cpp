@@ -47,21 +47,30 @@ Task WalkingCharacter::MoveWalker(float x)
     walking = false;
 }
 
-// Stands still for as long as a rank is being cheered.
+// Stands still for as long as a rank is being cheered. Out of sight it walks on unplaced, and still ends where it was
+// going, so that the next walk starts there.
 Task WalkingCharacter::Stride(float x)
 {
     m_striding = true;
-    const Vector2 from = view().position();
-    if (x != from.x)
-        InvertWalkers(x - from.x);
-    const float duration = std::abs(x - from.x) * speed;
-    for (float elapsed = 0; elapsed < duration;)
+    m_from = view().position();
+    m_to = x;
+    if (x != m_from.x)
+        InvertWalkers(x - m_from.x);
+    m_duration = std::abs(x - m_from.x) * speed;
+    for (m_elapsed = 0; m_elapsed < m_duration;)
     {
         co_await NextFrame();
-        elapsed += rankingUp ? 0 : Time::DeltaTime();
-        view().SetPosition({Lerp(from.x, x, Clamp01(elapsed / duration)), from.y});
+        m_elapsed += rankingUp ? 0 : Time::DeltaTime();
+        if (seen || m_elapsed >= m_duration)
+            Place();
     }
     m_striding = false;
+}
+
+void WalkingCharacter::Place() const
+{
+    if (m_striding)
+        view().SetPosition({Lerp(m_from.x, m_to, m_duration > 0 ? Clamp01(m_elapsed / m_duration) : 1), m_from.y});
 }
 
 void WalkingCharacter::DoParticlesAnimation([[maybe_unused]] std::string_view amountToDisplay) const

@@ -24,6 +24,8 @@ public:
     // Below 0 faces left.
     void InvertWalkers(float scale) const;
     void Disable() const;
+    // Puts a figure that is walking where its walk has brought it.
+    void Place() const;
 
     std::string identifier;
     // Shows the floor's payouts.
@@ -36,6 +38,8 @@ public:
     bool walking = false;
     bool rankingUp = false;
     bool finishedAppearAnim = false;
+    // Its floor is in or near the window: only then is each step of a walk placed.
+    bool seen = true;
     std::vector<Puppet> walkerSkeletons;
 
 private:
@@ -45,5 +49,9 @@ private:
     Task Stride(float x);
 
     bool m_striding = false;
+    Vector2 m_from;
+    float m_to = 0;
+    float m_elapsed = 0;
+    float m_duration = 0;
 };
 }
