@@ -162,7 +162,7 @@ TEST_P(InvestmentScreens, FiguresScrolledIntoViewStandWhereTheirWalksHaveBrought
 
     InvestmentsDialog::instance->scrollRect.ScrollTo(top.view());
     ASSERT_TRUE(top.view().IsInView());
-    Engine::Current().beforeDrawn();
+    Automation::Draw();
     EXPECT_NE(walker.view().position().x, stale);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/time/Time.h"
 
 #include <QGuiApplication>
+#include <QQuickWindow>
 
 namespace landslide::Automation
 {
@@ -110,8 +111,27 @@ void ResizeWindow(int width, int height)
     Stage::Current().Resize({width, height});
 }
 
+namespace
+{
+QImage Drawn()
+{
+    Stage& stage = Stage::Current();
+    stage.LayOut();
+    QQuickWindow& window = stage.window();
+    // A window that is not shown is grabbed outside the render loop, which would say this after laying it out.
+    if (!window.isExposed())
+        Q_EMIT window.afterAnimating();
+    return window.grabWindow();
+}
+}
+
+void Draw()
+{
+    Drawn();
+}
+
 bool SaveScreenshot(const std::filesystem::path& file)
 {
-    return Stage::Current().window().grabWindow().save(QString::fromStdString(file));
+    return Drawn().save(QString::fromStdString(file));
 }
 }

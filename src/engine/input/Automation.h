@@ -27,5 +27,7 @@ bool IsReachable(const Widget& widget);
 
 // In pixels.
 void ResizeWindow(int width, int height);
+// Lays the window out and draws it once, as the screen would, even while it is not shown.
+void Draw();
 bool SaveScreenshot(const std::filesystem::path& file);
 }
