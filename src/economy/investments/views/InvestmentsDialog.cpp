@@ -169,7 +169,8 @@ void InvestmentsDialog::Update()
 }
 
 // A scroll, a page turned, a resize or a floor added can bring floors into view after this frame's update: their
-// figures are placed before they are drawn. Asked only when the building has moved, so a still frame pays nothing.
+// figures are placed before they are drawn. Floors move only with the building or by changing its size, so the
+// floors are asked only when it has moved, and a still frame pays one look at where it stands.
 void InvestmentsDialog::PlaceFiguresComingIntoView()
 {
     if (const Widget::Placement placement = investmentGrid.placement();
