@@ -204,12 +204,10 @@ bool Widget::ContainsStagePoint(Vector2 point) const
 
 bool Widget::IsInView() const
 {
-    const QQuickItem* item = ItemOf(*this);
-    if (!item || !item->isVisible() || !item->window())
-        return false;
-    const QRectF window = item->window()->contentItem()->boundingRect();
-    const qreal margin = window.height() / 4;
-    return item->mapRectToScene(item->boundingRect()).intersects(window.adjusted(0, -margin, 0, margin));
+    const Placement at = placement();
+    const float margin = at.windowHeight / 4;
+    return QRectF(at.x, at.y, at.width, at.height)
+        .intersects(QRectF(0, -margin, at.windowWidth, at.windowHeight + 2 * margin));
 }
 
 Widget::Placement Widget::placement() const
