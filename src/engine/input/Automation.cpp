@@ -5,7 +5,6 @@
 #include "engine/time/Time.h"
 
 #include <QGuiApplication>
-#include <QQuickWindow>
 
 namespace landslide::Automation
 {
@@ -111,27 +110,14 @@ void ResizeWindow(int width, int height)
     Stage::Current().Resize({width, height});
 }
 
-namespace
-{
-QImage Drawn()
-{
-    Stage& stage = Stage::Current();
-    stage.LayOut();
-    QQuickWindow& window = stage.window();
-    // A window that is not shown is grabbed outside the render loop, which would say this after laying it out.
-    if (!window.isExposed())
-        Q_EMIT window.afterAnimating();
-    return window.grabWindow();
-}
-}
-
+// Grabbing lays the window out and raises what a frame on screen raises before it is drawn, shown or not.
 void Draw()
 {
-    Drawn();
+    Stage::Current().window().grabWindow();
 }
 
 bool SaveScreenshot(const std::filesystem::path& file)
 {
-    return Drawn().save(QString::fromStdString(file));
+    return Stage::Current().window().grabWindow().save(QString::fromStdString(file));
 }
 }
