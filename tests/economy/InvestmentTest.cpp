@@ -203,6 +203,51 @@ TEST_F(InvestmentTest, EveryEffectChangesItsStatsDescribesItselfAndComesOffAgain
     }
 }
 
+// On the way into a world the building already holds the world's floors while the stats still hold home's.
+TEST_F(InvestmentTest, AnEffectComesOffTheFloorsItWentOnWhateverTheBuildingHoldsThen)
+{
+    const struct
+    {
+        const char* type;
+        const char* options;
+    } cases[] = {
+        {"MultiplyAlignmentInvestmentBonus", R"("percent": 5, "alignment": "city")"},
+        {"MultiplyAlignmentInvestmentBonusByInvestmentAmount", R"("percent": 4, "source": "investment_default_1")"},
+        {"MultiplyAlignmentInvestmentBonusByResourceAmount", R"("percent": 2, "resource": "Premium")"},
+        {"MultiplyAlignmentInvestmentBonusByStafferAmount", R"("percent": 1)"},
+        {"MultiplyAlignmentInvestmentCost", R"("percent": -25)"},
+        {"MultiplyAlignmentInvestmentSpeed", R"("multiplier": 1.5)"},
+        {"MultiplyAlignmentInvestmentTime", R"("percent": -10)"},
+        {"SpellDefault2Effect", ""},
+        {"AdInvestmentBonusEffect", R"("percent": 50)"},
+    };
+    const auto state = [this]
+    {
+        Frames();
+        return std::tuple{Income(MILL).statValue(), Cost(MILL).GetPurchaseCost(1),
+                          investments().GetSpeedMultiplier(MILL), Interval(MILL)};
+    };
+    Own(MILL, 1);
+    Own(STALL, 5);
+    ResourceManager::instance().SetResource(ResourceType::PREMIUM, 7);
+    GameplayStatManager::instance().ModifyGameplayStatBase("staffers", 3);
+    const auto before = state();
+    InvestmentItemConfig moon;
+    moon.name = "investment_moon_1";
+    moon.alignment = "city";
+    for (const auto& [type, options] : cases)
+    {
+        SCOPED_TRACE(type);
+        const EffectPtr effect = Apply(type, fmt::format("{{{}}}", options));
+        EXPECT_NE(state(), before);
+        StringMap<const InvestmentItemConfig*> otherWorld{{moon.name, &moon}};
+        std::swap(investments().investmentConfigsByName, otherWorld);
+        EffectManager::instance().RemoveEffect(effect);
+        std::swap(investments().investmentConfigsByName, otherWorld);
+        EXPECT_EQ(state(), before);
+    }
+    EXPECT_EQ(CountLogged("is not a registered gameplay stat"), 0);
+}
 TEST_F(InvestmentTest, TheRowBuysTheChosenAmount)
 {
     SetPoints(BigInteger("1e200"));

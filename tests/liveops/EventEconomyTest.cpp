@@ -1,6 +1,7 @@
 #include "economy/investments/InvestmentManager.h"
 #include "economy/stats/GameplayStatManager.h"
 #include "economy/stats/StatConstants.h"
+#include "items/ItemManager.h"
 #include "liveops/EventTest.h"
 #include "politics/politicians/PoliticianManager.h"
 #include "progression/upgrades/UpgradeManager.h"
@@ -76,5 +77,20 @@ TEST_F(EventEconomyTest, AnAscensionRaisesUpgradePricesOnlyInTheMainGame)
     EXPECT_EQ(upgrade.adjustedCost().ValueOr(ResourceType::POINTS), 30);
     Enter();
     EXPECT_EQ(upgrade.adjustedCost().ValueOr(ResourceType::POINTS), 10);
+}
+
+// An effect comes off the stats that it went on; those built anew for the other world never held it.
+TEST_F(EventEconomyTest, AWorldIsEnteredAndLeftWithAClearLog)
+{
+    LaunchUnlocked();
+    ItemManager::instance().AddItem("badge_cove");
+    OwnEveryCard();
+    Settle();
+    Enter();
+    ChooseCandidate();
+    UpgradeManager::instance().ApplyUpgrade("party_plank");
+    Settle();
+    Leave();
+    EXPECT_EQ(CountLogged("is not a registered gameplay stat"), 0);
 }
 }

@@ -4,19 +4,28 @@
 
 namespace landslide
 {
-void StatEffect::OnApply()
+void PlacedModifiers::Add(const std::string& statName, ModifierPtr modifier, bool additive)
 {
     GameplayStatManager& stats = GameplayStatManager::instance();
-    const ModifierPtr modifier = MakeModifier();
-    for (const std::string& stat : Stats())
-        IsAdditive() ? stats.AddGameplayStatAdditive(stat, modifier) : stats.AddGameplayStatMultiplier(stat, modifier);
+    additive ? stats.AddGameplayStatAdditive(statName, std::move(modifier))
+             : stats.AddGameplayStatMultiplier(statName, std::move(modifier));
+    if (const auto* stat = stats.gameplayStats.Find(statName))
+        m_placements.push_back({stat->get(), additive});
 }
 
-void StatEffect::OnRemove()
+void PlacedModifiers::RemoveAll(std::string_view id)
 {
     GameplayStatManager& stats = GameplayStatManager::instance();
+    for (const auto& [stat, additive] : std::exchange(m_placements, {}))
+        if (stat)
+            additive ? stats.RemoveGameplayStatAdditiveWithId(stat->statName, id)
+                     : stats.RemoveGameplayStatMultipliersWithId(stat->statName, id);
+}
+
+void StatEffect::OnApply()
+{
+    const ModifierPtr modifier = MakeModifier();
     for (const std::string& stat : Stats())
-        IsAdditive() ? stats.RemoveGameplayStatAdditiveWithId(stat, id)
-                     : stats.RemoveGameplayStatMultipliersWithId(stat, id);
+        m_placed.Add(stat, modifier, IsAdditive());
 }
 }

@@ -5,6 +5,24 @@
 
 namespace landslide
 {
+// Where an effect's modifiers went, so that they come off those stats and no others: by then the names may be
+// another world's. A stat built anew since has lost them already.
+class PlacedModifiers
+{
+public:
+    void Add(const std::string& statName, ModifierPtr modifier, bool additive);
+    void RemoveAll(std::string_view id);
+
+private:
+    struct Placement
+    {
+        Ref<GameplayStat> stat;
+        bool additive = false;
+    };
+
+    std::vector<Placement> m_placements;
+};
+
 // An effect that puts one modifier on each of some stats, and takes it off again.
 class StatEffect : public BaseEffect
 {
@@ -17,6 +35,9 @@ protected:
     ModifierPtr Percent(float percent) const { return Fixed(GameplayStat::EncodePercent(percent)); }
 
     void OnApply() override;
-    void OnRemove() override;
+    void OnRemove() override { m_placed.RemoveAll(id); }
+
+private:
+    PlacedModifiers m_placed;
 };
 }

@@ -5,8 +5,8 @@
 #include "economy/effects/StatEffect.h"
 #include "economy/investments/InvestmentManager.h"
 #include "economy/investments/InvestmentStats.h"
-#include "economy/stats/GameplayStatManager.h"
 #include "economy/stats/StatModifiers.h"
+#include "economy/stats/StatUtil.h"
 
 namespace landslide
 {
@@ -166,13 +166,14 @@ class MultiplyAlignmentInvestmentTime : public BaseEffect
 {
     void OnApply() override
     {
-        for (const std::string& name : Aligned::Targets(*this))
+        m_floors = Aligned::Targets(*this);
+        for (const std::string& name : m_floors)
             InvestmentManager::instance().AddInvestmentTimeModifier(name, id, GetOptionPercent(true));
     }
 
     void OnRemove() override
     {
-        for (const std::string& name : Aligned::Targets(*this))
+        for (const std::string& name : std::exchange(m_floors, {}))
             InvestmentManager::instance().RemoveInvestmentTimeModifier(name, id);
     }
 
@@ -180,6 +181,9 @@ class MultiplyAlignmentInvestmentTime : public BaseEffect
     {
         return Aligned::Describe(*this, "time", {{"percent", FormatDecimal(-GetOptionPercent(true))}});
     }
+
+    // The floors of the world that it was applied in, which may no longer be the building's when it comes off.
+    Names m_floors;
 };
 
 class InvestmentFocus : public BaseEffect
@@ -190,18 +194,13 @@ class InvestmentFocus : public BaseEffect
         AddPercent(COST, GetOptionCostPercent(false));
     }
 
-    void OnRemove() override
-    {
-        for (const std::string& name : Listed::Targets(*this))
-            for (const StatNamer statOf : {INCOME, COST})
-                GameplayStatManager::instance().RemoveGameplayStatMultipliersWithId(statOf(name), id);
-    }
+    void OnRemove() override { m_placed.RemoveAll(id); }
 
-    void AddPercent(StatNamer statOf, float percent) const
+    void AddPercent(StatNamer statOf, float percent)
     {
         const auto modifier = std::make_shared<GameplayStatModifier>(id, GameplayStat::EncodePercent(percent));
         for (const std::string& name : Listed::Targets(*this))
-            GameplayStatManager::instance().AddGameplayStatMultiplier(statOf(name), modifier);
+            m_placed.Add(statOf(name), modifier, false);
     }
 
     std::string GetLocalizedDescription() const override
@@ -210,6 +209,8 @@ class InvestmentFocus : public BaseEffect
                                                          {"bonusPercent", FormatDecimal(GetOptionBonusPercent(false))},
                                                          {"costPercent", FormatDecimal(-GetOptionCostPercent(false))}});
     }
+
+    PlacedModifiers m_placed;
 };
 
 // Its limit is on the scale of the multiplier, not of the percent: it never takes off more than about 2.3%.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bignum/BigInteger.h"
+#include "engine/base/Ref.h"
 
 #include <memory>
 #include <string>
@@ -45,7 +46,7 @@ using ModifierPtr = std::shared_ptr<GameplayStatModifier>;
 
 // A named quantity of the economy: a base, compounded by its multipliers in order, plus its additives.
 // It is worked out at most once a frame, unless it is changed in between.
-class GameplayStat
+class GameplayStat : public Trackable
 {
 public:
     GameplayStat(std::string name, BigInteger base);
