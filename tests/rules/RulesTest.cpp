@@ -97,6 +97,26 @@ TEST_F(RulesTest, AWithdrawalIsPutIntoWordsWithItsAccount)
                 testing::HasSubstr(LocalizationManager::instance().GetBankAccountName("banked_premium")));
 }
 
+// A prize list says what each prize is, and more only of pulls and spells; a kind that the game cannot grant is named.
+TEST_F(RulesTest, APrizeWithNothingMoreToSayIsDescribedInSilence)
+{
+    LaunchPastOpening();
+    const auto prizes = Deserialize<Rewards>(R"([
+        {"type": "Resource", "parameters": {"resourceType": "Premium", "resourceAmount": "250"}},
+        {"type": "Spell", "parameters": {"name": "default_1", "count": 2}},
+        {"type": "Item", "parameters": {"name": "badge_cove", "count": 1}},
+        {"type": "TimeWarpPack", "parameters": {"string": "small"}},
+        {"type": "SurpriseBoxPull", "parameters": {"boxName": "box", "pullAmount": "1"}}])");
+    EXPECT_THAT(RewardHelper::LocalizeRewards(prizes), testing::HasSubstr("a campaign boost"));
+    EXPECT_NE(RewardHelper::LocalizeRewardsDescription(prizes), "");
+    EXPECT_EQ(CountLogged("Unhandled reward type"), 0);
+
+    const auto gearBox = Deserialize<RewardConfig>(R"({"type": "GearBox", "parameters": {}})");
+    EXPECT_EQ(RewardHelper::LocalizeRewardDescription(gearBox), "");
+    RewardHelper::LocalizeReward(gearBox);
+    EXPECT_EQ(CountLogged("Unhandled reward type GearBox"), 2);
+}
+
 TEST_F(RulesTest, CostsArePaidWholeOrNotAtAll)
 {
     LaunchPastOpening();

@@ -197,6 +197,11 @@ void Register(RewardType type, Grant grant, Check check)
     Registry<Granter>::Add(EnumName(type), {grant, check});
 }
 
+bool IsGranted(RewardType type)
+{
+    return Registry<Granter>::Find(EnumName(type)) != nullptr;
+}
+
 void ApplyReward(const RewardConfig& reward, int count, std::int64_t applyTimestamp, bool applyEffect,
                  std::string_view context)
 {

@@ -38,6 +38,8 @@ using Grant = void (*)(const RewardConfig& reward, const RewardGrant& how);
 // when nothing does.
 using Check = std::string (*)(const RewardConfig& reward);
 void Register(RewardType type, Grant grant, Check check = nullptr);
+// Some area pays rewards of the type.
+bool IsGranted(RewardType type);
 
 // Neither saves.
 void ApplyReward(const RewardConfig& reward, int count = 1, std::int64_t applyTimestamp = 0, bool applyEffect = true,

@@ -22,6 +22,13 @@ Nothing Unhandled(const RewardConfig& reward)
     return {};
 }
 
+// A text that has nothing to say of a kind that the game grants is empty by design; only the others are a fault.
+template<class Nothing = std::string>
+Nothing NothingToSay(const RewardConfig& reward)
+{
+    return IsGranted(reward.type) ? Nothing() : Unhandled<Nothing>(reward);
+}
+
 template<class Describe>
 std::string Joined(const Rewards& rewards, std::string_view separator, Describe describe)
 {
@@ -62,7 +69,7 @@ Replacements ReplacementsOf(const RewardConfig& reward, int resourceMultiplier)
     case RewardType::BankAccountWithdrawal:
         return {{"account", texts.GetBankAccountName(GetBankAccountWithdrawalRewardName(reward))}};
     default:
-        return Unhandled<Replacements>(reward);
+        return NothingToSay<Replacements>(reward);
     }
 }
 }
@@ -105,7 +112,7 @@ std::string LocalizeRewardDescription(const RewardConfig& reward)
         return GachaBoxManager::instance().LocalizeGachaBoxPullDescription(GetPoliticianPullRewardName(reward));
     if (reward.type == RewardType::Spell)
         return SpellManager::instance().LocalizeSpellEffects(GetSpellRewardName(reward), GetSpellRewardCount(reward));
-    return Unhandled(reward);
+    return NothingToSay(reward);
 }
 
 std::string LocalizeRewardsDescription(const Rewards& rewards)
