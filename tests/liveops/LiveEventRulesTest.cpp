@@ -1,19 +1,24 @@
 #include "economy/costs/CostHelper.h"
+#include "economy/idle/IdleManager.h"
+#include "economy/investments/InvestmentManager.h"
 #include "economy/stats/StatConstants.h"
 #include "items/ItemManager.h"
 #include "items/equipment/EnchantmentManager.h"
+#include "items/spells/SpellManager.h"
 #include "liveops/EventTest.h"
 #include "liveops/events/UserEventRewardsManager.h"
 #include "liveops/offers/OfferPopupManager.h"
 #include "liveops/sales/UserEventSalesManager.h"
 #include "progression/retirement/RetirementManager.h"
 #include "progression/trophies/TrophyManager.h"
+#include "progression/upgrades/UpgradeManager.h"
 #include "services/LocalServices.h"
 #include "session/user/UserManager.h"
 #include "shop/boxes/GachaBoxManager.h"
 #include "shop/catalogue/ShopManager.h"
 #include "shop/views/ShopDialog.h"
 #include "shop/views/ShopGridItem.h"
+#include "tutorials/narrator/AnnouncementDialog.h"
 #include "ui/dialogs/DialogManager.h"
 
 namespace landslide
@@ -22,6 +27,7 @@ namespace
 {
 using enum UserEventSaleState;
 constexpr int DAY = TimeUtil::SECONDS_PER_DAY;
+constexpr int HOUR = 3600;
 
 TEST_F(EventTest, LevelsOfEquipmentGrowDearerAndRetiringKeepsThem)
 {
@@ -202,6 +208,83 @@ TEST_F(EventTest, AnEventThatWasNotPlayedIsClosedWithOneReadAndNoSpeech)
     const int settled = reads();
     Play(60, 0.5);
     EXPECT_EQ(reads(), settled);
+}
+
+// A prize of 12 hours' boost for every place, dated from the run's end.
+class TimedPrizeTest : public EventTest
+{
+public:
+    TimedPrizeTest()
+    {
+        for (const char* world : {"cove", "moon"})
+            EditContent(fmt::format("data/config/user_events/progressionLeaderboard_{}.json", world),
+                        [](Json& board)
+                        {
+                            board.as_object()["rewardGroups"] = ParseJson(R"({"weekly": [[
+                                {"type": "Spell", "parameters": {"name": "SpellEventVictoryLap", "count": 2}}]]})");
+                        });
+    }
+
+    // Ranked in the run that is on.
+    void PlayARunAndLeave()
+    {
+        Enter();
+        if (!CandidateManager::instance().HasStarted())
+            ChooseCandidate();
+        WinLevels(1);
+        Leave();
+    }
+
+    // All that the narrator says once the welcome back is closed.
+    std::string HeardAfterTheWelcomeBack()
+    {
+        Tap("FancyConfirmWelcomeBackDialog/closeXButton");
+        std::string heard;
+        for (Play(1); IsShown("AnnouncementDialog"); Play(1))
+        {
+            Play(AnnouncementDialog::DISMISS_DELAY + 0.5);
+            heard += TextsIn(Find("AnnouncementDialog"));
+            Tap("AnnouncementDialog/continueButton");
+        }
+        return heard;
+    }
+};
+
+// The boost of a run's prize starts at the run's end. A player back 2 days later had all 12 hours of it while away, one
+// back 3 hours later 3 of them, and has the other 9 still to come. Both are away a day before the end too, and a floor
+// at home earns by itself.
+TEST_F(TimedPrizeTest, IsPaidForThePartOfTheTimeAwayThatItCovers)
+{
+    const struct
+    {
+        int backAfterTheEnd;
+        int boostedAway;
+    } cases[] = {{2 * DAY, 12 * HOUR}, {3 * HOUR, 3 * HOUR}};
+    LaunchUnlocked();
+    InvestmentManager::instance().SetInvestmentAmount("investment_default_1", 10);
+    UpgradeManager::instance().PurchaseUpgrade("mad_matt");
+    for (const auto& [backAfterTheEnd, boostedAway] : cases)
+    {
+        SCOPED_TRACE(backAfterTheEnd);
+        PlayARunAndLeave();
+        const std::string schedule = events().GetEligibleScheduleName();
+        Relaunch(events().GetEligibleScheduleConfig()->GetTimeLeftToEnd() - DAY);
+        Settle();
+        const IdleManager& idle = IdleManager::instance();
+        const int away = DAY + backAfterTheEnd;
+        const BigInteger expected = idle.CalculateTimeWarpPoints(away) + idle.CalculateTimeWarpPoints(boostedAway) / 2;
+        const BigInteger before = Owned("Points");
+        Relaunch(away);
+        PlayUntil([&] { return UserEventRewardsManager::AreEventRewardsAlreadyApplied(schedule); });
+        Frames(2);
+        const BigInteger gained = Owned("Points") - before;
+        EXPECT_LT(BigInteger::Abs(gained - expected) * 1000, expected)
+            << gained.ToString() << " " << expected.ToString();
+        EXPECT_THAT(HeardAfterTheWelcomeBack(), testing::HasSubstr("while you were away, too"));
+        EXPECT_NEAR(SpellManager::instance().GetSpellTimeRemaining("SpellEventVictoryLap"), 12 * HOUR - boostedAway,
+                    60);
+        Settle();
+    }
 }
 
 // Its day runs from one midnight of the event to the next, both of which belong to the days around it.

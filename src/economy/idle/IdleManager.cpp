@@ -186,6 +186,8 @@ void IdleManager::ProcessOffline()
     if (seconds < 1)
         return;
     const int paid = std::min(seconds, MAX_OFFLINE_BONUS_DURATION);
+    timeAwayPaidFrom = last;
+    timeAwayPaidUntil = SaturatedTimeSum(last, paid);
     GreetPlayer(ReplayTimeAway(last, paid), paid);
     ModifyGameTimeSavedStat(seconds);
 }
@@ -265,6 +267,25 @@ void IdleManager::ProcessTimeWarp(int seconds, bool displayDialog)
     if (displayDialog)
         AnnounceTimeWarp(total, seconds);
     ModifyGameTimeSavedStat(seconds);
+}
+
+// The replay paid that stretch without the spell, so what the spell adds is paid on top, at the rates in force now.
+BigInteger IdleManager::PaySpellForTimeAway(std::string_view spellName, std::int64_t from, std::int64_t until)
+{
+    SpellManager& spells = SpellManager::instance();
+    const std::int64_t start = std::max(from, timeAwayPaidFrom);
+    const std::int64_t end = std::min(until, timeAwayPaidUntil);
+    if (end <= start || !spells.IsSpellActive(spellName))
+        return 0;
+    const int seconds = Saturate(end - start);
+    spells.RemoveSpellEffects(spellName);
+    const BigInteger without = CalculateUnattendedPoints(seconds);
+    spells.ApplySpellEffects(spellName);
+    const BigInteger added = CalculateUnattendedPoints(seconds) - without;
+    if (added <= 0)
+        return 0;
+    ResourceManager::instance().ModifyResource(ResourceType::POINTS, added);
+    return added;
 }
 
 std::int64_t IdleManager::GetLastIdleTime(std::int64_t defaultValue) const

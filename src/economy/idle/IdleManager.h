@@ -31,6 +31,9 @@ public:
     BigInteger offlineGoldBonusPoints;
     bool processOfflineNextUpdate = false;
     double lastIdleProcessTime = 0;
+    // The stretch of the calendar that the last replay of time away paid.
+    std::int64_t timeAwayPaidFrom = 0;
+    std::int64_t timeAwayPaidUntil = 0;
 
     Task Initialize();
     Task PreSwitchMode() = delete;
@@ -44,6 +47,8 @@ public:
     BigInteger ProcessOfflineChunk(int seconds);
     OfflineActions GenerateOfflineActions(std::int64_t lastIdleTime, std::int64_t offlineEndTime) const;
     void ProcessTimeWarp(int seconds, bool displayDialog);
+    // A spell granted after the replay of the time away, but dated to run within it: what it would have added there.
+    BigInteger PaySpellForTimeAway(std::string_view spellName, std::int64_t from, std::int64_t until);
 
     std::int64_t GetLastIdleTime(std::int64_t defaultValue = 0) const;
     void SetLastIdleTime(std::int64_t value);

@@ -1,7 +1,10 @@
 #include "liveops/events/UserEventRewardsManager.h"
 
+#include "bignum/BigIntegerUtil.h"
 #include "core/localization/LocalizationManager.h"
 #include "core/text/StringUtil.h"
+#include "economy/idle/IdleManager.h"
+#include "items/spells/SpellManager.h"
 #include "liveops/events/UserEventManager.h"
 #include "rules/rewards/RewardHelper.h"
 #include "session/SessionManager.h"
@@ -20,12 +23,40 @@ std::string TagOf(const std::string& scheduleName)
     return UserEventRewardsManager::EVENT_REWARDS_APPLIED_TAG_PREFIX + scheduleName;
 }
 
-void Congratulate(int position)
+void Congratulate(int position, const BigInteger& paidForTimeAway)
 {
     const std::string speech =
         Localize("event_reward_text_1", {{"position", StringUtil::AddCommasAtThousands(position + 1)}});
-    if (auto* narrator = DialogManager::Open<AnnouncementDialog>(NarratorState::thumbup, speech))
-        narrator->Queue(NarratorState::thumbup, Localize("event_reward_text_2"), "", false, false);
+    auto* narrator = DialogManager::Open<AnnouncementDialog>(NarratorState::thumbup, speech);
+    if (!narrator)
+        return;
+    narrator->Queue(NarratorState::thumbup, Localize("event_reward_text_2"), "", false, false);
+    if (paidForTimeAway > 0)
+        narrator->Queue(NarratorState::thumbup,
+                        Localize("event_reward_time_away", {{"points", BigIntegerUtil::Abbreviate(paidForTimeAway)}}),
+                        "", false, false);
+}
+
+// Where each spell of the prize stood before it: one that ran already was paid with the time away as it ran.
+StringMap<std::int64_t> SpellEnds(const Rewards& rewards)
+{
+    StringMap<std::int64_t> ends;
+    for (const RewardConfig& reward : rewards)
+        if (reward.type == RewardType::Spell)
+            if (const std::string spell = RewardHelper::GetSpellRewardName(reward); !spell.empty())
+                ends[spell] = SpellManager::instance().GetEndTime(spell);
+    return ends;
+}
+
+// A timed prize runs from the end of the run, which may lie in the time away that was paid before the prize came.
+BigInteger PayForTimeAway(std::int64_t runEnd, const StringMap<std::int64_t>& endsBefore)
+{
+    SpellManager& spells = SpellManager::instance();
+    BigInteger paid;
+    for (const auto& [spell, endBefore] : endsBefore)
+        paid +=
+            IdleManager::instance().PaySpellForTimeAway(spell, std::max(runEnd, endBefore), spells.GetEndTime(spell));
+    return paid;
 }
 }
 
@@ -109,6 +140,7 @@ const Rewards* UserEventRewardsManager::FindRewards(const UserEventScheduleConfi
 // A timed reward runs from the end of the event.
 void UserEventRewardsManager::Grant(const UserEventScheduleConfig& schedule, int position)
 {
+    BigInteger paidForTimeAway;
     MarkEventRewardsAsApplied(schedule.name, NO_REWARDS_APPLIED);
     if (const Rewards* rewards = FindRewards(schedule, position))
     {
@@ -116,10 +148,12 @@ void UserEventRewardsManager::Grant(const UserEventScheduleConfig& schedule, int
         MarkEventRewardsAsApplied(schedule.name,
                                   fmt::format("{};{}", schedule.progressionLeaderboardRewardGroup, tierIndex));
         EconomyAnalyticsEvent record("EventReward", RewardHelper::SummarizeRewards(*rewards), schedule.name);
+        const StringMap<std::int64_t> spellEnds = SpellEnds(*rewards);
         RewardHelper::ApplyRewards(*rewards, 1, schedule.GetEndTimestamp());
+        paidForTimeAway = PayForTimeAway(schedule.GetEndTimestamp(), spellEnds);
         AnalyticsHelper::TrackEvent(record);
     }
     SessionManager::instance().SaveUser();
-    Congratulate(position);
+    Congratulate(position, paidForTimeAway);
 }
 }
