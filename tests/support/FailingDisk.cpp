@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <list>
 #include <sqlite3.h>
 
@@ -108,5 +109,19 @@ void FailingDisk::Heal()
 void FailingDisk::RefuseOpening(int systemError)
 {
     denial = systemError;
+}
+
+FullDisk::FullDisk(std::uintmax_t room) : m_signal(std::signal(SIGXFSZ, SIG_IGN))
+{
+    getrlimit(RLIMIT_FSIZE, &m_before);
+    rlimit limit = m_before;
+    limit.rlim_cur = static_cast<rlim_t>(room);
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+FullDisk::~FullDisk()
+{
+    setrlimit(RLIMIT_FSIZE, &m_before);
+    std::signal(SIGXFSZ, m_signal);
 }
 }

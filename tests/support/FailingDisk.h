@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cerrno>
+#include <cstdint>
+#include <sys/resource.h>
 
 namespace landslide
 {
@@ -19,5 +21,20 @@ public:
     void Heal();
     // Files are then not opened at all, as when the system refuses with that error.
     void RefuseOpening(int systemError);
+};
+
+// While one lives, no file of the process grows past the bytes given, as on a full disk: a write past them fails, with
+// EFBIG where a full disk gives ENOSPC. The signal that the system sends with the refusal is ignored meanwhile.
+class FullDisk
+{
+public:
+    explicit FullDisk(std::uintmax_t room);
+    ~FullDisk();
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+private:
+    rlimit m_before{};
+    void (*m_signal)(int) = nullptr;
 };
 }
