@@ -383,5 +383,34 @@ TEST_F(ServiceStorageTest, ALogKeepsItsNewestRecordsWithinItsBound)
         bytes += file.file_size();
     EXPECT_LE(bytes, 2000);
 }
+
+// A record cut short, by a kill or a full disk, loses only itself: the next one starts a line of its own, also when the
+// disk has room again within the same launch.
+TEST_F(ServiceStorageTest, ALogStartsEachLaunchOnANewLineAndWritesAgainOnceThereIsRoom)
+{
+    const std::filesystem::path file = DataFolder() / "logs" / "test.jsonl";
+    const auto launches = [&](const BoundedLog& log)
+    {
+        std::vector<Json> found;
+        for (const Dictionary& fields : log.Read("tick"))
+            found.push_back(fields.at("launch"));
+        return found;
+    };
+    {
+        BoundedLog log(file);
+        log.Append("tick", {{"launch", 1}});
+    }
+    std::ofstream(file, std::ios::app) << R"({"time": 0, "name": "tick", "fie)";
+    BoundedLog log(file);
+    log.Append("tick", {{"launch", 2}});
+    EXPECT_EQ(launches(log), (std::vector<Json>{1, 2}));
+    {
+        FullDisk disk(std::filesystem::file_size(file) + 10);
+        log.Append("tick", {{"launch", 3}});
+    }
+    log.Append("tick", {{"launch", 4}});
+    log.Append("tick", {{"launch", 5}});
+    EXPECT_EQ(launches(log), (std::vector<Json>{1, 2, 4, 5}));
+}
 }
 }
