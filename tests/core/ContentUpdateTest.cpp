@@ -203,7 +203,7 @@ TEST_F(ContentUpdateTest, ABadDownloadLeavesAPlayableGameAndTheSave)
         {"altered bundle", [&] { replaceIn(bundle, "1234", "4321"); }},
         {"stalled bundle", [&] { SetEnvironment("DownloadTimeout", 1), server.Stall("default_data"); }},
     };
-    const auto survive = [&](const Fault& fault, bool hasManifest)
+    const auto survive = [&](const Fault& fault)
     {
         SCOPED_TRACE(fault.name);
         Publish(SPRING, 1234);
@@ -211,7 +211,7 @@ TEST_F(ContentUpdateTest, ABadDownloadLeavesAPlayableGameAndTheSave)
         LaunchOnline();
         EXPECT_EQ(Price(), shippedPrice);
         EXPECT_EQ(StoredCounter("votes"), 7);
-        EXPECT_EQ(LocalStorage::HasKey("DLCVersion"), hasManifest);
+        EXPECT_FALSE(LocalStorage::HasKey("DLCVersion"));
         EXPECT_THAT(TextsIn(Find("AlertDialog")), HasSubstr("You can play on"));
         Play(0.5);
         Tap("AlertDialog/okButton");
@@ -222,10 +222,62 @@ TEST_F(ContentUpdateTest, ABadDownloadLeavesAPlayableGameAndTheSave)
     for (const char* error : {"DownloadManager Fetch Error", "You can play on", "default_data failed with"})
         ExpectError(error);
     for (const Fault& fault : manifestFaults)
-        survive(fault, false);
+        survive(fault);
     EXPECT_TRUE(fs::is_empty(DataFolder() / "content/packed"));
     for (const Fault& fault : bundleFaults)
-        survive(fault, true);
+        survive(fault);
+}
+
+// As a kill or a server gone partway through a version's bundles leaves it.
+TEST_F(ContentUpdateTest, AnUpdateCutShortLeavesTheLastWholeVersionServing)
+{
+    BecomeVeteran();
+    Publish(SPRING, 1234);
+    LaunchOnline();
+    Quit();
+
+    Publish(SUMMER, 99);
+    SetEnvironment("DownloadTimeout", 1);
+    server.Stall("default_data");
+    for (const char* error : {"You can play on", "default_data failed with"})
+        ExpectError(error);
+    LaunchOnline();
+    EXPECT_EQ(LocalStorage::Get("DLCVersion", ""), SPRING);
+    Play(0.5);
+    Tap("AlertDialog/okButton");
+    Quit();
+
+    server.Stop();
+    LaunchOnline();
+    EXPECT_EQ(Price(), 1234);
+    EXPECT_EQ(Localize("slogan"), SPRING);
+    EXPECT_TRUE(downloads().AllBundlesLoaded());
+}
+
+// As a full disk leaves the cache: verified, with no room to unpack it.
+TEST_F(ContentUpdateTest, ACachedVersionThatCannotBeUnpackedIsToldAndUnpackedOnceThereIsRoom)
+{
+    BecomeVeteran();
+    Publish(SPRING, 1234);
+    LaunchOnline();
+    Quit();
+
+    server.Stop();
+    const fs::path unpacked = DataFolder() / "content/unpacked";
+    fs::remove_all(unpacked);
+    Write(unpacked, "in the way");
+    ExpectError("You can play on");
+    LaunchOnline();
+    EXPECT_EQ(Price(), shippedPrice);
+    EXPECT_THAT(TextsIn(Find("AlertDialog")), HasSubstr("You can play on"));
+    Play(0.5);
+    Tap("AlertDialog/okButton");
+
+    fs::remove(unpacked);
+    GameManager::Run(&GameManager::HardRestart, true);
+    AwaitNetwork(&GameManager::IsReady);
+    EXPECT_EQ(Price(), 1234);
+    EXPECT_TRUE(downloads().AllBundlesLoaded());
 }
 
 // The shipped file, with one value changed.

@@ -73,7 +73,9 @@ Task DownloadManager::PreInitialize()
                              [this](const auto& name) { return DownloadCache::Holds(CachedRequest(name).File()); }))
         co_return;
     co_await LoadCachedBundles(names);
-    RemoveOtherVersions();
+    // What could not be unpacked stays in the cache for the next try.
+    if (!m_loadedAssetBundles.empty())
+        RemoveOtherVersions();
 }
 
 Task DownloadManager::Initialize()
@@ -86,6 +88,9 @@ Task DownloadManager::Initialize()
         m_disableFirstSessionDLC && PlayFabManager::instance().newlyCreated && PlatformUtil::isIPhone();
     if (m_assetBundlesEnabled && !skipped)
         co_await CheckManifest();
+    // Unless the check has loaded the content since, or told of its own failure.
+    if (std::exchange(m_cacheFailureUntold, false) && m_loadedAssetBundles.empty())
+        LogError(Localize("DLC_Not_Available"), true);
     initializing = false;
     initialized = true;
 }
@@ -135,7 +140,6 @@ Task DownloadManager::CheckManifest()
     co_await FetchManifest();
     if (!m_manifest)
         co_return;
-    SaveCachedVersion();
     co_await InstallUpdate();
 }
 
@@ -186,6 +190,9 @@ Task DownloadManager::InstallUpdate()
     LoadingPanel::OnUpdateProgressBar.RemoveAll(this);
     if (!m_updateLoaded)
         co_return LogError(Localize("DLC_Not_Available"), true);
+    // Until every bundle of a version is whole, the next start loads the last version that was.
+    if (AllBundlesLoaded())
+        SaveCachedVersion();
     co_await GameManager::AwaitHardRestart(false);
 }
 
@@ -254,7 +261,9 @@ void DownloadManager::LogError(const std::string& error, bool showDialog)
 {
     Log::Error("{}", error);
     AnalyticsHelper::TrackErrorEvent("transaction", error);
-    if (showDialog)
-        DialogHelper::DisplayAlert(Localize("AlertTitle_DLC_Error"), error);
+    if (!showDialog)
+        return;
+    instance().m_cacheFailureUntold = false;
+    DialogHelper::DisplayAlert(Localize("AlertTitle_DLC_Error"), error);
 }
 }

@@ -137,5 +137,7 @@ private:
     std::string m_cachedRootUrl;
     std::vector<AssetBundleRef> m_loadedAssetBundles;
     bool m_updateLoaded = false;
+    // The cached version could not be loaded at the start, before any alert can show, and the player is yet to be told.
+    bool m_cacheFailureUntold = false;
 };
 }

@@ -62,16 +62,25 @@ DownloadManager::FetchRequest DownloadManager::CachedRequest(const std::string& 
     return {bundleName, m_cachedRootUrl, entry ? entry->sha256 : ""};
 }
 
+// All of them or, when one cannot be read or unpacked (the disk may be full), none: the version check then sees no
+// content in use, and tries again.
 Task DownloadManager::LoadCachedBundles(Names bundleNames)
 {
     m_loadedAssetBundles.clear();
+    std::vector<AssetBundleRef> loaded;
     for (const std::string& name : bundleNames)
     {
         FetchRequest request = CachedRequest(name);
         request.fetch.emplace(request.File());
         co_await Until([&] { return request.IsDone(); });
-        m_loadedAssetBundles.push_back(request.ToRef());
+        if (!request.bundle)
+        {
+            m_cacheFailureUntold = true;
+            co_return Log::Warning("The cached bundle {} cannot be loaded: {}", name, request.fetch->error);
+        }
+        loaded.push_back(request.ToRef());
     }
+    m_loadedAssetBundles = std::move(loaded);
     co_await NextFrame();
 }
 
