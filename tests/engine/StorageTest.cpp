@@ -27,8 +27,8 @@ public:
     fs::path PreferencesFile() const { return DataFolder() / "preferences.json"; }
 };
 
-// What does not fit leaves the old file as it was, and nothing beside it; once there is room the same changes are
-// written.
+// What does not fit leaves the old file as it was, and nothing beside it, and says why; once there is room the same
+// changes are written.
 TEST_F(FileStorageTest, AWholeFileThatDoesNotFitLeavesTheOldOneByteForByte)
 {
     Preferences::Open(PreferencesFile());
@@ -42,10 +42,11 @@ TEST_F(FileStorageTest, AWholeFileThatDoesNotFitLeavesTheOldOneByteForByte)
         FullDisk disk(room);
         Preferences::SetString("commonProps", large + std::to_string(room));
         EXPECT_FALSE(Preferences::Save());
-        EXPECT_FALSE(WriteFileAtomically(DataFolder() / "manifest", large));
+        EXPECT_EQ(WriteFileAtomically(DataFolder() / "manifest", large), std::errc::file_too_large);
         EXPECT_EQ(Read(PreferencesFile()), before);
         EXPECT_EQ(FilesIn(DataFolder()), std::vector{PreferencesFile()});
     }
+    EXPECT_EQ(CountLogged("The preferences cannot be written: File too large."), 3);
     EXPECT_TRUE(Preferences::Save());
     Preferences::Open(PreferencesFile());
     EXPECT_EQ(Preferences::GetString("guid"), "kept");

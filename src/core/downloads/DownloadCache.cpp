@@ -22,7 +22,7 @@ fs::path UnpackedRoot()
     return Engine::Options().dataFolder / "content/unpacked";
 }
 
-bool Store(const RemoteFile& file, std::string_view bytes)
+std::error_code Store(const RemoteFile& file, std::string_view bytes)
 {
     std::error_code failed;
     fs::create_directories(PackedRoot(), failed);
@@ -90,8 +90,8 @@ void CacheFetch::Accept(const HttpRequest& request)
         error = request.error();
     else if (!file.isGenuine(request.body()))
         error = "The file failed its verification.";
-    else if (!Store(file, request.body()))
-        error = "The file could not be stored.";
+    else if (const std::error_code failed = Store(file, request.body()))
+        error = fmt::format("The file could not be stored: {}.", failed.message());
     else
         bytes = request.body();
 }

@@ -1,6 +1,7 @@
 #include "engine/storage/Files.h"
 
 #include <QSaveFile>
+#include <cerrno>
 #include <unistd.h>
 
 namespace landslide
@@ -16,10 +17,13 @@ bool Reached(QSaveFile& draft, std::string_view content)
 }
 }
 
-bool WriteFileAtomically(const std::filesystem::path& file, std::string_view content)
+std::error_code WriteFileAtomically(const std::filesystem::path& file, std::string_view content)
 {
     QSaveFile draft(QString::fromStdString(file));
-    return draft.open(QIODevice::WriteOnly) && draft.setPermissions(QSaveFile::ReadOwner | QSaveFile::WriteOwner) &&
-           Reached(draft, content) && draft.commit();
+    errno = 0;
+    if (draft.open(QIODevice::WriteOnly) && draft.setPermissions(QSaveFile::ReadOwner | QSaveFile::WriteOwner) &&
+        Reached(draft, content) && draft.commit())
+        return {};
+    return {errno != 0 ? errno : EIO, std::system_category()};
 }
 }

@@ -109,11 +109,17 @@ void DeleteAll()
     changed = true;
 }
 
+// The changes stay to be written by the next save.
 bool Save()
 {
-    changed = changed && !WriteFileAtomically(location, FormatJson(entries));
-    if (changed)
-        Log::Warning("The preferences cannot be written.");
-    return !changed;
+    if (!changed)
+        return true;
+    if (const std::error_code failed = WriteFileAtomically(location, FormatJson(entries)))
+    {
+        Log::Warning("The preferences cannot be written: {}.", failed.message());
+        return false;
+    }
+    changed = false;
+    return true;
 }
 }
