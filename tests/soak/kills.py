@@ -5,7 +5,8 @@ Half of the folders are played by the real game on the offscreen platform, in re
 simulated time. Each launch logs "Loaded from cloud. N" when it has read save N and "Saved to cloud. N" when save N is
 written; a launch must load at least the last save that the one before it acknowledged, and log no error.
 With --full-disk, which needs the right to mount, the game plays on a small disk that fills up: it must stop for an
-alert and keep the save it had. A failure prints the seed that repeats it.
+alert, keep the save it had and leave every other file of its folder as it was, and the next start with room must read
+them all with no alert. A failure prints the seed that repeats it.
 """
 
 import argparse
@@ -119,40 +120,101 @@ def kill_trial(binaries, kills, folders, seed):
 
 
 def full_disk_trial(binaries):
-    with tempfile.TemporaryDirectory() as scratch:
+    with tempfile.TemporaryDirectory(ignore_cleanup_errors=True) as scratch:
         disk = Path(scratch) / "disk"
         disk.mkdir()
         subprocess.run(["mount", "-t", "tmpfs", "-o", "size=8m", "tmpfs", str(disk)], check=True)
         try:
-            folder = disk / "data"
-            launch = Launch(command_for("game", binaries, folder, 0), Path(scratch) / "full.log")
-            if not launch.wait_for(SAVED, 60):
-                launch.kill()
-                return fail_full_disk("the first save never came", launch)
-            saved = max(int(n) for n in SAVED.findall(launch.text()))
-            with open(disk / "filler", "wb") as filler:
-                try:
-                    while True:
-                        filler.write(b"\0" * 65536)
-                        filler.flush()
-                except OSError:
-                    pass
-            alerted = launch.wait_for(ALERT, 70)
-            launch.kill()
-            if not alerted:
-                return fail_full_disk("no alert was shown", launch)
-            print(f"On the full disk the game stopped for the alert {ALERT.search(launch.text()).group(1)}")
-            (disk / "filler").unlink()
-            relaunch = Launch(command_for("game", binaries, folder, 0), Path(scratch) / "relaunch.log")
-            loaded = relaunch.wait_for(LOADED, 60)
-            relaunch.kill()
-            found = [int(n) for n in LOADED.findall(relaunch.text())]
-            if not loaded or found[0] < saved or ERROR.search(relaunch.text()):
-                return fail_full_disk(f"the relaunch did not load save {saved} cleanly", relaunch)
-            print(f"After the full disk the game loaded save {found[0]}; save {saved} was the last acknowledged")
-            return True
+            passed = play_on_full_disk(binaries, disk / "data", disk / "filler", Path(scratch))
         finally:
-            subprocess.run(["umount", str(disk)], check=False)
+            unmount(disk)
+    return passed
+
+
+def play_on_full_disk(binaries, folder, filler, scratch):
+    launch = Launch(command_for("game", binaries, folder, 0), scratch / "full.log")
+    if not launch.wait_for(SAVED, 60):
+        launch.kill()
+        return fail_full_disk("the first save never came", launch)
+    saved = max(int(n) for n in SAVED.findall(launch.text()))
+    before = files_in(folder)
+    fill(filler)
+    if not stops_and_changes_nothing(launch, folder, before, "during play"):
+        return False
+    # A start writes what play may not, such as the device's preferences.
+    onto = Launch(command_for("game", binaries, folder, 0), scratch / "onto.log")
+    if not stops_and_changes_nothing(onto, folder, before, "at a start"):
+        return False
+
+    filler.unlink()
+    relaunch = Launch(command_for("game", binaries, folder, 0), scratch / "relaunch.log")
+    loaded = relaunch.wait_for(LOADED, 60)
+    # Long enough for what the start reads after the save, and for an alert about it.
+    time.sleep(5)
+    relaunch.kill()
+    found = [int(n) for n in LOADED.findall(relaunch.text())]
+    if not loaded or found[0] < saved or ERROR.search(relaunch.text()) or ALERT.search(relaunch.text()):
+        return fail_full_disk(f"the relaunch did not load save {saved} cleanly", relaunch)
+    set_aside = [str(p.relative_to(folder)) for p in folder.rglob("*.damaged")]
+    if set_aside:
+        return fail_full_disk("the relaunch set files aside: " + ", ".join(set_aside), relaunch)
+    print(f"After the full disk the game loaded save {found[0]}; save {saved} was the last acknowledged")
+    return True
+
+
+def stops_and_changes_nothing(launch, folder, before, when):
+    alerted = launch.wait_for(ALERT, 70)
+    launch.kill()
+    if not alerted:
+        return fail_full_disk(f"no alert was shown {when}", launch)
+    print(f"On the full disk {when} the game stopped for the alert {ALERT.search(launch.text()).group(1)}")
+    changed = changes(before, files_in(folder))
+    if changed:
+        return fail_full_disk(f"the full disk {when} changed files: " + "; ".join(changed), launch)
+    print(f"The full disk {when} left all {len(before)} files of the folder as they were")
+    return True
+
+
+def fill(filler):
+    with open(filler, "wb") as out:
+        try:
+            while True:
+                out.write(b"\0" * 65536)
+                out.flush()
+        except OSError:
+            pass
+
+
+def files_in(folder):
+    return {str(p.relative_to(folder)): p.read_bytes() for p in folder.rglob("*") if p.is_file()}
+
+
+def changes(before, after):
+    """What differs, but for the databases, which keep their own journals, and the logs, which a full disk may only
+    cut short at their end."""
+    found = []
+    for name in sorted(set(before) | set(after)):
+        old, new = before.get(name), after.get(name)
+        if ".sqlite" in name or (name.startswith("logs/") and new and old and new.startswith(old)):
+            continue
+        if old is None:
+            found.append(f"{name} appeared")
+        elif new is None:
+            found.append(f"{name} is gone")
+        elif old != new:
+            found.append(f"{name} went from {len(old)} bytes to {len(new)}")
+    return found
+
+
+def unmount(disk):
+    """A program that has only just ended may hold the disk for a moment. One that still holds it after that leaves it
+    to be unmounted once it lets go, and the trial reports its result all the same."""
+    for _ in range(20):
+        if subprocess.run(["umount", str(disk)], stderr=subprocess.DEVNULL).returncode == 0:
+            return
+        time.sleep(0.5)
+    subprocess.run(["umount", "--lazy", str(disk)], check=False)
+    print(f"The small disk was busy, and is unmounted once it is let go: {disk}")
 
 
 def fail_full_disk(why, launch):
