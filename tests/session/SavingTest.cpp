@@ -365,6 +365,19 @@ TEST_F(StorageTroubleTest, AtLaunchItIsNoUnreadableSave)
     EXPECT_EQ(Database(file, "").Scalar("SELECT id FROM players"), "elder");
 }
 
+// What the game would write there is lost with the folder, so the player is told while the campaign is still on screen,
+// and at each try after it.
+TEST_F(StorageTroubleTest, AFolderDeletedWhileTheGameRunsIsToldAtTheNextSave)
+{
+    LaunchAndSettle();
+    std::filesystem::remove_all(DataFolder());
+    users().SetCounter("pies", 3);
+    session().SaveUserImmediately();
+    CloseStorageAlert("StorageFolderGone", [] { EXPECT_EQ(users().GetCounter("pies"), 3); });
+    CloseStorageAlert("StorageFolderGone");
+    Quit();
+}
+
 TEST_F(SavingTest, WithTheBackendOffTheDeviceKeepsTheSaveAndGuardsADamagedOne)
 {
     const auto beginInEditor = [&]

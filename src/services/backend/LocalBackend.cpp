@@ -1,5 +1,6 @@
 #include "services/backend/LocalBackend.h"
 
+#include "engine/storage/HeldFolder.h"
 #include "engine/time/Time.h"
 
 namespace landslide
@@ -51,13 +52,16 @@ LocalBackend::LocalBackend(const std::filesystem::path& dataFolder, CredentialCh
                                                   {"deviceClock", true},
                                                   {"calendarMoves", WriteJson(store().CalendarMoves())}});
                        }}},
-      playerEvents(dataFolder / "logs" / "player_events.jsonl"), m_file(dataFolder / FILE_NAME),
+      playerEvents(dataFolder / "logs" / "player_events.jsonl"), m_folder(dataFolder), m_file(dataFolder / FILE_NAME),
       m_checkCredentials(std::move(checkCredentials))
 {
 }
 
+// The open file still reads and writes once its folder is deleted, and all of it goes when the game ends.
 BackendStore& LocalBackend::store()
 {
+    if (!IsNamed(m_folder))
+        throw ServerError(StorageFolderGone, "The data folder has been deleted.");
     try
     {
         return m_store ? *m_store : m_store.emplace(m_file);
