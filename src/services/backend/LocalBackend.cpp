@@ -229,10 +229,16 @@ std::string LocalBackend::NameProvenBy(const BrimwellCredentials& credentials) c
     throw BackendError{InvalidBrimwellToken, "The token is not that account's."};
 }
 
+// SQLite takes an empty file for a new database, and would write over what is left of it. A login is the first call
+// only where the device names a guest or an account that has played here, which an empty file cannot hold: a device
+// that names nobody looks for its last guest first.
 LoginResult LocalBackend::LogIn(const BackendStore::Login& login, std::string_view loginName, bool createAccount)
 {
     if (login.id.empty())
         throw BackendError{InvalidRequest, "The login has no id."};
+    if (std::error_code error;
+        !m_store && std::filesystem::is_regular_file(m_file, error) && std::filesystem::file_size(m_file, error) == 0)
+        throw ServerError(StorageUnreadable, "The file is empty, though the device has played in it.");
     std::string player = store().FindPlayer(login);
     const bool isNew = player.empty();
     if (isNew && !createAccount)
