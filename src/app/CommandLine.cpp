@@ -7,8 +7,10 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace landslide
 {
@@ -33,8 +35,18 @@ StringMap<std::string> ParseOptions(std::span<char*> arguments, const std::vecto
     return options;
 }
 
+namespace
+{
+// Gives the system's refusal, or 0.
+int Lock(int descriptor)
+{
+    return flock(descriptor, LOCK_EX | LOCK_NB) == 0 ? 0 : errno;
+}
+}
+
 // The lock is the kernel's, held on the folder itself: no file in it can be deleted or replaced to undo it, and it ends
-// with its holder, however that dies, so nothing left by a crash keeps anybody out.
+// with its holder, however that dies, so nothing left by a crash keeps anybody out. A network file system keeps locks
+// as parts of files open for writing, which a folder cannot be; there the lock is held on a file in the folder.
 DataFolderLock::DataFolderLock(const std::filesystem::path& folder)
 {
     std::error_code error;
@@ -50,11 +62,26 @@ DataFolderLock::DataFolderLock(const std::filesystem::path& folder)
     {
         throw StartupError(refusal.what());
     }
-    if (flock(m_folder->descriptor(), LOCK_EX | LOCK_NB) == 0)
+    int refusal = Lock(m_folder->descriptor());
+    if (refusal != 0 && refusal != EWOULDBLOCK)
+        refusal = LockFile();
+    if (refusal == 0)
         return;
-    const int refusal = errno;
     throw StartupError(refusal == EWOULDBLOCK ? fmt::format("another copy of the game is using {}", folder.string())
                                               : fmt::format("cannot lock {}: {}", folder.string(), strerror(refusal)));
+}
+
+DataFolderLock::~DataFolderLock()
+{
+    if (m_file >= 0)
+        close(m_file);
+}
+
+// Made in the folder that is held, and never through a link that leads out of it.
+int DataFolderLock::LockFile()
+{
+    m_file = openat(m_folder->descriptor(), LOCK_FILE, O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    return m_file < 0 ? errno : Lock(m_file);
 }
 
 std::filesystem::path DefaultDataFolder()

@@ -27,12 +27,21 @@ StringMap<std::string> ParseOptions(std::span<char*> arguments, const std::vecto
 class DataFolderLock
 {
 public:
+    static constexpr const char* LOCK_FILE = "folder.lock";
+
     explicit DataFolderLock(const std::filesystem::path& folder);
+    ~DataFolderLock();
+    DataFolderLock(const DataFolderLock&) = delete;
+    DataFolderLock& operator=(const DataFolderLock&) = delete;
 
     const std::filesystem::path& path() const { return m_folder->path(); }
 
 private:
+    // Gives the system's refusal, or 0.
+    int LockFile();
+
     std::unique_ptr<HeldFolder> m_folder;
+    int m_file = -1;
 };
 
 std::filesystem::path DefaultDataFolder();

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <sqlite3.h>
+#include <sys/statvfs.h>
 
 namespace landslide
 {
@@ -36,13 +37,23 @@ DatabaseError::Cause CauseOfSystemError(int systemError, DatabaseError::Cause ot
     }
 }
 
+// Where the file system is mounted read-only, SQLite finds no journal beside the file, and cannot make one: it says only
+// that the journal is missing.
+bool OnReadOnlyFileSystem(sqlite3* connection)
+{
+    const char* file = sqlite3_db_filename(connection, "main");
+    struct statvfs system{};
+    return file && *file && statvfs(file, &system) == 0 && (system.f_flag & ST_RDONLY) != 0;
+}
+
 DatabaseError::Cause CauseOf(sqlite3* connection, int status)
 {
     using enum DatabaseError::Cause;
     switch (status & 0xff)
     {
     case SQLITE_CANTOPEN:
-        return CauseOfSystemError(sqlite3_system_errno(connection), Damaged);
+        return CauseOfSystemError(sqlite3_system_errno(connection),
+                                  OnReadOnlyFileSystem(connection) ? ReadOnly : Damaged);
     case SQLITE_IOERR:
         return CauseOfSystemError(sqlite3_system_errno(connection), Failing);
     case SQLITE_CORRUPT:

@@ -143,7 +143,8 @@ private:
     void UpdateDisplayName();
     void OnUpdateDisplayNameResult(const std::string& displayName);
 
-    std::string StoredUser() const;
+    // Nothing when no model has been stored.
+    std::optional<std::string> StoredUser() const;
     std::shared_ptr<UserModel> ChooseUser(std::shared_ptr<UserModel> user);
     void FollowBackendCalendar(UserModel& user);
     void AdoptUser(std::shared_ptr<UserModel> user);

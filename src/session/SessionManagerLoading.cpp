@@ -19,6 +19,13 @@ namespace
 // One short of what a write may carry.
 constexpr std::size_t MAX_LEGACY_KEYS = 9;
 
+// Nothing at all, or an object without a field.
+bool HoldsNothing(std::string_view stored)
+{
+    const std::string_view text = Strings::Trim(stored);
+    return text.empty() || (text.front() == '{' && Strings::Trim(text.substr(1)) == "}");
+}
+
 // Every key that holds an event world, or soon may.
 std::vector<std::string> EventModelKeys()
 {
@@ -40,10 +47,13 @@ Task SessionManager::LoadUser(bool sendRequest)
             co_await HandlePlayFabError(backend.getUserData.error);
     }
 
-    const std::string stored = StoredUser();
-    const std::shared_ptr<UserModel> user = UserModel::TryDeserialize(stored);
-    // Any model that took its place would be saved over it.
-    if (!user && !stored.empty())
+    const std::optional<std::string> stored = StoredUser();
+    const std::shared_ptr<UserModel> user = stored ? UserModel::TryDeserialize(*stored) : nullptr;
+    // Any model that took its place would be saved over it. The game never stores one that holds nothing, so such a
+    // model is what is left of a save, and no new campaign.
+    if (stored && HoldsNothing(*stored))
+        co_await DisplayUnreadableSaveAlert("it holds nothing");
+    if (stored && !user)
         co_await DisplayUnreadableSaveAlert("it cannot be read");
     const std::shared_ptr<UserModel> chosen = ChooseUser(user);
     // The game never wrote such a value, and reading on could hang the boot.
@@ -77,12 +87,14 @@ void SessionManager::FollowBackendCalendar(UserModel& user)
     Log::Info("The campaign's calendar came back {} days, to the device's clock.", moved / TimeUtil::SECONDS_PER_DAY);
 }
 
-std::string SessionManager::StoredUser() const
+std::optional<std::string> SessionManager::StoredUser() const
 {
     const PlayFabManager& backend = PlayFabManager::instance();
     if (!backend.IsEnabled())
-        return GetLocalStorageUser();
-    return backend.userData ? backend.userData->ValueOr(USER_KEY) : "";
+        return LocalStorage::HasKey(USER_LOCAL_STORAGE_KEY) ? std::optional(GetLocalStorageUser()) : std::nullopt;
+    if (!backend.userData || !backend.userData->contains(USER_KEY))
+        return std::nullopt;
+    return backend.userData->at(USER_KEY);
 }
 
 // The stored model, else the one that an older save spread over many keys, else a new player's.

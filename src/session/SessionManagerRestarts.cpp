@@ -108,7 +108,7 @@ Task SessionManager::HandlePlayFabError(std::optional<BackendError> error)
         co_await DisplayRestartAlert(UNREADABLE_SAVE_ALERT);
     // The save is whole, and the next try may find the trouble gone.
     else if (code == StorageFull || code == StorageReadOnly || code == StorageFolderReadOnly || code == StorageDenied ||
-             code == StorageFailure || code == StorageOutdated)
+             code == StorageFailure || code == StorageOutdated || code == StorageFolderGone)
         co_await DisplayRestartAlert(STORAGE_TROUBLE_ALERT, {{"cause", Localize("StorageTrouble_" + EnumName(code))},
                                                              {"remedy", Localize("StorageRemedy_" + EnumName(code))}});
     else

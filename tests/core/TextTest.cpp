@@ -7,6 +7,7 @@
 #include "engine/resources/Assets.h"
 #include "engine/storage/TemporaryFolder.h"
 #include "support/GameTest.h"
+#include "support/NetworkLocks.h"
 #include "support/Nobody.h"
 
 #include <csignal>
@@ -87,6 +88,18 @@ TEST(CommandLineTest, ADataFolderHasOneOwnerAtATime)
         const DataFolderLock first(folder.path());
         for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
             std::filesystem::remove_all(entry.path());
+        EXPECT_THROW(DataFolderLock{folder.path()}, StartupError);
+    }
+    EXPECT_NO_THROW(DataFolderLock{folder.path()});
+}
+
+// Where the folder cannot be locked itself, a file in it is.
+TEST(CommandLineTest, TheLockHoldsOnANetworkFileSystem)
+{
+    const TemporaryFolder folder;
+    const NetworkLocks network;
+    {
+        const DataFolderLock first(folder.path());
         EXPECT_THROW(DataFolderLock{folder.path()}, StartupError);
     }
     EXPECT_NO_THROW(DataFolderLock{folder.path()});

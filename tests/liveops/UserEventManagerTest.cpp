@@ -147,7 +147,8 @@ TEST_F(UserEventManagerTest, GoneWorldsArePrunedAsFarAsAWriteHasRoom)
 {
     Schedule("001;recent", -2 * DAY, -HOUR);
     Schedule("002;old", -3 * DAY, -DAY);
-    BackendRecords data{{"user", "{}"}, {"12;short", "{}"}, {"001;recent", "{}"}, {"002;old", "{}"}};
+    BackendRecords data{
+        {"user", R"({"counters": {"pies": 3}})"}, {"12;short", "{}"}, {"001;recent", "{}"}, {"002;old", "{}"}};
     for (int gone = 100; gone < 111; ++gone)
         data[fmt::format("{};gone", gone)] = "{}";
     PrepareGuest(data);
@@ -209,7 +210,7 @@ TEST_F(UserEventManagerTest, AWorldThatCannotBeReadIsSetAsideForGood)
     Schedule("001;a", -HOUR, DAY);
     Schedule("002;b", -HOUR, DAY);
     const std::string impossible = R"({"selectedCandidate": {"alignment": "city", "level": 2147483647}})";
-    PrepareGuest({{"user", "{}"}, {"001;a", "{torn"}, {"002;b", impossible}});
+    PrepareGuest({{"user", R"({"counters": {"pies": 3}})"}, {"001;a", "{torn"}, {"002;b", impossible}});
     LaunchUnlocked();
     Complete(session().SaveUserWithForcedEventImmediatelyInternal());
     EXPECT_EQ(CountLogged("which no play reaches"), 1);
@@ -223,7 +224,7 @@ TEST_F(UserEventManagerTest, AWorldThatCannotBeReadIsSetAsideForGood)
 TEST_F(UserEventManagerTest, APlayerResetTakesTheStoredWorldsWithIt)
 {
     Schedule("001;a", -HOUR, DAY);
-    PrepareGuest({{"user", "{}"}, {"001;a", R"({"counters": {"pies": 4}})"}});
+    PrepareGuest({{"user", R"({"counters": {"pies": 3}})"}, {"001;a", R"({"counters": {"pies": 4}})"}});
     LaunchUnlocked();
     session().ResetUser();
     WaitForRestart();

@@ -188,6 +188,35 @@ TEST_F(ServiceStorageTest, AFolderThatMayOnlyBeReadIsToldApartFromRecordsThatMay
     EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the folder is not named, 2: the file is not, 3: nobody cannot be";
 }
 
+// No journal can be made beside a file on a file system mounted read-only, which SQLite tells as a file that it cannot
+// open.
+TEST_F(ServiceStorageTest, AFileSystemMountedReadOnlyIsNoDamage)
+{
+    const std::string player = BackendStore(DatabaseFile()).CreatePlayer({"custom", "guest"}, "");
+    const pid_t checker = fork();
+    ASSERT_GE(checker, 0);
+    if (checker == 0)
+    {
+        if (!MountReadOnly(DataFolder()))
+            _exit(2);
+        try
+        {
+            BackendStore(DatabaseFile()).GetUserData(player);
+        }
+        catch (const DatabaseError& error)
+        {
+            _exit(error.cause == DatabaseError::Cause::ReadOnly ? 0 : 1);
+        }
+        _exit(1);
+    }
+    int status = 0;
+    waitpid(checker, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 2)
+        GTEST_SKIP() << "the system lets no test mount a file system";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the file is taken as damaged";
+}
+
 TEST_F(ServiceStorageTest, TheServerClockNeverRunsBackwardsNotEvenFromOneOpeningToTheNext)
 {
     StartEngine();

@@ -565,7 +565,8 @@ TEST_P(AccountScreens, CampaignNotFound)
     Prepare();
     for (const char* guest : {"first", "second"})
         game().services().backend.store().UpdateUserData(
-            game().services().backend.store().CreatePlayer({"custom", guest}, ""), {{"user", "{}"}});
+            game().services().backend.store().CreatePlayer({"custom", guest}, ""),
+            {{"user", R"({"counters": {"pies": 3}})"}});
     BeginLaunch();
     PlayUntil([&] { return IsShown("ConfirmDialog"); });
     Play(1);
@@ -583,7 +584,8 @@ TEST_P(AccountScreens, CampaignOfAccount)
 {
     Prepare();
     BackendStore& store = game().services().backend.store();
-    store.UpdateUserData(store.CreatePlayer({"brimwell", "1"}, "Ada Ballot"), {{"user", "{}"}});
+    store.UpdateUserData(store.CreatePlayer({"brimwell", "1"}, "Ada Ballot"),
+                         {{"user", R"({"counters": {"pies": 3}})"}});
     store.RecordDeviceLogin({"brimwell", "1"});
     BeginLaunch();
     PlayUntil([&] { return IsShown("ConfirmDialog"); });

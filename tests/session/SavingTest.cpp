@@ -164,7 +164,8 @@ TEST_F(SavingTest, AModelThatCannotBeReadIsNeverOverwritten)
     const std::string player = PrepareGuest({});
     // As the launch that began the campaign noted it.
     backend().store().RecordDeviceLogin({"custom", "guest"});
-    for (const std::string damaged : {R"({"counters": {"pies": )", R"({"counters": [1]})", "null"})
+    // The game never writes a model that holds nothing, so one that does is what is left of a save.
+    for (const std::string damaged : {R"({"counters": {"pies": )", R"({"counters": [1]})", "null", "", " { } "})
     {
         Prepare();
         AgeTheCampaign();
@@ -223,17 +224,37 @@ TEST_F(SavingTest, ALateCampaignLoadsWithItsLevelsAndAmounts)
     EXPECT_EQ(users().GetCounter("politician_paige_turner_level"), 12);
 }
 
+// An empty file is a database with nothing in it, but not where the preferences name a guest who played there, nor an
+// account signed in there.
 TEST_F(SavingTest, ADatabaseThatCannotBeOpenedIsLeftUntouched)
 {
-    Prepare();
-    AgeTheCampaign();
-    Kill();
-    std::ofstream(DataFolder() / "backend.sqlite") << std::string(4096, 'x');
-    const Files before = StateIn(DataFolder());
-    BeginLaunch();
-    CloseAlert("UnreadableSave");
-    Quit();
-    EXPECT_THAT(Changed(before, StateIn(DataFolder())), testing::IsEmpty());
+    for (const bool signedIn : {false, true})
+        for (const std::string& content : {std::string(4096, 'x'), std::string()})
+        {
+            SCOPED_TRACE(content.size());
+            std::filesystem::remove_all(DataFolder());
+            std::filesystem::create_directories(DataFolder());
+            Prepare();
+            if (signedIn)
+                publisher().SignIn("Ada");
+            LaunchAndSettle();
+            Quit();
+            for (const char* journal : {"backend.sqlite-wal", "backend.sqlite-shm"})
+                std::filesystem::remove(DataFolder() / journal);
+            std::ofstream(DataFolder() / "backend.sqlite") << content;
+            const Files before = StateIn(DataFolder());
+            BeginLaunch();
+            CloseAlert("UnreadableSave");
+            Quit();
+            EXPECT_THAT(Changed(before, StateIn(DataFolder())), testing::IsEmpty());
+        }
+
+    // Killed at its first opening, a new folder holds an empty file and names nobody.
+    std::filesystem::remove_all(DataFolder());
+    std::filesystem::create_directories(DataFolder());
+    std::ofstream(DataFolder() / "backend.sqlite").close();
+    LaunchAndSettle();
+    EXPECT_EQ(session().loadContext, SessionManager::LoadContext::NewUser);
 }
 
 // A second copy may start in a new folder under the old name of the one that this copy holds: this copy's saves, its
@@ -365,6 +386,19 @@ TEST_F(StorageTroubleTest, AtLaunchItIsNoUnreadableSave)
     EXPECT_EQ(Database(file, "").Scalar("SELECT id FROM players"), "elder");
 }
 
+// What the game would write there is lost with the folder, so the player is told while the campaign is still on screen,
+// and at each try after it.
+TEST_F(StorageTroubleTest, AFolderDeletedWhileTheGameRunsIsToldAtTheNextSave)
+{
+    LaunchAndSettle();
+    std::filesystem::remove_all(DataFolder());
+    users().SetCounter("pies", 3);
+    session().SaveUserImmediately();
+    CloseStorageAlert("StorageFolderGone", [] { EXPECT_EQ(users().GetCounter("pies"), 3); });
+    CloseStorageAlert("StorageFolderGone");
+    Quit();
+}
+
 TEST_F(SavingTest, WithTheBackendOffTheDeviceKeepsTheSaveAndGuardsADamagedOne)
 {
     const auto beginInEditor = [&]
@@ -384,16 +418,20 @@ TEST_F(SavingTest, WithTheBackendOffTheDeviceKeepsTheSaveAndGuardsADamagedOne)
     EXPECT_FALSE(std::filesystem::exists(DataFolder() / "backend.sqlite"));
 
     AllowError("");
-    LocalStorage::Set("user", "{torn");
-    AgeTheCampaign();
-    Kill();
-    const Files before = StateIn(DataFolder());
-    beginInEditor();
-    CloseAlert("UnreadableSave");
-    Play(5);
-    EXPECT_EQ(session().GetLocalStorageUser(), "{torn");
-    Quit();
-    EXPECT_THAT(Changed(before, StateIn(DataFolder())), testing::IsEmpty());
+    for (const char* damaged : {"{torn", ""})
+    {
+        LocalStorage::Set("user", damaged);
+        AgeTheCampaign();
+        Kill();
+        const Files before = StateIn(DataFolder());
+        beginInEditor();
+        CloseAlert("UnreadableSave");
+        Play(5);
+        EXPECT_EQ(session().GetLocalStorageUser(), damaged);
+        Quit();
+        EXPECT_THAT(Changed(before, StateIn(DataFolder())), testing::IsEmpty()) << damaged;
+        Prepare();
+    }
 }
 
 TEST_F(SavingTest, AResetWaitsForAWriteUnderWayAndStartsAfresh)

@@ -37,4 +37,11 @@ HeldFolder::~HeldFolder()
 {
     close(m_descriptor);
 }
+
+// The kernel's link reaches a deleted folder too, which then has no link left; a name reaches none.
+bool IsNamed(const std::filesystem::path& folder)
+{
+    struct stat found{};
+    return stat(folder.c_str(), &found) == 0 && found.st_nlink > 0;
+}
 }

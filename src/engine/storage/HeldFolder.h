@@ -22,4 +22,8 @@ private:
     int m_descriptor;
     std::filesystem::path m_path;
 };
+
+// Whether the folder that a path of a held folder reaches still has a name. One deleted while it is held has none, and
+// whatever is written below it is lost with it.
+bool IsNamed(const std::filesystem::path& folder);
 }

@@ -19,6 +19,7 @@ enum class BackendErrorCode
     StorageOutdated = 10,
     StorageDenied = 11,
     StorageFolderReadOnly = 12,
+    StorageFolderGone = 13,
     AccountNotFound = 1001,
     LinkedAccountAlreadyClaimed = 1012,
     UserisNotValid = 1030,
@@ -28,8 +29,8 @@ enum class BackendErrorCode
 };
 BOOST_DESCRIBE_ENUM(BackendErrorCode, ConnectionLost, ServiceUnavailable, NotLoggedIn, InvalidRequest, InvalidReply,
                     StorageFailure, StorageUnreadable, StorageFull, StorageReadOnly, StorageOutdated, StorageDenied,
-                    StorageFolderReadOnly, AccountNotFound, LinkedAccountAlreadyClaimed, UserisNotValid, InvalidTicket,
-                    ExpiredAuthToken, InvalidBrimwellToken)
+                    StorageFolderReadOnly, StorageFolderGone, AccountNotFound, LinkedAccountAlreadyClaimed,
+                    UserisNotValid, InvalidTicket, ExpiredAuthToken, InvalidBrimwellToken)
 
 struct BackendError
 {

@@ -1,5 +1,6 @@
 #include "services/backend/LocalBackend.h"
 
+#include "engine/storage/HeldFolder.h"
 #include "engine/time/Time.h"
 
 namespace landslide
@@ -51,13 +52,16 @@ LocalBackend::LocalBackend(const std::filesystem::path& dataFolder, CredentialCh
                                                   {"deviceClock", true},
                                                   {"calendarMoves", WriteJson(store().CalendarMoves())}});
                        }}},
-      playerEvents(dataFolder / "logs" / "player_events.jsonl"), m_file(dataFolder / FILE_NAME),
+      playerEvents(dataFolder / "logs" / "player_events.jsonl"), m_folder(dataFolder), m_file(dataFolder / FILE_NAME),
       m_checkCredentials(std::move(checkCredentials))
 {
 }
 
+// The open file still reads and writes once its folder is deleted, and all of it goes when the game ends.
 BackendStore& LocalBackend::store()
 {
+    if (!IsNamed(m_folder))
+        throw ServerError(StorageFolderGone, "The data folder has been deleted.");
     try
     {
         return m_store ? *m_store : m_store.emplace(m_file);
@@ -225,10 +229,16 @@ std::string LocalBackend::NameProvenBy(const BrimwellCredentials& credentials) c
     throw BackendError{InvalidBrimwellToken, "The token is not that account's."};
 }
 
+// SQLite takes an empty file for a new database, and would write over what is left of it. A login is the first call
+// only where the device names a guest or an account that has played here, which an empty file cannot hold: a device
+// that names nobody looks for its last guest first.
 LoginResult LocalBackend::LogIn(const BackendStore::Login& login, std::string_view loginName, bool createAccount)
 {
     if (login.id.empty())
         throw BackendError{InvalidRequest, "The login has no id."};
+    if (std::error_code error;
+        !m_store && std::filesystem::is_regular_file(m_file, error) && std::filesystem::file_size(m_file, error) == 0)
+        throw ServerError(StorageUnreadable, "The file is empty, though the device has played in it.");
     std::string player = store().FindPlayer(login);
     const bool isNew = player.empty();
     if (isNew && !createAccount)

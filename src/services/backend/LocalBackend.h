@@ -42,7 +42,7 @@ public:
     void WritePlayerEvent(std::string eventName, Dictionary body, std::int64_t timestamp,
                           Reply<EmptyResult> reply) override;
 
-    // Opens the file at first use. Throws a BackendError when it cannot.
+    // Opens the file at first use. Throws a BackendError when it cannot, or when its folder has been deleted.
     BackendStore& store();
 
     StringMap<ServerFunction> serverFunctions;
@@ -80,6 +80,7 @@ private:
     std::string NameProvenBy(const BrimwellCredentials& credentials) const;
     LoginResult LogIn(const BackendStore::Login& login, std::string_view loginName, bool createAccount);
 
+    std::filesystem::path m_folder;
     std::filesystem::path m_file;
     CredentialCheck m_checkCredentials;
     std::optional<BackendStore> m_store;
