@@ -150,6 +150,8 @@ void SessionManager::StopSessionTasks()
 {
     initialized = initializing = resettingUser = false;
     m_savesUnderWay = 0;
+    // What they followed is not kept.
+    m_whenSaved.clear();
     StopAllTasks();
 }
 }

@@ -122,13 +122,19 @@ Task AscensionManager::AscendInternal()
     co_await SaveUser();
 }
 
-void AscensionManager::ReportAscension() const
+// Told once the ascension is saved, and as it stands before the career starts again.
+void AscensionManager::ReportAscension()
 {
-    AnalyticsHelper::TrackEvent(PlayPrestigeAnalyticsEvent("ascension"));
-    PlayFabManager::instance().WritePlayerEvent(
-        "player_ascended", {{"gameMode", GameManager::instance().GetGameModeCommonProps()},
+    PlayPrestigeAnalyticsEvent report("ascension");
+    report.PackData();
+    const Dictionary record{{"gameMode", GameManager::instance().GetGameModeCommonProps()},
                             {"ascensionLevel", std::to_string(GetAscensionLevel())},
-                            {"candidateLevel", std::to_string(CandidateManager::instance().GetCandidateLevel())}});
+                            {"candidateLevel", std::to_string(CandidateManager::instance().GetCandidateLevel())}};
+    SessionManager::instance().WhenSaved({this, [report, record]
+                                          {
+                                              AnalyticsHelper::TrackEvent(report.tableName, report.data);
+                                              PlayFabManager::instance().WritePlayerEvent("player_ascended", record);
+                                          }});
 }
 
 // Straight into the model, so that none of it counts as earned.

@@ -65,7 +65,7 @@ private:
     void Update() override;
 
     Task AscendInternal();
-    void ReportAscension() const;
+    void ReportAscension();
     void ResetResources(UserModel& user, int bonus) const;
     static void ResetCareer(UserModel& user);
     Task SubmitToLeaderboard();
