@@ -118,7 +118,6 @@ Task AscensionManager::AscendInternal()
     ResetCareer(*user);
     UIManager::ShowLoadingText("SaveData_Default");
     EventBus::instance().DispatchEvent("PostAscend");
-    co_await SubmitToLeaderboard();
     co_await SaveUser();
 }
 
@@ -186,6 +185,13 @@ Task AscensionManager::SaveUser()
 
 void AscensionManager::OnSaveUserSuccess()
 {
+    StartTask(SubmitAndRestart());
+}
+
+// The board hears of an ascension only once it is saved, so that it never ranks one that a failed save took back.
+Task AscensionManager::SubmitAndRestart()
+{
+    co_await SubmitToLeaderboard();
     RetirementManager::RestartIntoNewRun();
     m_ascending = false;
 }

@@ -38,7 +38,7 @@ class AscensionManager : public FeatureManager<AscensionManager>
 {
 public:
     static constexpr const char* LAST_ASCENDED_TIMER_KEY = "LastAscended";
-    // How long a silent leaderboard may hold up the save.
+    // How long a silent leaderboard may hold up the restart.
     static constexpr double LEADERBOARD_PATIENCE = 10;
 
     std::shared_ptr<AscensionConfig> config;
@@ -71,6 +71,7 @@ private:
     Task SubmitToLeaderboard();
     Task SaveUser();
     void OnSaveUserSuccess();
+    Task SubmitAndRestart();
 
     bool m_ascending = false;
 };
