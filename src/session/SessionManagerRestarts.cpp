@@ -9,6 +9,7 @@
 #include "session/publisher/BrimwellManager.h"
 #include "session/user/UserManager.h"
 #include "ui/dialogs/DialogHelper.h"
+#include "ui/dialogs/DialogManager.h"
 #include "ui/shell/UIManager.h"
 
 namespace landslide
@@ -41,6 +42,9 @@ Task StopGameAndAlert(std::string alertKey, Replacements replacements, Callback<
 {
     co_await GameManager::Run(&GameManager::PreRestart);
     LogOutsideEditor("Stopped for the alert " + alertKey);
+    // A speech of the play that the reload drops would stand over the alert, and come back after it.
+    if (DialogManager* dialogs = DialogManager::existing())
+        dialogs->DismissPopups();
     DialogHelper::DisplayAlert(alertKey, replacements, onClose);
 }
 }

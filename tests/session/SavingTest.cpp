@@ -365,6 +365,25 @@ TEST_F(StorageTroubleTest, AtLaunchItIsNoUnreadableSave)
     EXPECT_EQ(Database(file, "").Scalar("SELECT id FROM players"), "elder");
 }
 
+// The narrator's word on a purchase that the disk refused would stand over the alert, and speak again after it.
+TEST_F(StorageTroubleTest, TheAlertStandsAloneAndThePlayItTookBackIsNotToldOfAfter)
+{
+    LaunchAndSettle();
+    ResourceManager::instance().SetResource(ResourceType::PREMIUM, 1000);
+    Save();
+    backend().faults.Fail("UpdateUserData", StorageFull);
+    Tap("shopNav/button");
+    Play(1);
+    Tap("TimeWarp1Hour/buyButton");
+    Tap("FancyConfirmDialog/acceptButton");
+    CloseStorageAlert("StorageFull");
+    EXPECT_FALSE(IsShown("FancyAlertDialog"));
+    WaitUntilReady();
+    Play(2);
+    EXPECT_FALSE(IsShown("FancyAlertDialog"));
+    EXPECT_EQ(ResourceManager::instance().GetResource(ResourceType::PREMIUM), 1000);
+}
+
 TEST_F(SavingTest, WithTheBackendOffTheDeviceKeepsTheSaveAndGuardsADamagedOne)
 {
     const auto beginInEditor = [&]
