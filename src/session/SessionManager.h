@@ -175,7 +175,8 @@ private:
     Task DisplayAppUpdateAlert(std::string version, std::string url);
     void OnAppUpdateAlertClose(const std::string& version, const std::string& url);
     void OnRestartAlertClose() { RestartSession(); }
-    Task DisplayBlockingAlert(std::string alertKey, Replacements replacements, Callback<> onClose);
+    Task DisplayBlockingAlert(std::string alertKey, Replacements replacements, Callback<> onClose,
+                              bool holdsQuit = false);
     void StopSessionTasks();
 
     Task Pause();
@@ -185,6 +186,7 @@ private:
 
     // Those that wait for their turn count too.
     int m_savesUnderWay = 0;
+    bool m_quitting = false;
     TaskHandle m_resuming;
     std::vector<Callback<>> m_whenSaved;
 };

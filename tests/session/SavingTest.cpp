@@ -1,5 +1,6 @@
 #include "core/time/TimeManager.h"
 #include "economy/resources/ResourceManager.h"
+#include "engine/Engine.h"
 #include "politics/candidate/CandidateManager.h"
 #include "support/FailingDisk.h"
 #include "support/SessionTest.h"
@@ -363,6 +364,27 @@ TEST_F(StorageTroubleTest, AtLaunchItIsNoUnreadableSave)
     CloseStorageAlert("StorageOutdated");
     Quit();
     EXPECT_EQ(Database(file, "").Scalar("SELECT id FROM players"), "elder");
+}
+
+// The window stays until the player has read that the play since the last save is lost, and closes after.
+TEST_F(StorageTroubleTest, AQuitWhoseSaveFailsSaysSoBeforeTheWindowCloses)
+{
+    LaunchAndSettle();
+    users().SetCounter("pies", 3);
+    Save();
+    users().SetCounter("pies", 4);
+    backend().faults.Fail("UpdateUserData", StorageFull);
+    Engine::Quit();
+    PlayUntil([&] { return IsShown("AlertDialog"); });
+    EXPECT_THAT(TextsIn(Find("AlertDialog")), testing::AllOf(testing::HasSubstr(Localize("StorageTrouble_StorageFull")),
+                                                             testing::HasSubstr(Localize("StorageRemedy_Quitting"))));
+    Play(30);
+    EXPECT_FALSE(Engine::Current().HasQuit());
+    Tap("AlertDialog/okButton");
+    PlayUntil([] { return Engine::Current().HasQuit(); });
+    Kill();
+    Launch();
+    EXPECT_EQ(users().GetCounter("pies"), 3);
 }
 
 // The narrator's word on a purchase that the disk refused would stand over the alert, and speak again after it.
