@@ -183,7 +183,8 @@ void Engine::SetPaused(bool paused)
 
 bool Engine::HasQuit() const
 {
-    return m_state->quitDeadline && !m_state->HoldsQuit() &&
+    // A signal asks the process to end, with nobody there to answer.
+    return m_state->quitDeadline && (interrupted || !m_state->HoldsQuit()) &&
            (Time::RealTime() >= *m_state->quitDeadline ||
             std::ranges::none_of(m_state->quitTasks, &TaskHandle::IsRunning));
 }
