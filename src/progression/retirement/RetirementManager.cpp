@@ -35,6 +35,17 @@ int CandidateLevel()
     const CandidateModel* candidate = UserManager::instance().Store(&UserModel::selectedCandidate);
     return candidate ? candidate->level : 0;
 }
+
+void TellOfRetirement(const AnalyticsEvent& report, const Dictionary& record)
+{
+    AnalyticsHelper::TrackEvent(report.tableName, report.data);
+    if (LocalStorage::Get(RetirementManager::PLAYER_FIRST_RETIREMENT, true))
+    {
+        AnalyticsHelper::TrackCPEEvent("ADJUST_PLAYER_PRESTIGE");
+        LocalStorage::Set(RetirementManager::PLAYER_FIRST_RETIREMENT, false);
+    }
+    PlayFabManager::instance().WritePlayerEvent("player_retired_game", record);
+}
 }
 
 Task RetirementManager::PreInitialize()
@@ -175,17 +186,7 @@ void RetirementManager::ReportRetirement()
     const Dictionary record{{"gameMode", GameManager::instance().GetGameModeCommonProps()},
                             {"candidateLevel", std::to_string(CandidateLevel())},
                             {"prestigeInBank", prestigeInBank.ToString()}};
-    SessionManager::instance().WhenSaved({this, [report, record]
-                                          {
-                                              AnalyticsHelper::TrackEvent(report.tableName, report.data);
-                                              if (LocalStorage::Get(PLAYER_FIRST_RETIREMENT, true))
-                                              {
-                                                  AnalyticsHelper::TrackCPEEvent("ADJUST_PLAYER_PRESTIGE");
-                                                  LocalStorage::Set(PLAYER_FIRST_RETIREMENT, false);
-                                              }
-                                              PlayFabManager::instance().WritePlayerEvent("player_retired_game",
-                                                                                          record);
-                                          }});
+    SessionManager::instance().WhenSaved({this, [report, record] { TellOfRetirement(report, record); }});
     EndorsementManager::instance().OnRetire();
     UserManager::instance().ModifySavedStat(StatConstants::STAT_RETIRE, 1);
 }
