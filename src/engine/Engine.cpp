@@ -52,8 +52,10 @@ struct Engine::State
     {
         const int display = std::max(30, qRound(stage.window().screen()->refreshRate()));
         const int rate = Time::TargetFrameRate() > 0 ? std::min(Time::TargetFrameRate(), display) : display;
-        return Time::IsLoading() || quitDeadline ? 1 : 1000 / (paused ? HIDDEN_FRAME_RATE : rate);
+        return Time::IsLoading() || (quitDeadline && !HoldsQuit()) ? 1 : 1000 / (paused ? HIDDEN_FRAME_RATE : rate);
     }
+
+    bool HoldsQuit() const { return std::ranges::any_of(quitHolds, &TaskHandle::IsRunning); }
 
     EngineOptions options;
     Stage stage;
@@ -61,6 +63,7 @@ struct Engine::State
     bool paused = false;
     std::optional<double> quitDeadline;
     std::vector<TaskHandle> quitTasks;
+    std::vector<TaskHandle> quitHolds;
 };
 
 Engine::Engine(EngineOptions options)
@@ -125,6 +128,11 @@ void Engine::FinishBeforeQuit(TaskHandle task)
     Current().m_state->quitTasks.push_back(std::move(task));
 }
 
+void Engine::HoldQuitFor(TaskHandle task)
+{
+    Current().m_state->quitHolds.push_back(std::move(task));
+}
+
 void Engine::LoadScene(std::function<void()> build)
 {
     m_state->scene->Load(std::move(build));
@@ -175,8 +183,10 @@ void Engine::SetPaused(bool paused)
 
 bool Engine::HasQuit() const
 {
-    return m_state->quitDeadline && (Time::RealTime() >= *m_state->quitDeadline ||
-                                     std::ranges::none_of(m_state->quitTasks, &TaskHandle::IsRunning));
+    // A signal asks the process to end, with nobody there to answer.
+    return m_state->quitDeadline && (interrupted || !m_state->HoldsQuit()) &&
+           (Time::RealTime() >= *m_state->quitDeadline ||
+            std::ranges::none_of(m_state->quitTasks, &TaskHandle::IsRunning));
 }
 
 // A paused game is not updated, but its replies and tasks go on, so that the save that the pause began is written.

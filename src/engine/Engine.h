@@ -53,6 +53,9 @@ public:
     // Tells the components, lets the tasks given to FinishBeforeQuit end, for a bounded time, and leaves the loop.
     static void Quit();
     static void FinishBeforeQuit(TaskHandle task);
+    // A task that waits for the player, as an alert does, holds the quit for as long as it runs, past that time,
+    // unless the quit came from a signal.
+    static void HoldQuitFor(TaskHandle task);
 
     void LoadScene(std::function<void()> build);
 

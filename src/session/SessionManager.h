@@ -68,6 +68,9 @@ public:
     Task SaveUserWithForcedEventImmediatelyInternal(Callback<> successCallback = {}, bool forceSave = false,
                                                     bool forceUpdate = false);
     bool savingUser() const;
+    // Runs once a save holds the model as it is now, and is dropped with the model when that save fails: what the
+    // device keeps or tells apart from the save (achievements, analytics, leaderboards) follows only what was kept.
+    void WhenSaved(Callback<> deed);
     void ResetUser();
 
     float GetQueueSavePeriod() const { return config ? config->queueSavePeriod : 0; }
@@ -155,6 +158,9 @@ private:
     Task Save(Callback<> successCallback, bool forceSave, bool forceUpdate, SavedEvent event);
     Task SaveToDevice();
     Task SaveToBackend(bool forceUpdate, SavedEvent event);
+    // Those asked for before the model is written wait for that write.
+    std::vector<Callback<>> TakeDeedsToFollow() { return std::exchange(m_whenSaved, {}); }
+    static void Follow(const std::vector<Callback<>>& deeds);
     Task WriteUserData(BackendRecords data, std::vector<std::string> keysToRemove, BackendEdits edits,
                        bool forceUpdate);
     Task RemoveLegacyKeys();
@@ -170,7 +176,8 @@ private:
     Task DisplayAppUpdateAlert(std::string version, std::string url);
     void OnAppUpdateAlertClose(const std::string& version, const std::string& url);
     void OnRestartAlertClose() { RestartSession(); }
-    Task DisplayBlockingAlert(std::string alertKey, Replacements replacements, Callback<> onClose);
+    Task DisplayBlockingAlert(std::string alertKey, Replacements replacements, Callback<> onClose,
+                              bool holdsQuit = false);
     void StopSessionTasks();
 
     Task Pause();
@@ -180,6 +187,8 @@ private:
 
     // Those that wait for their turn count too.
     int m_savesUnderWay = 0;
+    bool m_quitting = false;
     TaskHandle m_resuming;
+    std::vector<Callback<>> m_whenSaved;
 };
 }

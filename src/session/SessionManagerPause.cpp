@@ -29,6 +29,7 @@ void SessionManager::OnApplicationPause(bool paused)
 void SessionManager::OnApplicationQuit()
 {
     LogOutsideEditor("OnApplicationQuit");
+    m_quitting = true;
     Engine::FinishBeforeQuit(StartTask(Quit()));
 }
 

@@ -1,6 +1,7 @@
 #include "session/SessionManager.h"
 
 #include "core/diagnostics/BuildManifest.h"
+#include "engine/Engine.h"
 #include "engine/time/Time.h"
 #include "liveops/events/UserEventManager.h"
 #include "session/backend/PlayFabManager.h"
@@ -9,6 +10,7 @@
 #include "session/publisher/BrimwellManager.h"
 #include "session/user/UserManager.h"
 #include "ui/dialogs/DialogHelper.h"
+#include "ui/dialogs/DialogManager.h"
 #include "ui/shell/UIManager.h"
 
 namespace landslide
@@ -41,7 +43,11 @@ Task StopGameAndAlert(std::string alertKey, Replacements replacements, Callback<
 {
     co_await GameManager::Run(&GameManager::PreRestart);
     LogOutsideEditor("Stopped for the alert " + alertKey);
-    DialogHelper::DisplayAlert(alertKey, replacements, onClose);
+    // A speech of the play that the reload drops would stand over the alert, and come back after it.
+    if (DialogManager* dialogs = DialogManager::existing())
+        dialogs->DismissPopups();
+    const Ref<AlertDialog> alert = DialogHelper::DisplayAlert(alertKey, replacements, onClose);
+    co_await Until([alert] { return !alert || alert->IsClosed(); });
 }
 }
 
@@ -109,24 +115,33 @@ Task SessionManager::HandlePlayFabError(std::optional<BackendError> error)
     // The save is whole, and the next try may find the trouble gone.
     else if (code == StorageFull || code == StorageReadOnly || code == StorageFolderReadOnly || code == StorageDenied ||
              code == StorageFailure || code == StorageOutdated || code == StorageFolderGone)
-        co_await DisplayRestartAlert(STORAGE_TROUBLE_ALERT, {{"cause", Localize("StorageTrouble_" + EnumName(code))},
-                                                             {"remedy", Localize("StorageRemedy_" + EnumName(code))}});
+        co_await DisplayRestartAlert(
+            STORAGE_TROUBLE_ALERT,
+            {{"cause", Localize("StorageTrouble_" + EnumName(code))},
+             {"remedy", Localize(m_quitting ? "StorageRemedy_Quitting" : "StorageRemedy_" + EnumName(code))}});
     else
         co_await DisplayRestartAlert("ConnectionError");
 }
 
+// On the way out nothing restarts: the window waits until the player has read what was not kept, and then closes.
 Task SessionManager::DisplayRestartAlert(std::string alertKey, Replacements replacements)
 {
+    if (m_quitting)
+        return DisplayBlockingAlert(std::move(alertKey), std::move(replacements), {}, true);
     return DisplayBlockingAlert(std::move(alertKey), std::move(replacements),
                                 {this, &SessionManager::OnRestartAlertClose});
 }
 
 // The session's tasks stop first, so that none of them saves or raises a second alert meanwhile.
-Task SessionManager::DisplayBlockingAlert(std::string alertKey, Replacements replacements, Callback<> onClose)
+Task SessionManager::DisplayBlockingAlert(std::string alertKey, Replacements replacements, Callback<> onClose,
+                                          bool holdsQuit)
 {
     StopSessionTasks();
     AbandonRestart();
-    StartTask(StopGameAndAlert(std::move(alertKey), std::move(replacements), std::move(onClose)));
+    const TaskHandle alert =
+        StartTask(StopGameAndAlert(std::move(alertKey), std::move(replacements), std::move(onClose)));
+    if (holdsQuit)
+        Engine::HoldQuitFor(alert);
     co_return;
 }
 
@@ -150,6 +165,8 @@ void SessionManager::StopSessionTasks()
 {
     initialized = initializing = resettingUser = false;
     m_savesUnderWay = 0;
+    // What they followed is not kept.
+    m_whenSaved.clear();
     StopAllTasks();
 }
 }

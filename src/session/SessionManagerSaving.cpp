@@ -82,6 +82,17 @@ bool SessionManager::savingUser() const
     return m_savesUnderWay > 0 || PlayFabManager::instance().updateUserData.IsPending();
 }
 
+void SessionManager::WhenSaved(Callback<> deed)
+{
+    m_whenSaved.push_back(std::move(deed));
+}
+
+void SessionManager::Follow(const std::vector<Callback<>>& deeds)
+{
+    for (const Callback<>& deed : deeds)
+        Guarded(deed);
+}
+
 float SessionManager::GetAutoSavePeriod() const
 {
     if (!config)
@@ -146,9 +157,10 @@ Task SessionManager::Save(Callback<> successCallback, bool forceSave, bool force
 Task SessionManager::SaveToDevice()
 {
     SetLastSaveTime();
-    if (!SetLocalStorageUser(UserModel::Serialize(*UserManager::instance().GetDefaultGameModeUser())))
-        co_await HandlePlayFabError(
-            BackendError{BackendErrorCode::StorageFailure, "The preferences cannot be written."});
+    const std::vector<Callback<>> deeds = TakeDeedsToFollow();
+    if (SetLocalStorageUser(UserModel::Serialize(*UserManager::instance().GetDefaultGameModeUser())))
+        co_return Follow(deeds);
+    co_await HandlePlayFabError(BackendError{BackendErrorCode::StorageFailure, "The preferences cannot be written."});
 }
 
 // One that is put off behind a write saves the model as it is when its turn comes.
@@ -162,7 +174,9 @@ Task SessionManager::SaveToBackend(bool forceUpdate, SavedEvent event)
                                                                        : events.GetEligibleScheduleName());
     BackendEdits edits = EditsToSave();
     const std::vector<std::string> pruned = TakeKeysToPrune(data, edits);
+    const std::vector<Callback<>> deeds = TakeDeedsToFollow();
     co_await WriteUserData(std::move(data), pruned, std::move(edits), forceUpdate);
+    Follow(deeds);
     if (!pruned.empty())
         PlayFabManager::instance().WritePlayerEvent("player_removed_keys", {{"KeysRemoved", WriteJson(pruned)}});
     if (std::exchange(removeLegacyKeys, false))

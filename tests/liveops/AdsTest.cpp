@@ -15,6 +15,7 @@
 #include "liveops/ads/AdManager.h"
 #include "liveops/ads/views/AdButtonDialog.h"
 #include "services/LocalServices.h"
+#include "session/SessionManager.h"
 #include "session/user/UserManager.h"
 #include "support/GameTest.h"
 
@@ -120,6 +121,20 @@ TEST_F(Ads, VideosStackPayTheirGoldOnceAndRunOut)
     Play(12, 0.25);
     EXPECT_EQ(Income(), plainIncome);
     EXPECT_EQ(ads().GetStackedAdsCount(), 0);
+}
+
+// Killed as soon as the video's save is written, the campaign holds the video and what it paid for together.
+TEST_F(Ads, AWelcomeBackVideoAndItsBonusAreSavedTogether)
+{
+    const BigInteger bonus = BigInteger(1'000'000'000) * 500;
+    IdleManager::instance().OfferWelcomeBackBonus(bonus * 2, 3600, 50, 25);
+    Tap("FancyConfirmWelcomeBackDialog/acceptButton");
+    PlayUntil([this] { return IsShown("FancyAlertDialog"); });
+    PlayUntil([] { return !SessionManager::instance().savingUser(); });
+    Kill();
+    LaunchPastOpening();
+    EXPECT_GE(Held(ResourceType::POINTS), bonus);
+    EXPECT_EQ(game().services().backend.playerEvents.Read("player_viewed_ad").size(), 1);
 }
 
 TEST_F(Ads, OnlyAVideoWatchedToItsEndPays)

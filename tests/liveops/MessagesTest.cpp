@@ -137,23 +137,29 @@ TEST_F(InboxTest, ASendTimeIsShownAsItsDatePast2038)
         EXPECT_THAT(TextsIn(Find("InboxDialog")), HasSubstr(shown));
 }
 
-TEST_F(InboxTest, AClaimThatCouldNotBeSavedComesBackUnpaid)
+// A claim that the reload took back is neither paid nor logged: only the one that is kept is.
+TEST_F(InboxTest, AClaimThatCouldNotBeSavedComesBackUnpaidAndUnlogged)
 {
     LaunchWith(R"("100": )" + Gift(25));
     AllowError("");
-    backend().faults.Fail("UpdateUserData", ExpiredAuthToken);
-    inbox().ClaimInboxItem("100");
-    PlayUntil([this] { return IsShown("AlertDialog") || !GameManager::IsReady(); });
-    if (Play(0.5); IsShown("AlertDialog"))
-        Tap("AlertDialog/okButton");
-    WaitUntilReady();
-    Save();
+    for (const BackendErrorCode failure : {ExpiredAuthToken, StorageFull})
+    {
+        backend().faults.Fail("UpdateUserData", failure);
+        inbox().ClaimInboxItem("100");
+        PlayUntil([this] { return IsShown("AlertDialog") || !GameManager::IsReady(); });
+        if (Play(0.5); IsShown("AlertDialog"))
+            Tap("AlertDialog/okButton");
+        WaitUntilReady();
+        Save();
+        EXPECT_EQ(Gold(), goldAtStart) << EnumName(failure);
+        EXPECT_THAT(StoredData().at("inbox"), HasSubstr("100"));
+    }
+    EXPECT_TRUE(backend().playerEvents.Read("player_claimed_inbox_item").empty());
 
-    EXPECT_EQ(Gold(), goldAtStart);
-    EXPECT_THAT(StoredData().at("inbox"), HasSubstr("100"));
     Claim("100");
     EXPECT_EQ(Gold(), goldAtStart + 25);
     EXPECT_THAT(StoredData().at("inbox"), Not(HasSubstr("100")));
+    EXPECT_EQ(backend().playerEvents.Read("player_claimed_inbox_item").size(), 1);
 }
 
 TEST_F(InboxTest, AnUnreadableInboxIsLeftAlone)

@@ -4,6 +4,7 @@
 #include "politics/candidate/CandidateManager.h"
 #include "progression/achievements/AchievementManager.h"
 #include "progression/ascension/AscensionManager.h"
+#include "session/SessionManager.h"
 #include "support/GameTest.h"
 
 namespace landslide
@@ -84,6 +85,10 @@ TEST_F(AchievementTest, AMilestoneCountsOnlyWhenItIsHitExactly)
     { return LocalStorage::Get(AchievementManager::GetAchievementId(name), 0) != 0; };
     AchievementManager::instance().NotifyCandidateLevelChanged(20);
     AchievementManager::instance().NotifyCandidateLevelChanged(51);
+    // Sent with the save that keeps them.
+    EXPECT_FALSE(sent("electable"));
+    SessionManager::instance().SaveUserImmediately();
+    PlayUntil([] { return !SessionManager::instance().savingUser(); });
     EXPECT_TRUE(sent("pick_a_side"));
     EXPECT_TRUE(sent("electable"));
     EXPECT_FALSE(sent("potus"));

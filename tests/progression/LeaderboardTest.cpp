@@ -157,6 +157,28 @@ TEST_F(LeaderboardTest, AnAscensionOutlastsASilentBoard)
     ExpectTheAscensionWasSaved();
 }
 
+// A kill or a full disk between the two would leave on the board an ascension that the campaign never kept.
+TEST_F(LeaderboardTest, AnAscensionReachesTheBoardOnlyOnceItIsSaved)
+{
+    AllowError("UpdateUserData");
+    LaunchPastOpening();
+    Climb(4);
+    Save();
+    backend().faults.Fail("UpdateUserData", StorageFull);
+    AscensionManager::instance().Ascend();
+    CloseAlert("StorageTrouble");
+    WaitUntilReady();
+    Play(3);
+    EXPECT_EQ(AscensionManager::instance().GetAscensionLevel(), 0);
+    EXPECT_LT(Stored("ascension"), PRIMARY_SCORE_BUFF);
+    EXPECT_TRUE(backend().playerEvents.Read("player_ascended").empty());
+
+    EXPECT_LT(Ascend(), AscensionManager::LEADERBOARD_PATIENCE);
+    EXPECT_EQ(Stored("ascension") / PRIMARY_SCORE_BUFF, 1);
+    EXPECT_EQ(backend().playerEvents.Read("player_ascended").size(), 1);
+    ExpectTheAscensionWasSaved();
+}
+
 TEST_F(LeaderboardTest, AnAscensionWithNothingToSubmitDoesNotWait)
 {
     SetContent("data/config/ascension_leaderboard.json",

@@ -1,11 +1,15 @@
 #include "bignum/BigIntegerUtil.h"
 #include "core/lifecycle/GameManager.h"
+#include "core/storage/LocalStorage.h"
 #include "economy/idle/IdleManager.h"
 #include "economy/investments/InvestmentManager.h"
 #include "economy/resources/ResourceManager.h"
 #include "economy/stats/GameplayStatManager.h"
 #include "economy/stats/StatConstants.h"
+#include "progression/achievements/AchievementManager.h"
 #include "progression/retirement/RetirementManager.h"
+#include "services/LocalServices.h"
+#include "session/SessionManager.h"
 #include "session/user/UserManager.h"
 #include "support/GameTest.h"
 #include "ui/more/MoreDialog.h"
@@ -56,6 +60,40 @@ TEST_P(RetirementTest, ASecondRequestDoesNotRetireTwice)
     WaitUntilReady();
     EXPECT_EQ(CountLogged("Retirement already in progress"), 1);
     EXPECT_EQ(Followers(), 2);
+}
+
+// What the device keeps and tells apart from the save follows it: a retirement that the disk refused is taken back
+// whole, and the one that is kept is told of once.
+TEST_P(RetirementTest, ARetirementWhoseSaveFailsLeavesNoAchievementAndNoRecord)
+{
+    using Told = std::pair<std::size_t, std::size_t>;
+    LocalServices& services = game().services();
+    const auto told = [&]
+    {
+        return Told(services.backend.playerEvents.Read("player_retired_game").size(),
+                    services.analytics.events.Read("playPrestige").size());
+    };
+    const std::string retiree = AchievementManager::GetAchievementId("retiree");
+    BankAfterEarning(300);
+    SessionManager::instance().SaveUserImmediately();
+    PlayUntil([] { return !SessionManager::instance().savingUser(); });
+    services.backend.faults.Fail("UpdateUserData", BackendErrorCode::StorageFull, 100);
+    retirement().Retire();
+    PlayUntil([&] { return IsShown("AlertDialog"); });
+    services.backend.faults.Recover("UpdateUserData");
+    Play(0.5);
+    Tap("AlertDialog/okButton");
+    WaitUntilReady();
+    EXPECT_EQ(Followers(), 0);
+    EXPECT_EQ(LocalStorage::Get(retiree, 0), 0);
+    EXPECT_EQ(told(), Told(0, 0));
+
+    Play(2);
+    retirement().Retire();
+    WaitUntilReady();
+    EXPECT_EQ(Followers(), 2);
+    EXPECT_EQ(LocalStorage::Get(retiree, 0), 1);
+    EXPECT_EQ(told(), Told(1, 1));
 }
 
 TEST_P(RetirementTest, AClaimBuysTheFollowersAndTheRunGoesOn)

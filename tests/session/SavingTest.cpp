@@ -1,5 +1,6 @@
 #include "core/time/TimeManager.h"
 #include "economy/resources/ResourceManager.h"
+#include "engine/Engine.h"
 #include "politics/candidate/CandidateManager.h"
 #include "support/FailingDisk.h"
 #include "support/SessionTest.h"
@@ -397,6 +398,46 @@ TEST_F(StorageTroubleTest, AFolderDeletedWhileTheGameRunsIsToldAtTheNextSave)
     CloseStorageAlert("StorageFolderGone", [] { EXPECT_EQ(users().GetCounter("pies"), 3); });
     CloseStorageAlert("StorageFolderGone");
     Quit();
+}
+
+// The window stays until the player has read that the play since the last save is lost, and closes after.
+TEST_F(StorageTroubleTest, AQuitWhoseSaveFailsSaysSoBeforeTheWindowCloses)
+{
+    LaunchAndSettle();
+    users().SetCounter("pies", 3);
+    Save();
+    users().SetCounter("pies", 4);
+    backend().faults.Fail("UpdateUserData", StorageFull);
+    Engine::Quit();
+    PlayUntil([&] { return IsShown("AlertDialog"); });
+    EXPECT_THAT(TextsIn(Find("AlertDialog")), testing::AllOf(testing::HasSubstr(Localize("StorageTrouble_StorageFull")),
+                                                             testing::HasSubstr(Localize("StorageRemedy_Quitting"))));
+    Play(30);
+    EXPECT_FALSE(Engine::Current().HasQuit());
+    Tap("AlertDialog/okButton");
+    PlayUntil([] { return Engine::Current().HasQuit(); });
+    Kill();
+    Launch();
+    EXPECT_EQ(users().GetCounter("pies"), 3);
+}
+
+// The narrator's word on a purchase that the disk refused would stand over the alert, and speak again after it.
+TEST_F(StorageTroubleTest, TheAlertStandsAloneAndThePlayItTookBackIsNotToldOfAfter)
+{
+    LaunchAndSettle();
+    ResourceManager::instance().SetResource(ResourceType::PREMIUM, 1000);
+    Save();
+    backend().faults.Fail("UpdateUserData", StorageFull);
+    Tap("shopNav/button");
+    Play(1);
+    Tap("TimeWarp1Hour/buyButton");
+    Tap("FancyConfirmDialog/acceptButton");
+    CloseStorageAlert("StorageFull");
+    EXPECT_FALSE(IsShown("FancyAlertDialog"));
+    WaitUntilReady();
+    Play(2);
+    EXPECT_FALSE(IsShown("FancyAlertDialog"));
+    EXPECT_EQ(ResourceManager::instance().GetResource(ResourceType::PREMIUM), 1000);
 }
 
 TEST_F(SavingTest, WithTheBackendOffTheDeviceKeepsTheSaveAndGuardsADamagedOne)

@@ -41,7 +41,7 @@ public:
     bool CanPlayVideoAd() const { return IsVideoAdAvailable() && NumRemainingStackableAds() > 0; }
     // Without a callback a video grants nothing. One that fails to show never calls it.
     void PlayVideoAd(AdType type, RewardVideoViewComplete callback);
-    // Gives what the analytics are told of the reward.
+    // Gives what the analytics are told of the reward, and saves it.
     std::string ProcessAdReward(AdType type);
 
     bool CanDisplayWelcomeBackAd(int offlineDuration) const;
@@ -129,6 +129,7 @@ private:
     void AddBreadcrumb(std::string_view event) const;
     std::string TrackingContext() const;
     static void CaptureAdStartEvent(std::string_view adKind, bool isOptional, std::string_view context);
+    std::string RecordAdReward(AdType type);
     void CaptureAdSuccessEvent(const std::string& reward);
     static void ReportFailure(std::string_view unit, std::string_view event, const AdError& error);
     static void MuteSounds();

@@ -78,21 +78,27 @@ Task AdManager::CloseAndYieldForRVCallbacks()
     if (callback && watched)
     {
         OnAdViewSuccess(m_type);
-        CaptureAdSuccessEvent(ProcessAdReward(m_type));
+        CaptureAdSuccessEvent(RecordAdReward(m_type));
     }
     if (callback)
         (*callback)(watched);
+    // Once the caller has paid, so that the video's record and what it paid for reach the disk in one save.
+    if (callback && watched)
+        SessionManager::instance().SaveUserImmediately();
+}
+
+std::string AdManager::ProcessAdReward(AdType type)
+{
+    std::string reward = RecordAdReward(type);
+    SessionManager::instance().SaveUserImmediately();
+    return reward;
 }
 
 // The other placements are paid by whoever asked for the video.
-std::string AdManager::ProcessAdReward(AdType type)
+std::string AdManager::RecordAdReward(AdType type)
 {
     UserManager::instance().AddAdGameLog(type);
-    std::string reward = type == AdType::AdHoc       ? GrantPendingAdHocBonus()
-                         : type == AdType::Stackable ? AddStackedAd()
-                                                     : "";
-    SessionManager::instance().SaveUserImmediately();
-    return reward;
+    return type == AdType::AdHoc ? GrantPendingAdHocBonus() : type == AdType::Stackable ? AddStackedAd() : "";
 }
 
 void AdManager::RewardedVideoShowFailEvent(const AdError& error)
@@ -138,9 +144,13 @@ void AdManager::CaptureAdSuccessEvent(const std::string& reward)
     const Dictionary record{{"ad_type", "incentivized"},
                             {"reward", reward.empty() ? Json() : Json(reward)},
                             {"context_of_offer", TrackingContext()}};
-    AnalyticsHelper::TrackEvent("ad_end", record);
     m_type = AdType::None;
-    PlayFabManager::instance().WritePlayerEvent("player_viewed_ad", record);
+    SessionManager::instance().WhenSaved(Callback<>::Unowned(
+        [record]
+        {
+            AnalyticsHelper::TrackEvent("ad_end", record);
+            PlayFabManager::instance().WritePlayerEvent("player_viewed_ad", record);
+        }));
 }
 
 void AdManager::ListenToInterstitials()

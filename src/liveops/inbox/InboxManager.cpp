@@ -64,11 +64,13 @@ void InboxManager::ClaimInboxItem(std::string key)
     inboxItemClaimedCallBacks();
 }
 
+// A claim whose save fails comes back with the gift, and is logged when it is kept.
 void InboxManager::PayOut(const InboxItemModel& item)
 {
     RewardHelper::ApplyRewards(item.rewards);
-    PlayFabManager::instance().WritePlayerEvent(
-        "player_claimed_inbox_item", {{"InboxItemType", item.type}, {"InboxItemRewards", WriteJson(item.rewards)}});
+    SessionManager::instance().WhenSaved(Callback<>::Unowned(
+        [record = Dictionary{{"InboxItemType", item.type}, {"InboxItemRewards", WriteJson(item.rewards)}}]
+        { PlayFabManager::instance().WritePlayerEvent("player_claimed_inbox_item", record); }));
 }
 
 std::vector<std::string>* InboxManager::GetClaims()

@@ -5,6 +5,7 @@
 #include "core/storage/LocalStorage.h"
 #include "economy/investments/InvestmentManager.h"
 #include "politics/candidate/CandidateManager.h"
+#include "session/SessionManager.h"
 #include "session/platform/PlatformBindings.h"
 #include "session/platform/PlatformUtil.h"
 
@@ -66,13 +67,18 @@ void AchievementManager::NotifyOnRetire() const
     UnlockIf(true, "retiree");
 }
 
+// Sent once the milestone is saved: a save that fails takes the milestone back with the rest of the play.
 void AchievementManager::UnlockPlatformAchievement(std::string_view name)
 {
-    const std::string id = GetAchievementId(name);
-    if (id.empty() || LocalStorage::Get(id, 0) != 0)
-        return;
-    PlatformBindings::UnlockGameCenterAchievement(id);
-    LocalStorage::SetInt(id, 1);
+    if (std::string id = GetAchievementId(name); !id.empty())
+        SessionManager::instance().WhenSaved(Callback<>::Unowned(
+            [id = std::move(id)]
+            {
+                if (LocalStorage::Get(id, 0) != 0)
+                    return;
+                PlatformBindings::UnlockGameCenterAchievement(id);
+                LocalStorage::SetInt(id, 1);
+            }));
 }
 
 std::string AchievementManager::GetAchievementId(std::string_view name)

@@ -20,7 +20,8 @@ struct PlatformConfig
 };
 BOOST_DESCRIBE_STRUCT(PlatformConfig, (), (achievements))
 
-// Tells the device's games service of the main game's milestones, each once. One that is skipped is never sent.
+// Tells the device's games service of the main game's milestones, each once and once it is saved. One that is
+// skipped is never sent.
 class AchievementManager : public ServiceSingleton<AchievementManager>
 {
 public:

@@ -118,17 +118,22 @@ Task AscensionManager::AscendInternal()
     ResetCareer(*user);
     UIManager::ShowLoadingText("SaveData_Default");
     EventBus::instance().DispatchEvent("PostAscend");
-    co_await SubmitToLeaderboard();
     co_await SaveUser();
 }
 
-void AscensionManager::ReportAscension() const
+// Told once the ascension is saved, and as it stands before the career starts again.
+void AscensionManager::ReportAscension()
 {
-    AnalyticsHelper::TrackEvent(PlayPrestigeAnalyticsEvent("ascension"));
-    PlayFabManager::instance().WritePlayerEvent(
-        "player_ascended", {{"gameMode", GameManager::instance().GetGameModeCommonProps()},
+    PlayPrestigeAnalyticsEvent report("ascension");
+    report.PackData();
+    const Dictionary record{{"gameMode", GameManager::instance().GetGameModeCommonProps()},
                             {"ascensionLevel", std::to_string(GetAscensionLevel())},
-                            {"candidateLevel", std::to_string(CandidateManager::instance().GetCandidateLevel())}});
+                            {"candidateLevel", std::to_string(CandidateManager::instance().GetCandidateLevel())}};
+    SessionManager::instance().WhenSaved({this, [report, record]
+                                          {
+                                              AnalyticsHelper::TrackEvent(report.tableName, report.data);
+                                              PlayFabManager::instance().WritePlayerEvent("player_ascended", record);
+                                          }});
 }
 
 // Straight into the model, so that none of it counts as earned.
@@ -180,6 +185,13 @@ Task AscensionManager::SaveUser()
 
 void AscensionManager::OnSaveUserSuccess()
 {
+    StartTask(SubmitAndRestart());
+}
+
+// The board hears of an ascension only once it is saved, so that it never ranks one that a failed save took back.
+Task AscensionManager::SubmitAndRestart()
+{
+    co_await SubmitToLeaderboard();
     RetirementManager::RestartIntoNewRun();
     m_ascending = false;
 }

@@ -38,7 +38,7 @@ class AscensionManager : public FeatureManager<AscensionManager>
 {
 public:
     static constexpr const char* LAST_ASCENDED_TIMER_KEY = "LastAscended";
-    // How long a silent leaderboard may hold up the save.
+    // How long a silent leaderboard may hold up the restart.
     static constexpr double LEADERBOARD_PATIENCE = 10;
 
     std::shared_ptr<AscensionConfig> config;
@@ -65,12 +65,13 @@ private:
     void Update() override;
 
     Task AscendInternal();
-    void ReportAscension() const;
+    void ReportAscension();
     void ResetResources(UserModel& user, int bonus) const;
     static void ResetCareer(UserModel& user);
     Task SubmitToLeaderboard();
     Task SaveUser();
     void OnSaveUserSuccess();
+    Task SubmitAndRestart();
 
     bool m_ascending = false;
 };

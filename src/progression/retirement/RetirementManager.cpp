@@ -35,6 +35,17 @@ int CandidateLevel()
     const CandidateModel* candidate = UserManager::instance().Store(&UserModel::selectedCandidate);
     return candidate ? candidate->level : 0;
 }
+
+void TellOfRetirement(const AnalyticsEvent& report, const Dictionary& record)
+{
+    AnalyticsHelper::TrackEvent(report.tableName, report.data);
+    if (LocalStorage::Get(RetirementManager::PLAYER_FIRST_RETIREMENT, true))
+    {
+        AnalyticsHelper::TrackCPEEvent("ADJUST_PLAYER_PRESTIGE");
+        LocalStorage::Set(RetirementManager::PLAYER_FIRST_RETIREMENT, false);
+    }
+    PlayFabManager::instance().WritePlayerEvent("player_retired_game", record);
+}
 }
 
 Task RetirementManager::PreInitialize()
@@ -157,29 +168,27 @@ Task RetirementManager::RetireInternal()
     PayOutBank();
     ResetRun(*user);
 
+    // Before the save, which sends them once it is written.
+    AchievementManager::instance().NotifyPrestigeCurrencyUpdated(OwnedPrestige());
+    AchievementManager::instance().NotifyOnRetire();
     SessionManager& session = SessionManager::instance();
     co_await Until([&] { return !session.savingUser(); });
     UIManager::ShowLoadingText("SaveData_Default");
     session.SaveUserImmediately({this, &RetirementManager::OnSaveUserSuccess}, true);
-    AchievementManager::instance().NotifyPrestigeCurrencyUpdated(OwnedPrestige());
-    AchievementManager::instance().NotifyOnRetire();
     EventBus::instance().DispatchEvent("PostRetire");
 }
 
-void RetirementManager::ReportRetirement() const
+// Told once the retirement is saved, and as it stands before the run is reset.
+void RetirementManager::ReportRetirement()
 {
-    AnalyticsHelper::TrackEvent(PlayPrestigeAnalyticsEvent("prestige", SaturatedInt(prestigeInBank)));
-    if (LocalStorage::Get(PLAYER_FIRST_RETIREMENT, true))
-    {
-        AnalyticsHelper::TrackCPEEvent("ADJUST_PLAYER_PRESTIGE");
-        LocalStorage::Set(PLAYER_FIRST_RETIREMENT, false);
-    }
+    PlayPrestigeAnalyticsEvent report("prestige", SaturatedInt(prestigeInBank));
+    report.PackData();
+    const Dictionary record{{"gameMode", GameManager::instance().GetGameModeCommonProps()},
+                            {"candidateLevel", std::to_string(CandidateLevel())},
+                            {"prestigeInBank", prestigeInBank.ToString()}};
+    SessionManager::instance().WhenSaved({this, [report, record] { TellOfRetirement(report, record); }});
     EndorsementManager::instance().OnRetire();
     UserManager::instance().ModifySavedStat(StatConstants::STAT_RETIRE, 1);
-    PlayFabManager::instance().WritePlayerEvent("player_retired_game",
-                                                {{"gameMode", GameManager::instance().GetGameModeCommonProps()},
-                                                 {"candidateLevel", std::to_string(CandidateLevel())},
-                                                 {"prestigeInBank", prestigeInBank.ToString()}});
 }
 
 void RetirementManager::PayOutBank()

@@ -66,7 +66,7 @@ private:
     void Update() override;
 
     Task RetireInternal();
-    void ReportRetirement() const;
+    void ReportRetirement();
     void PayOutBank();
     void ResetRun(UserModel& user);
     void OnSaveUserSuccess();

@@ -223,6 +223,13 @@ void DialogManager::CloseAllActiveDialogs()
     }
 }
 
+void DialogManager::DismissPopups()
+{
+    for (const Queue queue = QueueOf(DialogType::Popup); const auto& dialog : queue)
+        if (dialog)
+            dialog->Close();
+}
+
 void DialogManager::OnTapAnywhereToClose()
 {
     if (BaseDialog* dialog = TryGetActiveDialog(); dialog && !dialog->forceClose)
