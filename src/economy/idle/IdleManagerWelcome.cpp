@@ -165,9 +165,13 @@ void IdleManager::OnProcessOfflineComplete()
     BrimwellManager::instance().AddAnalyticsEvent("swrve.welcome_dialog_closed", Dictionary());
 }
 
-void IdleManager::AnnounceTimeWarp(const BigInteger& total, int seconds)
+// What the floors collected by tap hold is named beside what was paid, as the offer of the warp named it.
+void IdleManager::AnnounceTimeWarp(const BigInteger& total, int seconds) const
 {
-    DialogHelper::DisplayFancyAlert(NarratorState::thumbup, Localize("time_warp", Earnings(total, seconds)), {}, false,
-                                    true);
+    Replacements values = Earnings(total, seconds);
+    const BigInteger waiting = PointsWaitingForTap();
+    values.emplace_back("waiting", BigIntegerUtil::Abbreviate(waiting));
+    DialogHelper::DisplayFancyAlert(NarratorState::thumbup,
+                                    Localize(waiting > 0 ? "time_warp_waiting" : "time_warp", values), {}, false, true);
 }
 }

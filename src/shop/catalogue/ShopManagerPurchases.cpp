@@ -47,7 +47,8 @@ std::string TimeWarpDetail(int seconds)
     const IdleManager& idle = IdleManager::instance();
     return ConfirmText(idle.IsTimeWarpPaidAtOnce(seconds) ? "PurchaseWithResource_Details_TimeWarp"
                                                           : "PurchaseWithResource_Details_TimeWarpUpTo",
-                       {{"points", BigIntegerUtil::Abbreviate(idle.CalculateTimeWarpPoints(seconds))}});
+                       {{"points", BigIntegerUtil::Abbreviate(idle.CalculateUnattendedPoints(seconds))},
+                        {"waiting", BigIntegerUtil::Abbreviate(idle.CalculatePointsLeftForTap(seconds))}});
 }
 
 std::string Detail(const RewardConfig& reward)
