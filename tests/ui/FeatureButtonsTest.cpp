@@ -12,6 +12,7 @@
 #include "politics/politicians/views/SelectPoliticianGridItem.h"
 #include "progression/ascension/AscensionManager.h"
 #include "session/user/UserManager.h"
+#include "shop/banks/BankManager.h"
 #include "ui/dialogs/DialogManager.h"
 #include "ui/shell/DialogGrid.h"
 #include "ui/shell/FeatureHUDButtonsPanel.h"
@@ -94,6 +95,22 @@ TEST_P(FeatureButtonScreens, AFullBarSaysThatItGoesOnAndATapAtItsEndBringsTheRes
         Play(0.3);
     }
     EXPECT_TRUE(Automation::IsReachable(last)) << "The last button is still out of reach";
+}
+
+// Below its level the account is shut, yet the Gold of every level reached drifts into it, and its note says so.
+TEST_P(FeatureButtonScreens, TheLockedOffshoreAccountSaysThatItKeepsTheDeposits)
+{
+    LaunchPastOpening();
+    CandidateManager::instance().GrantLevels(13);
+    Play(1.5);
+    const BigInteger held = BankManager::instance().GetBankAccountAmount(BankAccountNames::BANKED_PREMIUM);
+    ASSERT_GT(held, 0);
+    Tap("BankAccountButton");
+    Play(1);
+    const std::string note = TextsIn(Find("FancyAlertDialog"));
+    EXPECT_THAT(note, testing::HasSubstr(fmt::format("({} so far)", held.ToString())));
+    EXPECT_THAT(note, testing::HasSubstr("level 16"));
+    Screenshot("offshore-locked");
 }
 
 namespace
