@@ -207,6 +207,20 @@ TEST_P(EventScreens, EquipmentIsCollectedWornLevelledAndLeftBehind)
     EXPECT_EQ(EnchantmentManager::instance().equipedItem, nullptr);
 }
 
+// Before the first election the box is still shut, yet the Equip button opens the page, which is named for itself.
+TEST_P(EventScreens, EquipOpensItsPageBeforeTheBoxOpens)
+{
+    LaunchUnlocked();
+    Enter();
+    ChooseCandidate();
+    ASSERT_FALSE(GachaBoxManager::instance().IsEnabled());
+    Tap("EnchantmentButton");
+    Play(1);
+    ASSERT_TRUE(IsShown("EnchantmentInfoDialog"));
+    EXPECT_EQ(TextOf("EnchantmentInfoDialog/titleText"), "Equipment");
+    Look("event-equipment-before-the-box");
+}
+
 TEST_P(EventScreens, ATapGamblesOnceWhateverIsSelected)
 {
     BeginCampaign(10);
