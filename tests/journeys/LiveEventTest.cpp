@@ -276,13 +276,19 @@ TEST_P(EventScreens, SalesAreBoughtStepByStepAndSurviveADismissal)
     EXPECT_TRUE(IsShown(World() + "_dynamic/imageTick") && IsShown(tier + "_1/imageTick") && canBuy(2));
 }
 
+// A price out of the Gold's reach looks so, until the Gold is there.
 TEST_P(EventScreens, TheOfferOfTheDayPopsUpOnceAndSellsOnce)
 {
     BeginCampaign(2);
-    Give("Premium", 100);
+    ResourceManager::instance().SetResource("Premium", 21);
     OfferPopupManager::SetOfferInterstitialSeenTimer(0);
     ASSERT_TRUE(OfferPopupManager::instance().TryShowOfferPopup("Test"));
     EXPECT_FALSE(OfferPopupManager::instance().TryShowOfferPopup("Test"));
+    Look("event-offer-out-of-reach");
+    EXPECT_TRUE(Find("OfferPopupDialog/buyButton").Get<bool>("dimmed"));
+    Give("Premium", 100);
+    Play(1);
+    EXPECT_FALSE(Find("OfferPopupDialog/buyButton").Get<bool>("dimmed"));
     Look("event-offer");
     const BigInteger goods = Owned("Event");
     Tap("OfferPopupDialog/buyButton");
