@@ -5,6 +5,8 @@
 #include "economy/resources/ResourceManager.h"
 #include "economy/stats/GameplayStatManager.h"
 #include "economy/stats/StatConstants.h"
+#include "politics/candidate/CandidateManager.h"
+#include "politics/candidate/CandidatesConfig.h"
 #include "progression/retirement/RetirementManager.h"
 #include "session/user/UserManager.h"
 #include "support/GameTest.h"
@@ -158,6 +160,28 @@ TEST_P(RetirementScreens, TheWindowPromisesWhatTheFollowersAreWorthAfterwards)
     Tap("moreNav");
     Play(2);
     EXPECT_EQ(TextOf("MoreDialog/prestigeBonus"), "+200% income");
+}
+
+// Until the next candidate is chosen, the features stay within reach and the street keeps the side it had.
+TEST_P(RetirementScreens, AfterARetirementTheBarAndTheStreetStayUntilTheNextCandidate)
+{
+    CandidateManager::instance().SelectCandidate({"country_male", "country", "male"});
+    CandidateManager::instance().GrantLevels(20);
+    BankAfterEarning(100 * 5050);
+    Play(2);
+    retirement().Retire();
+    WaitUntilReady();
+    Play(2);
+    ASSERT_TRUE(IsShown("FeatureHUDButtonsPanel"));
+    Tap("ContractsButton");
+    Play(1);
+    EXPECT_TRUE(IsShown("ContractsDialog"));
+    PressBack();
+    Tap("lobbiesNav/button");
+    Play(2);
+    EXPECT_EQ(Find("InvestmentsDialog").Get<std::string>("side"), "country");
+    EXPECT_TRUE(Find("InvestmentsDialog/Right2").IsActive());
+    Screenshot("hq-after-retirement");
 }
 }
 }
