@@ -1,3 +1,4 @@
+#include "bignum/BigIntegerUtil.h"
 #include "core/localization/LocalizationManager.h"
 #include "economy/investments/InvestmentManager.h"
 #include "engine/input/Automation.h"
@@ -10,6 +11,7 @@
 #include "liveops/sales/UserEventSalesManager.h"
 #include "politics/politicians/views/SelectPoliticianGridItem.h"
 #include "shop/boxes/GachaBoxManager.h"
+#include "ui/shell/FeatureHUDButtonsPanel.h"
 
 namespace landslide
 {
@@ -163,6 +165,11 @@ TEST_P(EventScreens, EquipmentIsCollectedWornLevelledAndLeftBehind)
     BeginCampaign(10);
     Play(1200, 60);
     Settle();
+    // The button counts what waits for collection, not the balance.
+    FeatureHUDButtonsPanel::instance->Refresh();
+    const BigInteger held = ResourceManager::instance().GetGeneratedResourceAmount("Event");
+    ASSERT_NE(held, Owned("Event"));
+    EXPECT_EQ(TextOf("GeneratedResourceButton/label"), "+" + BigIntegerUtil::Abbreviate(held));
     Tap("GeneratedResourceButton");
     Look("event-goods");
     const BigInteger before = Owned("Event");
