@@ -97,5 +97,7 @@ private:
 
     // Once a launch is enough.
     bool m_toldOfSlowClock = false;
+    // The welcome back's offer, made again after a video that did not pay.
+    std::function<void()> m_welcomeBackAgain;
 };
 }

@@ -89,6 +89,8 @@ void IdleManager::GreetPlayer(const BigInteger& total, int seconds)
 void IdleManager::OfferWelcomeBackBonus(const BigInteger& total, int seconds, const BigInteger& adPercent,
                                         const BigInteger& goldPercent)
 {
+    m_welcomeBackAgain = [this, total, seconds, adPercent, goldPercent]
+    { OfferWelcomeBackBonus(total, seconds, adPercent, goldPercent); };
     offlineAdBonusPoints = total * adPercent / 100;
     offlineGoldBonusPoints = total * goldPercent / 100;
     Replacements values = Earnings(total, seconds);
@@ -113,12 +115,15 @@ void IdleManager::OfferWelcomeBackBonus(const BigInteger& total, int seconds, co
     DialogHelper::DisplayFancyWelcomeBack(options);
 }
 
+// A video closed early pays nothing, and the welcome back comes again, so that its Gold choice is not lost.
 void IdleManager::TriggerOfflineAdBonusFlow()
 {
     AdManager::instance().PlayVideoAd(AdType::Welcome, {this, [this](bool rewarded)
                                                         {
                                                             if (rewarded)
                                                                 ProcessOfflineAdBonus();
+                                                            else if (m_welcomeBackAgain)
+                                                                std::exchange(m_welcomeBackAgain, {})();
                                                         }});
     UserEventSalesManager::instance().TryShowDialogAutomatically();
 }
