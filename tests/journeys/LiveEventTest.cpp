@@ -1,6 +1,8 @@
 #include "bignum/BigIntegerUtil.h"
 #include "core/localization/LocalizationManager.h"
+#include "economy/idle/IdleManager.h"
 #include "economy/investments/InvestmentManager.h"
+#include "economy/investments/InvestmentStats.h"
 #include "engine/input/Automation.h"
 #include "items/ItemManager.h"
 #include "items/equipment/EnchantmentManager.h"
@@ -308,6 +310,36 @@ TEST_P(EventScreens, TheOfferOfTheDayPopsUpOnceAndSellsOnce)
     PressBack();
     Tap("shopNav/button");
     Look("event-shop");
+}
+
+// A skip kept for later quotes what it pays at once; a floor collected by tap that is full already takes no more, and
+// the result names what that floor holds for its tap.
+TEST_P(EventScreens, AKeptSkipQuotesWhatItPays)
+{
+    BeginCampaign(2);
+    InvestmentManager& investments = InvestmentManager::instance();
+    std::string tapped;
+    for (const auto& [name, floor] : investments.investmentConfigsByName)
+        if (!investments.IsFloorAutomated(name))
+            tapped = name;
+    ASSERT_FALSE(tapped.empty());
+    investments.SetInvestmentAmount(tapped, 22);
+    Play(investments.GetProductionInterval(*investments.investmentConfigsByName.at(tapped), 22) + 1);
+    ASSERT_TRUE(InvestmentManager::GetBonusStat(tapped)->readyToCollect);
+    UserManager::instance().AddTimeWarps("TimeWarpPack15Minutes", GameMode::UserEvent);
+    const BigInteger paid = IdleManager::instance().CalculateUnattendedPoints(900);
+    Tap("lobbiesNav/button");
+    Tap("TimeWarpPack15MinutesButton");
+    Play(0.5);
+    const std::string quote = TextsIn(Find("FancyConfirmDialog"));
+    EXPECT_THAT(quote, HasSubstr("collect <b>$" + BigIntegerUtil::Abbreviate(paid) + "</b> now?"));
+    EXPECT_THAT(quote, HasSubstr("A full floor takes nothing more until you tap it."));
+    Look("event-skip-quote");
+    Tap("FancyConfirmDialog/acceptButton");
+    Play(0.5);
+    const BigInteger held = InvestmentManager::GetBonusStat(tapped)->pointsToCollect;
+    EXPECT_THAT(TextsIn(Find("FancyAlertDialog")), HasSubstr("hold <b>$" + BigIntegerUtil::Abbreviate(held) + "</b>"));
+    Look("event-skip-result");
 }
 
 TEST_F(EventTest, TimeWarpsAreBoughtInABatchAndUsedOneByOne)
