@@ -354,8 +354,9 @@ TEST_F(InvestmentTest, ForecastsAndTimeWarps)
     EXPECT_EQ(idle.GetLastIdleTime(), lastIdle);
 }
 
-// A floor collected by tap keeps a warp's share until it is tapped, so its quote is a ceiling.
-TEST_F(InvestmentTest, AWarpsQuoteIsExactOnlyWhenEveryFloorPaysAtOnce)
+// A floor collected by tap keeps a warp's share for the tap, and a full one takes no more: the quote names what is paid
+// at once and what waits, and so does the result.
+TEST_F(InvestmentTest, AWarpNamesWhatItPaysAndWhatWaitsForATap)
 {
     constexpr int HOUR = 3600;
     const ShopItemConfig& warp = *ShopManager::instance().GetShopItemConfig("TimeWarp1Hour");
@@ -369,16 +370,26 @@ TEST_F(InvestmentTest, AWarpsQuoteIsExactOnlyWhenEveryFloorPaysAtOnce)
         Frames(2);
         return text;
     };
-    const auto figure = []
-    { return "$" + BigIntegerUtil::Abbreviate(IdleManager::instance().CalculateTimeWarpPoints(HOUR)); };
+    const auto dollars = [](int amount) { return "$" + BigIntegerUtil::Abbreviate(amount); };
     Own(MILL, 1);
     Own(STALL, 1);
-    EXPECT_THAT(quote(), HasSubstr("up to " + figure()));
+    EXPECT_THAT(quote(), testing::AllOf(HasSubstr("brings in " + dollars(HOUR * 10) + " now"),
+                                        HasSubstr("another " + dollars(HOUR / 3 * 7))));
+
+    IdleManager::instance().ProcessTimeWarp(HOUR, true);
+    Frames(2);
+    EXPECT_THAT(TextsIn(Find("FancyAlertDialog")),
+                testing::AllOf(HasSubstr("raised <b>" + dollars(HOUR * 10) + "</b>"),
+                               HasSubstr("hold <b>" + dollars(HOUR / 3 * 7) + "</b>")));
+    Tap("FancyAlertDialog/closeButton");
+    Frames(2);
+    const std::string full = quote();
+    EXPECT_THAT(full, HasSubstr("brings in " + dollars(HOUR * 10) + ". A full floor takes nothing more"));
+    EXPECT_THAT(full, testing::Not(HasSubstr("another")));
+
     upgrades().PurchaseUpgrade("mad_matt");
     Frames(2);
-    const std::string exact = quote();
-    EXPECT_THAT(exact, HasSubstr("brings in " + figure()));
-    EXPECT_THAT(exact, testing::Not(HasSubstr("up to")));
+    EXPECT_THAT(quote(), HasSubstr("brings in " + dollars(HOUR * 10 + HOUR / 3 * 7) + "."));
 }
 
 TEST_F(InvestmentTest, GoldRaisesTheWelcomeBackAndAVideoPaysOnlyOnce)

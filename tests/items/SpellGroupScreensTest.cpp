@@ -23,12 +23,31 @@ TEST_P(SpellGroupScreens, BuysOnlyTheStacksThereIsRoomFor)
     Tap("SpellGroupPurchaseDialog/amountButton");
     Play(0.5);
     Screenshot("spell-group");
+    EXPECT_EQ(TextOf("SpellGroupPurchaseGridItem/buyLabel"), "+16h");
     Tap("SpellGroupPurchaseGridItem/buyButton");
     Tap("FancyConfirmDialog/acceptButton");
     Play(0.5);
     EXPECT_EQ(ResourceManager::instance().GetResource("Premium"), 60);
     EXPECT_EQ(spells.GetAvailableStacks(spell.name), 0);
     EXPECT_FALSE(Find("SpellGroupPurchaseGridItem/buyButton").As<Button>().IsInteractable());
+}
+
+// Shifts that add up past a day are named to the hour, so that the rows below tell apart.
+TEST_P(SpellGroupScreens, BuyMaxNamesItsTimeToTheHour)
+{
+    LaunchPastOpening();
+    const auto item = Deserialize<ShopItemConfig>(R"({"name": "shifts", "purchaseType": "SpellGroup",
+        "spellGroupName": "supervisors", "resourceType": "Premium", "resourceCost": "10"})");
+    SpellManager& spells = SpellManager::instance();
+    const SpellConfig& spell = *spells.GetUnlockedSpellConfigsByGroup("supervisors").front();
+    spells.CastSpell(spell.name, spell.maxStacks - 17);
+    ResourceManager::instance().SetResource("Premium", 1000);
+    DialogManager::Open<SpellGroupPurchaseDialog>(item);
+    for (int tap = 0; tap < 3; ++tap)
+        Tap("SpellGroupPurchaseDialog/amountButton");
+    Play(0.5);
+    EXPECT_EQ(TextOf("SpellGroupPurchaseGridItem/buyLabel"), "+2d 20h");
+    Screenshot("spell-group-buy-max");
 }
 
 // A shift that the Gold cannot pay for looks so, and so does its price in the question; a tap still says what is

@@ -1,5 +1,8 @@
+#include "bignum/BigIntegerUtil.h"
 #include "core/localization/LocalizationManager.h"
+#include "economy/idle/IdleManager.h"
 #include "economy/investments/InvestmentManager.h"
+#include "economy/investments/InvestmentStats.h"
 #include "engine/input/Automation.h"
 #include "items/ItemManager.h"
 #include "items/equipment/EnchantmentManager.h"
@@ -10,6 +13,7 @@
 #include "liveops/sales/UserEventSalesManager.h"
 #include "politics/politicians/views/SelectPoliticianGridItem.h"
 #include "shop/boxes/GachaBoxManager.h"
+#include "ui/shell/FeatureHUDButtonsPanel.h"
 
 namespace landslide
 {
@@ -163,6 +167,11 @@ TEST_P(EventScreens, EquipmentIsCollectedWornLevelledAndLeftBehind)
     BeginCampaign(10);
     Play(1200, 60);
     Settle();
+    // The button counts what waits for collection, not the balance.
+    FeatureHUDButtonsPanel::instance->Refresh();
+    const BigInteger held = ResourceManager::instance().GetGeneratedResourceAmount("Event");
+    ASSERT_NE(held, Owned("Event"));
+    EXPECT_EQ(TextOf("GeneratedResourceButton/label"), "+" + BigIntegerUtil::Abbreviate(held));
     Tap("GeneratedResourceButton");
     Look("event-goods");
     const BigInteger before = Owned("Event");
@@ -205,6 +214,20 @@ TEST_P(EventScreens, EquipmentIsCollectedWornLevelledAndLeftBehind)
     Settle();
     Enter();
     EXPECT_EQ(EnchantmentManager::instance().equipedItem, nullptr);
+}
+
+// Before the first election the box is still shut, yet the Equip button opens the page, which is named for itself.
+TEST_P(EventScreens, EquipOpensItsPageBeforeTheBoxOpens)
+{
+    LaunchUnlocked();
+    Enter();
+    ChooseCandidate();
+    ASSERT_FALSE(GachaBoxManager::instance().IsEnabled());
+    Tap("EnchantmentButton");
+    Play(1);
+    ASSERT_TRUE(IsShown("EnchantmentInfoDialog"));
+    EXPECT_EQ(TextOf("EnchantmentInfoDialog/titleText"), "Equipment");
+    Look("event-equipment-before-the-box");
 }
 
 TEST_P(EventScreens, ATapGamblesOnceWhateverIsSelected)
@@ -262,13 +285,19 @@ TEST_P(EventScreens, SalesAreBoughtStepByStepAndSurviveADismissal)
     EXPECT_TRUE(IsShown(World() + "_dynamic/imageTick") && IsShown(tier + "_1/imageTick") && canBuy(2));
 }
 
+// A price out of the Gold's reach looks so, until the Gold is there.
 TEST_P(EventScreens, TheOfferOfTheDayPopsUpOnceAndSellsOnce)
 {
     BeginCampaign(2);
-    Give("Premium", 100);
+    ResourceManager::instance().SetResource("Premium", 21);
     OfferPopupManager::SetOfferInterstitialSeenTimer(0);
     ASSERT_TRUE(OfferPopupManager::instance().TryShowOfferPopup("Test"));
     EXPECT_FALSE(OfferPopupManager::instance().TryShowOfferPopup("Test"));
+    Look("event-offer-out-of-reach");
+    EXPECT_TRUE(Find("OfferPopupDialog/buyButton").Get<bool>("dimmed"));
+    Give("Premium", 100);
+    Play(1);
+    EXPECT_FALSE(Find("OfferPopupDialog/buyButton").Get<bool>("dimmed"));
     Look("event-offer");
     const BigInteger goods = Owned("Event");
     Tap("OfferPopupDialog/buyButton");
@@ -281,6 +310,36 @@ TEST_P(EventScreens, TheOfferOfTheDayPopsUpOnceAndSellsOnce)
     PressBack();
     Tap("shopNav/button");
     Look("event-shop");
+}
+
+// A skip kept for later quotes what it pays at once; a floor collected by tap that is full already takes no more, and
+// the result names what that floor holds for its tap.
+TEST_P(EventScreens, AKeptSkipQuotesWhatItPays)
+{
+    BeginCampaign(2);
+    InvestmentManager& investments = InvestmentManager::instance();
+    std::string tapped;
+    for (const auto& [name, floor] : investments.investmentConfigsByName)
+        if (!investments.IsFloorAutomated(name))
+            tapped = name;
+    ASSERT_FALSE(tapped.empty());
+    investments.SetInvestmentAmount(tapped, 22);
+    Play(investments.GetProductionInterval(*investments.investmentConfigsByName.at(tapped), 22) + 1);
+    ASSERT_TRUE(InvestmentManager::GetBonusStat(tapped)->readyToCollect);
+    UserManager::instance().AddTimeWarps("TimeWarpPack15Minutes", GameMode::UserEvent);
+    const BigInteger paid = IdleManager::instance().CalculateUnattendedPoints(900);
+    Tap("lobbiesNav/button");
+    Tap("TimeWarpPack15MinutesButton");
+    Play(0.5);
+    const std::string quote = TextsIn(Find("FancyConfirmDialog"));
+    EXPECT_THAT(quote, HasSubstr("collect <b>$" + BigIntegerUtil::Abbreviate(paid) + "</b> now?"));
+    EXPECT_THAT(quote, HasSubstr("A full floor takes nothing more until you tap it."));
+    Look("event-skip-quote");
+    Tap("FancyConfirmDialog/acceptButton");
+    Play(0.5);
+    const BigInteger held = InvestmentManager::GetBonusStat(tapped)->pointsToCollect;
+    EXPECT_THAT(TextsIn(Find("FancyAlertDialog")), HasSubstr("hold <b>$" + BigIntegerUtil::Abbreviate(held) + "</b>"));
+    Look("event-skip-result");
 }
 
 TEST_F(EventTest, TimeWarpsAreBoughtInABatchAndUsedOneByOne)

@@ -137,11 +137,11 @@ TEST_P(ShopScreens, GoldBuysBoosts)
     Play(0.5);
     if (IsShown("FancyAlertDialog"))
         PressBack();
-    // The first floor is collected by tap, so the warp's quote is a ceiling.
+    // The first floor is collected by tap, so the warp's quote names what waits for the tap.
     InvestmentManager::instance().SetInvestmentAmount("investment_default_1", 5);
     Tap("TimeWarp1Day/buyButton");
     Look("shop-warp-confirm");
-    EXPECT_THAT(TextsIn(Find("FancyConfirmDialog")), testing::HasSubstr("up to $"));
+    EXPECT_THAT(TextsIn(Find("FancyConfirmDialog")), testing::HasSubstr("now, and leaves another $"));
     Tap("FancyConfirmDialog/acceptButton");
     EXPECT_EQ(Gold(), left);
     EXPECT_FALSE(Find("TimeWarp1Day/buyButton").As<Button>().IsInteractable());

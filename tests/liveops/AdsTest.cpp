@@ -367,6 +367,31 @@ TEST_P(AdsScreens, FillingTheTimeLine)
     EXPECT_EQ(TextOf("AdButtonDialog/watchLabel"), "Watch an ad");
 }
 
+// A video closed early pays nothing, and the welcome back comes again with its Gold choice.
+TEST_P(AdsScreens, AVideoClosedEarlyBringsTheWelcomeBackAgain)
+{
+    LaunchPastOpening();
+    GameplayStatManager::instance().ModifyGameplayStatBase("staffers", 1000);
+    ResourceManager::instance().SetResource(ResourceType::PREMIUM, 1000);
+    IdleManager::instance().SetLastIdleTime(ServerTime() - 7200);
+    IdleManager::instance().ProcessOffline();
+    IdleManager::instance().Pause();
+    Play(1);
+    const BigInteger before = Held("Points");
+    Tap("FancyConfirmWelcomeBackDialog/acceptButton");
+    ASSERT_TRUE(PlayUntil([this] { return IsShown("LocalCommercial"); }, 2));
+    Tap("LocalCommercial/closeButton");
+    Play(1);
+    EXPECT_EQ(Held("Points"), before);
+    ASSERT_TRUE(IsShown("FancyConfirmWelcomeBackDialog"));
+    Screenshot("welcome-back-again");
+    Tap("FancyConfirmWelcomeBackDialog/cancelButton");
+    Tap("FancyConfirmDialog/acceptButton");
+    Play(1);
+    EXPECT_GT(Held("Points"), before);
+    EXPECT_LT(Held(ResourceType::PREMIUM), 1000);
+}
+
 TEST_P(AdsScreens, AVideoRaisesTheWelcomeBack)
 {
     LaunchPastOpening();

@@ -1,5 +1,9 @@
+#include "bignum/BigIntegerUtil.h"
 #include "core/localization/LocalizationManager.h"
 #include "core/time/TimeManager.h"
+#include "economy/idle/IdleManager.h"
+#include "economy/investments/InvestmentManager.h"
+#include "economy/investments/InvestmentStats.h"
 #include "economy/resources/ResourceManager.h"
 #include "items/spells/SpellManager.h"
 #include "liveops/events/UserEventManager.h"
@@ -327,5 +331,30 @@ TEST_P(ContractScreens, TheShopSellsASpellUpToItsLastStack)
     EXPECT_FALSE(Find("FavourSupervisor/buyButton").As<Button>().IsInteractable());
     EXPECT_EQ(TextOf("FavourSupervisor/buyLabel"), Localize("MaxedShopItem"));
     Screenshot("contract-shop");
+}
+
+// The Back Room's warp says what it pays at once, and that a full floor collected by tap takes no more; its result
+// names what that floor holds.
+TEST_P(ContractScreens, TheClosedSessionQuotesWhatItPays)
+{
+    LaunchUnlocked();
+    ResourceManager::instance().ModifyResource(ResourceType::CONTRACT, 500);
+    const std::string floor = "investment_default_1";
+    InvestmentManager::instance().SetInvestmentAmount(floor, 30);
+    Tap("shopNav/button");
+    Play(1);
+    Tap("ContractShop/buyButton");
+    ASSERT_TRUE(InvestmentManager::GetBonusStat(floor)->readyToCollect);
+    const std::string paid = "$" + BigIntegerUtil::Abbreviate(IdleManager::instance().CalculateUnattendedPoints(14400));
+    Tap("TimeWarp4Hours/buyButton");
+    Play(0.5);
+    EXPECT_THAT(TextsIn(Find("FancyConfirmDialog")),
+                HasSubstr("It brings in " + paid + ". A full floor takes nothing more until you tap it."));
+    Screenshot("contract-shop-warp");
+    Tap("FancyConfirmDialog/acceptButton");
+    Play(1);
+    const std::string held = "$" + BigIntegerUtil::Abbreviate(InvestmentManager::GetBonusStat(floor)->pointsToCollect);
+    EXPECT_THAT(TextsIn(Find("FancyAlertDialog")),
+                testing::AllOf(HasSubstr("raised <b>" + paid + "</b>"), HasSubstr("hold <b>" + held + "</b>")));
 }
 }

@@ -6,6 +6,8 @@
 #include "economy/resources/ResourceManager.h"
 #include "economy/stats/GameplayStatManager.h"
 #include "economy/stats/StatConstants.h"
+#include "politics/candidate/CandidateManager.h"
+#include "politics/candidate/CandidatesConfig.h"
 #include "progression/achievements/AchievementManager.h"
 #include "progression/retirement/RetirementManager.h"
 #include "services/LocalServices.h"
@@ -170,6 +172,54 @@ TEST_P(RetirementScreens, RetiringTradesTheRunForFollowers)
     EXPECT_EQ(Followers(), 100);
     EXPECT_EQ(InvestmentManager::instance().GetInvestmentAmount("investment_default_1"), 0);
     EXPECT_EQ(retirement().prestigeInBank, 0);
+}
+
+// A retirement takes back the run's upgrades, which raise each follower's worth: the window promises what the
+// followers are worth afterwards, and what the upgrades add while the run goes on. Gold out of reach looks so.
+TEST_P(RetirementScreens, TheWindowPromisesWhatTheFollowersAreWorthAfterwards)
+{
+    // As an upgrade does: from 2% to 3% for each.
+    GameplayStatManager::instance().ModifyGameplayStatBase(StatConstants::STAT_INVESTMENT_BONUS_FROM_PRESTIGE_PERCENT,
+                                                           4369);
+    InvestmentManager::instance().SetInvestmentAmount("investment_default_1", 30);
+    BankAfterEarning(100 * 5050);
+    ResourceManager::instance().SetResource(ResourceType::PREMIUM, 41);
+    Tap("moreNav");
+    Play(2);
+    EXPECT_THAT(TextOf("MoreDialog/retireBonus"), testing::HasSubstr("<b>+200%</b> income"));
+    Tap("MoreDialog/retireButton");
+    Play(1);
+    EXPECT_THAT(TextsIn(Find("RetirementDialog")), testing::HasSubstr("+200% income, +300% with this run's upgrades"));
+    EXPECT_TRUE(Find("RetirementDialog/claimButton").Get<bool>("dimmed"));
+    Screenshot("retirement-upgraded");
+    Tap("RetirementDialog/retireButton");
+    WaitUntilReady();
+    Play(2);
+    Tap("moreNav");
+    Play(2);
+    EXPECT_EQ(TextOf("MoreDialog/prestigeBonus"), "+200% income");
+}
+
+// Until the next candidate is chosen, the features stay within reach and the street keeps the side it had.
+TEST_P(RetirementScreens, AfterARetirementTheBarAndTheStreetStayUntilTheNextCandidate)
+{
+    CandidateManager::instance().SelectCandidate({"country_male", "country", "male"});
+    CandidateManager::instance().GrantLevels(20);
+    BankAfterEarning(100 * 5050);
+    Play(2);
+    retirement().Retire();
+    WaitUntilReady();
+    Play(2);
+    ASSERT_TRUE(IsShown("FeatureHUDButtonsPanel"));
+    Tap("ContractsButton");
+    Play(1);
+    EXPECT_TRUE(IsShown("ContractsDialog"));
+    PressBack();
+    Tap("lobbiesNav/button");
+    Play(2);
+    EXPECT_EQ(Find("InvestmentsDialog").Get<std::string>("side"), "country");
+    EXPECT_TRUE(Find("InvestmentsDialog/Right2").IsActive());
+    Screenshot("hq-after-retirement");
 }
 }
 }

@@ -12,6 +12,7 @@
 #include "politics/politicians/views/SelectPoliticianGridItem.h"
 #include "progression/ascension/AscensionManager.h"
 #include "session/user/UserManager.h"
+#include "shop/banks/BankManager.h"
 #include "ui/dialogs/DialogManager.h"
 #include "ui/shell/DialogGrid.h"
 #include "ui/shell/FeatureHUDButtonsPanel.h"
@@ -96,6 +97,22 @@ TEST_P(FeatureButtonScreens, AFullBarSaysThatItGoesOnAndATapAtItsEndBringsTheRes
     EXPECT_TRUE(Automation::IsReachable(last)) << "The last button is still out of reach";
 }
 
+// Below its level the account is shut, yet the Gold of every level reached drifts into it, and its note says so.
+TEST_P(FeatureButtonScreens, TheLockedOffshoreAccountSaysThatItKeepsTheDeposits)
+{
+    LaunchPastOpening();
+    CandidateManager::instance().GrantLevels(13);
+    Play(1.5);
+    const BigInteger held = BankManager::instance().GetBankAccountAmount(BankAccountNames::BANKED_PREMIUM);
+    ASSERT_GT(held, 0);
+    Tap("BankAccountButton");
+    Play(1);
+    const std::string note = TextsIn(Find("FancyAlertDialog"));
+    EXPECT_THAT(note, testing::HasSubstr(fmt::format("({} so far)", held.ToString())));
+    EXPECT_THAT(note, testing::HasSubstr("level 16"));
+    Screenshot("offshore-locked");
+}
+
 namespace
 {
 // A campaign that has ascended once, played an event and climbed again, with politicians' boxes still owed.
@@ -171,10 +188,18 @@ TEST_P(LateCampaign, TheFeatureBarCountsTheButtonsOutOfSight)
     };
     const auto outOfSight = [&drawn]
     { return std::ranges::count_if(drawn(), [](const Widget& button) { return !Automation::IsReachable(button); }); };
+    // Those before the first in sight.
+    const auto behindInMiddle = [&drawn]
+    {
+        const std::vector<Widget> buttons = drawn();
+        return std::ranges::find_if(buttons, [](const Widget& button) { return Automation::IsReachable(button); }) -
+               buttons.begin();
+    };
     const auto ahead = outOfSight();
     ASSERT_GT(ahead, 0);
     Screenshot("feature-bar-late");
     EXPECT_EQ(TextOf("moreButtons/label"), fmt::format("+{}", ahead));
+    EXPECT_FALSE(IsShown("moreButtons/behindLabel"));
     for (int tap = 0; tap < 6 && !Automation::IsReachable(drawn().back()); ++tap)
     {
         Tap("moreButtons");
@@ -187,6 +212,21 @@ TEST_P(LateCampaign, TheFeatureBarCountsTheButtonsOutOfSight)
     Tap("moreButtons");
     Play(0.5);
     EXPECT_EQ(outOfSight(), ahead);
+
+    // Dragged half a screen on, the marker counts both ways.
+    const Widget bar = Find("FeatureHUDButtonsPanel");
+    const Vector2 centre = bar.stagePosition();
+    Drag(centre, centre + (layout == ScreenLayout::Web ? Vector2{0, 300} : Vector2{-300, 0}), 0.5);
+    Play(1.5);
+    ASSERT_FALSE(Automation::IsReachable(drawn().back()));
+    ASSERT_GT(behindInMiddle(), 0);
+    // A button that the bar's edge cuts counts as out of sight too.
+    const auto counted = [this](const char* label) { return std::stoi(TextOf(label).substr(1)); };
+    const int counts[] = {counted("moreButtons/label"), counted("moreButtons/behindLabel")};
+    EXPECT_GE(counts[1], behindInMiddle());
+    EXPECT_GE(counts[0] + counts[1], outOfSight());
+    EXPECT_LE(counts[0] + counts[1], outOfSight() + 2);
+    Screenshot("feature-bar-late-middle");
 }
 
 // The card of the candidate in play says so in place of its Use button, and it alone, also in a campaign that chose

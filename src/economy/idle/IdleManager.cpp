@@ -339,7 +339,7 @@ BigInteger IdleManager::CalculateStaffersBonus(int seconds) const
 
 bool IdleManager::IsTimeWarpPaidAtOnce(int seconds) const
 {
-    return CalculateTimeWarpPoints(seconds) == CalculateUnattendedPoints(seconds);
+    return CalculatePointsLeftForTap(seconds).IsZero();
 }
 
 BigInteger IdleManager::CalculateUnattendedPoints(int seconds) const
@@ -349,6 +349,28 @@ BigInteger IdleManager::CalculateUnattendedPoints(int seconds) const
     for (const auto& [name, investment] : investments.investmentConfigsByName)
         if (investments.IsFloorAutomated(name))
             total += CalculateProduction(name, seconds);
+    return total;
+}
+
+BigInteger IdleManager::CalculatePointsLeftForTap(int seconds) const
+{
+    const InvestmentManager& investments = InvestmentManager::instance();
+    BigInteger total;
+    for (const auto& [name, investment] : investments.investmentConfigsByName)
+        if (const InvestmentBonusStat* income = InvestmentManager::GetBonusStat(name);
+            income && !income->readyToCollect && !investments.IsFloorAutomated(name))
+            total += CalculateProduction(name, seconds);
+    return total;
+}
+
+BigInteger IdleManager::PointsWaitingForTap() const
+{
+    const InvestmentManager& investments = InvestmentManager::instance();
+    BigInteger total;
+    for (const auto& [name, investment] : investments.investmentConfigsByName)
+        if (const InvestmentBonusStat* income = InvestmentManager::GetBonusStat(name);
+            income && income->readyToCollect && !investments.IsFloorAutomated(name))
+            total += income->pointsToCollect;
     return total;
 }
 

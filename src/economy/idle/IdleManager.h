@@ -58,7 +58,12 @@ public:
     BigInteger CalculateTimeWarpPoints(int seconds) const;
     BigInteger CalculateProduction(std::string_view investmentName, int seconds) const;
     BigInteger CalculateStaffersBonus(int seconds) const;
-    // Whether a warp pays its whole forecast at once: a floor collected by tap keeps its share for the tap.
+    // What a warp pays at once: the automated floors and the staffers.
+    BigInteger CalculateUnattendedPoints(int seconds) const;
+    // What a warp leaves on the floors collected by tap for the tap; one that is full already takes no more.
+    BigInteger CalculatePointsLeftForTap(int seconds) const;
+    // What the floors collected by tap hold now.
+    BigInteger PointsWaitingForTap() const;
     bool IsTimeWarpPaidAtOnce(int seconds) const;
     // Without a tap; -1 beyond the horizon for notifications.
     int SecondsToProduceAmount(const BigInteger& amount) const;
@@ -88,10 +93,11 @@ private:
     void TellOfSlowDeviceClock();
     void GreetPlayer(const BigInteger& total, int seconds);
     void BuyOfflineGoldBonus();
-    static void AnnounceTimeWarp(const BigInteger& total, int seconds);
-    BigInteger CalculateUnattendedPoints(int seconds) const;
+    void AnnounceTimeWarp(const BigInteger& total, int seconds) const;
 
     // Once a launch is enough.
     bool m_toldOfSlowClock = false;
+    // The welcome back's offer, made again after a video that did not pay.
+    std::function<void()> m_welcomeBackAgain;
 };
 }

@@ -89,6 +89,8 @@ void IdleManager::GreetPlayer(const BigInteger& total, int seconds)
 void IdleManager::OfferWelcomeBackBonus(const BigInteger& total, int seconds, const BigInteger& adPercent,
                                         const BigInteger& goldPercent)
 {
+    m_welcomeBackAgain = [this, total, seconds, adPercent, goldPercent]
+    { OfferWelcomeBackBonus(total, seconds, adPercent, goldPercent); };
     offlineAdBonusPoints = total * adPercent / 100;
     offlineGoldBonusPoints = total * goldPercent / 100;
     Replacements values = Earnings(total, seconds);
@@ -113,12 +115,15 @@ void IdleManager::OfferWelcomeBackBonus(const BigInteger& total, int seconds, co
     DialogHelper::DisplayFancyWelcomeBack(options);
 }
 
+// A video closed early pays nothing, and the welcome back comes again, so that its Gold choice is not lost.
 void IdleManager::TriggerOfflineAdBonusFlow()
 {
     AdManager::instance().PlayVideoAd(AdType::Welcome, {this, [this](bool rewarded)
                                                         {
                                                             if (rewarded)
                                                                 ProcessOfflineAdBonus();
+                                                            else if (m_welcomeBackAgain)
+                                                                std::exchange(m_welcomeBackAgain, {})();
                                                         }});
     UserEventSalesManager::instance().TryShowDialogAutomatically();
 }
@@ -165,9 +170,13 @@ void IdleManager::OnProcessOfflineComplete()
     BrimwellManager::instance().AddAnalyticsEvent("swrve.welcome_dialog_closed", Dictionary());
 }
 
-void IdleManager::AnnounceTimeWarp(const BigInteger& total, int seconds)
+// What the floors collected by tap hold is named beside what was paid, as the offer of the warp named it.
+void IdleManager::AnnounceTimeWarp(const BigInteger& total, int seconds) const
 {
-    DialogHelper::DisplayFancyAlert(NarratorState::thumbup, Localize("time_warp", Earnings(total, seconds)), {}, false,
-                                    true);
+    Replacements values = Earnings(total, seconds);
+    const BigInteger waiting = PointsWaitingForTap();
+    values.emplace_back("waiting", BigIntegerUtil::Abbreviate(waiting));
+    DialogHelper::DisplayFancyAlert(NarratorState::thumbup,
+                                    Localize(waiting > 0 ? "time_warp_waiting" : "time_warp", values), {}, false, true);
 }
 }

@@ -63,6 +63,17 @@ const BigInteger& GameplayStat::statValue()
     return m_statValue;
 }
 
+BigInteger GameplayStat::ValueFromBase(BigInteger value) const
+{
+    const BigInteger& denominator = GameManager::GetDefaultGameStatDenominator();
+    if (!value.IsZero())
+        for (const ModifierPtr& multiplier : multipliers)
+            value += value * multiplier->modValue() / denominator;
+    for (const ModifierPtr& additive : additives)
+        value += additive->modValue();
+    return value;
+}
+
 void GameplayStat::ModifyBase(const BigInteger& delta)
 {
     baseValue += delta;

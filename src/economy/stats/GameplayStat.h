@@ -57,6 +57,8 @@ public:
     static BigInteger EncodePercent(float percent);
 
     const BigInteger& statValue();
+    // The same modifiers on another base, as after a reset that takes back what raised the base.
+    BigInteger ValueFromBase(BigInteger value) const;
 
     virtual void ModifyBase(const BigInteger& delta);
     void ResetBase();

@@ -5,6 +5,8 @@
 #include "core/downloads/DownloadManager.h"
 #include "core/events/EventBus.h"
 #include "core/storage/LocalStorage.h"
+#include "economy/investments/InvestmentManager.h"
+#include "economy/investments/InvestmentsConfig.h"
 #include "economy/resources/ResourceManager.h"
 #include "economy/stats/GameplayStatManager.h"
 #include "engine/time/Time.h"
@@ -133,6 +135,17 @@ BigInteger RetirementManager::GetIncomeBonusPercent(const BigInteger& prestige)
 {
     const BigInteger each = GameplayStatManager::instance().GetGameplayStatValue(
         StatConstants::STAT_INVESTMENT_BONUS_FROM_PRESTIGE_PERCENT);
+    return prestige * each * 100 / GameManager::GetDefaultGameStatDenominator();
+}
+
+BigInteger RetirementManager::GetIncomeBonusPercentAfterRetiring(const BigInteger& prestige)
+{
+    const GameplayStat* stat =
+        GameplayStatManager::instance().GetGameplayStat(StatConstants::STAT_INVESTMENT_BONUS_FROM_PRESTIGE_PERCENT);
+    const auto& investments = InvestmentManager::instance().config;
+    if (!stat || !investments)
+        return GetIncomeBonusPercent(prestige);
+    const BigInteger each = stat->ValueFromBase(investments->baseInvestmentBonusFromPrestigePercent);
     return prestige * each * 100 / GameManager::GetDefaultGameStatDenominator();
 }
 

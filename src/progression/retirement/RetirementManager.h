@@ -56,6 +56,8 @@ public:
     bool ShowRetireRedDot() const;
     // The percent of income that so much prestige adds.
     static BigInteger GetIncomeBonusPercent(const BigInteger& prestige);
+    // Once retired: the run's upgrades, which raised each follower's worth, are taken back.
+    static BigInteger GetIncomeBonusPercentAfterRetiring(const BigInteger& prestige);
 
     // What every kind of fresh start shares. The operation names itself in the errors.
     static void AwardStartingResources(UserModel& user, std::string_view operation);

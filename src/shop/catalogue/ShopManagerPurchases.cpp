@@ -45,9 +45,11 @@ std::string PullDetail(const RewardConfig& reward)
 std::string TimeWarpDetail(int seconds)
 {
     const IdleManager& idle = IdleManager::instance();
-    return ConfirmText(idle.IsTimeWarpPaidAtOnce(seconds) ? "PurchaseWithResource_Details_TimeWarp"
-                                                          : "PurchaseWithResource_Details_TimeWarpUpTo",
-                       {{"points", BigIntegerUtil::Abbreviate(idle.CalculateTimeWarpPoints(seconds))}});
+    const char* key = !idle.IsTimeWarpPaidAtOnce(seconds) ? "PurchaseWithResource_Details_TimeWarpUpTo"
+                      : idle.PointsWaitingForTap() > 0    ? "PurchaseWithResource_Details_TimeWarpFull"
+                                                          : "PurchaseWithResource_Details_TimeWarp";
+    return ConfirmText(key, {{"points", BigIntegerUtil::Abbreviate(idle.CalculateUnattendedPoints(seconds))},
+                             {"waiting", BigIntegerUtil::Abbreviate(idle.CalculatePointsLeftForTap(seconds))}});
 }
 
 std::string Detail(const RewardConfig& reward)

@@ -53,7 +53,7 @@ std::string DescribeRetirement(bool possible)
     if (possible)
         return Localize("RetireBonus_influencer",
                         {{"prestige", Shown(bank)},
-                         {"bonus", Shown(RetirementManager::GetIncomeBonusPercent(bank))},
+                         {"bonus", Shown(RetirementManager::GetIncomeBonusPercentAfterRetiring(bank))},
                          {"points", std::to_string(EndorsementManager::instance().potentialPoints)}});
     if (bank.IsZero())
         return Localize("PrestigeFirstFollower", {{"progressLeft", Shown(retirement.GetProgressToFirstPrestige())},

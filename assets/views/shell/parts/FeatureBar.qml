@@ -101,15 +101,45 @@ Rectangle {
             radius: width / 2
             color: Theme.gold
 
+            // In the middle of the bar, those behind are counted above those ahead, each with its arrow.
             Column {
+                readonly property bool both: more.ahead > 0 && more.behind > 0
+
+                id: counts
                 anchors.centerIn: parent
                 spacing: -6
 
-                Label {
-                    objectName: "label"
+                Row {
                     anchors.horizontalCenter: parent.horizontalCenter
-                    markup: "+" + (more.ahead > 0 ? more.ahead : more.behind)
-                    look: "heading"
+                    spacing: 2
+                    visible: counts.both
+
+                    Picture {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 30
+                        height: width
+                        rotation: (Theme.landscape ? 90 : 0) + 180
+                        sprite: "icon_arrow_right"
+                    }
+                    Label { objectName: "behindLabel"; markup: "+" + more.behind; look: "body" }
+                }
+                Row {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    spacing: 2
+
+                    Label {
+                        objectName: "label"
+                        markup: "+" + (more.ahead > 0 ? more.ahead : more.behind)
+                        look: counts.both ? "body" : "heading"
+                    }
+                    Picture {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 30
+                        height: width
+                        rotation: Theme.landscape ? 90 : 0
+                        sprite: "icon_arrow_right"
+                        visible: counts.both
+                    }
                 }
                 Picture {
                     anchors.horizontalCenter: parent.horizontalCenter
@@ -117,6 +147,7 @@ Rectangle {
                     height: width
                     rotation: (Theme.landscape ? 90 : 0) + (more.ahead > 0 ? 0 : 180)
                     sprite: "icon_arrow_right"
+                    visible: !counts.both
                 }
             }
         }

@@ -27,10 +27,24 @@ bool AreManagersReady()
            InvestmentManager::instance().initialized;
 }
 
+constexpr const char* STREET_SIDE_TAG = "streetSide";
+
 std::string Alignment()
 {
     const CandidateModel* candidate = UserManager::instance().Store(&UserModel::selectedCandidate);
     return candidate ? candidate->alignment : "";
+}
+
+// Between a retirement and the next candidate the street keeps the side that it last had.
+std::string StreetSide()
+{
+    UserManager& users = UserManager::instance();
+    const std::string side = Alignment();
+    if (side.empty())
+        return users.GetTag(STREET_SIDE_TAG);
+    if (users.GetTag(STREET_SIDE_TAG) != side)
+        users.SetTag(STREET_SIDE_TAG, side);
+    return side;
 }
 }
 
@@ -199,7 +213,7 @@ void InvestmentsDialog::RefreshBackground() const
                                            background->Find("Left2"), background->Find("Left3")};
     if (std::ranges::count(neighbours, Widget()) > 0)
         return;
-    const std::string side = Alignment();
+    const std::string side = StreetSide();
     for (const Widget& neighbour : neighbours)
         neighbour.SetActive(!side.empty());
     if (!side.empty())

@@ -2,6 +2,7 @@
 
 #include "bignum/BigIntegerUtil.h"
 #include "core/assets/SpriteManager.h"
+#include "core/localization/LocalizationManager.h"
 #include "economy/resources/ResourceManager.h"
 #include "engine/scene/Binder.h"
 #include "liveops/events/views/UserEventResourceDialog.h"
@@ -29,7 +30,10 @@ void GeneratedResourceButton::Refresh()
     if (!view().IsActive())
         return;
     SetIconSprite(SpriteManager::instance().GetResourceIcon(resourceType));
-    SetLabelText(BigIntegerUtil::Abbreviate(resources.GetGeneratedResourceAmount(resourceType)));
+    // What waits for collection, which the sign tells from the balance.
+    SetLabelText(
+        Localize("GeneratedResourceButton_Held",
+                 {{"amount", BigIntegerUtil::Abbreviate(resources.GetGeneratedResourceAmount(resourceType))}}));
 }
 
 void GeneratedResourceButton::OnClick()

@@ -68,10 +68,13 @@ void TimeWarpPackButton::OnClick()
 void TimeWarpPackButton::TryToUseWarpPack()
 {
     const IdleManager& idle = IdleManager::instance();
+    const int period = m_pack->period;
     const Replacements values{{"timeWarpPack", Localize("TimeWarpPack_" + m_shopItemConfig->name)},
-                              {"points", BigIntegerUtil::Abbreviate(idle.CalculateTimeWarpPoints(m_pack->period))}};
-    const std::string key = idle.IsTimeWarpPaidAtOnce(m_pack->period) ? "ConfirmMessage_UseTimeWarpFromPack"
-                                                                      : "ConfirmMessage_UseTimeWarpFromPackUpTo";
+                              {"points", BigIntegerUtil::Abbreviate(idle.CalculateUnattendedPoints(period))},
+                              {"waiting", BigIntegerUtil::Abbreviate(idle.CalculatePointsLeftForTap(period))}};
+    const std::string key = !idle.IsTimeWarpPaidAtOnce(period) ? "ConfirmMessage_UseTimeWarpFromPackUpTo"
+                            : idle.PointsWaitingForTap() > 0   ? "ConfirmMessage_UseTimeWarpFromPackFull"
+                                                               : "ConfirmMessage_UseTimeWarpFromPack";
     const auto use = [this]
     { InvestmentSpeedBoostManager::ExecuteTimeWarp(m_pack, {this, &TimeWarpPackButton::OnTimeWarpExecuted}); };
     DialogHelper::DisplayFancyConfirm({.messageText = Localize(key, values), .acceptButtonCallback = {this, use}});

@@ -70,6 +70,12 @@ void EnchantmentInfoDialog::Bind(Binder& binder)
     BIND_PARTS(binder, helpPanelTemplate);
 }
 
+// The page is the wardrobe, whichever box fills it.
+std::string EnchantmentInfoDialog::TitleOf(std::string_view) const
+{
+    return Localize("DialogTitle_EnchantmentInfoDialog");
+}
+
 void EnchantmentInfoDialog::AddHeader()
 {
     if (helpPanelTemplate)
@@ -194,9 +200,10 @@ void EnchantmentButton::Refresh()
     rarityBackground.SetSprite(worn ? sprites.GetGachaBoxGridItemBackground(EnumName(worn->rarity)) : Sprite());
 }
 
+// The page opens while the box is still shut too: it shows what the box holds, and that nothing is owned yet.
 void EnchantmentButton::OnClick()
 {
-    if (EnchantmentManager::instance().IsEnabled() && GachaBoxManager::instance().IsEnabled())
+    if (EnchantmentManager::instance().IsEnabled())
         EnchantmentInfoDialog::Open(EnchantmentManager::instance().GetEquippedItemName());
 }
 }

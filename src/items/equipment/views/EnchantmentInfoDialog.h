@@ -17,6 +17,7 @@ public:
 private:
     void Bind(Binder& binder) override;
     void AddHeader() override;
+    std::string TitleOf(std::string_view gachaBoxName) const override;
     float ScrollDelay() const override { return 0.33f; }
 };
 

@@ -68,8 +68,9 @@ void SpellGroupPurchaseGridItem::RefreshOffer()
     costContainer.SetActive(!maxed);
     if (maxed)
         return buyLabel.SetText(Localize("investment_max_short"));
+    // Shifts of hours add up past a day: the label names them to the hour, as the next row's does.
     const int seconds = SaturatedProduct(m_purchasableAmount, m_spellConfig->duration);
-    buyLabel.SetText(Localize("SpellDurationAdd", {{"duration", TimeUtil::FormatTime(seconds, 1)}}));
+    buyLabel.SetText(Localize("SpellDurationAdd", {{"duration", TimeUtil::FormatTime(seconds, 2)}}));
     const BigInteger price = m_shopItemConfig->GetCurrentResourceCost() * m_purchasableAmount;
     costLabel.SetText(BigIntegerUtil::Abbreviate(price));
     // A tap on a shift out of reach still says what is missing.

@@ -4,6 +4,7 @@
 #include "core/assets/SpriteManager.h"
 #include "core/audio/AudioManager.h"
 #include "core/localization/LocalizationManager.h"
+#include "economy/resources/ResourceManager.h"
 #include "economy/resources/ResourcesConfig.h"
 #include "engine/scene/Binder.h"
 #include "liveops/events/UserEventManager.h"
@@ -143,6 +144,15 @@ void OfferPopupGridItemShop::Refresh()
     ShowButton(PrerequisiteHelper::CheckPrerequisites(m_saleItemConfig->prereqs),
                SpriteManager::instance().GetResourceIcon(m_saleItemConfig->resourceType),
                BigIntegerUtil::Abbreviate(m_saleItemConfig->GetCurrentResourceCost()));
+    ShowReach();
+}
+
+// A price out of reach looks so; a tap still says what is missing.
+void OfferPopupGridItemShop::ShowReach() const
+{
+    if (m_saleItemConfig)
+        buyButton.Set("dimmed", !ResourceManager::instance().HasResourceAmount(
+                                    m_saleItemConfig->resourceType, m_saleItemConfig->GetCurrentResourceCost()));
 }
 
 void OfferPopupGridItemShop::OnBuyClick()

@@ -71,5 +71,8 @@ public:
 
 private:
     void Start() override;
+    // The Gold may come while it is open.
+    void Update() override { ShowReach(); }
+    void ShowReach() const;
 };
 }

@@ -216,10 +216,11 @@ void CandidateDialog::RefreshCandidate()
     if (candidateProgressPanel)
         candidateProgressPanel->view().SetActive(candidate.HasStarted());
     // The bar waits for the first candidate of the opening; an event's run needs it from the start, since its way home
-    // is there.
+    // is there, and so does a run after a retirement, whose features stay open while its candidate is chosen.
+    const bool started =
+        candidate.HasStarted() || GameManager::InEvent() || CandidateManager::GetAlltimeMaxCandidateLevel() > 0;
     if (FeatureHUDButtonsPanel::instance)
-        FeatureHUDButtonsPanel::instance->view().SetActive((candidate.HasStarted() || GameManager::InEvent()) &&
-                                                           TutorialManager::instance().IsFTUEFinished());
+        FeatureHUDButtonsPanel::instance->view().SetActive(started && TutorialManager::instance().IsFTUEFinished());
     RefreshElectionProgress();
 }
 

@@ -70,6 +70,9 @@ void RetirementDialog::Populate()
     const ShopItemConfig* claim = ClaimItem();
     claimButton.SetInteractable(claim && m_bankedPrestige > 0);
     claimPriceText.SetText(claim ? BigIntegerUtil::Abbreviate(claim->GetCurrentResourceCost()) : "");
+    // Gold out of reach looks so; a tap still says what is missing.
+    claimButton.Set("dimmed", claim && !ResourceManager::instance().HasResourceAmount(claim->resourceType,
+                                                                                      claim->GetCurrentResourceCost()));
 }
 
 std::string RetirementDialog::DescribeBonus() const
@@ -79,11 +82,22 @@ std::string RetirementDialog::DescribeBonus() const
         Localize("RetirementDialog_NewFollowers", {{"count", Amounts::Abbreviate(m_bankedPrestige)}});
     if (const BigInteger owned = ResourceManager::instance().GetResource(ResourceType::PRESTIGE); owned > 0)
         followers += fmt::format(" (+{:.7g}%)", Amounts::CalculatePercent(m_bankedPrestige, owned, 2));
-    const std::string bonus = Amounts::Abbreviate(RetirementManager::GetIncomeBonusPercent(m_bankedPrestige));
     const std::string points = std::to_string(EndorsementManager::instance().potentialPoints);
-    return Strings::Join({followers, Localize("RetirementDialog_FollowerBonus", {{"bonus", bonus}}),
+    return Strings::Join({followers, DescribeFollowerBonus(),
                           Localize("RetirementDialog_EndorsementPoints_influencer", {{"points", points}})},
                          "\n");
+}
+
+// A retirement takes back the run's upgrades, which raise what a follower is worth; keeping going keeps them.
+std::string RetirementDialog::DescribeFollowerBonus() const
+{
+    const BigInteger retired = RetirementManager::GetIncomeBonusPercentAfterRetiring(m_bankedPrestige);
+    const BigInteger kept = RetirementManager::GetIncomeBonusPercent(m_bankedPrestige);
+    const std::string bonus = BigIntegerUtil::Abbreviate(retired);
+    if (kept == retired)
+        return Localize("RetirementDialog_FollowerBonus", {{"bonus", bonus}});
+    return Localize("RetirementDialog_FollowerBonusUpgraded",
+                    {{"bonus", bonus}, {"upgraded", BigIntegerUtil::Abbreviate(kept)}});
 }
 
 void RetirementDialog::OnResetClick()

@@ -18,6 +18,7 @@ private:
 
     void Populate();
     std::string DescribeBonus() const;
+    std::string DescribeFollowerBonus() const;
     void OnResetClick();
     void OnClaimClick();
 

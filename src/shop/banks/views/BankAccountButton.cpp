@@ -75,10 +75,13 @@ void BankAccountButton::OnClick()
 {
     if (!BankManager::instance().IsEnabled() || !m_accountConfig)
         return;
+    // Deposits go on while the account is shut, so the note names what it holds.
     if (currentState == STATES::LOCKED)
         DialogHelper::DisplayFancyAlert(
             NarratorState::idle,
-            Localize("AlertMessage_OffshoreLocked", {{"level", std::to_string(m_accountConfig->levelToUnlock)}}));
+            Localize("AlertMessage_OffshoreLocked",
+                     {{"premium", BankManager::instance().GetBankAccountAmount(*m_accountConfig).ToString()},
+                      {"level", std::to_string(m_accountConfig->levelToUnlock)}}));
     else if (currentState == STATES::UNLOCKED)
         DialogManager::Open<OffshoreAccountDialog>(*m_accountConfig);
     else if (currentState == STATES::IN_COOLDOWN)

@@ -75,9 +75,14 @@ void GachaBoxInfoDialog::Bind(Binder& binder)
     BIND_PARTS(binder, gridItemTemplate, gridItemLayout, gridItemScrollRect);
 }
 
+std::string GachaBoxInfoDialog::TitleOf(std::string_view gachaBoxName) const
+{
+    return LocalizationManager::instance().GetGachaBoxName(gachaBoxName);
+}
+
 void GachaBoxInfoDialog::Populate(std::string_view gachaBoxName, std::string_view itemToHighlight)
 {
-    SetTitleText(LocalizationManager::instance().GetGachaBoxName(gachaBoxName));
+    SetTitleText(TitleOf(gachaBoxName));
     const GachaBoxConfig* box = GachaBoxManager::instance().GetGachaBoxConfig(gachaBoxName);
     if (!box || !gridItemLayout)
         return;

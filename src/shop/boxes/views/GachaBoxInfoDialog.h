@@ -49,6 +49,7 @@ protected:
 
 private:
     virtual void AddHeader() {}
+    virtual std::string TitleOf(std::string_view gachaBoxName) const;
     virtual float ScrollDelay() const { return 0; }
     void Start() override;
     void AddRow(std::string_view gachaBoxName, const GachaBoxItemConfig& item, std::string_view itemToHighlight);
