@@ -45,11 +45,15 @@ EVENT_WEEKLY = [
      ["Fact-Finding Trip", "Extended Junket", "Diplomatic Baggage"], "Open {{count}} boxes in live events."),
 ]
 
+# A warp pays a floor collected by tap only up to what the floor holds.
+WAITS_FOR_TAP = " A floor that you collect by tap fills up, and waits for your tap."
+
 # name, price, level from which it is sold, reward, picture, title, description
 SHOP = [
     ("TimeWarp4Hours", 100, 0, warp(4 * HOUR), "feature_time_warp_2",
-     "Closed Session", "Collect 4 hours of income now. No minutes are taken."),
-    ("FavourJunket", 450, 0, warp(24 * HOUR), "feature_time_warp_3", "Study Tour", "Collect a whole day of income now."),
+     "Closed Session", "4 hours of income at once, and no minutes are taken." + WAITS_FOR_TAP),
+    ("FavourJunket", 450, 0, warp(24 * HOUR), "feature_time_warp_3", "Study Tour",
+     "A whole day of income at once." + WAITS_FOR_TAP),
     # The main shop describes this one; sharing its name keeps its countdown there right.
     ("SpellAllInvestmentBonusX1", 80, 0, reward("Spell", name="SpellAllInvestmentBonusX1"), None, None, None),
     ("FavourSupervisor", 50, 0, reward("Spell", name="SpellSpecificFloorsSpeed"), "spell_time",

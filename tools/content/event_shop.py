@@ -22,8 +22,8 @@ TEXTS = {
     "BehaviourStateTextLocked": "Locked", "offer_already_bought": "It is yours!",
     "ConfirmMessage_PurchaseUserEventSaleItem": "Buy <b>{{saleItemName}}</b> for {{resourceCost}} {{resourceType}}?",
     "ConfirmMessage_UseTimeWarpFromPack": "Skip <b>{{timeWarpPack}}</b> ahead and collect <b>${{points}}</b> now?",
-    "ConfirmMessage_UseTimeWarpFromPackUpTo": "Skip <b>{{timeWarpPack}}</b> ahead and collect up to <b>${{points}}</b>? "
-    "A floor that you collect by tap fills up once, and waits for your tap.",
+    "ConfirmMessage_UseTimeWarpFromPackUpTo": "Skip <b>{{timeWarpPack}}</b> ahead and collect <b>${{points}}</b> now? "
+    "Another <b>${{waiting}}</b> waits on the floors that you collect by tap, for your tap.",
     "AlertMessage_TimeWarpPackEndPurchase": "That is all the time we have in stock. Use it up, and I will find more.",
     "ShopItemName_EventDeals": "Event Deals", "ShopItemDescription_EventDeals": "See what is on offer this week.",
 }

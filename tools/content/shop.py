@@ -53,6 +53,10 @@ SATURDAY = {"type": "dayOfTheWeek", "int": 0, "bool": True, "date": "2026-01-01T
 POLITICIANS = level(8)
 
 
+# A warp pays a floor collected by tap only up to what the floor holds.
+WAITS_FOR_TAP = " A floor that you collect by tap fills up, and waits for your tap."
+
+
 def item(name, title, blurb, icon, colour, rewards=(), price=0, kind="ShopGridItem", paid="Resource", info="", **more):
     cost = {"resourceType": "Premium", "resourceCost": str(price)} if price else {}
     items.append({"name": name, "type": kind, "purchaseType": paid, **cost, "rewards": list(rewards), **more})
@@ -100,10 +104,13 @@ def boosts():
          paid="SpellGroup", spellGroupName="supervisors")
     item("ContractShop", "The Back Room", "Call in the Favours that your contracts earn.", "feature_contract_shop", "pink",
          paid="ContractGroup", prereqs=[level(6)])
-    item("TimeWarp1Hour", "Long Lunch", "Collect 1 hour of income now.", "feature_time_warp_1", "blue", [warp(HOUR)], 10)
-    item("TimeWarp8Hours", "Recess", "Collect 8 hours of income now.", "feature_time_warp_2", "blue", [warp(8 * HOUR)], 60,
+    item("TimeWarp1Hour", "Long Lunch", "1 hour of income at once." + WAITS_FOR_TAP, "feature_time_warp_1", "blue",
+         [warp(HOUR)], 10)
+    item("TimeWarp8Hours", "Recess", "8 hours of income at once." + WAITS_FOR_TAP, "feature_time_warp_2", "blue",
+         [warp(8 * HOUR)], 60,
          saleOverride={"prereqs": [SATURDAY], "saleCost": "45"})
-    item("TimeWarp1Day", "Filibuster", "Collect a whole day of income now.", "feature_time_warp_3", "blue", [warp(DAY)], 120,
+    item("TimeWarp1Day", "Filibuster", "A whole day of income at once." + WAITS_FOR_TAP, "feature_time_warp_3", "blue",
+         [warp(DAY)], 120,
          "ShopTimedGridItem", CountdownTimeForTimedItem=8 * HOUR, info="Even a filibuster needs 8 hours to get its voice back.")
     item("Honeymoon", "Honeymoon", "2 days of income. First week only.", "object_balloon", "pink", [warp(2 * DAY)], 240,
          "ShopFixedDateGridItem", prereqs=[first_days(7)], saleOverride={"prereqs": [first_days(7)], "saleCost": "180"})
