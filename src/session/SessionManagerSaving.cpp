@@ -26,8 +26,10 @@ Wait NoWritePending()
 
 BackendRecords RecordsToSave(const std::string& eventName)
 {
-    BackendRecords data{
-        {SessionManager::USER_KEY, UserModel::Serialize(*UserManager::instance().GetDefaultGameModeUser())}};
+    BackendRecords data;
+    if (const UserModel& user = *UserManager::instance().GetDefaultGameModeUser();
+        SessionManager::instance().reachable.ReadsBack(user, SessionManager::USER_KEY))
+        data[SessionManager::USER_KEY] = UserModel::Serialize(user);
     for (auto& [key, text] : UserEventManager::instance().GetRecordsToSave(eventName))
         data[key] = std::move(text);
     return data;
@@ -146,7 +148,8 @@ Task SessionManager::Save(Callback<> successCallback, bool forceSave, bool force
 Task SessionManager::SaveToDevice()
 {
     SetLastSaveTime();
-    if (!SetLocalStorageUser(UserModel::Serialize(*UserManager::instance().GetDefaultGameModeUser())))
+    const UserModel& user = *UserManager::instance().GetDefaultGameModeUser();
+    if (reachable.ReadsBack(user, USER_KEY) && !SetLocalStorageUser(UserModel::Serialize(user)))
         co_await HandlePlayFabError(
             BackendError{BackendErrorCode::StorageFailure, "The preferences cannot be written."});
 }
