@@ -470,6 +470,22 @@ TEST_F(SavingTest, ACampaignBegunAfterTheCalendarCameBackKeepsItsTimes)
     EXPECT_NEAR(users().GetTimer("pie_baked") - ServerTime(), 3600, 120);
 }
 
+// Each model is checked before it is written, as the next launch will read it: one that it would refuse is an error,
+// and the model stored before stays in its place.
+TEST_F(SavingTest, AModelThatTheNextLaunchWouldRefuseIsNeverWritten)
+{
+    LaunchAndSettle();
+    users().SetCounter("pies", 3);
+    Save();
+    ExpectError("timers.calendarMovedBack is -1, which the next launch refuses; the stored one is kept");
+    users().SetTimer(TimerKey::CALENDAR_MOVED_BACK, -1);
+    users().SetCounter("pies", 4);
+    Save();
+    EXPECT_EQ(StoredCounter("pies"), 3);
+    Relaunch();
+    EXPECT_EQ(users().GetCounter("pies"), 3);
+}
+
 IN_BOTH_LAYOUTS(SavingScreens);
 
 TEST_P(SavingScreens, StorageTrouble)
