@@ -4,6 +4,7 @@
 #include "core/localization/LocalizationManager.h"
 #include "services/backend/BackendTypes.h"
 #include "session/SessionConfig.h"
+#include "session/user/ReachableValues.h"
 
 namespace landslide
 {
@@ -104,6 +105,8 @@ public:
     std::int64_t savedAt = 0;
     // How far the save's calendar came back with the backend's at this load; 0 when it stayed.
     std::int64_t calendarMovedBack = 0;
+    // What the campaign's content lets play reach, which the load checked and every save checks again.
+    ReachableValues reachable;
     bool removeLegacyKeys = false;
     // In real time; 0 is never.
     double lastSaveTime = 0;

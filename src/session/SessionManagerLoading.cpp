@@ -56,9 +56,10 @@ Task SessionManager::LoadUser(bool sendRequest)
     if (stored && !user)
         co_await DisplayUnreadableSaveAlert("it cannot be read");
     const std::shared_ptr<UserModel> chosen = ChooseUser(user);
+    reachable = ReachableValues::OfMainGame();
     // The game never wrote such a value, and reading on could hang the boot.
     if (const std::string unreachable =
-            chosen && loadContext != LoadContext::NewUser ? ReachableValues::OfMainGame().FindUnreachable(*chosen) : "";
+            chosen && loadContext != LoadContext::NewUser ? reachable.FindUnreachable(*chosen) : "";
         !unreachable.empty())
         co_await DisplayUnreadableSaveAlert(unreachable + ", which no play reaches");
     calendarMovedBack = 0;
@@ -140,7 +141,7 @@ std::shared_ptr<UserModel> SessionManager::GetDefaultUser() const
     const std::shared_ptr<UserModel> user = configured->Clone();
     // A campaign or an event world begun after the calendar's moves is on the calendar that they left.
     user->timers = {{TimerKey::CREATED_AT, ServerTime()},
-                    {TimerKey::CALENDAR_MOVES, std::ssize(PlayFabManager::instance().calendarMoves)}};
+                    {TimerKey::CALENDAR_MOVES, SavedTimes::LastMove(PlayFabManager::instance().calendarMoves)}};
     return user;
 }
 

@@ -26,8 +26,10 @@ Wait NoWritePending()
 
 BackendRecords RecordsToSave(const std::string& eventName)
 {
-    BackendRecords data{
-        {SessionManager::USER_KEY, UserModel::Serialize(*UserManager::instance().GetDefaultGameModeUser())}};
+    BackendRecords data;
+    if (const UserModel& user = *UserManager::instance().GetDefaultGameModeUser();
+        SessionManager::instance().reachable.ReadsBack(user, SessionManager::USER_KEY))
+        data[SessionManager::USER_KEY] = UserModel::Serialize(user);
     for (auto& [key, text] : UserEventManager::instance().GetRecordsToSave(eventName))
         data[key] = std::move(text);
     return data;
@@ -158,7 +160,10 @@ Task SessionManager::SaveToDevice()
 {
     SetLastSaveTime();
     const std::vector<Callback<>> deeds = TakeDeedsToFollow();
-    if (SetLocalStorageUser(UserModel::Serialize(*UserManager::instance().GetDefaultGameModeUser())))
+    const UserModel& user = *UserManager::instance().GetDefaultGameModeUser();
+    if (!reachable.ReadsBack(user, USER_KEY))
+        co_return;
+    if (SetLocalStorageUser(UserModel::Serialize(user)))
         co_return Follow(deeds);
     co_await HandlePlayFabError(BackendError{BackendErrorCode::StorageFailure, "The preferences cannot be written."});
 }

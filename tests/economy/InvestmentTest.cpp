@@ -472,6 +472,19 @@ TEST_F(TimeAwayTest, ASpellCountsOnlyUntilItRanOut)
     EXPECT_FALSE(SpellManager::instance().IsSpellActive("boom"));
 }
 
+// The idle timer set to a time gone by notes the machine's clock as it read then, so that within one start of the
+// machine the time since is paid.
+TEST_F(TimeAwayTest, AnIdleTimerSetInThePastIsPaidWithinOneStartOfTheMachine)
+{
+    machine = {"first start", 1000};
+    LaunchPastOpening();
+    Own(MILL, 1);
+    SetPoints(0);
+    IdleManager::instance().SetLastIdleTime(ServerTime() - 3600);
+    IdleManager::instance().ProcessOffline();
+    EXPECT_EQ(Points(), 360 * 100);
+}
+
 TEST_F(TimeAwayTest, EarnsNothingBeforeTheOpeningIsOver)
 {
     Launch();
@@ -599,6 +612,72 @@ TEST_F(TimeAwayTest, ACampaignOnceIn2099ComesBackAndItsEventsRunAgain)
     SetPoints(0);
     Relaunch(10 * 86400);
     EXPECT_GE(Points(), IdleManager::MAX_OFFLINE_BONUS_DURATION / 10 * 100);
+}
+
+// The clock to the year 9000 and put right, twice: each move is one that a clock makes, and so is their sum, which the
+// next launch reads. A move on record that no clock makes keeps its place but moves nothing.
+TEST_F(TimeAwayTest, TripsToTheYear9000AndADamagedRecordLeaveASaveThatTheNextLaunchReads)
+{
+    const double now = date;
+    LaunchPastOpening();
+    Own(MILL, 1);
+    const std::int64_t createdAt = TimeManager::instance().GetGlobalCreatedAtTime();
+    for (int trip = 1; trip <= 2; ++trip)
+    {
+        Quit();
+        date = 221'845'392'000;
+        Launch();
+        Quit();
+        date = now + trip * 3600;
+        Launch();
+        EXPECT_EQ(TextOf("AlertDialog/titleText"), "Calendar Moved Back");
+        Tap("AlertDialog/okButton");
+        Frames(2);
+    }
+    EXPECT_EQ(UserManager::instance().GetTimer(TimerKey::CALENDAR_MOVED_BACK, 0, GameMode::Default), LATEST_TIME);
+
+    Database& database = game().services().backend.store().database;
+    database.Run("UPDATE calendar SET moves = moves + 1");
+    database.Run("INSERT INTO calendar_moves SELECT moves, strftime('%s'), 9223372036854775807 FROM calendar");
+    const std::int64_t lastIdle = UserManager::instance().GetTimer(TimerKey::LAST_IDLE, 0, GameMode::Default);
+    Relaunch(60);
+    EXPECT_EQ(CountLogged("is one that no clock makes; it is left aside"), 1);
+    EXPECT_GE(UserManager::instance().GetTimer(TimerKey::LAST_IDLE, 0, GameMode::Default), lastIdle);
+    EXPECT_EQ(TimeManager::instance().GetGlobalCreatedAtTime(), createdAt);
+    Relaunch(60);
+    EXPECT_EQ(ReachableValues::OfMainGame().FindUnreachable(*UserManager::instance().GetDefaultGameModeUser()), "");
+}
+
+// Within one start of the machine, a launch with the device's clock set back, and one before any copy of the game was
+// built, then one at the true time: the calendar stays where it was, and the campaign's past with it. Nothing is paid
+// for the time that the clock was wrong, and the player is told that it is late.
+TEST_F(TimeAwayTest, AClockSetBackAndPutRightKeepsTheCampaignsPast)
+{
+    machine = {"first start", 1000};
+    LaunchPastOpening();
+    Own(MILL, 1);
+    const std::int64_t createdAt = TimeManager::instance().GetGlobalCreatedAtTime();
+    const std::int64_t hat = ServerTime() - 3600;
+    UserManager::instance().GetDefaultGameModeUser()->upgrades["mad_matt"] = hat;
+    const std::int64_t reset = WeeklyReset();
+    for (const double behind : {400.0 * DAY, 10.0 * DAY, date - 1000})
+    {
+        SCOPED_TRACE(behind);
+        const std::int64_t before = ServerTime();
+        RelaunchWithCalendarAhead(60, -behind);
+        EXPECT_EQ(TextOf("AlertDialog/titleText"), "Clock Running Late");
+        Tap("AlertDialog/okButton");
+        SetPoints(0);
+        RelaunchWithCalendarAhead(60, 0);
+        EXPECT_FALSE(IsShown("AlertDialog"));
+        EXPECT_NEAR(ServerTime(), TimeUtil::GetDeviceTime(), 5);
+        EXPECT_NEAR(ServerTime(), before + 120, 30);
+        EXPECT_EQ(TimeManager::instance().GetGlobalCreatedAtTime(), createdAt);
+        EXPECT_EQ(UserManager::instance().GetDefaultGameModeUser()->upgrades.at("mad_matt"), hat);
+        EXPECT_EQ(WeeklyReset(), reset);
+        EXPECT_EQ(UserManager::instance().GetTimer(TimerKey::CALENDAR_MOVED_BACK, 0, GameMode::Default), 0);
+        EXPECT_LE(Points(), 120 / 10 * 100 + 100);
+    }
 }
 
 // The real clock counts a machine asleep with the game in view, so every deadline stays in step with the calendar, and

@@ -123,6 +123,20 @@ TEST_F(UserEventManagerTest, AWorldComesBackWithTheCampaignsCalendar)
     EXPECT_NEAR(events().GetEventUserModel("002;b")->timers.ValueOr("pie_baked") - ServerTime(), HOUR, 10);
 }
 
+// A world saved before worlds noted the moves they followed goes by the campaign's moves back, all told.
+TEST_F(UserEventManagerTest, AWorldFromBeforeWorldsNotedTheirMovesFollowsTheCampaign)
+{
+    constexpr std::int64_t WEEKS = 52 * 7 * DAY;
+    Schedule("001;a", -HOUR, 30 * DAY);
+    const auto baked = static_cast<std::int64_t>(START_DATE) + HOUR;
+    PrepareGuest({{"user", FormatJson(Dictionary{{"timers", {{"calendarMovedBack", WEEKS}}}})},
+                  {"001;a", FormatJson(Dictionary{{"timers", {{"pie_baked", baked + WEEKS}}}})}});
+    LaunchUnlocked();
+    const UserModel& world = *events().GetEventUserModel("001;a");
+    EXPECT_EQ(world.timers.ValueOr("pie_baked"), baked);
+    EXPECT_EQ(world.timers.ValueOr(TimerKey::CALENDAR_MOVED_BACK), WEEKS);
+}
+
 TEST_F(UserEventManagerTest, TheEndSendsThePlayerHomeAfterOneAlert)
 {
     Schedule("001;a", -HOUR, HOUR);

@@ -345,7 +345,7 @@ TEST_F(ServiceStorageTest, EachMoveOfTheCalendarIsKeptOnceWithTheSaveThatFollows
         SCOPED_TRACE(lead);
         BackendStore(DatabaseFile()).database.Run("INSERT OR REPLACE INTO clock VALUES (0, ?)", {device + lead});
         std::vector<CalendarMove> moves = kept;
-        moves.push_back({device + lead, lead / WEEK * WEEK});
+        moves.push_back({device + lead, lead / WEEK * WEEK, std::ssize(kept) + 1});
         for (const bool save : {false, true})
         {
             BackendStore store(DatabaseFile());
@@ -371,7 +371,7 @@ TEST_F(ServiceStorageTest, AMoveWhoseSaveFailsIsKeptOnceByTheNextSave)
     constexpr std::int64_t WEEK = 7 * 86400;
     const auto device = static_cast<std::int64_t>(Time::UnixTime());
     BackendStore(DatabaseFile()).database.Run("INSERT OR REPLACE INTO clock VALUES (0, ?)", {device + 3 * WEEK + 5});
-    const std::vector<CalendarMove> move{{device + 3 * WEEK + 5, 3 * WEEK}};
+    const std::vector<CalendarMove> move{{device + 3 * WEEK + 5, 3 * WEEK, 1}};
     // A file that was open before the trouble began.
     const BackendStore before(DatabaseFile());
     FailingDisk disk(SQLITE_FULL, ENOSPC);
@@ -385,6 +385,132 @@ TEST_F(ServiceStorageTest, AMoveWhoseSaveFailsIsKeptOnceByTheNextSave)
         store.UpdateUserData("guest", {{"user", "{}"}});
     EXPECT_EQ(BackendStore(DatabaseFile()).CalendarMoves(), move);
     EXPECT_EQ(store.CalendarMoves(), move);
+}
+
+// A device's clock that reads before any copy of the game was built, or one set back within a start of the machine
+// since its first opening there, is the one that is wrong: the calendar stays, and runs on from where it stood. One put
+// right after it ran ahead reads as it did at that first opening, and the calendar comes back to it. After a restart of
+// the machine only the build's date can tell.
+TEST_F(ServiceStorageTest, TheCalendarComesBackOnlyToAClockThatCanBeRight)
+{
+    constexpr double DAY = 86400;
+    constexpr std::int64_t WEEK = CalendarMove::WEEK;
+    machine = {"first start", 1000};
+    StartEngine();
+    const double now = Time::UnixTime();
+    const auto openAndSave = [this]
+    {
+        BackendStore store(DatabaseFile());
+        const std::int64_t time = store.ServerTime();
+        store.UpdateUserData("guest", {{"user", "{}"}});
+        return std::pair(time, store.MovedBack());
+    };
+    openAndSave();
+    struct Case
+    {
+        const char* what;
+        double device;
+        std::int64_t moved;
+    };
+    const Case CASES[] = {
+        {"set back 400 days", now - 400 * DAY, 0},
+        {"set back 10 days", now - 10 * DAY, 0},
+        {"in 1970", 1000, 0},
+        {"a year ahead", now + 365 * DAY, 0},
+        {"put right", now, 52 * WEEK},
+        {"after a restart, in 1970", 1000, 0},
+        {"after a restart, set back 400 days, before 2026", now - 400 * DAY, 0},
+        {"after a restart, set back 10 days", now - 10 * DAY, WEEK},
+    };
+    for (const auto& [what, device, moved] : CASES)
+    {
+        SCOPED_TRACE(what);
+        if (std::string_view(what).starts_with("after a restart"))
+            Time::UseManualClock(device, {"second start", 30});
+        else
+            Time::ShiftCalendar(device - Time::UnixTime());
+        const std::int64_t kept = BackendStore(DatabaseFile()).KeptTime();
+        EXPECT_EQ(openAndSave(), std::pair(std::max(kept, static_cast<std::int64_t>(device)) - moved, moved));
+    }
+}
+
+// Play never writes a count of saves beyond what the reply carries, and one found there counts from 1 again.
+TEST_F(ServiceStorageTest, TheCountOfSavesStaysWithinWhatTheReplyCarries)
+{
+    StartEngine();
+    BackendStore store(DatabaseFile());
+    const std::string player = store.CreatePlayer({"custom", "guest"}, "");
+    const std::tuple<const char*, std::uint32_t, std::uint32_t> COUNTS[] = {
+        {"4294967294", 4'294'967'294, 4'294'967'295},
+        {"4294967295", 4'294'967'295, 1},
+        {"9223372036854775807", 0, 1},
+        {"-1", 0, 1},
+        {"9.2e18", 0, 1},
+    };
+    for (const auto& [stored, read, next] : COUNTS)
+    {
+        store.database.Run("UPDATE players SET data_version = ? WHERE id = ?", {stored, player});
+        if (std::string_view(stored) != "9.2e18")
+            store.database.Run("UPDATE players SET data_version = CAST(data_version AS INTEGER) WHERE id = ?",
+                               {player});
+        else
+            store.database.Run("UPDATE players SET data_version = CAST(data_version AS REAL) WHERE id = ?", {player});
+        EXPECT_EQ(store.GetUserData(player).DataVersion, read) << stored;
+        EXPECT_EQ(store.UpdateUserData(player, {{"user", "{}"}}), next) << stored;
+    }
+}
+
+// The record counts the moves made: a row beyond the count is damage, left aside until the next move takes its place,
+// and a row lost below it, with its table even, keeps its number, so that the next move is never taken for one that a
+// save has followed. A row that no clock makes is the game's to leave aside.
+TEST_F(ServiceStorageTest, TheRecordOfMovesCountsThemWhateverBecomesOfItsRows)
+{
+    StartEngine();
+    constexpr std::int64_t WEEK = CalendarMove::WEEK;
+    const auto device = static_cast<std::int64_t>(Time::UnixTime());
+    const auto keepAMove = [&]
+    {
+        BackendStore(DatabaseFile()).database.Run("INSERT OR REPLACE INTO clock VALUES (0, ?)", {device + 3 * WEEK});
+        BackendStore store(DatabaseFile());
+        store.ServerTime();
+        store.UpdateUserData("guest", {{"user", "{}"}});
+    };
+    BackendStore(DatabaseFile())
+        .database.Run("INSERT INTO calendar_moves VALUES (1, 2000000000, 604800), (2, 0, 9223372036854775807), "
+                      "(4, 2100000000, 1209600)");
+    // A file from before the count holds as many moves as its last row's number.
+    keepAMove();
+    const CalendarMove first{2'000'000'000, WEEK, 1};
+    const CalendarMove damaged{0, std::numeric_limits<std::int64_t>::max(), 2};
+    const CalendarMove fourth{2'100'000'000, 2 * WEEK, 4};
+    EXPECT_EQ(BackendStore(DatabaseFile()).CalendarMoves(),
+              (std::vector<CalendarMove>{first, damaged, fourth, {device + 3 * WEEK, 3 * WEEK, 5}}));
+    EXPECT_EQ(CountLogged("1 of the 5 moves of the calendar are lost"), 1);
+
+    BackendStore(DatabaseFile()).database.Run("UPDATE calendar SET moves = 1");
+    keepAMove();
+    EXPECT_EQ(BackendStore(DatabaseFile()).CalendarMoves(),
+              (std::vector<CalendarMove>{first, {device + 3 * WEEK, 3 * WEEK, 2}}));
+    EXPECT_EQ(CountLogged("Move 4 of the calendar is beyond the 2 made"), 1);
+
+    BackendStore(DatabaseFile()).database.Run("DROP TABLE calendar_moves");
+    keepAMove();
+    EXPECT_EQ(BackendStore(DatabaseFile()).CalendarMoves(),
+              (std::vector<CalendarMove>{{device + 3 * WEEK, 3 * WEEK, 3}}));
+
+    const std::tuple<CalendarMove, bool> MOVES[] = {
+        {{2'000'000'000, WEEK}, true},
+        {{2'000'000'000, 0}, false},
+        {{2'000'000'000, -WEEK}, false},
+        {{2'000'000'000, WEEK + 1}, false},
+        {{LATEST_READING, LATEST_READING / WEEK * WEEK}, true},
+        {{LATEST_READING + 1, WEEK}, false},
+        {{0, std::numeric_limits<std::int64_t>::max()}, false},
+        {{-LATEST_READING + WEEK, WEEK}, true},
+        {{-LATEST_READING + WEEK, 2 * WEEK}, false},
+    };
+    for (const auto& [candidate, held] : MOVES)
+        EXPECT_EQ(candidate.IsHeld(), held) << candidate.from << " back " << candidate.back;
 }
 
 TEST_F(ServiceStorageTest, APlayersFirstLoginIsKeptPast2038)

@@ -489,6 +489,44 @@ TEST_F(SavingTest, AResetWaitsForAWriteUnderWayAndStartsAfresh)
     EXPECT_EQ(StoredCounter("pies"), 0);
 }
 
+// A campaign begun after the calendar came back is on the calendar that the move left: its next launch moves nothing.
+TEST_F(SavingTest, ACampaignBegunAfterTheCalendarCameBackKeepsItsTimes)
+{
+    const double now = date;
+    date += 365 * 86400;
+    LaunchAndSettle();
+    Quit();
+    date = now;
+    LaunchAndSettle();
+    EXPECT_EQ(session().calendarMovedBack, 52 * 7 * 86400);
+    session().ResetUser();
+    WaitForRestart();
+    const std::int64_t createdAt = users().GetTimer(TimerKey::CREATED_AT);
+    EXPECT_NEAR(createdAt, ServerTime(), 60);
+    users().SetTimer("pie_baked", ServerTime() + 3600);
+    Save();
+    Relaunch(60);
+    EXPECT_EQ(session().calendarMovedBack, 0);
+    EXPECT_EQ(users().GetTimer(TimerKey::CREATED_AT), createdAt);
+    EXPECT_NEAR(users().GetTimer("pie_baked") - ServerTime(), 3600, 120);
+}
+
+// Each model is checked before it is written, as the next launch will read it: one that it would refuse is an error,
+// and the model stored before stays in its place.
+TEST_F(SavingTest, AModelThatTheNextLaunchWouldRefuseIsNeverWritten)
+{
+    LaunchAndSettle();
+    users().SetCounter("pies", 3);
+    Save();
+    ExpectError("timers.calendarMovedBack is -1, which the next launch refuses; the stored one is kept");
+    users().SetTimer(TimerKey::CALENDAR_MOVED_BACK, -1);
+    users().SetCounter("pies", 4);
+    Save();
+    EXPECT_EQ(StoredCounter("pies"), 3);
+    Relaunch();
+    EXPECT_EQ(users().GetCounter("pies"), 3);
+}
+
 IN_BOTH_LAYOUTS(SavingScreens);
 
 TEST_P(SavingScreens, StorageTrouble)

@@ -165,13 +165,38 @@ TEST_F(UserModelTest, EveryTimeMovesBackWithTheCalendarOnce)
         "gachaBoxes": {"box": {"lastFreePullAdViewedTimestamp": 5000}}, "gameLogs": {"ads": [{"ts": 5000}]},
         "FinishedContracs": {"daily": {"StartingDate": 5000}}, "ImportantAnnouncements": {"news": {"lastExecution": 5000}}})";
     const std::shared_ptr<UserModel> model = UserModel::Deserialize(saved);
-    SavedTimes::MoveBack(*model, 1000);
+    EXPECT_TRUE(SavedTimes::MoveBack(*model, 800));
     std::vector<std::int64_t> times;
     SavedTimes::ForEach(*model, [&](std::string_view, std::string_view, std::int64_t time) { times.push_back(time); });
-    EXPECT_EQ(times, (std::vector<std::int64_t>{4000, 0, 4000, 4000, 1, 4000, 4000, 4000, 4000}));
+    EXPECT_EQ(times, (std::vector<std::int64_t>{4200, 0, 4200, 4200, 100, 4200, 4200, 4200, 4200}));
     EXPECT_EQ(model->timers.ValueOr("timeTravel"), 60);
     EXPECT_EQ(model->timers.ValueOr("investmentSpeedBoostDuration"), 900);
-    EXPECT_EQ(SavedTimes::MovedBack(*model), 1000);
+    EXPECT_EQ(SavedTimes::MovedBack(*model), 800);
+}
+
+// A move never clamps a time nor changes the order of times: a model whose past reaches beyond where the calendar came
+// back to was on that calendar already, and keeps its times. The sum of the moves stays within what the next launch
+// reads, however often the clock goes to the year 9000 and back.
+TEST_F(UserModelTest, AMoveKeepsEveryTimeAfter1970AndInItsOrder)
+{
+    StartEngine();
+    const std::string saved = R"({"timers": {"createdAt": 1000, "lastIdle": 5000}, "upgrades": {"hat": 3000}})";
+    const std::tuple<std::int64_t, std::int64_t, bool> MOVES[] = {
+        {1000, 0, false}, {4999, 0, false}, {2001, 4000, false}, {2000, 4000, true}, {999, 0, true}};
+    for (const auto& [seconds, after, moves] : MOVES)
+    {
+        const std::shared_ptr<UserModel> model = UserModel::Deserialize(saved);
+        EXPECT_EQ(SavedTimes::MoveBack(*model, seconds, after), moves) << seconds << " after " << after;
+        EXPECT_EQ(model->timers.ValueOr("lastIdle"), moves ? 5000 - seconds : 5000) << seconds;
+        EXPECT_EQ(SavedTimes::MovedBack(*model), moves ? seconds : 0) << seconds;
+    }
+
+    const std::int64_t toTheYear9000 = 221'845'392'000 - 1'772'452'800;
+    const std::shared_ptr<UserModel> model = UserModel::Deserialize(R"({"timers": {"createdAt": 1772452800}})");
+    for (int trip = 0; trip < 2; ++trip)
+        SavedTimes::MoveBack(*model, toTheYear9000, 1'772'452'800);
+    EXPECT_EQ(SavedTimes::MovedBack(*model), LATEST_TIME);
+    EXPECT_EQ(ReachableValues().FindUnreachable(*model), "");
 }
 
 // A save follows each move of the calendar that it missed, once, and only in the times that the move took back: the
@@ -181,7 +206,7 @@ TEST_F(UserModelTest, ASaveFollowsTheMovesItMissedInTheTimesTheyTookBack)
 {
     StartEngine();
     // Ahead to 100,000 and back to 30,000; later ahead to 200,000 and back to 60,000.
-    const std::vector<CalendarMove> MOVES{{100'000, 70'000}, {200'000, 140'000}};
+    const std::vector<CalendarMove> MOVES{{100'000, 70'000, 1}, {200'000, 140'000, 2}};
     struct Case
     {
         const char* what;
@@ -202,7 +227,7 @@ TEST_F(UserModelTest, ASaveFollowsTheMovesItMissedInTheTimesTheyTookBack)
     {
         SCOPED_TRACE(what);
         Dictionary timers{{"createdAt", 1000},
-                          {"secondLevelReached", 20'000},
+                          {"secondLevelReached", 15'000},
                           {"savedAt", savedAt},
                           {"reset_weekly_contracts", savedAt + 5000},
                           {"timeTravel", travel}};
@@ -225,7 +250,7 @@ TEST_F(UserModelTest, ASaveFollowsTheMovesItMissedInTheTimesTheyTookBack)
         EXPECT_EQ(model->gameLogs.at("premium").at(0).ts, 2000);
         EXPECT_EQ(model->upgrades.at("slogan"), 2000);
         EXPECT_EQ(model->timers.ValueOr("createdAt"), 1000);
-        EXPECT_EQ(model->timers.ValueOr("secondLevelReached"), 20'000);
+        EXPECT_EQ(model->timers.ValueOr("secondLevelReached"), 15'000);
         EXPECT_EQ(SavedTimes::MovedBack(*model), moved);
         EXPECT_EQ(model->timers.ValueOr("calendarMoves"), 2);
 
@@ -237,12 +262,24 @@ TEST_F(UserModelTest, ASaveFollowsTheMovesItMissedInTheTimesTheyTookBack)
 
     // A clock put right in two steps: the second move comes back past where the first one left the calendar, and a save
     // from before both follows each of them in turn.
-    const std::vector<CalendarMove> STEPS{{1'000'000, 700'000}, {310'000, 280'000}};
+    const std::vector<CalendarMove> STEPS{{1'000'000, 700'000, 1}, {310'000, 280'000, 2}};
     const std::shared_ptr<UserModel> model =
         UserModel::Deserialize(R"({"timers": {"createdAt": 1000, "savedAt": 990000, "lastIdle": 990000}})");
     EXPECT_EQ(SavedTimes::FollowCalendar(*model, STEPS, 0), 980'000);
     EXPECT_EQ(model->timers.ValueOr("lastIdle"), 10'000);
     EXPECT_EQ(model->timers.ValueOr("createdAt"), 1000);
+
+    // A count that the record does not hold cannot tell which moves were followed: none is, and the count is the
+    // record's from then on, so that the next move is followed once.
+    for (const int followed : {-1, 3, 99})
+    {
+        SCOPED_TRACE(followed);
+        const std::shared_ptr<UserModel> counted = UserModel::Deserialize(
+            FormatJson(Dictionary{{"timers", {{"savedAt", 990'000}, {"calendarMoves", followed}}}}));
+        EXPECT_EQ(SavedTimes::FollowCalendar(*counted, STEPS, 0), 0);
+        EXPECT_EQ(counted->timers.ValueOr("savedAt"), 990'000);
+        EXPECT_EQ(counted->timers.ValueOr("calendarMoves"), 2);
+    }
 }
 
 struct UserStoresTest : EngineTest

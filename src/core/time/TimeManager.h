@@ -14,7 +14,7 @@ constexpr const char* TIME_TRAVEL = "timeTravel";
 constexpr const char* SECOND_LEVEL_REACHED = "secondLevelReached";
 // How far the campaign's calendar has come back to the device's clock, all told.
 constexpr const char* CALENDAR_MOVED_BACK = "calendarMovedBack";
-// How many of the calendar's moves a model has followed: a model saved without it has followed none.
+// The number of the last of the calendar's moves that a model has followed: a model saved without it has followed none.
 constexpr const char* CALENDAR_MOVES = "calendarMoves";
 }
 

@@ -64,7 +64,9 @@ StringMap<std::string> UserEventManager::GetRecordsToSave(const std::string& sch
         return {};
     // As the campaign does, so that a later move of the calendar can tell whether it took the world back.
     model->timers[TimerKey::SAVED_AT] = TimeManager::instance().GetGlobalSavedAtTime();
-    StringMap<std::string> records{{scheduleName, UserModel::Serialize(*model)}};
+    StringMap<std::string> records;
+    if (ReachableIn(scheduleName).ReadsBack(*model, scheduleName))
+        records[scheduleName] = UserModel::Serialize(*model);
     if (const std::string* unreadable = m_unreadableModels.Find(scheduleName))
         records[KeyToSetAside(scheduleName)] = *unreadable;
     m_unreadableModels.erase(scheduleName);

@@ -25,6 +25,8 @@ CREATE TABLE IF NOT EXISTS device_logins (kind TEXT PRIMARY KEY, id TEXT NOT NUL
 CREATE INDEX IF NOT EXISTS rankings ON statistics (name, value DESC, arrival);
 CREATE TABLE IF NOT EXISTS clock (id INTEGER PRIMARY KEY CHECK (id = 0), latest INTEGER NOT NULL);
 CREATE TABLE IF NOT EXISTS calendar_moves (number INTEGER PRIMARY KEY, from_time INTEGER NOT NULL, back INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS calendar (
+    id INTEGER PRIMARY KEY CHECK (id = 0), moves INTEGER NOT NULL, boot TEXT NOT NULL, boot_offset INTEGER NOT NULL);
 )";
 
 // Every column that the statements name, so that a file of another layout is found out before anything reads it.
@@ -38,7 +40,14 @@ constexpr std::array LAYOUT{
     "SELECT kind, id FROM device_logins LIMIT 0",
     "SELECT id, latest FROM clock LIMIT 0",
     "SELECT number, from_time, back FROM calendar_moves LIMIT 0",
+    "SELECT id, moves, boot, boot_offset FROM calendar LIMIT 0",
 };
+
+// No copy of the game was built before 2026: a device's clock that reads earlier is plainly wrong, as that of a machine
+// without a clock battery that starts in 1970 before the network sets it.
+constexpr std::int64_t BUILT_AFTER = 1'767'225'600;
+// How far the machine's clock and the device's may drift apart within one start of the machine.
+constexpr std::int64_t BOOT_DRIFT = 3600;
 
 BackendRecords ToRecords(std::vector<Database::Row> rows, BackendRecords records = {})
 {
@@ -47,10 +56,14 @@ BackendRecords ToRecords(std::vector<Database::Row> rows, BackendRecords records
     return records;
 }
 
+// A count that the reply cannot carry is left aside, and the next save counts from 1 again.
 std::uint32_t DataVersion(Database& database, std::string_view player)
 {
     const std::string version = database.Scalar("SELECT data_version FROM players WHERE id = ?", {player});
-    return Strings::Parse<std::uint32_t>(version).value_or(0);
+    const std::optional<std::uint32_t> count = Strings::Parse<std::uint32_t>(version);
+    if (!count && !version.empty())
+        Log::Warning("The count of saves reads {}, which no save reaches; it is left aside.", version);
+    return count.value_or(0);
 }
 
 // Title data is all text; the file may spell a value out as JSON.
@@ -71,6 +84,8 @@ BackendStore::BackendStore(const std::filesystem::path& file) : database(file, S
         database.Run(columns);
     m_reached = KeptTime();
     m_reachedAt = Time::RealTime();
+    if (const std::vector<Database::Row> kept = database.Run("SELECT boot, boot_offset FROM calendar"); !kept.empty())
+        m_boot = {kept[0][0], Strings::Parse<std::int64_t>(kept[0][1]).value_or(0)};
 }
 
 std::string BackendStore::FindPlayer(const Login& login)
@@ -165,7 +180,9 @@ std::uint32_t BackendStore::UpdateUserData(std::string_view player, const Backen
                 if (const std::optional<std::string> value = edit(
                         database.Scalar("SELECT value FROM user_data WHERE player = ? AND key = ?", {player, key})))
                     database.Run("INSERT OR REPLACE INTO user_data VALUES (?, ?, ?)", {player, key, *value});
-            database.Run("UPDATE players SET data_version = data_version + 1 WHERE id = ?", {player});
+            database.Run("UPDATE players SET data_version = CASE WHEN typeof(data_version) = 'integer' AND "
+                         "data_version BETWEEN 0 AND 4294967294 THEN data_version + 1 ELSE 1 END WHERE id = ?",
+                         {player});
             MoveClockOn();
             KeepTime();
         });
@@ -199,7 +216,10 @@ std::int64_t BackendStore::ServerTime()
     MoveClockOn();
     const std::int64_t device = SaturateTime(Time::UnixTime());
     if (!std::exchange(m_answered, true))
+    {
+        NoteBoot(device);
         MoveBackTo(device);
+    }
     if (device > m_reached)
     {
         m_reached = device;
@@ -228,35 +248,97 @@ void BackendStore::MoveClockOn()
     m_reachedAt += static_cast<double>(passed);
 }
 
-// Further ahead, the lead would hold back the time away for as long, and the live events' calendar with it.
+// The device's clock against the machine's, as it read at the first opening within this start of the machine.
+void BackendStore::NoteBoot(std::int64_t device)
+{
+    const Time::Boot boot = Time::CurrentBoot();
+    if (boot.id.empty() || boot.id != m_boot.id)
+        m_boot = {boot.id, SaturatedTimeDifference(device, static_cast<std::int64_t>(boot.clock))};
+}
+
+// Within one start of the machine, a device's clock set back since its first opening is the one that is wrong, not the
+// calendar that it read then; a calendar put right after it ran ahead reads as it did at that opening.
+bool BackendStore::DeviceSetBack(std::int64_t device) const
+{
+    const Time::Boot boot = Time::CurrentBoot();
+    const std::int64_t offset = SaturatedTimeDifference(device, static_cast<std::int64_t>(boot.clock));
+    return !boot.id.empty() && offset < SaturatedTimeDifference(m_boot.offset, BOOT_DRIFT);
+}
+
+// Further ahead, the lead would hold back the time away for as long, and the live events' calendar with it. A device
+// whose clock is plainly wrong keeps the calendar where it is: a move would take the campaign's past back with it.
 void BackendStore::MoveBackTo(std::int64_t device)
 {
-    constexpr std::int64_t WEEK = 7 * 86400;
-    if (const std::int64_t lead = SaturatedTimeDifference(m_reached, device); lead > WEEK)
+    const std::int64_t lead = SaturatedTimeDifference(m_reached, device);
+    if (lead <= CalendarMove::WEEK)
+        return;
+    if (device < BUILT_AFTER || DeviceSetBack(device))
+        return Log::Info("The device's clock reads {}, which is plainly wrong; the calendar stays where it is.",
+                         device);
+    m_move = CalendarMove{m_reached, lead / CalendarMove::WEEK * CalendarMove::WEEK, MovesMade() + 1};
+    m_reached -= m_move->back;
+}
+
+// How many moves the record has held. A file from before it counted them has the last row's number, and so does a
+// count that no opening reaches.
+std::int64_t BackendStore::MovesMade()
+{
+    const std::int64_t rows =
+        Strings::Parse<std::int64_t>(database.Scalar("SELECT max(number) FROM calendar_moves")).value_or(0);
+    const std::string counted = database.Scalar("SELECT moves FROM calendar");
+    const std::optional<std::int64_t> count = Strings::Parse<std::int64_t>(counted);
+    if (count && *count >= 0 && *count <= std::numeric_limits<int>::max())
+        return *count;
+    if (!counted.empty())
+        Log::Warning("The calendar counts {} moves made, which no play reaches; its rows are counted instead.",
+                     counted);
+    return std::clamp<std::int64_t>(rows, 0, std::numeric_limits<int>::max());
+}
+
+// A row beyond the count is damage. One lost below it, with its table, say, cannot be followed, but the count still
+// tells every save which moves it followed, and the next move is never taken for one of them.
+std::vector<CalendarMove> BackendStore::KeptMoves()
+{
+    const std::int64_t made = MovesMade();
+    std::vector<CalendarMove> moves;
+    for (const Database::Row& row : database.Run("SELECT number, from_time, back FROM calendar_moves ORDER BY number"))
     {
-        m_move = CalendarMove{m_reached, lead / WEEK * WEEK};
-        m_reached -= m_move->back;
+        const CalendarMove move{Strings::Parse<std::int64_t>(row[1]).value_or(0),
+                                Strings::Parse<std::int64_t>(row[2]).value_or(0),
+                                Strings::Parse<std::int64_t>(row[0]).value_or(0)};
+        if (move.number >= 1 && move.number <= made)
+            moves.push_back(move);
+        else
+            Log::Warning("Move {} of the calendar is beyond the {} made; it is left aside.", row[0], made);
     }
+    if (std::ssize(moves) < made)
+        Log::Warning("{} of the {} moves of the calendar are lost; a save that missed them keeps its times.",
+                     made - std::ssize(moves), made);
+    return moves;
 }
 
 std::vector<CalendarMove> BackendStore::CalendarMoves()
 {
-    std::vector<CalendarMove> moves;
-    for (const Database::Row& row : database.Run("SELECT from_time, back FROM calendar_moves ORDER BY number"))
-        moves.push_back(
-            {Strings::Parse<std::int64_t>(row[0]).value_or(0), Strings::Parse<std::int64_t>(row[1]).value_or(0)});
+    std::vector<CalendarMove> moves = KeptMoves();
     if (m_move && !m_moveKept)
         moves.push_back(*m_move);
     return moves;
 }
 
 // What it keeps is never earlier than what it read, unless that was damage or the calendar came back to the device's
-// clock; that move is kept on record with it, once, for every save that has yet to follow it.
+// clock; that move is kept on record with it, once, for every save that has yet to follow it, in place of any row
+// that was left aside.
 void BackendStore::KeepTime()
 {
+    std::int64_t made = MovesMade();
     if (m_move && !m_moveKept)
-        database.Run("INSERT INTO calendar_moves (from_time, back) VALUES (?, ?)", {m_move->from, m_move->back});
+    {
+        m_move->number = ++made;
+        database.Run("INSERT OR REPLACE INTO calendar_moves VALUES (?, ?, ?)",
+                     {m_move->number, m_move->from, m_move->back});
+    }
     database.Run("INSERT INTO clock VALUES (0, ?) ON CONFLICT (id) DO UPDATE SET latest = excluded.latest",
                  {m_reached});
+    database.Run("INSERT OR REPLACE INTO calendar VALUES (0, ?, ?, ?)", {made, m_boot.id, m_boot.offset});
 }
 }

@@ -44,7 +44,7 @@ public:
     // this one runs on at the real pace from the latest time it answered, as the game's time does. It is kept by the
     // next save. A calendar that is further ahead of the device's than the week of time away that the game pays at
     // most comes back to it at the first answer of an opening, by whole weeks, so that the resets keep their weekday
-    // and hour. The move is kept on record with that save.
+    // and hour, unless the device's clock is plainly wrong. The move is kept on record with that save.
     std::int64_t ServerTime();
     // How far that answer moved the calendar back: 0, or whole weeks.
     std::int64_t MovedBack() const { return m_move ? m_move->back : 0; }
@@ -62,7 +62,11 @@ public:
 
 private:
     void MoveClockOn();
+    void NoteBoot(std::int64_t device);
+    bool DeviceSetBack(std::int64_t device) const;
     void MoveBackTo(std::int64_t device);
+    std::int64_t MovesMade();
+    std::vector<CalendarMove> KeptMoves();
     // Each save carries the game's times, so it keeps the time reached for the next opening, and the move that the
     // times followed.
     void KeepTime();
@@ -75,5 +79,12 @@ private:
     bool m_answered = false;
     std::optional<CalendarMove> m_move;
     bool m_moveKept = false;
+    // The start of the machine, and how far the device's clock read ahead of the machine's at its first opening there.
+    struct BootReading
+    {
+        std::string id;
+        std::int64_t offset = 0;
+    };
+    BootReading m_boot;
 };
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Math.h"
 #include "engine/base/Signal.h"
 #include "engine/json/Json.h"
 
@@ -98,12 +99,20 @@ struct DeviceGuest
 // record, numbered from 1 in the order made, so that a save read at any later opening can follow those it missed.
 struct CalendarMove
 {
+    static constexpr std::int64_t WEEK = 7 * 86400;
+
     std::int64_t from = 0;
     std::int64_t back = 0;
+    std::int64_t number = 0;
 
+    // Whether a clock could have made it: back by whole weeks, from and to readings that a clock holds.
+    bool IsHeld() const
+    {
+        return back > 0 && back % WEEK == 0 && HeldReading(from) == from && back <= from + LATEST_READING;
+    }
     bool operator==(const CalendarMove&) const = default;
 };
-BOOST_DESCRIBE_STRUCT(CalendarMove, (), (from, back))
+BOOST_DESCRIBE_STRUCT(CalendarMove, (), (from, back, number))
 
 struct StatisticUpdate
 {

@@ -30,13 +30,37 @@ std::int64_t TimeIn(const Dictionary& reply, std::string_view key)
     return time && time->is_number() ? SaturateTime(time->to_number<double>()) : 0;
 }
 
+// A move that no clock makes keeps its number, so that the saves still tell which they followed, but moves nothing: it
+// would take every time out of the bounds that the next launch reads them against. One out of the order of the
+// numbers tells nothing of those before it.
+std::vector<CalendarMove> HeldMoves(const std::vector<CalendarMove>& moves)
+{
+    std::vector<CalendarMove> held;
+    for (CalendarMove move : moves)
+    {
+        if (move.number <= (held.empty() ? 0 : held.back().number))
+        {
+            Log::Warning("Move {} of the calendar comes out of order; it is left aside.", move.number);
+            continue;
+        }
+        if (!move.IsHeld())
+        {
+            Log::Warning("Move {} of the calendar, back {} s from {}, is one that no clock makes; it is left aside.",
+                         move.number, move.back, move.from);
+            move.back = 0;
+        }
+        held.push_back(move);
+    }
+    return held;
+}
+
 // A list that cannot be read is taken for none: the saves then keep their times as they are.
 std::vector<CalendarMove> CalendarMovesIn(const Dictionary& reply)
 {
     try
     {
         const Json* moves = reply.if_contains("calendarMoves");
-        return moves ? FromJson<std::vector<CalendarMove>>(*moves) : std::vector<CalendarMove>();
+        return moves ? HeldMoves(FromJson<std::vector<CalendarMove>>(*moves)) : std::vector<CalendarMove>();
     }
     catch (const JsonError& error)
     {

@@ -117,4 +117,13 @@ std::string ReachableValues::FindUnreachable(const UserModel& model) const
         return negative;
     return FindUnheldTime(model);
 }
+
+bool ReachableValues::ReadsBack(const UserModel& model, std::string_view key) const
+{
+    const std::string unreachable = FindUnreachable(model);
+    if (!unreachable.empty())
+        Log::Error("The save of {} would hold {}, which the next launch refuses; the stored one is kept.", key,
+                   unreachable);
+    return unreachable.empty();
+}
 }

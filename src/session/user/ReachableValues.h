@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace landslide
 {
@@ -24,5 +25,8 @@ struct ReachableValues
 
     // The first value of the model that no play reaches, for the log; empty when there is none.
     std::string FindUnreachable(const UserModel& model) const;
+    // Whether the next launch reads back the model saved under the key. Play never writes one that it refuses, so one
+    // is an error, and the stored model is kept in its place.
+    bool ReadsBack(const UserModel& model, std::string_view key) const;
 };
 }

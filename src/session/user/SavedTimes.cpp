@@ -2,6 +2,7 @@
 
 #include "core/time/TimeManager.h"
 #include "economy/speedboost/InvestmentSpeedBoostManager.h"
+#include "engine/base/Log.h"
 #include "engine/base/Math.h"
 
 namespace landslide
@@ -12,17 +13,40 @@ bool SavedTimes::IsDuration(std::string_view timer)
            timer == TimerKey::CALENDAR_MOVES || timer == InvestmentSpeedBoostManager::BOOST_DURATION_TIMER_KEY;
 }
 
-void SavedTimes::MoveBack(UserModel& model, std::int64_t seconds, std::int64_t after)
+// A move that would put a time it takes back before one that it leaves, or at or before 1970, finds a model that was
+// on the calendar it came back to: its past reaches beyond where the calendar came back.
+bool SavedTimes::CanMoveBack(const UserModel& model, std::int64_t seconds, std::int64_t after)
 {
+    const std::int64_t from = std::max<std::int64_t>(after, 0);
+    std::int64_t latestLeft = 0;
+    std::int64_t earliestMoved = std::numeric_limits<std::int64_t>::max();
+    ForEach(model,
+            [&](std::string_view, std::string_view, std::int64_t time)
+            {
+                if (time > from)
+                    earliestMoved = std::min(earliestMoved, time);
+                else if (time > 0)
+                    latestLeft = std::max(latestLeft, time);
+            });
+    const std::int64_t landed = SaturatedTimeDifference(earliestMoved, seconds);
+    return earliestMoved == std::numeric_limits<std::int64_t>::max() || (landed >= latestLeft && landed > 0);
+}
+
+bool SavedTimes::MoveBack(UserModel& model, std::int64_t seconds, std::int64_t after)
+{
+    if (!CanMoveBack(model, seconds, after))
+        return false;
     ForEach(model,
             [seconds, after](std::string_view, std::string_view, std::int64_t& time)
             {
                 // 0 reads as never, and a time long past stays in the past.
                 if (time > std::max<std::int64_t>(after, 0))
-                    time = std::max<std::int64_t>(SaturatedTimeDifference(time, seconds), 1);
+                    time = SaturatedTimeDifference(time, seconds);
             });
+    // The sum grows with every move, and the check of a save reads it against the same bound as a time.
     std::int64_t& moved = model.timers[TimerKey::CALENDAR_MOVED_BACK];
-    moved = SaturatedTimeSum(moved, seconds);
+    moved = std::min(SaturatedTimeSum(moved, seconds), LATEST_TIME);
+    return true;
 }
 
 std::int64_t SavedTimes::MovedBack(const UserModel& model)
@@ -30,23 +54,40 @@ std::int64_t SavedTimes::MovedBack(const UserModel& model)
     return model.timers.ValueOr(TimerKey::CALENDAR_MOVED_BACK);
 }
 
+// A count of moves followed that the record does not hold cannot tell which of them the model followed: it follows none,
+// rather than one twice or a later one never.
 std::int64_t SavedTimes::FollowCalendar(UserModel& model, std::span<const CalendarMove> moves, std::int64_t timeTravel)
 {
-    const auto known = static_cast<std::int64_t>(moves.size());
-    const std::int64_t followed = std::clamp<std::int64_t>(model.timers.ValueOr(TimerKey::CALENDAR_MOVES), 0, known);
-    std::int64_t moved = 0;
-    for (const CalendarMove& move : moves.subspan(static_cast<std::size_t>(followed)))
+    const std::int64_t known = LastMove(moves);
+    std::int64_t noted = model.timers.ValueOr(TimerKey::CALENDAR_MOVES);
+    if (noted < 0 || noted > known)
     {
+        Log::Warning(
+            "The save counts {} moves of the calendar followed, where {} are on record; it follows none of them.",
+            noted, known);
+        noted = known;
+    }
+    std::int64_t moved = 0;
+    for (const CalendarMove& move : moves)
+    {
+        if (move.number <= noted)
+            continue;
         const std::int64_t landed = SaturatedTimeSum(SaturatedTimeDifference(move.from, move.back), timeTravel);
         if (move.back > 0 && model.timers.ValueOr(TimerKey::SAVED_AT) > landed)
         {
-            MoveBack(model, move.back, landed);
-            moved = SaturatedTimeSum(moved, move.back);
+            if (MoveBack(model, move.back, landed))
+                moved = SaturatedTimeSum(moved, move.back);
+            else
+                Log::Info("A move of the calendar would take the save's times out of their order; it keeps them.");
         }
     }
-    std::int64_t& noted = model.timers[TimerKey::CALENDAR_MOVES];
-    noted = std::max(noted, known);
+    model.timers[TimerKey::CALENDAR_MOVES] = known;
     return moved;
+}
+
+std::int64_t SavedTimes::LastMove(std::span<const CalendarMove> moves)
+{
+    return moves.empty() ? 0 : moves.back().number;
 }
 
 void SavedTimes::FollowCampaign(UserModel& world, const UserModel& campaign)

@@ -40,9 +40,11 @@ void ForEach(Model& model, Visit visit)
             visit("ImportantAnnouncements", name, announcement.lastExecution);
 }
 
-// Moves every time later than `after` back by the seconds, and notes the move in the model. A time that is not set
-// stays unset.
-void MoveBack(UserModel& model, std::int64_t seconds, std::int64_t after = 0);
+// Whether moving every time later than `after` back by the seconds keeps every time after 1970 and in its order.
+bool CanMoveBack(const UserModel& model, std::int64_t seconds, std::int64_t after = 0);
+// Moves every time later than `after` back by the seconds, and notes the move in the model, when it can; a model that it
+// cannot is left as it is. A time that is not set stays unset.
+bool MoveBack(UserModel& model, std::int64_t seconds, std::int64_t after = 0);
 // How far the calendar of the campaign that the model belongs to has been moved back, all told.
 std::int64_t MovedBack(const UserModel& model);
 // Follows each of the calendar's moves that the model has not, and returns how far they took it back. A model saved on
@@ -50,6 +52,8 @@ std::int64_t MovedBack(const UserModel& model);
 // where the calendar came back to stays where it is. A model saved before the clock ran ahead, or since the move, is
 // on the true calendar already. The player's time travel is in every saved time.
 std::int64_t FollowCalendar(UserModel& model, std::span<const CalendarMove> moves, std::int64_t timeTravel);
+// The number of the last move on record: a model begun now has followed every move up to it.
+std::int64_t LastMove(std::span<const CalendarMove> moves);
 // A world saved before it noted the moves it followed catches up with the campaign's moves back, all told.
 void FollowCampaign(UserModel& world, const UserModel& campaign);
 }
