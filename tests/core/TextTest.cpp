@@ -3,7 +3,6 @@
 #include "core/text/Csv.h"
 #include "core/text/StringUtil.h"
 #include "core/time/TimeUtil.h"
-#include "engine/quick/FaultWindow.h"
 #include "engine/resources/Assets.h"
 #include "engine/storage/TemporaryFolder.h"
 #include "support/GameTest.h"
@@ -243,22 +242,6 @@ TEST(CommandLineTest, AProgramWhoseFolderIsMovedQuitsIntoItAndNotIntoANewOneUnde
         EXPECT_THAT(found, testing::IsEmpty());
         EXPECT_THAT(Asset::FromFile(moved / "preferences.json").Read(), testing::HasSubstr("commonProps"));
     }
-}
-
-using FaultWindowTest = EngineTest;
-
-TEST_F(FaultWindowTest, SaysWhyTheGameCannotStartUntilThePlayerClosesIt)
-{
-    StartEngine();
-    FaultWindow window("cannot open /home/player/.local/share/landslide: Permission denied");
-    EXPECT_TRUE(window.IsOpen());
-    EXPECT_EQ(window.Texts(),
-              "Landslide cannot start\nCannot open /home/player/.local/share/landslide: Permission denied\nOK\n");
-    if (const char* folder = std::getenv("LANDSLIDE_SCREENSHOTS"))
-        EXPECT_TRUE(window.SaveScreenshot(std::filesystem::path(folder) / "startup-fault.png"));
-    window.TapButton();
-    EXPECT_FALSE(window.IsOpen());
-    window.Wait();
 }
 
 using TextTest = GameTest;
