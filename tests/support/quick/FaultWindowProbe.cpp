@@ -14,8 +14,8 @@ constexpr const char* BUTTON = "okButton";
 QQuickWindow* OpenFaultWindow()
 {
     for (QWindow* window : QGuiApplication::topLevelWindows())
-        if (auto* quick = qobject_cast<QQuickWindow*>(window); quick && quick->isVisible() &&
-                                                              quick->findChild<QQuickItem*>(BUTTON))
+        if (auto* quick = qobject_cast<QQuickWindow*>(window);
+            quick && quick->isVisible() && quick->findChild<QQuickItem*>(BUTTON))
             return quick;
     return nullptr;
 }
