@@ -48,6 +48,7 @@ TEST_P(EventScreens, APlayerJoinsLeavesReturnsAndIsPaidOnce)
     const int levelAtHome = CandidateManager::instance().GetCandidateLevel();
     Tap("UserEventInfoButton");
     Look("event-promo");
+    EXPECT_EQ(TextOf("goToEventButton"), Localize("event_go"));
     PressBack();
     Enter();
     const std::string world = World();
@@ -79,6 +80,10 @@ TEST_P(EventScreens, APlayerJoinsLeavesReturnsAndIsPaidOnce)
     Leave();
     EXPECT_EQ(CandidateManager::instance().GetCandidateLevel(), levelAtHome);
     EXPECT_FALSE(UserManager::instance().GetUser()->investments.contains(floor));
+    // Who has a candidate in the race goes back to it.
+    Tap("UserEventInfoButton");
+    EXPECT_EQ(TextOf("goToEventButton"), Localize("event_return"));
+    PressBack();
     ReturnSecondsBeforeTheEnd(40);
     Enter();
     EXPECT_EQ(CandidateManager::instance().GetCandidateLevel(), 10);
