@@ -11,6 +11,8 @@
 #include <csignal>
 #include <fcntl.h>
 #include <fstream>
+#include <regex>
+#include <sstream>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -264,6 +266,18 @@ TEST_F(TextTest, PlaceholdersAreFilledWhereverTheyStand)
               "<b>7</b> followers are waiting. Win <b>{{required}}</b> more and you can retire.");
     AllowError("no_such_text");
     EXPECT_EQ(Localize("no_such_text"), "<no_such_text>");
+}
+
+// The player reads the game's words, never a note that its makers left for themselves.
+using ShippedTextTest = EngineTest;
+
+TEST_F(ShippedTextTest, NoTextReadsLikeADevelopersNote)
+{
+    StartEngine();
+    const std::regex note(R"((^|,|")(TODO|TO DO|To do|FIXME|XXX)\b)");
+    std::istringstream table(Assets::Find("data/tables/Localization", AssetKind::Text).Read());
+    for (std::string row; std::getline(table, row);)
+        EXPECT_FALSE(std::regex_search(row, note)) << row;
 }
 
 // A count of 1 takes the singular, whichever placeholder holds it.
