@@ -296,7 +296,14 @@ TEST_F(EventTest, TimeWarpsAreBoughtInABatchAndUsedOneByOne)
     Give("Premium", 100);
     const std::string button = "TimeWarpPack15MinutesButton";
     Tap("lobbiesNav/button");
+    // The button says what a tap does, and the question what it buys, as the event's shop does.
+    EXPECT_EQ(TextOf(button + "/skipLabel"), Localize("time_warp_pack_skip"));
+    const Label period = Find(button + "/periodLabel").As<Label>();
+    EXPECT_LE(period.letters().size.x, period.size().x);
+    EXPECT_FALSE(Overlap(period, Find(button + "/button")));
     Tap(button);
+    EXPECT_THAT(TextOf("FancyConfirmDialog/messageText"),
+                HasSubstr(Localize("ShopItemDescription_TimeWarpPack15Minutes")));
     for (int purchase = 0; purchase < 2; ++purchase)
     {
         Tap("FancyConfirmDialog/acceptButton");
