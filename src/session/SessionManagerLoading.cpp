@@ -41,10 +41,11 @@ Task SessionManager::LoadUser(bool sendRequest)
     }
 
     const std::string stored = StoredUser();
-    const std::shared_ptr<UserModel> user = UserModel::TryDeserialize(stored);
+    std::string fault;
+    const std::shared_ptr<UserModel> user = UserModel::TryDeserialize(stored, &fault);
     // Any model that took its place would be saved over it.
     if (!user && !stored.empty())
-        co_await DisplayUnreadableSaveAlert("it cannot be read");
+        co_await DisplayUnreadableSaveAlert(fault);
     const std::shared_ptr<UserModel> chosen = ChooseUser(user);
     // The game never wrote such a value, and reading on could hang the boot.
     if (const std::string unreachable =

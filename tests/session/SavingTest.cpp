@@ -158,14 +158,18 @@ TEST_F(SavingTest, ALegacySaveIsReadAndItsKeysGoInTheSessionAfter)
 }
 
 // The launch that refuses it writes nothing at all to the backend's file, not even the time it reached.
+// The operator is told what is wrong with it.
 TEST_F(SavingTest, AModelThatCannotBeReadIsNeverOverwritten)
 {
-    AllowError("");
     const std::string player = PrepareGuest({});
     // As the launch that began the campaign noted it.
     backend().store().RecordDeviceLogin({"custom", "guest"});
-    for (const std::string damaged : {R"({"counters": {"pies": )", R"({"counters": [1]})", "null"})
+    for (const auto& [damaged, cause] :
+         {std::pair<std::string, std::string>{R"({"counters": {"pies": )", "as it is not whole JSON (incomplete JSON)"},
+          {R"({"counters": [1]})", "as counters: expected an object, found array"},
+          {"null", "as it holds no campaign"}})
     {
+        ExpectError("The saved game cannot be read, " + cause + "; it is left as it is.");
         Prepare();
         AgeTheCampaign();
         backend().store().UpdateUserData(player, {{"user", damaged}});

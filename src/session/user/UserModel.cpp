@@ -62,11 +62,37 @@ std::shared_ptr<UserModel> UserModel::Deserialize(std::string_view serializedUse
     return CleanedUp(std::move(model));
 }
 
-std::shared_ptr<UserModel> UserModel::TryDeserialize(std::string_view serializedUser)
+std::shared_ptr<UserModel> UserModel::TryDeserialize(std::string_view serializedUser, std::string* reason)
 {
-    std::shared_ptr<UserModel> model;
-    Guarded([&] { model = Deserialize(serializedUser); });
-    return model;
+    try
+    {
+        std::shared_ptr<UserModel> model;
+        if (serializedUser.empty())
+        {
+            if (reason)
+                *reason = "it is empty";
+            return model;
+        }
+        Json document;
+        try
+        {
+            document = ParseJson(serializedUser);
+        }
+        catch (const std::exception& error)
+        {
+            throw std::runtime_error(fmt::format("it is not whole JSON ({})", error.what()));
+        }
+        ReadJson(document, model);
+        if (!model && reason)
+            *reason = "it holds no campaign";
+        return CleanedUp(std::move(model));
+    }
+    catch (const std::exception& error)
+    {
+        if (reason)
+            *reason = error.what();
+        return nullptr;
+    }
 }
 
 std::shared_ptr<UserModel> UserModel::UnPack(const PlayerRecords& data)
