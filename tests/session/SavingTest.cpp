@@ -430,6 +430,9 @@ TEST_P(SavingScreens, StorageTrouble)
         Screenshot(screenshot);
     };
     LaunchPastOpening();
+    // Each alert's restart of the session loads the save again, and with it the lessons that it has finished.
+    SessionManager::instance().SaveUserImmediately();
+    PlayUntil([] { return !SessionManager::instance().savingUser(); });
     game().services().backend.store().database.Run("PRAGMA query_only = ON");
     SessionManager::instance().SaveUserImmediately();
     expectAlert("StorageReadOnly", "storage-trouble");
