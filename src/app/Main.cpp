@@ -36,6 +36,16 @@ void Report(const std::exception& error)
     std::cerr << "landslide: " << error.what() << '\n';
 }
 
+// Standard error has the refusal already, so a window that cannot be built has nothing to add.
+void ShowInWindow(const StartupError& refusal)
+try
+{
+    FaultWindow(refusal.what()).Wait();
+}
+catch (const std::exception&)
+{
+}
+
 // A player who started the game from a menu sees no standard error stream, so what keeps the game out of its folder,
 // such as a folder that it may not read or another copy that holds it, is shown in a window too.
 DataFolderLock Hold(const std::filesystem::path& folder)
@@ -46,8 +56,7 @@ try
 catch (const StartupError& refusal)
 {
     Report(refusal);
-    FaultWindow(refusal.what()).Wait();
-    // Told already, twice.
+    ShowInWindow(refusal);
     std::exit(EXIT_FAILURE);
 }
 

@@ -48,13 +48,14 @@ Task SessionManager::LoadUser(bool sendRequest)
     }
 
     const std::optional<std::string> stored = StoredUser();
-    const std::shared_ptr<UserModel> user = stored ? UserModel::TryDeserialize(*stored) : nullptr;
+    std::string fault;
+    const std::shared_ptr<UserModel> user = stored ? UserModel::TryDeserialize(*stored, &fault) : nullptr;
     // Any model that took its place would be saved over it. The game never stores one that holds nothing, so such a
     // model is what is left of a save, and no new campaign.
     if (stored && HoldsNothing(*stored))
         co_await DisplayUnreadableSaveAlert("it holds nothing");
     if (stored && !user)
-        co_await DisplayUnreadableSaveAlert("it cannot be read");
+        co_await DisplayUnreadableSaveAlert(fault);
     const std::shared_ptr<UserModel> chosen = ChooseUser(user);
     reachable = ReachableValues::OfMainGame();
     // The game never wrote such a value, and reading on could hang the boot.

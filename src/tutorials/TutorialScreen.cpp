@@ -28,10 +28,12 @@ Widget TutorialScreen::Tab(int page)
     return tab ? tab->view() : Widget();
 }
 
+// The More page holds the account and the settings, which a player must always reach: one who signed out to a new
+// campaign signs back in there, whatever its lesson asks.
 void TutorialScreen::ToggleTab(int page, bool interactable)
 {
     if (NavigationGridItem* tab = TabOf(page))
-        tab->ToggleInteractibility(interactable);
+        tab->ToggleInteractibility(interactable || page == MainPage::MORE);
 }
 
 void TutorialScreen::AllowOnlyTab(int page)

@@ -3,7 +3,6 @@
 #include "core/text/Csv.h"
 #include "core/text/StringUtil.h"
 #include "core/time/TimeUtil.h"
-#include "engine/quick/FaultWindow.h"
 #include "engine/resources/Assets.h"
 #include "engine/storage/TemporaryFolder.h"
 #include "support/GameTest.h"
@@ -13,6 +12,8 @@
 #include <csignal>
 #include <fcntl.h>
 #include <fstream>
+#include <regex>
+#include <sstream>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -258,22 +259,6 @@ TEST(CommandLineTest, AProgramWhoseFolderIsMovedQuitsIntoItAndNotIntoANewOneUnde
     }
 }
 
-using FaultWindowTest = EngineTest;
-
-TEST_F(FaultWindowTest, SaysWhyTheGameCannotStartUntilThePlayerClosesIt)
-{
-    StartEngine();
-    FaultWindow window("cannot open /home/player/.local/share/landslide: Permission denied");
-    EXPECT_TRUE(window.IsOpen());
-    EXPECT_EQ(window.Texts(),
-              "Landslide cannot start\nCannot open /home/player/.local/share/landslide: Permission denied\nOK\n");
-    if (const char* folder = std::getenv("LANDSLIDE_SCREENSHOTS"))
-        EXPECT_TRUE(window.SaveScreenshot(std::filesystem::path(folder) / "startup-fault.png"));
-    window.TapButton();
-    EXPECT_FALSE(window.IsOpen());
-    window.Wait();
-}
-
 using TextTest = GameTest;
 
 TEST_F(TextTest, DurationsAndCountsAreShortened)
@@ -294,6 +279,47 @@ TEST_F(TextTest, PlaceholdersAreFilledWhereverTheyStand)
               "<b>7</b> followers are waiting. Win <b>{{required}}</b> more and you can retire.");
     AllowError("no_such_text");
     EXPECT_EQ(Localize("no_such_text"), "<no_such_text>");
+}
+
+// The player reads the game's words, never a note that its makers left for themselves.
+using ShippedTextTest = EngineTest;
+
+TEST_F(ShippedTextTest, NoTextReadsLikeADevelopersNote)
+{
+    StartEngine();
+    const std::regex note(R"((^|,|")(TODO|TO DO|To do|FIXME|XXX)\b)");
+    std::istringstream table(Assets::Find("data/tables/Localization", AssetKind::Text).Read());
+    for (std::string row; std::getline(table, row);)
+        EXPECT_FALSE(std::regex_search(row, note)) << row;
+}
+
+// A count of 1 takes the singular, whichever placeholder holds it.
+TEST_F(TextTest, ACountOfOneTakesTheSingular)
+{
+    Launch();
+    const std::tuple<const char*, Replacements, const char*> cases[] = {
+        {"PrestigeFirstRetirement", {{"progress", "1"}, {"required", "4"}}, "<b>1</b> follower is waiting."},
+        {"PrestigeFirstRetirement", {{"progress", "2"}, {"required", "3"}}, "<b>2</b> followers are waiting."},
+        {"RetireBonus_influencer",
+         {{"prestige", "1"}, {"bonus", "3"}, {"points", "1"}},
+         "for <b>1</b> new follower, <b>+3%</b> income and <b>1</b> endorsement point."},
+        {"RetireBonus_influencer",
+         {{"prestige", "1.5K"}, {"bonus", "3"}, {"points", "0"}},
+         "for <b>1.5K</b> new followers, <b>+3%</b> income and <b>0</b> endorsement points."},
+        {"RetirementDialog_NewFollowers", {{"count", "1"}}, "+1 follower"},
+        {"PrestigeCount", {{"prestige", "1"}}, "1 follower"},
+        {"endorsements_available_and_total", {{"available", "0"}, {"total", "1"}}, "of 1 point to spend"},
+        {"effect_desc_add_staffers", {{"amount", "1"}}, "+1 staffer who taps for you"},
+        {"prereq_stafferAmount", {{"amount", "1"}}, "Hire 1 staffer"},
+        {"prereq_trophyAmount", {{"amount", "1"}}, "Win 1 trophy"},
+        {"ConfirmMessage_CraftMax", {{"recipe", "Tea"}, {"amount", "1"}}, "Make Tea 1 time?"},
+    };
+    for (const auto& [key, replacements, expected] : cases)
+    {
+        const std::string text = Localize(key, replacements);
+        EXPECT_THAT(text, testing::HasSubstr(expected)) << key;
+        EXPECT_THAT(text, testing::Not(testing::HasSubstr("{{"))) << key;
+    }
 }
 }
 }

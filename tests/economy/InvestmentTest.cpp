@@ -397,7 +397,15 @@ TEST_F(InvestmentTest, GoldRaisesTheWelcomeBackAndAVideoPaysOnlyOnce)
     IdleManager& idle = IdleManager::instance();
     ResourceManager::instance().SetResource(ResourceType::PREMIUM, 1000);
     idle.OfferWelcomeBackBonus(1000, 3600, 50, 25);
+    Play(0.5);
+    // The price that confirms the Gold offer stands on the side where the offer stood, so a second tap there pays.
+    const float offerSide = Find("FancyConfirmWelcomeBackDialog/cancelButton").stagePosition().x -
+                            Find("FancyConfirmWelcomeBackDialog/acceptButton").stagePosition().x;
     Tap("FancyConfirmWelcomeBackDialog/cancelButton");
+    Play(0.5);
+    const float priceSide = Find("FancyConfirmDialog/acceptButton").stagePosition().x -
+                            Find("FancyConfirmDialog/cancelButton").stagePosition().x;
+    EXPECT_GT(offerSide * priceSide, 0);
     Tap("FancyConfirmDialog/acceptButton");
     EXPECT_EQ(Points(), 250);
     EXPECT_LT(ResourceManager::instance().GetResource(ResourceType::PREMIUM), 1000);

@@ -52,6 +52,7 @@ TEST_P(EventScreens, APlayerJoinsLeavesReturnsAndIsPaidOnce)
     const int levelAtHome = CandidateManager::instance().GetCandidateLevel();
     Tap("UserEventInfoButton");
     Look("event-promo");
+    EXPECT_EQ(TextOf("goToEventButton"), Localize("event_go"));
     PressBack();
     Enter();
     const std::string world = World();
@@ -83,6 +84,10 @@ TEST_P(EventScreens, APlayerJoinsLeavesReturnsAndIsPaidOnce)
     Leave();
     EXPECT_EQ(CandidateManager::instance().GetCandidateLevel(), levelAtHome);
     EXPECT_FALSE(UserManager::instance().GetUser()->investments.contains(floor));
+    // Who has a candidate in the race goes back to it.
+    Tap("UserEventInfoButton");
+    EXPECT_EQ(TextOf("goToEventButton"), Localize("event_return"));
+    PressBack();
     ReturnSecondsBeforeTheEnd(40);
     Enter();
     EXPECT_EQ(CandidateManager::instance().GetCandidateLevel(), 10);
@@ -350,7 +355,14 @@ TEST_F(EventTest, TimeWarpsAreBoughtInABatchAndUsedOneByOne)
     Give("Premium", 100);
     const std::string button = "TimeWarpPack15MinutesButton";
     Tap("lobbiesNav/button");
+    // The button says what a tap does, and the question what it buys, as the event's shop does.
+    EXPECT_EQ(TextOf(button + "/skipLabel"), Localize("time_warp_pack_skip"));
+    const Label period = Find(button + "/periodLabel").As<Label>();
+    EXPECT_LE(period.letters().size.x, period.size().x);
+    EXPECT_FALSE(Overlap(period, Find(button + "/button")));
     Tap(button);
+    EXPECT_THAT(TextOf("FancyConfirmDialog/messageText"),
+                HasSubstr(Localize("ShopItemDescription_TimeWarpPack15Minutes")));
     for (int purchase = 0; purchase < 2; ++purchase)
     {
         Tap("FancyConfirmDialog/acceptButton");

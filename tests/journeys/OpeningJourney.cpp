@@ -10,9 +10,13 @@
 #include "progression/upgrades/views/UpgradeGridItem.h"
 #include "progression/upgrades/views/UpgradesDialog.h"
 #include "services/LocalServices.h"
+#include "session/SessionManager.h"
+#include "session/backend/PlayFabManager.h"
+#include "session/platform/PlatformUtil.h"
 #include "session/user/UserManager.h"
 #include "support/TutorialTest.h"
 #include "tutorials/TutorialPointer.h"
+#include "tutorials/TutorialScreen.h"
 #include "tutorials/TutorialsConfig.h"
 #include "tutorials/narrator/AnnouncementDialog.h"
 #include "tutorials/opening/FTUETutorial.h"
@@ -269,6 +273,49 @@ TEST_P(OpeningScreens, SkippingItHalfwayUndoesItsLocks)
         Act();
     ASSERT_TRUE(IsSpeaking());
     tutorials().SkipAllTutorials();
+    ExpectNothingLocked();
+}
+
+// A sign-out begins a new campaign, which is taught as a first launch is; its lesson leaves the way to the account open,
+// and signing in again leaves the lesson behind with the newcomer.
+TEST_P(OpeningScreens, ASignOutsNewCampaignIsTaughtAndTheAccountStaysInReach)
+{
+    LaunchPastOpening();
+    LocalPublisher& publisher = game().services().publisher;
+    // The guest's campaign moves into the new account.
+    publisher.SignIn("Ada");
+    PlayUntil([] { return PlayFabManager::instance().customId.empty(); });
+    ASSERT_FALSE(tutorials().IsAnyTutorialActive());
+    SessionManager::instance().SaveUserImmediately();
+    PlayUntil([] { return !SessionManager::instance().savingUser(); });
+
+    publisher.SignOut();
+    PlayUntil([] { return !GameManager::IsReady(); });
+    WaitUntilReady();
+    PlayUntil([this] { return IsSpeaking(); });
+    EXPECT_EQ(CurrentStep(), Step::FirstInvestment);
+    ReadBubble();
+    EXPECT_TRUE(Heard("ftue_basic_first_investment_1"));
+    EXPECT_FALSE(Find("moreNav").Get<bool>("locked"));
+
+    Tap("moreNav/button");
+    Play(1);
+    EXPECT_TRUE(TutorialScreen::IsOnPage(MainPage::MORE));
+    // The web's portal keeps the accounts, so its page has no button for them.
+    if (!PlatformUtil::isWeb())
+    {
+        Tap("brimwellButton");
+        while (!IsShown("AccountWindow") && IsSpeaking())
+            ReadBubble();
+        PlayUntil([this] { return IsShown("AccountWindow"); });
+        Tap("AccountWindow/knownAccount");
+    }
+    else
+        publisher.SignIn("Ada");
+    PlayUntil([] { return !GameManager::IsReady(); });
+    WaitUntilReady();
+    EXPECT_EQ(CurrentStep(), Step::None);
+    Tap("lobbiesNav/button");
     ExpectNothingLocked();
 }
 }

@@ -105,7 +105,7 @@ TEST_F(AchievementTest, TheGamesServiceButtonSaysWhatItDoes)
     LaunchPastOpening();
     Tap("moreNav");
     Play(1);
-    EXPECT_EQ(TextOf("googleGameCenterText"), "Stop recording");
+    EXPECT_EQ(TextOf("googleGameCenterText"), "Stop achievements");
     Screenshot("more-achievements-on");
     Tap("googleGameCenterButton");
     Screenshot("achievements-stop");
@@ -115,7 +115,7 @@ TEST_F(AchievementTest, TheGamesServiceButtonSaysWhatItDoes)
 
     Tap("googleGameCenterButton");
     EXPECT_TRUE(IsShown("gameCenterAchievementsButton"));
-    EXPECT_EQ(TextOf("googleGameCenterText"), "Stop recording");
+    EXPECT_EQ(TextOf("googleGameCenterText"), "Stop achievements");
 }
 }
 }

@@ -181,6 +181,10 @@ TEST_F(ContentTest, Trophies)
         ExpectText(fmt::format("trophy_title_{}_{}", name, entry->GetMaxTier()));
         ExpectNoComplaint([&] { SpriteManager::instance().GetTrophyIcon(name); });
     }
+    // A goal of play time reads as a time, and no trophy shares its title with something sold.
+    EXPECT_EQ(Trophies().trophyEntriesByName.at("trophy_time")->GetLocalizedDescription(),
+              "Hold the floor for 30m of play.");
+    EXPECT_NE(Localize("trophy_title_trophy_time_1"), Localize("ShopItemName_TimeWarp1Day"));
 }
 
 using TrophyScreens = InEvents<LayoutTest>;

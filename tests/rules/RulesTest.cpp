@@ -86,6 +86,23 @@ TEST_F(RulesTest, RewardsAreMultipliedAndBadAmountsRefused)
     EXPECT_EQ(Gold(), 500);
 }
 
+// What the operator reads of a reward that cannot be paid names what is wrong with it.
+TEST_F(RulesTest, AnUnpayableRewardIsToldWhy)
+{
+    LaunchPastOpening();
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({})", "the reward names no type"},
+        {R"({"type": "Resource"})", "the reward names no resource"},
+        {R"({"type": "Item", "parameters": {}})", "the reward names no item"},
+        {R"({"type": "Resource", "parameters": {"resourceType": "Premium", "resourceAmount": 5}})",
+         "resourceAmount is a JSON number; amounts are written as text, such as \"5\""},
+        {R"({"type": "Resource", "parameters": {"resourceType": "Premium", "resourceAmount": "-5"}})",
+         "not a whole number above zero"},
+    };
+    for (const auto& [reward, why] : cases)
+        EXPECT_THAT(RewardHelper::WhyUnpayable(Deserialize<RewardConfig>(reward)), testing::HasSubstr(why)) << reward;
+}
+
 // The checkout's products are described by their rewards at every start, the withdrawal from a bank among them.
 TEST_F(RulesTest, AWithdrawalIsPutIntoWordsWithItsAccount)
 {

@@ -1,4 +1,5 @@
 #include "core/time/TimeManager.h"
+#include "engine/SystemInfo.h"
 #include "session/platform/PlatformBindings.h"
 #include "session/publisher/BrimwellManager.h"
 #include "support/SessionTest.h"
@@ -88,7 +89,12 @@ TEST_F(LoginTest, SigningInKeepsTheCampaignAndSigningOutLeavesItWaiting)
     EXPECT_EQ(client().playFabId, player);
     EXPECT_EQ(users().GetCounter("pies"), 3);
     EXPECT_EQ(backend().playerEvents.Read("player_started_session").size(), 2);
+    EXPECT_EQ(backend().playerEvents.Read("player_started_session").at(0).at("Platform").as_string(),
+              SystemInfo::OperatingSystem());
     EXPECT_EQ(CountLogged(BrimwellManager::instance().authToken), 0);
+    // A change of account is no fault to tell the operator of.
+    EXPECT_EQ(CountLogged("User is not set"), 0);
+    EXPECT_EQ(CountLogged("already initialized"), 0);
 }
 
 // The sign-out is remembered until a guest's login has gone through, so a retry does not take the new guest's id for

@@ -159,15 +159,21 @@ TEST_F(SavingTest, ALegacySaveIsReadAndItsKeysGoInTheSessionAfter)
 }
 
 // The launch that refuses it writes nothing at all to the backend's file, not even the time it reached.
+// The operator is told what is wrong with it.
 TEST_F(SavingTest, AModelThatCannotBeReadIsNeverOverwritten)
 {
-    AllowError("");
     const std::string player = PrepareGuest({});
     // As the launch that began the campaign noted it.
     backend().store().RecordDeviceLogin({"custom", "guest"});
     // The game never writes a model that holds nothing, so one that does is what is left of a save.
-    for (const std::string damaged : {R"({"counters": {"pies": )", R"({"counters": [1]})", "null", "", " { } "})
+    for (const auto& [damaged, cause] :
+         {std::pair<std::string, std::string>{R"({"counters": {"pies": )", "as it is not whole JSON (incomplete JSON)"},
+          {R"({"counters": [1]})", "as counters: expected an object, found array"},
+          {"null", "as it holds no campaign"},
+          {"", "as it holds nothing"},
+          {" { } ", "as it holds nothing"}})
     {
+        ExpectError("The saved game cannot be read, " + cause + "; it is left as it is.");
         Prepare();
         AgeTheCampaign();
         backend().store().UpdateUserData(player, {{"user", damaged}});
@@ -543,6 +549,9 @@ TEST_P(SavingScreens, StorageTrouble)
         Screenshot(screenshot);
     };
     LaunchPastOpening();
+    // Each alert's restart of the session loads the save again, and with it the lessons that it has finished.
+    SessionManager::instance().SaveUserImmediately();
+    PlayUntil([] { return !SessionManager::instance().savingUser(); });
     game().services().backend.store().database.Run("PRAGMA query_only = ON");
     SessionManager::instance().SaveUserImmediately();
     expectAlert("StorageReadOnly", "storage-trouble");

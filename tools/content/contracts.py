@@ -16,7 +16,7 @@ DAILY = [
     ("investment_count_all", 300, 10, 0, "object_hard_hat", "Shovel Ready", "Make {{count}} investments, on any floor."),
     ("candidate_elected", 3, 15, 0, "object_ballot", "Hat Trick", "Win {{count}} elections. Act surprised."),
     ("investment_count_investment_default_1", 50, 5, 0, "object_cake", "Let Them Eat Cake", "Open {{count}} Bake Sales."),
-    ("game_time", 900, 5, 0, "object_coffee", "Showing Up", "Keep the campaign going for {{count}} seconds."),
+    ("game_time", 900, 5, 0, "object_coffee", "Showing Up", "Keep the campaign going for {{count}}."),
     ("spell_cast_count_default_1", 2, 10, 4, "spell_charm", "Firm Grip", "Start {{count}} Handshake Frenzies."),
     ("spell_cast_count_default_2", 2, 10, 7, "spell_rally", "Hoarse Race", "Hold {{count}} Pep Rallies."),
     ("investment_count_investment_default_3", 25, 10, 0, "object_phone", "Dinner Time", "Open {{count}} Phone Banks. Everybody is home."),

@@ -55,7 +55,7 @@ TROPHIES = [
      total("alignment_select_city", 2, 4, 8, 15, 30)),
     ("country", "Salt of the Earth", "Run for the Country {{count}} times. Scuff the boots.", "icon_country",
      total("alignment_select_country", 2, 4, 8, 15, 30)),
-    ("time", "Filibuster", "Hold the floor for {{count}} seconds of play.", "object_stopwatch",
+    ("time", "The Long Speech", "Hold the floor for {{count}} of play.", "object_stopwatch",
      total("game_time", 1800, 7200, 36000, 180000, 720000)),
     ("stunts", "Media Circus", "Use your candidate's boosts {{count}} times.", "object_megaphone",
      total("spell_cast_count_all", 3, 15, 50, 150, 400)),
@@ -74,7 +74,7 @@ TROPHIES = [
 # What each secret upgrade was found by, told once it has been found.
 SECRET_DEEDS = {
     "clicks": "You tapped your candidate {{count}} times.",
-    "game_time": "You campaigned for {{count}} seconds.",
+    "game_time": "You campaigned for {{count}}.",
     "investment_count_investment_default_1": "You opened {{count}} Bake Sales.",
     "upgrades_purchased": "You bought {{count}} upgrades.",
     "candidate_elected": "You won {{count}} elections.",

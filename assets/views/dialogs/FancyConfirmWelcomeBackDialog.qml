@@ -15,7 +15,7 @@ NarratorQuestion {
     Tiles {
         columns: 2
 
-        Chip { id: goldPrize; icon: "resource_points"; pale: true }
         Chip { id: adPrize; icon: "resource_points"; pale: true }
+        Chip { id: goldPrize; icon: "resource_points"; pale: true }
     }
 }

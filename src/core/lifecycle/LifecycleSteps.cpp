@@ -107,9 +107,14 @@ Actions AfterConfiguration()
     return actions;
 }
 
+// A new session may load another player, whose lessons are tried afresh as at a change of mode; a retirement keeps
+// the running ones.
 Actions SoftRestart(bool resetSession)
 {
-    return Chain(
-        {resetSession ? Each(Phase::Reset, {"SessionManager", "ExperimentManager"}) : Actions(), ResetFeatures()});
+    if (!resetSession)
+        return ResetFeatures();
+    return Chain({Each(Phase::Reset, {"SessionManager", "ExperimentManager"}),
+                  Each(Phase::PreSwitchMode, {"TutorialManager"}), ResetFeatures(),
+                  Each(Phase::SwitchMode, {"TutorialManager"})});
 }
 }

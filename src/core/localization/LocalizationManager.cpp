@@ -16,6 +16,25 @@ std::string_view PlatformRow()
 {
     return Engine::Options().layout == ScreenLayout::Web ? "WebPlayer" : "Android";
 }
+
+// "{{name|one|more}}" is the word that agrees with the count that "name" holds: "one" for a count of 1, "more" for any
+// other, so that a text reads "1 follower is" and "2 followers are".
+std::string AgreeWithCount(std::string text, const std::string& name, const std::string& count)
+{
+    const std::string opening = "{{" + name + "|";
+    for (std::size_t start = text.find(opening); start != std::string::npos; start = text.find(opening, start))
+    {
+        const std::size_t one = start + opening.size();
+        const std::size_t bar = text.find('|', one);
+        const std::size_t end = text.find("}}", one);
+        if (bar == std::string::npos || end == std::string::npos || bar > end)
+            break;
+        const std::string word = count == "1" ? text.substr(one, bar - one) : text.substr(bar + 1, end - bar - 1);
+        text.replace(start, end + 2 - start, word);
+        start += word.size();
+    }
+    return text;
+}
 }
 
 Task LocalizationManager::Initialize()
@@ -44,7 +63,7 @@ std::string LocalizationManager::GetText(std::string_view key, const Replacement
         return fmt::format("<{}>", key);
     std::string text = m_table.Get(key, PlatformRow());
     for (const auto& [name, value] : replacements)
-        text = Strings::Replace(text, "{{" + name + "}}", value);
+        text = AgreeWithCount(Strings::Replace(text, "{{" + name + "}}", value), name, value);
     return text;
 }
 

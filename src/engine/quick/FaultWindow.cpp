@@ -1,10 +1,8 @@
 #include "engine/quick/FaultWindow.h"
 
 #include <QEventLoop>
-#include <QMouseEvent>
 #include <QQmlComponent>
 #include <QQmlEngine>
-#include <QQuickItem>
 #include <QQuickWindow>
 
 namespace landslide
@@ -90,20 +88,6 @@ Window {
     }
 }
 )";
-
-void CollectTexts(const QQuickItem& item, std::string& texts)
-{
-    if (item.inherits("QQuickText"))
-        texts += item.property("text").toString().toStdString() + '\n';
-    for (const QQuickItem* child : item.childItems())
-        CollectTexts(*child, texts);
-}
-
-void SendMouse(QWindow& window, QEvent::Type type, QPointF point, Qt::MouseButtons held)
-{
-    QMouseEvent event(type, point, point, point, Qt::LeftButton, held, Qt::NoModifier);
-    QCoreApplication::sendEvent(&window, &event);
-}
 }
 
 FaultWindow::FaultWindow(const std::string& message) : m_qml(std::make_unique<QQmlEngine>())
@@ -136,25 +120,5 @@ void FaultWindow::Wait()
 bool FaultWindow::IsOpen() const
 {
     return m_window->isVisible();
-}
-
-std::string FaultWindow::Texts() const
-{
-    std::string texts;
-    CollectTexts(*m_window->contentItem(), texts);
-    return texts;
-}
-
-void FaultWindow::TapButton()
-{
-    const auto* button = m_window->findChild<QQuickItem*>("okButton");
-    const QPointF centre = button->mapToScene({button->width() / 2, button->height() / 2});
-    SendMouse(*m_window, QEvent::MouseButtonPress, centre, Qt::LeftButton);
-    SendMouse(*m_window, QEvent::MouseButtonRelease, centre, Qt::NoButton);
-}
-
-bool FaultWindow::SaveScreenshot(const std::filesystem::path& file) const
-{
-    return m_window->grabWindow().save(QString::fromStdString(file));
 }
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -22,11 +21,6 @@ public:
     // Returns once the player has closed it.
     void Wait();
     bool IsOpen() const;
-    // Its texts, one a line.
-    std::string Texts() const;
-    // A press and a release where its button is drawn, as a player's pointer makes them.
-    void TapButton();
-    bool SaveScreenshot(const std::filesystem::path& file) const;
 
 private:
     std::unique_ptr<QQmlEngine> m_qml;

@@ -92,7 +92,8 @@ void UserEventManager::LoadUserEventModelsFromPlayFabUserData()
 
 void UserEventManager::LoadEventUserModel(const std::string& scheduleName, const std::string& text)
 {
-    auto model = UserModel::TryDeserialize(text);
+    std::string fault;
+    auto model = UserModel::TryDeserialize(text, &fault);
     const std::string unreachable = model ? ReachableIn(scheduleName).FindUnreachable(*model) : "";
     if (model && unreachable.empty())
     {
@@ -102,8 +103,8 @@ void UserEventManager::LoadEventUserModel(const std::string& scheduleName, const
         eventUserModels[scheduleName] = std::move(model);
         return;
     }
-    Log::Error("The saved world of event {} cannot be read{}; it will be kept under another key.", scheduleName,
-               unreachable.empty() ? "" : ", as " + unreachable + ", which no play reaches");
+    Log::Error("The saved world of event {} cannot be read, as {}; it will be kept under another key.", scheduleName,
+               unreachable.empty() ? fault : unreachable + ", which no play reaches");
     m_unreadableModels[scheduleName] = text;
 }
 

@@ -1,6 +1,5 @@
 #include "progression/contracts/ContractEntry.h"
 
-#include "bignum/BigIntegerUtil.h"
 #include "core/localization/LocalizationManager.h"
 #include "politics/candidate/CandidateManager.h"
 #include "progression/contracts/ContractsManager.h"
@@ -98,7 +97,7 @@ std::string ContractEntry::GetLocalizedTitle() const
 
 std::string ContractEntry::GetLocalizedDescription() const
 {
-    return Localize("contract_desc_" + name, {{"count", BigIntegerUtil::Abbreviate(required)}});
+    return Localize("contract_desc_" + name, {{"count", GetRequiredText()}});
 }
 
 bool ContractEntry::IsTracked() const

@@ -1,6 +1,9 @@
 #include "progression/trophies/TieredEntry.h"
 
+#include "bignum/BigIntegerUtil.h"
 #include "core/assets/SpriteManager.h"
+#include "core/time/TimeUtil.h"
+#include "economy/stats/StatConstants.h"
 #include "engine/base/Log.h"
 #include "rules/objectives/ObjectiveHelper.h"
 #include "rules/rewards/RewardHelper.h"
@@ -70,6 +73,16 @@ bool TieredEntry::PayUnclaimedTiers()
             Pay(*reward, tier);
     SetClaimedTier(reached);
     return true;
+}
+
+std::string TieredEntry::GetRequiredText() const
+{
+    const Dictionary* objective = GetObjective(GetTitleNumber() - 1);
+    const Json* stat = objective ? objective->if_contains("statName") : nullptr;
+    if (stat && stat->is_string() && stat->as_string() == StatConstants::STAT_GAME_TIME &&
+        required <= std::numeric_limits<int>::max())
+        return TimeUtil::FormatTime(BigInteger::ToInt32(required));
+    return BigIntegerUtil::Abbreviate(required);
 }
 
 const Dictionary* TieredEntry::GetObjective(int tier) const

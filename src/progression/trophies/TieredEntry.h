@@ -37,6 +37,8 @@ public:
 
     virtual std::string GetLocalizedTitle() const = 0;
     virtual std::string GetLocalizedDescription() const = 0;
+    // The "count" of the description: a time of play is written as a time.
+    std::string GetRequiredText() const;
 
     void SetIsNew() { isNew = true; }
     void SetIsOld() { isNew = false; }

@@ -1,6 +1,5 @@
 #include "progression/trophies/TrophyEntry.h"
 
-#include "bignum/BigIntegerUtil.h"
 #include "core/localization/LocalizationManager.h"
 #include "progression/trophies/TrophyManager.h"
 #include "rules/rewards/RewardHelper.h"
@@ -62,6 +61,6 @@ std::string TrophyEntry::GetLocalizedTitle() const
 
 std::string TrophyEntry::GetLocalizedDescription() const
 {
-    return Localize("trophy_desc_" + name, {{"count", BigIntegerUtil::Abbreviate(required)}});
+    return Localize("trophy_desc_" + name, {{"count", GetRequiredText()}});
 }
 }

@@ -171,6 +171,20 @@ bool PaysSomething(const RewardConfig& reward)
     }
 }
 
+std::string Missing(std::string_view kind, const std::string& name)
+{
+    return name.empty() ? fmt::format("the reward names no {}", kind) : fmt::format("there is no {} {}", kind, name);
+}
+
+// Amounts may outgrow any JSON number, so content writes them as text, and a number reads as none.
+std::string AmountWrittenAsNumber(const RewardConfig& reward)
+{
+    for (const char* key : {"resourceAmount", "amount"})
+        if (const Json* value = reward.parameters.if_contains(key); value && value->is_number())
+            return key;
+    return "";
+}
+
 void ApplyResourceGamblingReward(const RewardConfig& reward, const RewardGrant& how)
 {
     const std::vector<GamblingRewardConfig> options = GamblingOptions(reward);
@@ -276,6 +290,8 @@ bool IsMaxed(const RewardConfig& reward)
 
 std::string WhyUnpayable(const RewardConfig& reward)
 {
+    if (reward.type == RewardType::None)
+        return "the reward names no type";
     const Granter* granter = Registry<Granter>::Find(EnumName(reward.type));
     if (!granter)
         return fmt::format("a reward of type {} pays nothing", EnumName(reward.type));
@@ -283,11 +299,13 @@ std::string WhyUnpayable(const RewardConfig& reward)
         return fault;
     const bool ofResource = reward.type == RewardType::Resource || reward.type == RewardType::ResourceGambling;
     if (ofResource && !ResourceManager::instance().GetResourceItemConfig(reward.Text("resourceType")))
-        return fmt::format("there is no resource {}", reward.Text("resourceType"));
+        return Missing("resource", reward.Text("resourceType"));
     if (reward.type == RewardType::Item && !ItemManager::instance().GetItemConfig(reward.Text("name")))
-        return fmt::format("there is no item {}", reward.Text("name"));
+        return Missing("item", reward.Text("name"));
     if (reward.type == RewardType::Spell && !SpellManager::instance().GetSpellConfig(reward.Text("name")))
-        return fmt::format("there is no spell {}", reward.Text("name"));
+        return Missing("spell", reward.Text("name"));
+    if (const std::string number = AmountWrittenAsNumber(reward); !number.empty())
+        return fmt::format("{} is a JSON number; amounts are written as text, such as \"5\"", number);
     if (reward.type == RewardType::ResourceGambling && !EveryOptionPays(reward))
         return "a draw has no option with odds above zero, or one that pays nothing or has odds below zero";
     return PaysSomething(reward)

@@ -193,7 +193,8 @@ void PlayFabManager::WritePlayerEvent(std::string eventName, Dictionary body, st
         return;
     if (!initialized)
         return Log::Warning("{} is not initialized yet.", GetTypeName());
-    body["Platform"] = PlatformUtil::platformName();
+    // The system that it truly runs on: the name that content is chosen by is the phone's, also on a desktop.
+    body["Platform"] = SystemInfo::OperatingSystem();
     body["Version"] = PlatformBindings::GetBundleVersion();
     body["DeviceModel"] = SystemInfo::DeviceModel();
     body["SessionId"] = SessionManager::sessionId();

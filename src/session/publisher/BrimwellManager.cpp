@@ -139,7 +139,9 @@ void BrimwellManager::StartSdk()
     LogOutsideEditor(fmt::format("gameId: {}", gameId));
     if (!BrimwellAPI::GetAPI())
         AnalyticsService::Current().sessionConfigured.Add(OnAnalyticsSessionConfigured);
-    m_api = &BrimwellAPI::Initialize(gameId, apiKey);
+    // A new session, at a sign-in or a sign-out, goes on with the SDK that an earlier one started.
+    BrimwellAPI* started = BrimwellAPI::GetAPI();
+    m_api = started && started->IsReady() ? started : &BrimwellAPI::Initialize(gameId, apiKey);
     m_api->Mobile.ButtonSetNativeRendering(false);
     m_api->SetEventListener(object().name(), EVENT_FUNCTION);
     m_api->Analytics.SetDeltaParameterListener(

@@ -4,6 +4,7 @@
 #include "core/time/TimeManager.h"
 #include "economy/stats/StatConstants.h"
 #include "liveops/events/UserEventManager.h"
+#include "session/SessionManager.h"
 #include "session/publisher/BrimwellManager.h"
 
 namespace landslide
@@ -58,9 +59,10 @@ UserModel* UserManager::GetCurrentModeUser() const
     return nullptr;
 }
 
+// Until a session has loaded its model there is none, as between the two sessions of a sign-in or a sign-out.
 UserModel* UserManager::GetDefaultGameModeUser() const
 {
-    if (!m_user)
+    if (!m_user && SessionManager::existing() && SessionManager::existing()->initialized)
         Log::Warning("User is not set.");
     return m_user.get();
 }

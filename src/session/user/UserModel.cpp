@@ -62,11 +62,40 @@ std::shared_ptr<UserModel> UserModel::Deserialize(std::string_view serializedUse
     return CleanedUp(std::move(model));
 }
 
-std::shared_ptr<UserModel> UserModel::TryDeserialize(std::string_view serializedUser)
+namespace
 {
+// Throws what is wrong with the text, worded to follow "as".
+std::shared_ptr<UserModel> ReadSave(std::string_view text)
+{
+    if (text.empty())
+        throw std::runtime_error("it is empty");
+    Json document;
+    try
+    {
+        document = ParseJson(text);
+    }
+    catch (const std::exception& error)
+    {
+        throw std::runtime_error(fmt::format("it is not whole JSON ({})", error.what()));
+    }
     std::shared_ptr<UserModel> model;
-    Guarded([&] { model = Deserialize(serializedUser); });
-    return model;
+    ReadJson(document, model);
+    if (!model)
+        throw std::runtime_error("it holds no campaign");
+    return CleanedUp(std::move(model));
+}
+}
+
+std::shared_ptr<UserModel> UserModel::TryDeserialize(std::string_view serializedUser, std::string* reason)
+try
+{
+    return ReadSave(serializedUser);
+}
+catch (const std::exception& error)
+{
+    if (reason)
+        *reason = error.what();
+    return nullptr;
 }
 
 std::shared_ptr<UserModel> UserModel::UnPack(const PlayerRecords& data)

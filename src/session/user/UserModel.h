@@ -75,8 +75,8 @@ struct UserModel
     // Null for empty text, and for values that do not fit their fields, which is logged. Bad syntax throws JsonError.
     static std::shared_ptr<UserModel> Deserialize(std::string_view serializedUser);
 
-    // Null for bad syntax too.
-    static std::shared_ptr<UserModel> TryDeserialize(std::string_view serializedUser);
+    // Null for bad syntax too, and what was wrong in `reason`, written to follow "as".
+    static std::shared_ptr<UserModel> TryDeserialize(std::string_view serializedUser, std::string* reason = nullptr);
 
     // The form of older saves: one record for each field. No records at all give null.
     static std::shared_ptr<UserModel> UnPack(const PlayerRecords& data);

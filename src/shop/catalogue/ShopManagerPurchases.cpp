@@ -64,6 +64,9 @@ std::string Detail(const RewardConfig& reward)
                            {{"eventResources", RewardHelper::LocalizeReward(reward)}});
     case RewardType::TimeWarp:
         return TimeWarpDetail(RewardHelper::GetTimeWarpRewardPeriod(reward));
+    case RewardType::TimeWarpPack:
+        return ConfirmText("PurchaseWithResource_Details_TimeWarpPack",
+                           {{"period", Localize("TimeWarpPack_" + reward.Text("string"))}});
     case RewardType::PoliticianGachaBoxPull:
         return PullDetail(reward);
     default:

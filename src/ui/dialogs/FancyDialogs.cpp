@@ -114,6 +114,8 @@ void FancyConfirmWelcomeBackDialog::Populate(const OptionsWithButtonDescription&
     EnableGoldButton();
     // Out of reach, the Gold button looks so before its tap offers the shop.
     cancelButton.Set("dimmed", !parameterOptions.hasEnoughGold);
+    // The Gold offer stands where the question that follows it puts its price, and not its Cancel.
+    cancelButton->SetAsLastSibling();
 }
 
 void FancyConfirmWelcomeBackDialog::OnCancelButtonClick()

@@ -12,6 +12,7 @@
 #include "progression/trophies/views/EpicBadgesDialog.h"
 #include "progression/trophies/views/TrophiesDialog.h"
 #include "session/analytics/AnalyticsHelper.h"
+#include "session/user/UserManager.h"
 #include "ui/UIUtil.h"
 #include "ui/dialogs/DialogManager.h"
 #include "ui/help/GameHelpDialog.h"
@@ -95,6 +96,13 @@ void UserEventPromoDialog::PopulatePromoPanel() const
     CurrentEventFrame.SetActive(live);
     LastEventFrame.SetActive(!live);
     goToEventButton.SetActive(live);
+    goToEventButton.Set("key", std::string(HasJoined() ? "event_return" : "event_go"));
+}
+
+// A candidate chosen in the world is a place in its race.
+bool UserEventPromoDialog::HasJoined()
+{
+    return UserManager::instance().GetSavedStatAllValue("alignment_select_any", GameMode::UserEvent) > 0;
 }
 
 void UserEventPromoDialog::OnGoToEventClick()

@@ -49,6 +49,7 @@ public:
 private:
     void Bind(Binder& binder) override;
     void PopulatePromoPanel() const;
+    static bool HasJoined();
     void TurnTo(const UserEventScheduleConfig* schedule);
 };
 
