@@ -28,10 +28,11 @@ TEST_F(EffectOptions, AWholeNumberOptionRoundsItsFractionHalvesToEven)
         int count;
         int amount;
     } cases[] = {
-        {R"({"amount": 2.5})", 3, 6},   {R"({"amount": 3.5})", 3, 12}, {R"({"amount": -2.5})", 3, -6},
-        {R"({"amount": 2.6})", 0, 3},   {R"({"amount": 0.5})", 1, 0},  {R"({"amount": "4"})", 2, 8},
-        {R"({"amount": 7})", 0, 7},     {R"({})", 3, 0},               {R"({"amount": 1e300})", 1, 0},
-        {R"({"amount": "2.5"})", 1, 0},
+        {R"({"amount": 2.5})", 3, 6},   {R"({"amount": 3.5})", 3, 12},
+        {R"({"amount": -2.5})", 3, -6}, {R"({"amount": 2.6})", 0, 3},
+        {R"({"amount": 0.5})", 1, 0},   {R"({"amount": "4"})", 2, 8},
+        {R"({"amount": 7})", 0, 7},     {R"({})", 3, 0},
+        {R"({"amount": 1e300})", 1, 0}, {R"({"amount": "2.5"})", 1, 0},
     };
     AllowError("Exception getting option amount.");
     for (const auto& [options, count, amount] : cases)

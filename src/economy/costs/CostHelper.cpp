@@ -248,7 +248,10 @@ void CheckRecord(const CostConfig& cost)
     using namespace ContentRanges;
     const std::string amount = CostHelper::ParameterText(cost, "resourceAmount");
     if (cost.type == CostType::Resource && !amount.empty())
+    {
+        CheckWritten("resourceAmount", Json(amount), AMOUNT);
         CheckRange("resourceAmount", BigInteger(amount), AMOUNT);
+    }
     if (const Json* count = cost.parameters.if_contains("count"); cost.type == CostType::Item && count)
         CheckRange("count", CostHelper::WholeCount(*count), COUNT);
 }

@@ -401,9 +401,9 @@ void detail::RefuseValue(std::string_view name, const Json& value, std::string_v
         fmt::format("{} is {}{}; it is {}", name, text.substr(0, SHOWN), text.size() > SHOWN ? "..." : "", range));
 }
 
-bool detail::HasMember(const Dictionary& object, std::string_view key)
+const Json* detail::FindField(const Dictionary& object, std::string_view key)
 {
-    return FindMember(object, key) != nullptr;
+    return FindMember(object, key);
 }
 
 std::int64_t detail::ReadEnumNumber(const Json& json)
