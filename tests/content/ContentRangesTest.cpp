@@ -28,7 +28,7 @@ std::vector<std::string> CheckChanged(const Change& change)
     const std::string file = std::string(change.file) + ".json";
     Json content = ParseJson(Asset::FromFile(Assets::ShippedRoot() / "data/config" / file).Read());
     change.change(content);
-    std::ofstream(folder.path() / file) << FormatJson(content);
+    std::ofstream(folder.path() / std::filesystem::path(file).filename()) << FormatJson(content);
     return CheckContent(folder.path());
 }
 
@@ -64,6 +64,11 @@ TEST(ContentRangesTest, AValueThatNoPlayCanMeanIsRefusedByName)
          R"(config candidates: electionGoalGrowth is "-4"; it is a whole number from 1)"},
         {"candidates", [](Json& content) { content.at("electionGoalBase") = "0"; },
          R"(config candidates: electionGoalBase is "0"; it is a whole number from 1)"},
+        {"user_events/candidates_cove", [](Json& content) { content.at("electionEventResources").at(3) = "-5"; },
+         R"(config candidates_cove: An amount of electionEventResources is "-5"; it is a whole number from 0)"},
+        {"user_events/candidates_moon",
+         [](Json& content) { content.at("electionEpicResources").as_object().begin()->value() = "-1"; },
+         R"(config candidates_moon: An amount of electionEpicResources is "-1"; it is a whole number from 0)"},
         {"candidates", [](Json& content) { content.at("milestones").at(1).at("level") = 1.5; },
          "config candidates: milestones: level: expected a whole number"},
         {"ascension", [](Json& content) { content.at("minUnlockLevel") = 1001; },
