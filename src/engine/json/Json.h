@@ -124,12 +124,25 @@ void CheckRange(std::string_view name, const Value& value, const Range<Value>& r
         detail::RefuseValue(name, WriteJson(value), range.text);
 }
 
-// The same, for the value as written, before it is read.
+// Reads a value of a field that has a range, and throws JsonError in the range's words when it is outside it: also
+// when it is written so far outside that it is not built, and when it does not read as the field's type at all (a
+// level of 1.5 is no level).
 template<class Value>
-void CheckWritten(std::string_view name, const Json& written, const Range<Value>& range)
+Value ReadInRange(std::string_view name, const Json& written, const Range<Value>& range)
 {
     if (range.admitsWritten && !range.admitsWritten(written))
         detail::RefuseValue(name, written, range.text);
+    Value value{};
+    try
+    {
+        ReadJson(written, value);
+    }
+    catch (const std::exception&)
+    {
+        detail::RefuseValue(name, written, range.text);
+    }
+    CheckRange(name, value, range);
+    return value;
 }
 
 template<class T>
@@ -190,26 +203,16 @@ std::string_view FieldKey(Value T::* field)
     return key;
 }
 
+// Before the fields are read, so that a value far outside is not built. A field that the text leaves out keeps the
+// record's default, which is not content's to bound.
 template<class T, class... Ranges>
-void CheckWrittenFields(const Dictionary& object, const std::tuple<Ranges...>& ranges)
+void CheckFieldRanges(const Dictionary& object, const std::tuple<Ranges...>& ranges)
 {
     const auto check = [&](const auto& each)
     {
         const std::string_view key = FieldKey(each.field);
         if (const Json* written = FindField(object, key))
-            CheckWritten(key, *written, each.range);
-    };
-    std::apply([&check](const auto&... each) { (check(each), ...); }, ranges);
-}
-
-// A field that the text leaves out keeps the record's default, which is not content's to bound.
-template<class T, class... Ranges>
-void CheckFieldRanges(const Dictionary& object, const T& record, const std::tuple<Ranges...>& ranges)
-{
-    const auto check = [&](const auto& each)
-    {
-        if (const std::string_view key = FieldKey(each.field); FindField(object, key))
-            CheckRange(key, record.*each.field, each.range);
+            ReadInRange(key, *written, each.range);
     };
     std::apply([&check](const auto&... each) { (check(each), ...); }, ranges);
 }
@@ -238,10 +241,8 @@ void ReadJson(const Json& json, T& value)
     {
         const Dictionary& object = detail::ObjectOf(json);
         if constexpr (requires { RangesOf(&value); })
-            detail::CheckWrittenFields<T>(object, RangesOf(&value));
+            detail::CheckFieldRanges<T>(object, RangesOf(&value));
         detail::ReadFields(object, value, detail::Fields<T>());
-        if constexpr (requires { RangesOf(&value); })
-            detail::CheckFieldRanges(object, value, RangesOf(&value));
         if constexpr (requires { CheckRecord(value); })
             CheckRecord(value);
     }
