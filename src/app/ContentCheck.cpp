@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/base/Signal.h"
 #include "engine/json/Json.h"
+#include "engine/quick/Stage.h"
 #include "engine/storage/TemporaryFolder.h"
 #include "liveops/events/UserEventsConfig.h"
 #include "progression/upgrades/UpgradeManager.h"
@@ -91,6 +92,17 @@ void ReadEventWorlds()
     }
 }
 
+// A template is compiled only when a view is first made of it, which a boot does for few of them.
+void CompileTemplates(const std::filesystem::path& folder)
+{
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        if (Asset::FromFile(entry.path()).kind == AssetKind::Template)
+            for (const QQmlError& error : Stage::Current().Compile(entry.path()).errors())
+                Log::Error("The view template {} cannot be read: line {}: {}",
+                           std::filesystem::relative(entry.path(), folder).generic_string(), error.line(),
+                           error.description().toStdString());
+}
+
 // Each file that the loaders take, also those that only some play opens.
 void ReadEveryConfig()
 {
@@ -118,6 +130,7 @@ std::vector<std::string> CheckContent(const std::filesystem::path& folder, std::
     if (log.errors.empty() && !GameManager::IsReady())
         log.errors.push_back("The game does not become ready on this content.");
     ReadEveryConfig();
+    CompileTemplates(folder);
     if (filesRead)
         *filesRead = ConfigManager::instance().FilesRead();
     Engine::Quit();

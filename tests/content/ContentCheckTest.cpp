@@ -46,4 +46,22 @@ TEST(ContentCheckTest, AFileOfTheWrongShapeIsRefusedByName)
         EXPECT_THAT(CheckContent(folder.path()), Contains(HasSubstr(fmt::format("config {}", file)))) << file;
     }
 }
+
+// Most templates are made into views only in some play, long after the boot.
+TEST(ContentCheckTest, ATemplateThatDoesNotCompileIsRefusedByName)
+{
+    const TemporaryFolder folder;
+    const std::filesystem::path views = Assets::ShippedRoot() / "views";
+    std::filesystem::copy_file(views / "tutorials/narrators/country_narrator.qml",
+                               folder.path() / "country_narrator.qml");
+    for (const char* broken :
+         {"tutorials/narrators/city_narrator.qml", "economy/floors/investment_default_1_evolution.qml"})
+        std::ofstream(folder.path() / std::filesystem::path(broken).filename())
+            << Asset::FromFile(views / broken).Read() << "\n}";
+    const std::vector<std::string> errors = CheckContent(folder.path());
+    for (const char* named : {"The view template city_narrator.qml cannot be read",
+                              "The view template investment_default_1_evolution.qml cannot be read"})
+        EXPECT_THAT(errors, Contains(HasSubstr(named)));
+    EXPECT_THAT(errors, testing::Not(Contains(HasSubstr("country_narrator"))));
+}
 }
