@@ -106,8 +106,10 @@ void CompileTemplates(const std::filesystem::path& folder)
 // Each file that the loaders take, also those that only some play opens.
 void ReadEveryConfig()
 {
+    const std::vector<std::string> read = ConfigManager::instance().FilesRead();
     for (const auto& [name, file] : Registry<ConfigFile>::All())
-        file.read(file.directory, file.key);
+        if (std::ranges::count(read, name) == 0)
+            file.read(file.directory, file.key);
     ReadUpgradeLists(ConfigManager::GetConfig<UpgradesConfig>("config", "upgrades", true));
     ReadEventWorlds();
 }

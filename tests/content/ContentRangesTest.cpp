@@ -69,6 +69,8 @@ TEST(ContentRangesTest, AValueThatNoPlayCanMeanIsRefusedByName)
         {"user_events/candidates_moon",
          [](Json& content) { content.at("electionEpicResources").as_object().begin()->value() = "-1"; },
          R"(config candidates_moon: An amount of electionEpicResources is "-1"; it is a whole number from 0)"},
+        {"candidates", [](Json& content) { content.as_object()["postAscensionGoalBase"] = "12abc"; },
+         R"(config candidates: postAscensionGoalBase: expected a whole number, found "12abc")"},
         {"candidates", [](Json& content) { content.at("milestones").at(1).at("level") = 1.5; },
          "config candidates: milestones: level is 1.5; it is from 0 to 1000"},
         {"candidates", [](Json& content) { content.at("milestones").at(1).at("level") = 18446744073709551615u; },
