@@ -40,8 +40,6 @@ public:
     std::vector<std::string> errors;
 };
 
-// Content that a server offered would hide the folder's, and the errors found would go to the error log's address:
-// a folder laid over the others turns both off.
 // A downloaded file takes the place of the built-in one of its name, whatever its folder.
 std::filesystem::path OwnEnvironment(const std::filesystem::path& folder)
 {
@@ -51,7 +49,9 @@ std::filesystem::path OwnEnvironment(const std::filesystem::path& folder)
     return Assets::ShippedRoot() / ENVIRONMENT;
 }
 
-// The game reads its settings by name, so a file of another shape would leave every one at its default.
+// Content that a server offered would hide the folder's, and the errors found would go to the error log's address:
+// a folder laid over the others turns both off. The game reads its settings by name, so a file of another shape
+// would leave every one at its default.
 std::filesystem::path Offline(const std::filesystem::path& scratch, const std::filesystem::path& folder)
 {
     Json settings = ParseJson(Asset::FromFile(OwnEnvironment(folder)).Read());
@@ -68,10 +68,17 @@ std::filesystem::path Offline(const std::filesystem::path& scratch, const std::f
     return offline;
 }
 
+// A file that the boot could not read would be refused again, and said twice.
+bool WasRead(std::string_view file)
+{
+    return std::ranges::count(ConfigManager::instance().FilesRead(), file) > 0;
+}
+
 void ReadUpgradeLists(const std::shared_ptr<UpgradesConfig>& upgrades)
 {
     for (const std::string& list : upgrades ? upgrades->upgrades : std::vector<std::string>())
-        UpgradeManager::ReadList(list);
+        if (!WasRead("config/upgrades/" + list))
+            UpgradeManager::ReadList(list);
 }
 
 // An event world's files are read only on entering it, which the boot does not.
@@ -106,9 +113,8 @@ void CompileTemplates(const std::filesystem::path& folder)
 // Each file that the loaders take, also those that only some play opens.
 void ReadEveryConfig()
 {
-    const std::vector<std::string> read = ConfigManager::instance().FilesRead();
     for (const auto& [name, file] : Registry<ConfigFile>::All())
-        if (std::ranges::count(read, name) == 0)
+        if (!WasRead(name))
             file.read(file.directory, file.key);
     ReadUpgradeLists(ConfigManager::GetConfig<UpgradesConfig>("config", "upgrades", true));
     ReadEventWorlds();

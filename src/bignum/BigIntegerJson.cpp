@@ -15,9 +15,9 @@ void ReadJson(const boost::json::value& json, BigInteger& value)
         {
             value = BigInteger::ParseOrZero({text->data(), text->size()});
         }
-        // Said in the words of the file that holds it.
         catch (const std::exception&)
         {
+            // Said in the words of the file that holds it.
             constexpr std::size_t SHOWN = 40;
             const std::string_view written(text->data(), std::min(text->size(), SHOWN));
             throw std::range_error(
