@@ -6,8 +6,11 @@
 #include "engine/Engine.h"
 #include "engine/base/Signal.h"
 #include "engine/json/Json.h"
+#include "engine/quick/Stage.h"
 #include "engine/storage/TemporaryFolder.h"
 #include "liveops/events/UserEventsConfig.h"
+#include "progression/upgrades/UpgradeManager.h"
+#include "progression/upgrades/UpgradesConfig.h"
 
 #include <fstream>
 
@@ -37,19 +40,45 @@ public:
     std::vector<std::string> errors;
 };
 
+// A downloaded file takes the place of the built-in one of its name, whatever its folder.
+std::filesystem::path OwnEnvironment(const std::filesystem::path& folder)
+{
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        if (entry.path().filename() == std::filesystem::path(ENVIRONMENT).filename())
+            return entry.path();
+    return Assets::ShippedRoot() / ENVIRONMENT;
+}
+
 // Content that a server offered would hide the folder's, and the errors found would go to the error log's address:
-// a folder laid over the others turns both off.
+// a folder laid over the others turns both off. The game reads its settings by name, so a file of another shape
+// would leave every one at its default.
 std::filesystem::path Offline(const std::filesystem::path& scratch, const std::filesystem::path& folder)
 {
-    const std::filesystem::path own = folder / ENVIRONMENT;
-    Json settings =
-        ParseJson(Asset::FromFile(std::filesystem::exists(own) ? own : Assets::ShippedRoot() / ENVIRONMENT).Read());
+    Json settings = ParseJson(Asset::FromFile(OwnEnvironment(folder)).Read());
+    if (!settings.is_object())
+    {
+        Log::Error("Failed to deserialize config environment: it is not an object of settings");
+        settings = ParseJson(Asset::FromFile(Assets::ShippedRoot() / ENVIRONMENT).Read());
+    }
     settings.as_object()["EnableAssetBundles"] = false;
     settings.as_object().erase("loggly");
     const std::filesystem::path offline = scratch / "offline";
     std::filesystem::create_directories((offline / ENVIRONMENT).parent_path());
     std::ofstream(offline / ENVIRONMENT) << FormatJson(settings);
     return offline;
+}
+
+// A file that the boot could not read would be refused again, and said twice.
+bool WasRead(std::string_view file)
+{
+    return std::ranges::count(ConfigManager::instance().FilesRead(), file) > 0;
+}
+
+void ReadUpgradeLists(const std::shared_ptr<UpgradesConfig>& upgrades)
+{
+    for (const std::string& list : upgrades ? upgrades->upgrades : std::vector<std::string>())
+        if (!WasRead("config/upgrades/" + list))
+            UpgradeManager::ReadList(list);
 }
 
 // An event world's files are read only on entering it, which the boot does not.
@@ -59,20 +88,44 @@ void ReadEventWorlds()
     const auto readAll = [](const UserEventTemplateConfig& world, auto... getters) { ((world.*getters)(), ...); };
     using World = UserEventTemplateConfig;
     for (const World& world : events ? events->templates : std::vector<World>())
-        readAll(world, &World::GetResourcesConfig, &World::GetInvestmentsConfig, &World::GetUpgradesConfig,
-                &World::GetEndorsementsConfig, &World::GetCandidatesConfig, &World::GetAdsConfig, &World::GetShopConfig,
-                &World::GetIapConfig, &World::GetScalableBoxesConfig, &World::GetContractShopConfig,
-                &World::GetTrophiesConfig, &World::GetInvestmentSpeedBoostConfig, &World::GetItemsConfig,
-                &World::GetCraftingConfig, &World::GetGamblingConfig, &World::GetEnchantmentConfig,
-                &World::GetPoliticianConfig, &World::GetGachaBoxesConfig, &World::GetProgressionLeaderboardConfig);
+    {
+        readAll(world, &World::GetResourcesConfig, &World::GetInvestmentsConfig, &World::GetEndorsementsConfig,
+                &World::GetCandidatesConfig, &World::GetAdsConfig, &World::GetShopConfig, &World::GetIapConfig,
+                &World::GetScalableBoxesConfig, &World::GetContractShopConfig, &World::GetTrophiesConfig,
+                &World::GetInvestmentSpeedBoostConfig, &World::GetItemsConfig, &World::GetCraftingConfig,
+                &World::GetGamblingConfig, &World::GetEnchantmentConfig, &World::GetPoliticianConfig,
+                &World::GetGachaBoxesConfig, &World::GetProgressionLeaderboardConfig);
+        ReadUpgradeLists(world.GetUpgradesConfig());
+    }
+}
+
+// A template is compiled only when a view is first made of it, which a boot does for few of them.
+void CompileTemplates(const std::filesystem::path& folder)
+{
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        if (Asset::FromFile(entry.path()).kind == AssetKind::Template)
+            for (const QQmlError& error : Stage::Current().Compile(entry.path()).errors())
+                Log::Error("The view template {} cannot be read: line {}: {}",
+                           std::filesystem::relative(entry.path(), folder).generic_string(), error.line(),
+                           error.description().toStdString());
+}
+
+// Each file that the loaders take, also those that only some play opens.
+void ReadEveryConfig()
+{
+    for (const auto& [name, file] : Registry<ConfigFile>::All())
+        if (!WasRead(name))
+            file.read(file.directory, file.key);
+    ReadUpgradeLists(ConfigManager::GetConfig<UpgradesConfig>("config", "upgrades", true));
+    ReadEventWorlds();
 }
 }
 
-std::vector<std::string> CheckContent(const std::filesystem::path& folder)
+std::vector<std::string> CheckContent(const std::filesystem::path& folder, std::vector<std::string>* filesRead)
 {
     const TemporaryFolder scratch;
-    const std::filesystem::path offline = Offline(scratch.path(), folder);
     ErrorLog log;
+    const std::filesystem::path offline = Offline(scratch.path(), folder);
     Engine engine({.dataFolder = scratch.path(),
                    .contentOverlays = {folder, offline},
                    .manualClockStart = START_DATE,
@@ -84,7 +137,10 @@ std::vector<std::string> CheckContent(const std::filesystem::path& folder)
         engine.Step(FRAME_SECONDS);
     if (log.errors.empty() && !GameManager::IsReady())
         log.errors.push_back("The game does not become ready on this content.");
-    ReadEventWorlds();
+    ReadEveryConfig();
+    CompileTemplates(folder);
+    if (filesRead)
+        *filesRead = ConfigManager::instance().FilesRead();
     Engine::Quit();
     while (!engine.HasQuit())
         engine.Step(FRAME_SECONDS);

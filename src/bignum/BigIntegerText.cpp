@@ -22,6 +22,10 @@ constexpr int MAX_RADIX = 36;
 
 // A damaged save or download must not be able to ask for a power that takes hours.
 constexpr int MAX_EXPONENT = 100000;
+// Nor a few letters for a number that takes long to build. Decimal text pays for its digits by their length.
+constexpr std::size_t MOST_SCIENTIFIC_DIGITS = 100000;
+// Beyond any exponent that reads, and far from overflowing a sum with a text's length.
+constexpr std::int64_t EXPONENT_COUNTED = std::int64_t{1} << 48;
 
 // Decimal text is made in chunks of the largest power of ten that fits a word.
 constexpr std::size_t CHUNK_DIGITS = 19;
@@ -161,6 +165,34 @@ BigInteger BigInteger::ParseOrZero(std::string_view digits)
     return digits.empty() ? BigInteger() : BigInteger(digits);
 }
 
+// As read by the constructor: "+" anywhere is ignored, and an exponent that does not read counts as 0.
+std::size_t BigInteger::DigitsOf(std::string_view digits)
+{
+    const std::size_t letter = digits.find_first_of("eE");
+    std::int64_t exponent = 0;
+    bool negative = false;
+    for (const char c : letter == std::string_view::npos ? std::string_view() : digits.substr(letter + 1))
+        if (c == '-')
+            negative = true;
+        else if (c >= '0' && c <= '9')
+            exponent = std::min(exponent * 10 + (c - '0'), EXPONENT_COUNTED);
+    std::int64_t significant = 0;
+    std::int64_t decimals = 0;
+    bool point = false;
+    for (const char c : digits.substr(0, letter))
+        if (c == '.')
+            point = true;
+        else if (c >= '0' && c <= '9')
+        {
+            significant += significant > 0 || c != '0';
+            decimals += point;
+        }
+    if (letter == std::string_view::npos)
+        return static_cast<std::size_t>(significant);
+    const std::int64_t made = significant - decimals + (negative ? -exponent : exponent);
+    return significant > 0 && made > 0 ? static_cast<std::size_t>(made) : 0;
+}
+
 BigInteger BigInteger::Construct(std::string_view digits, int radix)
 {
     if (digits.empty())
@@ -204,7 +236,12 @@ BigInteger BigInteger::ConstructScientific(std::string_view digits)
             throw FormatError("Float portion is incorrect: " + given);
         exponent -= static_cast<std::int64_t>(mantissa.size() - point);
     }
-    return TimesPowerOfTen(Construct(mantissa, 10), exponent);
+    const BigInteger significand = Construct(mantissa, 10);
+    // A value that truncates to zero needs no power of ten, however long.
+    const std::size_t made = DigitsOf(given);
+    if (made > MOST_SCIENTIFIC_DIGITS)
+        ThrowOutOfRange("digits");
+    return made == 0 ? BigInteger() : TimesPowerOfTen(significand, exponent);
 }
 
 // Goes through decimal digits, since 1.05f * 100 is 104.99999.

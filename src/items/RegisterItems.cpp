@@ -1,7 +1,10 @@
 #include "items/RegisterItems.h"
 
+#include "core/config/ConfigManager.h"
 #include "engine/scene/Binder.h"
 #include "items/ItemManager.h"
+#include "items/ItemsConfig.h"
+#include "items/crafting/CraftingConfig.h"
 #include "items/crafting/CraftingManager.h"
 #include "items/crafting/views/CraftingDialog.h"
 #include "items/crafting/views/CraftingGridItem.h"
@@ -10,6 +13,7 @@
 #include "items/equipment/views/EnchantmentInfoDialog.h"
 #include "items/gambling/GamblingManager.h"
 #include "items/gambling/views/GamblingDialog.h"
+#include "items/spells/SpellConfig.h"
 #include "items/spells/SpellEffects.h"
 #include "items/spells/SpellManager.h"
 #include "items/spells/views/SpellGridItem.h"
@@ -22,6 +26,9 @@ namespace landslide
 {
 void RegisterItems()
 {
+    RegisterConfig<ItemsConfig>("config", "items");
+    RegisterConfig<std::vector<SpellConfig>>("config", "spells");
+    RegisterConfig<CraftingConfig>("config", "crafting");
     RegisterManagers<ItemManager, SpellManager, CraftingManager>();
     RegisterEffects<SpellDefault1Effect, SpellDefault2Effect>();
     RegisterComponents<InventoryDialog, InventoryGridItem, RewardGridItem, CostGridItem>();

@@ -1,10 +1,19 @@
 #pragma once
 
+#include "engine/json/Json.h"
+
 #include <string>
 #include <vector>
 
 namespace landslide
 {
+// The list that content gives of every alignment: the game's own three, since the floors and the candidates name them.
+struct AlignmentNames
+{
+    std::vector<std::string> names;
+};
+void ReadJson(const Json& json, AlignmentNames& alignments);
+
 // The two sides, and the words that content uses for groups of them.
 namespace AlignmentUtil
 {

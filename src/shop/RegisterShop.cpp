@@ -1,19 +1,26 @@
 #include "shop/RegisterShop.h"
 
+#include "core/config/ConfigManager.h"
 #include "core/lifecycle/ManagerRegistry.h"
 #include "engine/scene/Binder.h"
 #include "rules/rewards/RewardHelper.h"
 #include "shop/banks/BankManager.h"
+#include "shop/banks/BanksConfig.h"
 #include "shop/banks/views/BankAccountButton.h"
 #include "shop/banks/views/BankAccountDialogs.h"
+#include "shop/boxes/GachaBoxesConfig.h"
+#include "shop/catalogue/ShopConfig.h"
 #include "shop/catalogue/ShopItemResourceFree.h"
 #include "shop/catalogue/ShopManager.h"
 #include "shop/contractshop/ContractGroupPurchaseDialog.h"
+#include "shop/purchases/IAPConfig.h"
 #include "shop/purchases/IAPManager.h"
+#include "shop/sales/GameSalesConfig.h"
 #include "shop/sales/GameSalesManager.h"
 #include "shop/sales/views/GameSalesDialog.h"
 #include "shop/sales/views/GameSalesGridItems.h"
 #include "shop/scalable/ShopScalableGridItem.h"
+#include "shop/surprises/SurpriseBoxesConfig.h"
 #include "shop/surprises/SurpriseBoxesManager.h"
 #include "shop/surprises/views/FreeShopPullDialog.h"
 #include "shop/surprises/views/SurpriseBoxesRevealDialog.h"
@@ -62,6 +69,16 @@ void ApplyBankAccountWithdrawalReward(const RewardConfig& reward, const RewardGr
 
 void RegisterShop()
 {
+    RegisterConfig<CarouselConfig>("config", "carousel");
+    RegisterConfig<ShopConfig>("config", "shop");
+    RegisterConfig<ShopScalableBoxesConfig>("config", "shopscalableboxes");
+    RegisterConfig<ContractShopConfig>("config", "contractshop");
+    RegisterConfig<IAPConfig>("config", "iap");
+    RegisterConfig<GameSalesConfig>("config", "game_sales");
+    RegisterConfig<BanksConfig>("config", "banks");
+    RegisterConfig<SurpriseBoxesConfig>("config", "surprise_boxes");
+    RegisterConfig<SurpriseItemsConfig>("config", "surprise_items");
+    RegisterConfig<GachaBoxesConfig>("config", "gacha_boxes");
     RegisterManagers<ShopManager, IAPManager, SurpriseBoxesManager, GameSalesManager, BankManager>();
     RegisterEffects<ShopItemResourceFree>();
     RewardHelper::Register(RewardType::SurpriseBoxPull, ApplySurpriseBoxReward);

@@ -1,9 +1,11 @@
 #include "tutorials/RegisterTutorials.h"
 
+#include "core/config/ConfigManager.h"
 #include "engine/scene/Binder.h"
 #include "tutorials/NarratorTutorial.h"
 #include "tutorials/TutorialManager.h"
 #include "tutorials/TutorialPointer.h"
+#include "tutorials/TutorialsConfig.h"
 #include "tutorials/features/ButtonTutorials.h"
 #include "tutorials/features/PoliticianTutorials.h"
 #include "tutorials/features/UserEventTutorials.h"
@@ -17,6 +19,7 @@ namespace landslide
 {
 void RegisterTutorials()
 {
+    RegisterConfig<TutorialsConfig>("config", "tutorials");
     RegisterManager<TutorialManager>();
     RegisterComponents<NarratorPanel, AnnouncementDialog, NarratorRankupDialog, TutorialHand>();
     RegisterTutorialTypes<NarratorTutorial, FTUETutorial>();

@@ -1,5 +1,6 @@
 #include "ui/RegisterUI.h"
 
+#include "core/config/ConfigManager.h"
 #include "engine/scene/Binder.h"
 #include "session/settings/views/GameSettingsDialog.h"
 #include "ui/dialogs/AlertDialog.h"
@@ -33,6 +34,8 @@ namespace landslide
 {
 void RegisterUI()
 {
+    RegisterConfig<PFXConfig>("config", "pfx");
+    RegisterConfig<GameHelpConfig>("config", "game_help");
     RegisterManagers<UIManager, GameHelpManager, PFXManager>();
     RegisterComponents<UIManager, LoadingPanel, DialogGrid, DialogGridItem, UIScrollRectSnap, DialogContainer>();
     RegisterComponents<NavigationPanel, NavigationGridItem, GameNavigationHandler>();

@@ -143,6 +143,20 @@ TEST(BigInteger, RejectsMalformedTextAndHugeExponents)
     EXPECT_EQ(ErrorOfReading<BigInteger::FormatError>("1.2.3E+4"), "Float portion is incorrect: 1.2.3e+4");
 }
 
+// Counted from the text alone, so that a short text of a long number is refused for what reading the text costs.
+TEST(BigInteger, TheDigitsThatATextMakesAreCountedWithoutBuildingIt)
+{
+    for (const char* text : {"007", "-2500", "1.5e3", "1E6", "2.5e+2", "-1.25e2", "15e-1", "10e-1", "1.50e3", "0.05e3",
+                             "1.e2", ".5e1", "9.99e299", "1e299", "+5e0", "123456789012345678901234567890"})
+        EXPECT_EQ(BigInteger::DigitsOf(text), BigInteger::Abs(BigInteger(text)).ToString().size()) << text;
+    const std::pair<const char*, std::size_t> beyond[] = {
+        {"9e99999", 100000}, {"1e-100000", 0}, {"5e-1", 0}, {"0e99999", 0}, {"0", 0}};
+    for (const auto& [text, digits] : beyond)
+        EXPECT_EQ(BigInteger::DigitsOf(text), digits) << text;
+    EXPECT_GT(BigInteger::DigitsOf("1e999999999999999999999999"), 100000);
+    EXPECT_EQ(BigInteger("0e99999"), 0);
+}
+
 // Long numbers take the division by a power of ten, and those next to one test where their digits are cut.
 TEST(BigInteger, FirstDigitsAreThoseOfTheWholeText)
 {

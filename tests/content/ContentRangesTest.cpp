@@ -28,7 +28,7 @@ std::vector<std::string> CheckChanged(const Change& change)
     const std::string file = std::string(change.file) + ".json";
     Json content = ParseJson(Asset::FromFile(Assets::ShippedRoot() / "data/config" / file).Read());
     change.change(content);
-    std::ofstream(folder.path() / file) << FormatJson(content);
+    std::ofstream(folder.path() / std::filesystem::path(file).filename()) << FormatJson(content);
     return CheckContent(folder.path());
 }
 
@@ -48,20 +48,35 @@ TEST(ContentRangesTest, AValueThatNoPlayCanMeanIsRefusedByName)
          R"(config investments: investments: cost is "-5"; it is a whole number from 0, of at most 300 digits)"},
         {"investments", [&](Json& content) { investment(content).at("cost") = std::string(200'000, '9'); },
          "investments: cost is \"99999"},
+        {"investments", [&](Json& content) { investment(content).at("bonus") = "1e100001"; },
+         R"(config investments: investments: bonus is "1e100001"; it is a whole number from 0, of at most 300 digits)"},
         {"investments", [&](Json& content) { investment(content).at("time") = -240; },
          "config investments: investments: time is -240.0; it is a number of seconds above 0"},
         {"politicians", [&](Json& content) { recipeCost(content).at("resourceAmount") = "-50"; },
          R"(config politicians: Recipes: costs: resourceAmount is "-50"; it is a whole number from 0)"},
+        {"politicians", [&](Json& content) { recipeCost(content).at("resourceAmount") = "9e+99999"; },
+         R"(config politicians: Recipes: costs: resourceAmount is "9e+99999"; it is a whole number from 0)"},
         {"politicians", [&](Json& content) { recipeCost(content, 1).at("count") = -2; },
          "config politicians: Recipes: costs: count is -2; it is 0 or more"},
         {"politicians", [&](Json& content) { recipeCost(content, 1).at("count") = 1.5; },
-         "config politicians: Recipes: costs: count: expected a whole number"},
+         "config politicians: Recipes: costs: count is 1.5; it is 0 or more"},
         {"candidates", [](Json& content) { content.at("electionGoalGrowth") = "-4"; },
          R"(config candidates: electionGoalGrowth is "-4"; it is a whole number from 1)"},
         {"candidates", [](Json& content) { content.at("electionGoalBase") = "0"; },
          R"(config candidates: electionGoalBase is "0"; it is a whole number from 1)"},
+        {"user_events/candidates_cove", [](Json& content) { content.at("electionEventResources").at(3) = "-5"; },
+         R"(config candidates_cove: An amount of electionEventResources is "-5"; it is a whole number from 0)"},
+        {"user_events/candidates_moon",
+         [](Json& content) { content.at("electionEpicResources").as_object().begin()->value() = "-1"; },
+         R"(config candidates_moon: An amount of electionEpicResources is "-1"; it is a whole number from 0)"},
+        {"candidates", [](Json& content) { content.as_object()["postAscensionGoalBase"] = "12abc"; },
+         R"(config candidates: postAscensionGoalBase: expected a whole number, found "12abc")"},
         {"candidates", [](Json& content) { content.at("milestones").at(1).at("level") = 1.5; },
-         "config candidates: milestones: level: expected a whole number"},
+         "config candidates: milestones: level is 1.5; it is from 0 to 1000"},
+        {"candidates", [](Json& content) { content.at("milestones").at(1).at("level") = 18446744073709551615u; },
+         "config candidates: milestones: level is 18446744073709551615; it is from 0 to 1000"},
+        {"investments", [&](Json& content) { investment(content).at("cost") = "12abc"; },
+         R"(config investments: investments: cost is "12abc"; it is a whole number from 0, of at most 300 digits)"},
         {"ascension", [](Json& content) { content.at("minUnlockLevel") = 1001; },
          "config ascension: minUnlockLevel is 1001; it is from 0 to 1000"},
         {"ascension", seatNeeded(5000), "config ascension: prereqs: The int of a candidateLevel is 5000; it is from 0"},

@@ -235,6 +235,31 @@ TEST_F(InboxTest, AnInboxTooLargeToReadQuicklyIsLeftAsItIs)
     EXPECT_EQ(Gold(), goldAtStart + 25);
 }
 
+// A refusal costs no more than reading the gift's text, whatever number that text would make.
+TEST_F(InboxTest, GiftsOfHugeAmountsStartTheGameAboutAsQuicklyAsGiftsThatCannotBeRead)
+{
+    constexpr int GIFTS = 400;
+    const std::string unreadable =
+        R"({"type": "AdminResource", "rewards": )" + std::string(65, '[') + std::string(65, ']') + "}";
+    const std::string huge = R"({"type": "AdminResource", "rewards": [{"type": "Resource", "parameters": {)"
+                             R"("resourceType": "Premium", "resourceAmount": "9e99999"}}]})";
+    LaunchWith("");
+    const auto secondsToStartWith = [&](const std::string& gift)
+    {
+        std::string items;
+        for (int i = 0; i < GIFTS; ++i)
+            items += fmt::format(R"({}"{}": {})", i == 0 ? "" : ", ", 1000 + i, gift);
+        Send(R"({"items": {)" + items + "}}");
+        const auto started = std::chrono::steady_clock::now();
+        Relaunch();
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    };
+    const double unreadableSeconds = secondsToStartWith(unreadable);
+    const double hugeSeconds = secondsToStartWith(huge);
+    EXPECT_LE(hugeSeconds, 1.5 * unreadableSeconds + 0.5) << unreadableSeconds << " s for gifts that cannot be read";
+    EXPECT_FALSE(inbox().HasUnclaimedInboxItems());
+}
+
 TEST_F(InboxTest, ABadGiftIsSkippedAndKeptWhileTheGoodOnesArePaid)
 {
     const auto gift = [](std::string_view reward)

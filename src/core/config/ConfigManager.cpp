@@ -39,6 +39,15 @@ std::any ConfigManager::ReadUncached(std::string_view directory, std::string_vie
     return record;
 }
 
+std::vector<std::string> ConfigManager::FilesRead() const
+{
+    std::vector<std::string> files;
+    for (const auto& [directory, records] : m_cache)
+        for (const auto& [key, record] : records)
+            files.push_back(fmt::format("{}/{}", directory, key));
+    return files;
+}
+
 bool ConfigManager::TryParse(const Asset& text, std::string_view key, std::any (*parse)(const Json&), std::any& record)
 {
     try

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/lifecycle/ServiceSingleton.h"
+#include "engine/base/Registry.h"
 #include "engine/json/Json.h"
 
 #include <any>
@@ -30,6 +31,9 @@ public:
         return record.has_value() ? std::any_cast<std::shared_ptr<T>>(record) : nullptr;
     }
 
+    // Every file that was read, as "directory/key", whether or not it was found and read as its record.
+    std::vector<std::string> FilesRead() const;
+
 private:
     template<class T>
     static std::any Parse(const Json& json)
@@ -45,4 +49,22 @@ private:
 
     StringMap<StringMap<std::any>> m_cache;
 };
+
+// A file that a loader reads as its record. Each area registers every one of its own, also those that a boot does not
+// open, so that the content check reads each file that a version can carry.
+struct ConfigFile
+{
+    std::string directory;
+    std::string key;
+    void (*read)(std::string_view directory, std::string_view key);
+};
+
+template<class T>
+void RegisterConfig(std::string_view directory, std::string_view key)
+{
+    Registry<ConfigFile>::Add(fmt::format("{}/{}", directory, key),
+                              {std::string(directory), std::string(key),
+                               [](std::string_view directory, std::string_view key)
+                               { ConfigManager::GetConfig<T>(directory, key); }});
+}
 }

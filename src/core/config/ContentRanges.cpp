@@ -12,4 +12,15 @@ bool ContentRanges::IsPositiveAmount(const BigInteger& amount)
 {
     return amount > 0 && IsAmount(amount);
 }
+
+bool ContentRanges::IsAmountText(std::string_view text)
+{
+    return BigInteger::DigitsOf(text) <= MOST_DIGITS;
+}
+
+// Any other kind of value is refused by the reader, as quickly.
+bool ContentRanges::IsAmountWritten(const Json& written)
+{
+    return !written.is_string() || IsAmountText(written.get_string());
+}
 }

@@ -23,19 +23,6 @@ std::string ParameterText(const CostConfig& cost, std::string_view key)
     return value && value->is_primitive() ? FromJson<std::string>(*value) : "";
 }
 
-// The lookups read any other text as 0, which makes the item free.
-int WholeCount(const Json& count)
-{
-    try
-    {
-        return FromJson<int>(count);
-    }
-    catch (const JsonError& error)
-    {
-        throw JsonError(fmt::format("count: {}", error.what()));
-    }
-}
-
 std::string TextOf(const CostConfig& cost, std::string_view key, std::string_view operation, std::string_view meaning)
 {
     std::string text = ParameterText(cost, key);
@@ -248,8 +235,9 @@ void CheckRecord(const CostConfig& cost)
     using namespace ContentRanges;
     const std::string amount = CostHelper::ParameterText(cost, "resourceAmount");
     if (cost.type == CostType::Resource && !amount.empty())
-        CheckRange("resourceAmount", BigInteger(amount), AMOUNT);
+        ReadInRange("resourceAmount", Json(amount), AMOUNT);
+    // The lookups read any other count as 0, which makes the item free.
     if (const Json* count = cost.parameters.if_contains("count"); cost.type == CostType::Item && count)
-        CheckRange("count", CostHelper::WholeCount(*count), COUNT);
+        ReadInRange("count", *count, COUNT);
 }
 }

@@ -7,6 +7,26 @@
 
 namespace landslide
 {
+namespace
+{
+// An option follows the general conversion, unlike a bounded field of content: a fraction read as a whole number
+// rounds to the nearest one, halves to even (the default rounding mode).
+struct NearestInt
+{
+    int value = 0;
+};
+
+void ReadJson(const Json& json, NearestInt& number)
+{
+    if (!json.is_double())
+        return void(number.value = FromJson<int>(json));
+    const double rounded = std::nearbyint(json.get_double());
+    if (!(std::abs(rounded) <= std::numeric_limits<int>::max()))
+        throw JsonError("the number does not fit in 32 bits");
+    number.value = static_cast<int>(rounded);
+}
+}
+
 EffectPtr BaseEffect::CreateEffect(std::string_view effectType, Dictionary effectOptions, std::string effectId,
                                    int effectCount)
 {
@@ -76,7 +96,7 @@ float BaseEffect::GetOptionFloatValue(std::string_view optionName, bool includeC
 
 int BaseEffect::GetOptionIntValue(std::string_view optionName, bool includeCount) const
 {
-    return SaturatedProduct(GetOption<int>(optionName), includeCount ? std::max(count, 1) : 1);
+    return SaturatedProduct(GetOption<NearestInt>(optionName).value, includeCount ? std::max(count, 1) : 1);
 }
 
 std::string BaseEffect::GetOptionText(std::string_view optionName) const

@@ -6,9 +6,17 @@ namespace landslide
 {
 namespace
 {
+// The start of the value as written, so that a refusal shows what the file says rather than how it was parsed.
+std::string Shown(const Json& value)
+{
+    constexpr std::size_t SHOWN = 40;
+    const std::string text = FormatJson(value);
+    return text.size() > SHOWN ? text.substr(0, SHOWN) + "..." : text;
+}
+
 [[noreturn]] void Reject(const Json& json, std::string_view wanted)
 {
-    throw JsonError(fmt::format("expected {}, found {}", wanted, std::string_view(to_string(json.kind()))));
+    throw JsonError(fmt::format("expected {}, found {}", wanted, Shown(json)));
 }
 
 template<class Number>
@@ -395,15 +403,12 @@ void detail::ReadField(const Dictionary& object, std::string_view field, void* t
 
 void detail::RefuseValue(std::string_view name, const Json& value, std::string_view range)
 {
-    constexpr std::size_t SHOWN = 40;
-    const std::string text = FormatJson(value);
-    throw JsonError(
-        fmt::format("{} is {}{}; it is {}", name, text.substr(0, SHOWN), text.size() > SHOWN ? "..." : "", range));
+    throw JsonError(fmt::format("{} is {}; it is {}", name, Shown(value), range));
 }
 
-bool detail::HasMember(const Dictionary& object, std::string_view key)
+const Json* detail::FindField(const Dictionary& object, std::string_view key)
 {
-    return FindMember(object, key) != nullptr;
+    return FindMember(object, key);
 }
 
 std::int64_t detail::ReadEnumNumber(const Json& json)

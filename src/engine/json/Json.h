@@ -42,11 +42,13 @@ Json ParseJson(std::string_view text);
 std::vector<std::pair<std::string, std::string_view>> RawMembers(std::string_view text);
 
 // What a value of content may be, and how the refusal of a value outside it names it ("from 0 to 1000").
+// A value written far outside may be refused as written, before it is built, where building it would take long.
 template<class Value>
 struct Range
 {
     bool (*holds)(const Value& value);
     const char* text;
+    bool (*admitsWritten)(const Json& written) = nullptr;
 };
 
 template<class Record, class Value>
@@ -103,7 +105,7 @@ const Dictionary& ObjectOf(const Json& json);
 const JsonArray& ArrayOf(const Json& json);
 std::string_view KeyOf(std::string_view field);
 void ReadField(const Dictionary& object, std::string_view field, void* target, void (*read)(const Json&, void*));
-bool HasMember(const Dictionary& object, std::string_view key);
+const Json* FindField(const Dictionary& object, std::string_view key);
 std::int64_t ReadEnumNumber(const Json& json);
 [[noreturn]] void RefuseValue(std::string_view name, const Json& value, std::string_view range);
 }
@@ -120,6 +122,27 @@ void CheckRange(std::string_view name, const Value& value, const Range<Value>& r
 {
     if (!range.holds(value))
         detail::RefuseValue(name, WriteJson(value), range.text);
+}
+
+// Reads a value of a field that has a range, and throws JsonError in the range's words when it is outside it: also
+// when it is written so far outside that it is not built, and when it does not read as the field's type at all (a
+// level of 1.5 is no level).
+template<class Value>
+Value ReadInRange(std::string_view name, const Json& written, const Range<Value>& range)
+{
+    if (range.admitsWritten && !range.admitsWritten(written))
+        detail::RefuseValue(name, written, range.text);
+    Value value{};
+    try
+    {
+        ReadJson(written, value);
+    }
+    catch (const std::exception&)
+    {
+        detail::RefuseValue(name, written, range.text);
+    }
+    CheckRange(name, value, range);
+    return value;
 }
 
 template<class T>
@@ -180,14 +203,16 @@ std::string_view FieldKey(Value T::* field)
     return key;
 }
 
-// A field that the text leaves out keeps the record's default, which is not content's to bound.
+// Before the fields are read, so that a value far outside is not built. A field that the text leaves out keeps the
+// record's default, which is not content's to bound.
 template<class T, class... Ranges>
-void CheckFieldRanges(const Dictionary& object, const T& record, const std::tuple<Ranges...>& ranges)
+void CheckFieldRanges(const Dictionary& object, const std::tuple<Ranges...>& ranges)
 {
     const auto check = [&](const auto& each)
     {
-        if (const std::string_view key = FieldKey(each.field); HasMember(object, key))
-            CheckRange(key, record.*each.field, each.range);
+        const std::string_view key = FieldKey(each.field);
+        if (const Json* written = FindField(object, key))
+            ReadInRange(key, *written, each.range);
     };
     std::apply([&check](const auto&... each) { (check(each), ...); }, ranges);
 }
@@ -215,9 +240,9 @@ void ReadJson(const Json& json, T& value)
     else if constexpr (detail::Record<T>)
     {
         const Dictionary& object = detail::ObjectOf(json);
-        detail::ReadFields(object, value, detail::Fields<T>());
         if constexpr (requires { RangesOf(&value); })
-            detail::CheckFieldRanges(object, value, RangesOf(&value));
+            detail::CheckFieldRanges<T>(object, RangesOf(&value));
+        detail::ReadFields(object, value, detail::Fields<T>());
         if constexpr (requires { CheckRecord(value); })
             CheckRecord(value);
     }

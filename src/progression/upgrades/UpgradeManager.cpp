@@ -68,9 +68,14 @@ void UpgradeManager::ForgetConfig()
     m_lists.clear();
 }
 
+std::shared_ptr<UpgradeManager::UpgradeList> UpgradeManager::ReadList(std::string_view listName)
+{
+    return ConfigManager::GetConfig<UpgradeList>("config/upgrades", listName);
+}
+
 void UpgradeManager::LoadList(const std::string& listName)
 {
-    const auto list = ConfigManager::GetConfig<UpgradeList>("config/upgrades", listName);
+    const auto list = ReadList(listName);
     if (!list)
         return Log::Error("unable to load upgrade config file {}.", listName);
     m_lists.push_back(list);

@@ -55,9 +55,11 @@ public:
     bool HasUnpurchasedUpgradeWithCostType(std::string_view resourceType) const;
     bool BoughtAllUpgrades() const;
 
-private:
     using UpgradeList = std::vector<UpgradeItemConfig>;
+    // One of the lists that an upgrades configuration names.
+    static std::shared_ptr<UpgradeList> ReadList(std::string_view listName);
 
+private:
     void ClearRunState() override { ResetAppliedUpgrades(); }
 
     void ForgetConfig();

@@ -126,7 +126,7 @@ void CheckRanges(const Dictionary& prereq)
     const Json* value = prereq.if_contains(DictParserKey::INT);
     const auto* condition = Registry<Condition>::Find(TypeOf(prereq));
     if (value && condition && condition->range)
-        CheckRange(fmt::format("The int of a {}", TypeOf(prereq)), FromJson<int>(*value), *condition->range);
+        ReadInRange(fmt::format("The int of a {}", TypeOf(prereq)), *value, *condition->range);
     for (const Dictionary& connected : GetConnected(prereq))
         CheckRanges(connected);
 }

@@ -116,9 +116,11 @@ bool IsWhole(std::string_view amount)
                          std::all_of(digits.end() - past, digits.end(), [](char digit) { return digit == '0'; }));
 }
 
-// A whole amount above zero, of no more digits than content may write.
+// A whole amount above zero, of no more digits than content may write, which are counted before it is read.
 bool ReadsAboveZero(const RewardConfig& reward, std::string_view key)
 {
+    if (!ContentRanges::IsAmountText(reward.Text(key)))
+        return false;
     try
     {
         const std::optional<BigInteger> amount = reward.Amount(key);

@@ -79,14 +79,20 @@ std::string FindNegativeAmount(const UserModel& model)
 }
 }
 
-// The seats' resources are listed from level 0, so the last entry is that of the level one below their count.
+// The seats' resources are listed from level 0, so the last entry is that of the level one below their count. A win
+// pays them, and no play can take away for one.
 void CheckRecord(const CandidatesConfig& config)
 {
     if (const auto& seats = config.electionEventResources; !seats.empty())
         CheckRange("The last level of electionEventResources", static_cast<int>(seats.size()) - 1,
                    ContentRanges::LEVEL);
+    for (const BigInteger& amount : config.electionEventResources)
+        CheckRange("An amount of electionEventResources", amount, ContentRanges::AMOUNT);
     for (const auto& [level, amount] : config.electionEpicResources)
+    {
         CheckRange("A level of electionEpicResources", level, ContentRanges::LEVEL);
+        CheckRange("An amount of electionEpicResources", amount, ContentRanges::AMOUNT);
+    }
 }
 
 ReachableValues ReachableValues::Of(const CandidatesConfig* candidates, const PoliticianSystemConfig* politicians)
