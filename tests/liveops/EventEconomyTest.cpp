@@ -86,11 +86,20 @@ TEST_F(EventEconomyTest, AWorldIsEnteredAndLeftWithAClearLog)
     ItemManager::instance().AddItem("badge_cove");
     OwnEveryCard();
     Settle();
+    std::vector<std::string> warnings;
+    Trackable listener;
+    Log::MessageLogged().Add(&listener,
+                             [&](const LogEntry& entry)
+                             {
+                                 // The remote error log's address belongs to a deployment, and the tests have none.
+                                 if (entry.type == LogType::Warning && !Strings::Contains(entry.message, "Loggly"))
+                                     warnings.push_back(entry.message);
+                             });
     Enter();
     ChooseCandidate();
     UpgradeManager::instance().ApplyUpgrade("party_plank");
     Settle();
     Leave();
-    EXPECT_EQ(CountLogged("is not a registered gameplay stat"), 0);
+    EXPECT_THAT(warnings, testing::IsEmpty());
 }
 }
