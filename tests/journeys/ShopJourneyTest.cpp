@@ -123,6 +123,17 @@ public:
 INSTANTIATE_IN_BOTH_LAYOUTS(ShopScreens);
 }
 
+// A card whose words outgrow it shrinks them into fine print; every card keeps the size that its neighbours have.
+TEST_P(ShopScreens, EveryCardIsWrittenAtFullSize)
+{
+    OpenShop(1000);
+    for (const ShopGridItem* item : Scene::FindComponents<ShopGridItem>())
+        if (const Widget description = Find(item->GetName() + "/descriptionLabel"))
+            EXPECT_EQ(description.Get<Dictionary>("fontInfo").at("pixelSize"),
+                      description.Get<Dictionary>("font").at("pixelSize"))
+                << item->GetName() << ": " << description.Get<std::string>("text");
+}
+
 TEST_P(ShopScreens, GoldBuysBoosts)
 {
     OpenShop(1000);

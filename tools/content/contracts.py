@@ -46,7 +46,7 @@ EVENT_WEEKLY = [
 ]
 
 # A warp pays a floor collected by tap only up to what the floor holds.
-WAITS_FOR_TAP = " A floor that you collect by tap fills up, and waits for your tap."
+WAITS_FOR_TAP = " A floor collected by tap waits for your tap."
 
 # name, price, level from which it is sold, reward, picture, title, description
 SHOP = [

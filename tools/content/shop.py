@@ -54,7 +54,7 @@ POLITICIANS = level(8)
 
 
 # A warp pays a floor collected by tap only up to what the floor holds.
-WAITS_FOR_TAP = " A floor that you collect by tap fills up, and waits for your tap."
+WAITS_FOR_TAP = " A floor collected by tap waits for your tap."
 
 
 def item(name, title, blurb, icon, colour, rewards=(), price=0, kind="ShopGridItem", paid="Resource", info="", **more):
@@ -104,12 +104,12 @@ def boosts():
          paid="SpellGroup", spellGroupName="supervisors")
     item("ContractShop", "The Back Room", "Call in the Favours that your contracts earn.", "feature_contract_shop", "pink",
          paid="ContractGroup", prereqs=[level(6)])
-    item("TimeWarp1Hour", "Long Lunch", "1 hour of income at once." + WAITS_FOR_TAP, "feature_time_warp_1", "blue",
+    item("TimeWarp1Hour", "Long Lunch", "1 hour of income." + WAITS_FOR_TAP, "feature_time_warp_1", "blue",
          [warp(HOUR)], 10)
-    item("TimeWarp8Hours", "Recess", "8 hours of income at once." + WAITS_FOR_TAP, "feature_time_warp_2", "blue",
+    item("TimeWarp8Hours", "Recess", "8 hours of income." + WAITS_FOR_TAP, "feature_time_warp_2", "blue",
          [warp(8 * HOUR)], 60,
          saleOverride={"prereqs": [SATURDAY], "saleCost": "45"})
-    item("TimeWarp1Day", "Filibuster", "A whole day of income at once." + WAITS_FOR_TAP, "feature_time_warp_3", "blue",
+    item("TimeWarp1Day", "Filibuster", "A day of income." + WAITS_FOR_TAP, "feature_time_warp_3", "blue",
          [warp(DAY)], 120,
          "ShopTimedGridItem", CountdownTimeForTimedItem=8 * HOUR, info="Even a filibuster needs 8 hours to get its voice back.")
     item("Honeymoon", "Honeymoon", "2 days of income. First week only.", "object_balloon", "pink", [warp(2 * DAY)], 240,
