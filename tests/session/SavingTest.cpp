@@ -168,7 +168,7 @@ TEST_F(SavingTest, AModelThatCannotBeReadIsNeverOverwritten)
     // The game never writes a model that holds nothing, so one that does is what is left of a save.
     for (const auto& [damaged, cause] :
          {std::pair<std::string, std::string>{R"({"counters": {"pies": )", "as it is not whole JSON (incomplete JSON)"},
-          {R"({"counters": [1]})", "as counters: expected an object, found array"},
+          {R"({"counters": [1]})", "as counters: expected an object, found [1]"},
           {"null", "as it holds no campaign"},
           {"", "as it holds nothing"},
           {" { } ", "as it holds nothing"}})
