@@ -18,6 +18,8 @@
 // CheckRecord beside it, which throws JsonError on such a value, so that the record is refused whole. A field that
 // content may only fill within a range declares it beside the record, in a RangesOf found by the record's type:
 //     inline auto RangesOf(const Milestone*) { return std::tuple{InRange(&Milestone::level, LEVEL)}; }
+// Where the values of a list or map field have a range, a CheckWritten(const Dictionary&, const Record*) beside the
+// record checks them as written, before any is built.
 namespace landslide
 {
 using Json = boost::json::value;
@@ -242,6 +244,8 @@ void ReadJson(const Json& json, T& value)
         const Dictionary& object = detail::ObjectOf(json);
         if constexpr (requires { RangesOf(&value); })
             detail::CheckFieldRanges<T>(object, RangesOf(&value));
+        if constexpr (requires { CheckWritten(object, &value); })
+            CheckWritten(object, &value);
         detail::ReadFields(object, value, detail::Fields<T>());
         if constexpr (requires { CheckRecord(value); })
             CheckRecord(value);

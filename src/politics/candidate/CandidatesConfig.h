@@ -82,6 +82,8 @@ inline auto RangesOf(const CandidatesConfig*)
                       InRange(&CandidatesConfig::electionGoalGrowth, ContentRanges::POSITIVE_AMOUNT)};
 }
 
+// Each amount of the seats' resources, before any is built: a few letters may name a number that takes long to build.
+void CheckWritten(const Dictionary& object, const CandidatesConfig*);
 // Refuses a level of the seats' resources that no campaign reaches, which would lift the bound of a save's levels
 // with it.
 void CheckRecord(const CandidatesConfig& config);

@@ -79,20 +79,25 @@ std::string FindNegativeAmount(const UserModel& model)
 }
 }
 
-// The seats' resources are listed from level 0, so the last entry is that of the level one below their count. A win
-// pays them, and no play can take away for one.
+// The seats' resources are listed from level 0, so the last entry is that of the level one below their count.
 void CheckRecord(const CandidatesConfig& config)
 {
     if (const auto& seats = config.electionEventResources; !seats.empty())
         CheckRange("The last level of electionEventResources", static_cast<int>(seats.size()) - 1,
                    ContentRanges::LEVEL);
-    for (const BigInteger& amount : config.electionEventResources)
-        CheckRange("An amount of electionEventResources", amount, ContentRanges::AMOUNT);
     for (const auto& [level, amount] : config.electionEpicResources)
-    {
         CheckRange("A level of electionEpicResources", level, ContentRanges::LEVEL);
-        CheckRange("An amount of electionEpicResources", amount, ContentRanges::AMOUNT);
-    }
+}
+
+// A win pays them, and no play can take away for one.
+void CheckWritten(const Dictionary& object, const CandidatesConfig*)
+{
+    if (const Json* seats = detail::FindField(object, "electionEventResources"); seats && seats->is_array())
+        for (const Json& amount : seats->get_array())
+            ReadInRange("An amount of electionEventResources", amount, ContentRanges::AMOUNT);
+    if (const Json* levels = detail::FindField(object, "electionEpicResources"); levels && levels->is_object())
+        for (const auto& [level, amount] : levels->get_object())
+            ReadInRange("An amount of electionEpicResources", amount, ContentRanges::AMOUNT);
 }
 
 ReachableValues ReachableValues::Of(const CandidatesConfig* candidates, const PoliticianSystemConfig* politicians)
