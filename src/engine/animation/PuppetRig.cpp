@@ -7,11 +7,25 @@ namespace landslide
 {
 namespace
 {
+// A file that cannot be read is named, as a version may carry it.
+template<class Record>
+void ReadFile(std::string_view name, Record& record)
+{
+    try
+    {
+        ReadJson(ParseJson(Assets::Resolve(name, AssetKind::Text).Read()), record);
+    }
+    catch (const std::exception& error)
+    {
+        Log::Error("The puppets' file {} cannot be read: {}", name, error.what());
+    }
+}
+
 PuppetRig LoadRig()
 {
     PuppetRig rig;
-    Guarded([&] { ReadJson(ParseJson(Assets::Resolve("puppet_rig", AssetKind::Text).Read()), rig); });
-    Guarded([&] { ReadJson(ParseJson(Assets::Resolve("puppet_skins", AssetKind::Text).Read()), rig.skins); });
+    ReadFile("puppet_rig", rig);
+    ReadFile("puppet_skins", rig.skins);
     return rig;
 }
 }
