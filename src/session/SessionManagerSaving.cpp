@@ -24,16 +24,24 @@ Wait NoWritePending()
     return Until([] { return !PlayFabManager::instance().updateUserData.IsPending(); });
 }
 
-BackendRecords RecordsToSave(const std::string& eventName)
+// None when the next launch would refuse the campaign or the world: what pays and what it paid for are written together.
+std::optional<BackendRecords> RecordsToSave(const std::string& eventName)
 {
-    BackendRecords data;
-    if (const UserModel& user = *UserManager::instance().GetDefaultGameModeUser();
-        SessionManager::instance().reachable.ReadsBack(user, SessionManager::USER_KEY))
-        data[SessionManager::USER_KEY] = UserModel::Serialize(user);
-    for (auto& [key, text] : UserEventManager::instance().GetRecordsToSave(eventName))
+    const UserModel& user = *UserManager::instance().GetDefaultGameModeUser();
+    if (!SessionManager::instance().reachable.ReadsBack(user, SessionManager::USER_KEY))
+        return std::nullopt;
+    std::optional<StringMap<std::string>> world = UserEventManager::instance().GetRecordsToSave(eventName);
+    if (!world)
+        return std::nullopt;
+    BackendRecords data{{SessionManager::USER_KEY, UserModel::Serialize(user)}};
+    for (auto& [key, text] : *world)
         data[key] = std::move(text);
     return data;
 }
+
+// The game never makes such a save; the player is told that the play since the last one is not kept.
+const BackendError REFUSED_SAVE{BackendErrorCode::StorageFailure,
+                                "The save holds a value that the next launch refuses."};
 
 // Worked out from the record as it is stored at the write, which another writer may change at any moment.
 BackendEdits EditsToSave()
@@ -162,7 +170,7 @@ Task SessionManager::SaveToDevice()
     const std::vector<Callback<>> deeds = TakeDeedsToFollow();
     const UserModel& user = *UserManager::instance().GetDefaultGameModeUser();
     if (!reachable.ReadsBack(user, USER_KEY))
-        co_return;
+        co_return co_await HandlePlayFabError(REFUSED_SAVE);
     if (SetLocalStorageUser(UserModel::Serialize(user)))
         co_return Follow(deeds);
     co_await HandlePlayFabError(BackendError{BackendErrorCode::StorageFailure, "The preferences cannot be written."});
@@ -175,12 +183,18 @@ Task SessionManager::SaveToBackend(bool forceUpdate, SavedEvent event)
         co_await NoWritePending();
     SetLastSaveTime();
     const UserEventManager& events = UserEventManager::instance();
-    BackendRecords data = RecordsToSave(event == SavedEvent::Activated ? events.GetActivatedScheduleName()
-                                                                       : events.GetEligibleScheduleName());
+    std::optional<BackendRecords> data = RecordsToSave(
+        event == SavedEvent::Activated ? events.GetActivatedScheduleName() : events.GetEligibleScheduleName());
+    if (!data)
+    {
+        // As after a write that failed, what was to follow the save is not told of.
+        TakeDeedsToFollow();
+        co_return co_await HandlePlayFabError(REFUSED_SAVE);
+    }
     BackendEdits edits = EditsToSave();
-    const std::vector<std::string> pruned = TakeKeysToPrune(data, edits);
+    const std::vector<std::string> pruned = TakeKeysToPrune(*data, edits);
     const std::vector<Callback<>> deeds = TakeDeedsToFollow();
-    co_await WriteUserData(std::move(data), pruned, std::move(edits), forceUpdate);
+    co_await WriteUserData(std::move(*data), pruned, std::move(edits), forceUpdate);
     Follow(deeds);
     if (!pruned.empty())
         PlayFabManager::instance().WritePlayerEvent("player_removed_keys", {{"KeysRemoved", WriteJson(pruned)}});

@@ -162,6 +162,24 @@ TEST_F(InboxTest, AClaimThatCouldNotBeSavedComesBackUnpaidAndUnlogged)
     EXPECT_EQ(backend().playerEvents.Read("player_claimed_inbox_item").size(), 1);
 }
 
+// The claim and what it paid are written together or not at all, and the player is told.
+TEST_F(InboxTest, AClaimWhoseCampaignTheNextLaunchWouldRefuseIsNotTakenOut)
+{
+    LaunchWith(R"("100": )" + Gift(25));
+    ExpectError("timers.calendarMovedBack is -1");
+    users().SetTimer(TimerKey::CALENDAR_MOVED_BACK, -1);
+    inbox().ClaimInboxItem("100");
+    PlayUntil([this] { return IsShown("AlertDialog"); });
+    Tap("AlertDialog/okButton");
+    WaitUntilReady();
+    EXPECT_EQ(Gold(), goldAtStart);
+    EXPECT_THAT(StoredData().at("inbox"), HasSubstr("100"));
+
+    Claim("100");
+    EXPECT_EQ(Gold(), goldAtStart + 25);
+    EXPECT_THAT(StoredData().at("inbox"), Not(HasSubstr("100")));
+}
+
 TEST_F(InboxTest, AnUnreadableInboxIsLeftAlone)
 {
     ExpectError("");

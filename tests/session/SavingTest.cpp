@@ -528,6 +528,9 @@ TEST_F(SavingTest, AModelThatTheNextLaunchWouldRefuseIsNeverWritten)
     users().SetTimer(TimerKey::CALENDAR_MOVED_BACK, -1);
     users().SetCounter("pies", 4);
     Save();
+    CloseAlert("StorageTrouble");
+    WaitUntilReady();
+    EXPECT_EQ(users().GetCounter("pies"), 3);
     EXPECT_EQ(StoredCounter("pies"), 3);
     Relaunch();
     EXPECT_EQ(users().GetCounter("pies"), 3);

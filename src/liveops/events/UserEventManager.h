@@ -66,8 +66,8 @@ public:
     UserModel* GetActivatedEventUserModel();
     UserModel* GetEligibleEventUserModel() { return GetEventUserModel(GetEligibleScheduleName()); }
     UserModel* GetLastEligibleEventUserModel();
-    // The player-data records that save one world.
-    StringMap<std::string> GetRecordsToSave(const std::string& scheduleName);
+    // The player-data records that save one world; none when the next launch would refuse the world.
+    std::optional<StringMap<std::string>> GetRecordsToSave(const std::string& scheduleName);
     void LoadUserEventModelsFromPlayFabUserData();
     void ResetAllEventUserModels();
     void ReloadEventUserModelsOnNextInit();

@@ -57,16 +57,16 @@ UserModel* UserEventManager::GetLastEligibleEventUserModel()
 }
 
 // Until the stored models have been loaded, a fresh one must not take the place of any.
-StringMap<std::string> UserEventManager::GetRecordsToSave(const std::string& scheduleName)
+std::optional<StringMap<std::string>> UserEventManager::GetRecordsToSave(const std::string& scheduleName)
 {
     UserModel* model = m_loadEventUserModelsOnNextInit ? nullptr : GetEventUserModel(scheduleName);
     if (!model)
-        return {};
+        return StringMap<std::string>();
     // As the campaign does, so that a later move of the calendar can tell whether it took the world back.
     model->timers[TimerKey::SAVED_AT] = TimeManager::instance().GetGlobalSavedAtTime();
-    StringMap<std::string> records;
-    if (ReachableIn(scheduleName).ReadsBack(*model, scheduleName))
-        records[scheduleName] = UserModel::Serialize(*model);
+    if (!ReachableIn(scheduleName).ReadsBack(*model, scheduleName))
+        return std::nullopt;
+    StringMap<std::string> records{{scheduleName, UserModel::Serialize(*model)}};
     if (const std::string* unreadable = m_unreadableModels.Find(scheduleName))
         records[KeyToSetAside(scheduleName)] = *unreadable;
     m_unreadableModels.erase(scheduleName);
