@@ -293,33 +293,37 @@ TEST_F(ShippedTextTest, NoTextReadsLikeADevelopersNote)
         EXPECT_FALSE(std::regex_search(row, note)) << row;
 }
 
-// A count of 1 takes the singular, whichever placeholder holds it.
+// A count of 1 takes the singular, whichever placeholder holds it. The whole text is compared, as "1 follower" is
+// also the start of "1 followers".
 TEST_F(TextTest, ACountOfOneTakesTheSingular)
 {
     Launch();
     const std::tuple<const char*, Replacements, const char*> cases[] = {
-        {"PrestigeFirstRetirement", {{"progress", "1"}, {"required", "4"}}, "<b>1</b> follower is waiting."},
-        {"PrestigeFirstRetirement", {{"progress", "2"}, {"required", "3"}}, "<b>2</b> followers are waiting."},
+        {"PrestigeFirstRetirement",
+         {{"progress", "1"}, {"required", "4"}},
+         "<b>1</b> follower is waiting. Win <b>4</b> more and you can retire."},
+        {"PrestigeFirstRetirement",
+         {{"progress", "2"}, {"required", "3"}},
+         "<b>2</b> followers are waiting. Win <b>3</b> more and you can retire."},
         {"RetireBonus_influencer",
          {{"prestige", "1"}, {"bonus", "3"}, {"points", "1"}},
-         "for <b>1</b> new follower, <b>+3%</b> income and <b>1</b> endorsement point."},
+         "Retire now for <b>1</b> new follower, <b>+3%</b> income and <b>1</b> endorsement point."},
         {"RetireBonus_influencer",
          {{"prestige", "1.5K"}, {"bonus", "3"}, {"points", "0"}},
-         "for <b>1.5K</b> new followers, <b>+3%</b> income and <b>0</b> endorsement points."},
+         "Retire now for <b>1.5K</b> new followers, <b>+3%</b> income and <b>0</b> endorsement points."},
         {"RetirementDialog_NewFollowers", {{"count", "1"}}, "+1 follower"},
+        {"RetirementDialog_EndorsementPoints_influencer", {{"points", "1"}}, "+1 endorsement point"},
         {"PrestigeCount", {{"prestige", "1"}}, "1 follower"},
-        {"endorsements_available_and_total", {{"available", "0"}, {"total", "1"}}, "of 1 point to spend"},
+        {"endorsements_available_and_total", {{"available", "0"}, {"total", "1"}}, "<b>0</b> of 1 point to spend"},
         {"effect_desc_add_staffers", {{"amount", "1"}}, "+1 staffer who taps for you"},
         {"prereq_stafferAmount", {{"amount", "1"}}, "Hire 1 staffer"},
         {"prereq_trophyAmount", {{"amount", "1"}}, "Win 1 trophy"},
-        {"ConfirmMessage_CraftMax", {{"recipe", "Tea"}, {"amount", "1"}}, "Make Tea 1 time?"},
+        {"ConfirmMessage_CraftMax",
+         {{"recipe", "Tea"}, {"amount", "1"}},
+         "Make Tea 1 time? That is as many as we can manage."},
     };
     for (const auto& [key, replacements, expected] : cases)
-    {
-        const std::string text = Localize(key, replacements);
-        EXPECT_THAT(text, testing::HasSubstr(expected)) << key;
-        EXPECT_THAT(text, testing::Not(testing::HasSubstr("{{"))) << key;
-    }
+        EXPECT_EQ(Localize(key, replacements), expected) << key;
 }
 }
 }
