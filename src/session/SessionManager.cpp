@@ -30,6 +30,7 @@ void SessionManager::Update()
 {
     if (!IsRunning())
         return;
+    TellUnwrittenPreferences();
     RunSaveTimers();
     PollTitleData();
 }

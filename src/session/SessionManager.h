@@ -157,6 +157,7 @@ private:
     void OnLocalizationUpdated();
     Task ScheduleLocalNotificationsWhenReady();
     void WarnNotInitialized() const;
+    void TellUnwrittenPreferences();
     void RunSaveTimers();
     Task Save(Callback<> successCallback, bool forceSave, bool forceUpdate, SavedEvent event);
     Task SaveToDevice();

@@ -2,6 +2,7 @@
 
 #include "core/storage/LocalStorage.h"
 #include "core/time/TimeManager.h"
+#include "engine/storage/Preferences.h"
 #include "engine/time/Time.h"
 #include "liveops/events/UserEventManager.h"
 #include "liveops/inbox/InboxManager.h"
@@ -9,10 +10,40 @@
 #include "session/platform/PlatformUtil.h"
 #include "session/user/UserManager.h"
 
+#include <cerrno>
+
 namespace landslide
 {
 namespace
 {
+// The cause that the storage alert names, from the reason the system gave. A file past its limit is kept no more than
+// on a full disk.
+BackendErrorCode CauseOf(std::error_code failed)
+{
+    using enum BackendErrorCode;
+    switch (failed.value())
+    {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return StorageFull;
+    case EROFS:
+        return StorageReadOnly;
+    case EACCES:
+    case EPERM:
+        return StorageDenied;
+    case ENOENT:
+        return StorageFolderGone;
+    default:
+        return StorageFailure;
+    }
+}
+
+BackendError PreferencesNotWritten(std::error_code failed)
+{
+    return {CauseOf(failed), fmt::format("The preferences cannot be written: {}.", failed.message())};
+}
+
 // Counted from the mark or from the last save, whichever is later.
 float TimeRemaining(double mark, double lastSaveTime, float period)
 {
@@ -127,6 +158,14 @@ float SessionManager::GetTimeSinceLastSave() const
     return lastSaveTime > 0 ? static_cast<float>(Time::RealTime() - lastSaveTime) : 0;
 }
 
+// What the device keeps beside the save (settings, achievements, accounts) would be lost at quit without a word, as a
+// save that fails would be.
+void SessionManager::TellUnwrittenPreferences()
+{
+    if (const std::error_code failed = Preferences::TakeFailure())
+        StartTask(HandlePlayFabError(PreferencesNotWritten(failed)));
+}
+
 void SessionManager::RunSaveTimers()
 {
     const bool neverSaved = loadContext == LoadContext::NewUser && lastSaveTime <= 0 && !savingUser();
@@ -173,7 +212,9 @@ Task SessionManager::SaveToDevice()
         co_return co_await HandlePlayFabError(REFUSED_SAVE);
     if (SetLocalStorageUser(UserModel::Serialize(user)))
         co_return Follow(deeds);
-    co_await HandlePlayFabError(BackendError{BackendErrorCode::StorageFailure, "The preferences cannot be written."});
+    // Told here, and not again by the next frame.
+    Preferences::TakeFailure();
+    co_await HandlePlayFabError(PreferencesNotWritten(Preferences::Failure()));
 }
 
 // One that is put off behind a write saves the model as it is when its turn comes.

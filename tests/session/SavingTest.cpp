@@ -1,6 +1,7 @@
 #include "core/time/TimeManager.h"
 #include "economy/resources/ResourceManager.h"
 #include "engine/Engine.h"
+#include "engine/storage/Preferences.h"
 #include "politics/candidate/CandidateManager.h"
 #include "support/FailingDisk.h"
 #include "support/SessionTest.h"
@@ -404,6 +405,44 @@ TEST_F(StorageTroubleTest, AFolderDeletedWhileTheGameRunsIsToldAtTheNextSave)
     CloseStorageAlert("StorageFolderGone", [] { EXPECT_EQ(users().GetCounter("pies"), 3); });
     CloseStorageAlert("StorageFolderGone");
     Quit();
+}
+
+// The campaign's save fits where the preferences do not. The player is told once when their writes begin to fail, not
+// again while the disk stays full, and once more when they fail again after one was written.
+TEST_F(StorageTroubleTest, PreferencesThatDoNotFitAreToldOncePerFailureAndKeptUntilThereIsRoom)
+{
+    LaunchAndSettle();
+    Save();
+    const std::filesystem::path file = DataFolder() / "preferences.json";
+    std::uintmax_t largest = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(DataFolder()))
+        largest = std::max(largest, entry.is_regular_file() ? entry.file_size() : 0);
+    // Room for the backend's files to grow, but not for the preferences.
+    const std::uintmax_t room = largest + 1'000'000;
+    const std::string large(room, 'x');
+    const std::string seen = LocalStorage::GetHasSeenKey("pies");
+    const std::string kept = LocalStorage::GetLastSeenKey("pies");
+    for (const int failure : {1, 2})
+    {
+        const std::string before = Asset::FromFile(file).Read();
+        {
+            FullDisk disk(room);
+            LocalStorage::Set(kept, large + std::to_string(failure));
+            CloseStorageAlert("StorageFull");
+            WaitUntilReady();
+            LocalStorage::SetInt(seen, failure);
+            users().SetCounter("pies", failure);
+            Save();
+            Play(5);
+            EXPECT_FALSE(IsShown("AlertDialog")) << failure;
+            EXPECT_EQ(StoredCounter("pies"), failure);
+            EXPECT_EQ(Asset::FromFile(file).Read(), before) << failure;
+        }
+        ASSERT_TRUE(LocalStorage::Save());
+    }
+    Preferences::Open(file);
+    EXPECT_EQ(LocalStorage::Get(kept, ""), large + "2");
+    EXPECT_EQ(LocalStorage::Get(seen, 0), 2);
 }
 
 // The window stays until the player has read that the play since the last save is lost, and closes after.

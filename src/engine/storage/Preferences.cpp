@@ -4,6 +4,8 @@
 #include "engine/resources/Assets.h"
 #include "engine/storage/Files.h"
 
+#include <utility>
+
 namespace landslide::Preferences
 {
 namespace
@@ -11,6 +13,8 @@ namespace
 std::filesystem::path location;
 Dictionary entries;
 bool changed = false;
+std::error_code failure;
+bool failureTold = true;
 
 void Set(std::string_view key, Json value)
 {
@@ -42,6 +46,8 @@ void Open(const std::filesystem::path& file)
     location = file;
     entries.clear();
     changed = false;
+    failure = {};
+    failureTold = true;
     try
     {
         if (std::filesystem::exists(file))
@@ -117,9 +123,24 @@ bool Save()
     if (const std::error_code failed = WriteFileAtomically(location, FormatJson(entries)))
     {
         Log::Warning("The preferences cannot be written: {}.", failed.message());
+        // Only the first of the failures that follow a write is news.
+        if (!failure)
+            failureTold = false;
+        failure = failed;
         return false;
     }
     changed = false;
+    failure = {};
     return true;
+}
+
+std::error_code Failure()
+{
+    return failure;
+}
+
+std::error_code TakeFailure()
+{
+    return std::exchange(failureTold, true) ? std::error_code() : failure;
 }
 }

@@ -3,6 +3,7 @@
 #include "engine/json/Json.h"
 
 #include <filesystem>
+#include <system_error>
 
 // The device's key-value store. An entry of another type than the one asked for reads as absent.
 namespace landslide::Preferences
@@ -26,4 +27,8 @@ void DeleteAll();
 
 // Makes the changes durable, and says whether they are.
 bool Save();
+// Why the last write failed; nothing once one is written.
+std::error_code Failure();
+// The failure once, when the writes begin to fail: while the disk stays full, the writes that keep failing are no news.
+std::error_code TakeFailure();
 }
