@@ -401,6 +401,8 @@ TEST_F(StorageTroubleTest, AFolderDeletedWhileTheGameRunsIsToldAtTheNextSave)
     std::filesystem::remove_all(DataFolder());
     users().SetCounter("pies", 3);
     session().SaveUserImmediately();
+    PlayUntil([&] { return IsShown("AlertDialog"); });
+    EXPECT_THAT(TextsIn(Find("AlertDialog")), testing::Not(testing::HasSubstr(Localize("StorageKept"))));
     CloseStorageAlert("StorageFolderGone", [] { EXPECT_EQ(users().GetCounter("pies"), 3); });
     CloseStorageAlert("StorageFolderGone");
     Quit();
@@ -544,6 +546,7 @@ TEST_P(SavingScreens, StorageTrouble)
         ExpectTexts("AlertDialog", {{"titleText", "Filing Cabinet Jammed"},
                                     {"alertMessage", Localize("AlertMessage_StorageTrouble",
                                                               {{"cause", Localize("StorageTrouble_" + cause)},
+                                                               {"kept", Localize("StorageKept")},
                                                                {"remedy", Localize("StorageRemedy_" + cause)}})},
                                     {"okButton", "OK"}});
         Screenshot(screenshot);
