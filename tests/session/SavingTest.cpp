@@ -446,6 +446,7 @@ TEST_F(StorageTroubleTest, TheAlertStandsAloneAndThePlayItTookBackIsNotToldOfAft
     Play(2);
     EXPECT_FALSE(IsShown("FancyAlertDialog"));
     EXPECT_EQ(ResourceManager::instance().GetResource(ResourceType::PREMIUM), 1000);
+    EXPECT_TRUE(backend().playerEvents.Read("player_purchased_shop_item").empty());
 }
 
 TEST_F(SavingTest, WithTheBackendOffTheDeviceKeepsTheSaveAndGuardsADamagedOne)
