@@ -429,6 +429,18 @@ TEST_F(StorageTroubleTest, AQuitWhoseSaveFailsSaysSoBeforeTheWindowCloses)
     EXPECT_EQ(users().GetCounter("pies"), 3);
 }
 
+// The window's close button, pressed again over the alert, closes it: the player has chosen to go without reading.
+TEST_F(StorageTroubleTest, AQuitAskedForAgainOverItsAlertCloses)
+{
+    LaunchAndSettle();
+    backend().faults.Fail("UpdateUserData", StorageFull);
+    Engine::Quit();
+    PlayUntil([&] { return IsShown("AlertDialog"); });
+    Engine::Quit();
+    Play(1);
+    EXPECT_TRUE(Engine::Current().HasQuit());
+}
+
 // The narrator's word on a purchase that the disk refused would stand over the alert, and speak again after it.
 TEST_F(StorageTroubleTest, TheAlertStandsAloneAndThePlayItTookBackIsNotToldOfAfter)
 {
