@@ -117,8 +117,9 @@ void Engine::Render()
 void Engine::Quit()
 {
     State& state = *Current().m_state;
+    // Asked for again while a task holds it, the player has chosen to go without waiting.
     if (state.quitDeadline)
-        return;
+        return state.quitHolds.clear();
     state.quitDeadline = Time::RealTime() + QUIT_PATIENCE_SECONDS;
     state.scene->NotifyQuit();
 }

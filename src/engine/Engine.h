@@ -54,7 +54,7 @@ public:
     static void Quit();
     static void FinishBeforeQuit(TaskHandle task);
     // A task that waits for the player, as an alert does, holds the quit for as long as it runs, past that time,
-    // unless the quit came from a signal.
+    // unless the quit came from a signal or is asked for again.
     static void HoldQuitFor(TaskHandle task);
 
     void LoadScene(std::function<void()> build);

@@ -72,6 +72,8 @@ public:
     // Runs once a save holds the model as it is now, and is dropped with the model when that save fails: what the
     // device keeps or tells apart from the save (achievements, analytics, leaderboards) follows only what was kept.
     void WhenSaved(Callback<> deed);
+    // The record of a payment, which a save that fails takes back with the payment.
+    void WritePlayerEventWhenSaved(std::string eventName, Dictionary body);
     void ResetUser();
 
     float GetQueueSavePeriod() const { return config ? config->queueSavePeriod : 0; }

@@ -31,6 +31,15 @@ StringMap<std::string> RequiredClient(const std::string& clientVersion)
     }
 }
 
+// A folder that was deleted took the save with it.
+Replacements StorageTroubleTexts(BackendErrorCode code, bool quitting)
+{
+    const std::string cause = EnumName(code);
+    return {{"cause", Localize("StorageTrouble_" + cause)},
+            {"kept", Localize(code == BackendErrorCode::StorageFolderGone ? "StorageKept_" + cause : "StorageKept")},
+            {"remedy", Localize(quitting ? "StorageRemedy_Quitting" : "StorageRemedy_" + cause)}};
+}
+
 // An interface that is half built would go on to lift the loading panel, with pages that nothing rebuilds.
 void AbandonRestart()
 {
@@ -115,10 +124,7 @@ Task SessionManager::HandlePlayFabError(std::optional<BackendError> error)
     // The save is whole, and the next try may find the trouble gone.
     else if (code == StorageFull || code == StorageReadOnly || code == StorageFolderReadOnly || code == StorageDenied ||
              code == StorageFailure || code == StorageOutdated || code == StorageFolderGone)
-        co_await DisplayRestartAlert(
-            STORAGE_TROUBLE_ALERT,
-            {{"cause", Localize("StorageTrouble_" + EnumName(code))},
-             {"remedy", Localize(m_quitting ? "StorageRemedy_Quitting" : "StorageRemedy_" + EnumName(code))}});
+        co_await DisplayRestartAlert(STORAGE_TROUBLE_ALERT, StorageTroubleTexts(code, m_quitting));
     else
         co_await DisplayRestartAlert("ConnectionError");
 }

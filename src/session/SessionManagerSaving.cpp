@@ -128,6 +128,12 @@ void SessionManager::WhenSaved(Callback<> deed)
     m_whenSaved.push_back(std::move(deed));
 }
 
+void SessionManager::WritePlayerEventWhenSaved(std::string eventName, Dictionary body)
+{
+    WhenSaved(Callback<>::Unowned([eventName = std::move(eventName), body = std::move(body)]
+                                  { PlayFabManager::instance().WritePlayerEvent(eventName, body); }));
+}
+
 void SessionManager::Follow(const std::vector<Callback<>>& deeds)
 {
     for (const Callback<>& deed : deeds)

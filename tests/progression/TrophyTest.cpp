@@ -86,6 +86,9 @@ TEST_F(TrophyTest, OnePassRaisesEveryTierThatIsMetAndOneClaimPaysThemOnce)
     EXPECT_FALSE(Trophies().ClaimTrophy(Entry("cup")));
     Play(1.1);
     EXPECT_EQ(Gold(), before + 3);
+    // Recorded with the save that keeps the claim.
+    SessionManager::instance().SaveUserImmediately();
+    PlayUntil([] { return !SessionManager::instance().savingUser(); });
     EXPECT_EQ(backend().playerEvents.Read("player_claimed_trophy_reward").size(), 2u);
     EXPECT_TRUE(PrerequisiteHelper::CheckPrerequisite({{"type", "trophyClaimed"}, {"string", "cup"}, {"int", 2}}));
     EXPECT_FALSE(PrerequisiteHelper::CheckPrerequisite({{"type", "trophyAmount"}, {"string", "Trophy"}, {"int", 3}}));

@@ -402,6 +402,8 @@ TEST_F(StorageTroubleTest, AFolderDeletedWhileTheGameRunsIsToldAtTheNextSave)
     std::filesystem::remove_all(DataFolder());
     users().SetCounter("pies", 3);
     session().SaveUserImmediately();
+    PlayUntil([&] { return IsShown("AlertDialog"); });
+    EXPECT_THAT(TextsIn(Find("AlertDialog")), testing::Not(testing::HasSubstr(Localize("StorageKept"))));
     CloseStorageAlert("StorageFolderGone", [] { EXPECT_EQ(users().GetCounter("pies"), 3); });
     CloseStorageAlert("StorageFolderGone");
     Quit();
@@ -466,6 +468,18 @@ TEST_F(StorageTroubleTest, AQuitWhoseSaveFailsSaysSoBeforeTheWindowCloses)
     EXPECT_EQ(users().GetCounter("pies"), 3);
 }
 
+// The window's close button, pressed again over the alert, closes it: the player has chosen to go without reading.
+TEST_F(StorageTroubleTest, AQuitAskedForAgainOverItsAlertCloses)
+{
+    LaunchAndSettle();
+    backend().faults.Fail("UpdateUserData", StorageFull);
+    Engine::Quit();
+    PlayUntil([&] { return IsShown("AlertDialog"); });
+    Engine::Quit();
+    Play(1);
+    EXPECT_TRUE(Engine::Current().HasQuit());
+}
+
 // The narrator's word on a purchase that the disk refused would stand over the alert, and speak again after it.
 TEST_F(StorageTroubleTest, TheAlertStandsAloneAndThePlayItTookBackIsNotToldOfAfter)
 {
@@ -483,6 +497,7 @@ TEST_F(StorageTroubleTest, TheAlertStandsAloneAndThePlayItTookBackIsNotToldOfAft
     Play(2);
     EXPECT_FALSE(IsShown("FancyAlertDialog"));
     EXPECT_EQ(ResourceManager::instance().GetResource(ResourceType::PREMIUM), 1000);
+    EXPECT_TRUE(backend().playerEvents.Read("player_purchased_shop_item").empty());
 }
 
 TEST_F(SavingTest, WithTheBackendOffTheDeviceKeepsTheSaveAndGuardsADamagedOne)
@@ -586,6 +601,7 @@ TEST_P(SavingScreens, StorageTrouble)
         ExpectTexts("AlertDialog", {{"titleText", "Filing Cabinet Jammed"},
                                     {"alertMessage", Localize("AlertMessage_StorageTrouble",
                                                               {{"cause", Localize("StorageTrouble_" + cause)},
+                                                               {"kept", Localize("StorageKept")},
                                                                {"remedy", Localize("StorageRemedy_" + cause)}})},
                                     {"okButton", "OK"}});
         Screenshot(screenshot);

@@ -8,7 +8,6 @@
 #include "services/ads/AdService.h"
 #include "session/SessionManager.h"
 #include "session/analytics/AnalyticsHelper.h"
-#include "session/backend/PlayFabManager.h"
 #include "session/publisher/BrimwellManager.h"
 #include "shop/catalogue/ShopConfig.h"
 #include "ui/dialogs/DialogHelper.h"
@@ -146,7 +145,7 @@ void AdManager::GrantOfferWallCredits(int credits)
     RewardHelper::ApplyRewards(rewards);
     SessionManager::instance().SaveUserImmediately();
     AnalyticsHelper::TrackEvent(economyRecord);
-    PlayFabManager::instance().WritePlayerEvent("player_credited_offerwall", record);
+    SessionManager::instance().WritePlayerEventWhenSaved("player_credited_offerwall", record);
 }
 
 bool AdManager::IsOfferWallPromoActive() const

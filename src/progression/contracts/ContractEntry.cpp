@@ -4,8 +4,8 @@
 #include "politics/candidate/CandidateManager.h"
 #include "progression/contracts/ContractsManager.h"
 #include "rules/rewards/RewardHelper.h"
+#include "session/SessionManager.h"
 #include "session/analytics/AnalyticsHelper.h"
-#include "session/backend/PlayFabManager.h"
 
 namespace landslide
 {
@@ -53,8 +53,8 @@ bool ContractEntry::ClaimRewards()
 
 void ContractEntry::Pay(const RewardConfig& reward, int tier) const
 {
-    PlayFabManager::instance().WritePlayerEvent("player_claimed_contract_reward",
-                                                {{"ContractName", name}, {"ContractReward", WriteJson(reward)}});
+    SessionManager::instance().WritePlayerEventWhenSaved(
+        "player_claimed_contract_reward", {{"ContractName", name}, {"ContractReward", WriteJson(reward)}});
     RewardHelper::ApplyReward(reward);
     TrackClaimContract(tier);
 }

@@ -3,7 +3,7 @@
 #include "core/localization/LocalizationManager.h"
 #include "progression/trophies/TrophyManager.h"
 #include "rules/rewards/RewardHelper.h"
-#include "session/backend/PlayFabManager.h"
+#include "session/SessionManager.h"
 
 namespace landslide
 {
@@ -25,8 +25,8 @@ bool TrophyEntry::UpdateProgress()
 
 void TrophyEntry::Pay(const RewardConfig& reward, int) const
 {
-    PlayFabManager::instance().WritePlayerEvent("player_claimed_trophy_reward",
-                                                {{"TrophyName", name}, {"TrophyReward", WriteJson(reward)}});
+    SessionManager::instance().WritePlayerEventWhenSaved("player_claimed_trophy_reward",
+                                                         {{"TrophyName", name}, {"TrophyReward", WriteJson(reward)}});
     RewardHelper::ApplyReward(reward);
 }
 

@@ -13,7 +13,6 @@
 #include "rules/rewards/RewardHelper.h"
 #include "session/SessionManager.h"
 #include "session/analytics/AnalyticsHelper.h"
-#include "session/backend/PlayFabManager.h"
 #include "shop/boxes/GachaBoxManager.h"
 #include "shop/contractshop/ContractGroupPurchaseDialog.h"
 #include "shop/purchases/IAPManager.h"
@@ -325,6 +324,7 @@ void ShopManager::SendToGold()
 
 void ShopManager::SendShopItemPurchasedPlayerEvent(const ShopItemConfig& item)
 {
-    PlayFabManager::instance().WritePlayerEvent("player_purchased_shop_item", {{"shopItemConfig", WriteJson(item)}});
+    SessionManager::instance().WritePlayerEventWhenSaved("player_purchased_shop_item",
+                                                         {{"shopItemConfig", WriteJson(item)}});
 }
 }

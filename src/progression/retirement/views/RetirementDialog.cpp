@@ -10,7 +10,6 @@
 #include "politics/endorsements/EndorsementManager.h"
 #include "progression/retirement/RetirementManager.h"
 #include "session/SessionManager.h"
-#include "session/backend/PlayFabManager.h"
 #include "shop/catalogue/ShopManager.h"
 #include "ui/UIUtil.h"
 
@@ -26,7 +25,7 @@ const ShopItemConfig* ClaimItem()
 // The item's reward has paid the bank out by now.
 void FinishClaim(const ShopItemConfig& item, const BigInteger& bankShown)
 {
-    PlayFabManager::instance().WritePlayerEvent(
+    SessionManager::instance().WritePlayerEventWhenSaved(
         "player_claimed_followers",
         {{"gameMode", GameManager::instance().GetGameModeCommonProps()},
          {"shopItemConfig", WriteJson(item)},
