@@ -68,6 +68,17 @@ TEST_P(EventScreens, APlayerJoinsLeavesReturnsAndIsPaidOnce)
     // The hourglasses look alike, so each names the income that it pays.
     for (const auto& [pack, period] : {std::pair{"TimeWarpPack15Minutes", "15m"}, {"TimeWarpPack4Hours", "4h"}})
         EXPECT_EQ(TextOf(std::string(pack) + "Button/periodLabel"), period);
+    // A pack's price out of the Gold's reach looks so, until the Gold is there.
+    const auto dimmed = [&](const std::string& pack) { return Find(pack + "Button/button").Get<bool>("dimmed"); };
+    const BigInteger goldBefore = Owned("Premium");
+    ResourceManager::instance().SetResource("Premium", 5);
+    Play(1);
+    EXPECT_FALSE(dimmed("TimeWarpPack15Minutes"));
+    EXPECT_TRUE(dimmed("TimeWarpPack1Hour") && dimmed("TimeWarpPack4Hours"));
+    ResourceManager::instance().SetResource("Premium", 1000);
+    Play(1);
+    EXPECT_FALSE(dimmed("TimeWarpPack1Hour") || dimmed("TimeWarpPack4Hours"));
+    ResourceManager::instance().SetResource("Premium", goldBefore);
     Play(5);
     Screenshot("event-time-warps");
     Play(15, 0.25);

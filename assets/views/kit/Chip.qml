@@ -8,9 +8,11 @@ Item {
     property alias icon: picture.sprite
     property alias key: label.key
     property alias markup: label.markup
-    property alias color: pill.color
     // For a cream or white ground.
     property bool pale: false
+    property color color: pale ? Theme.sand : Theme.ink
+    // A price out of reach, as on a dimmed Button: a tap still says what is missing.
+    property bool dimmed: false
     readonly property alias iconItem: picture
     readonly property alias labelItem: label
 
@@ -23,7 +25,7 @@ Item {
         anchors.fill: parent
         anchors.margins: chip.height * 0.08
         radius: height / 2
-        color: chip.pale ? Theme.sand : Theme.ink
+        color: chip.dimmed ? Theme.light(Theme.grey) : chip.color
     }
 
     Picture { id: picture; width: chip.height; height: chip.height }
@@ -36,7 +38,7 @@ Item {
         height: chip.height
         look: "number"
         font.pixelSize: chip.height * 0.48
-        light: !chip.pale
+        light: !chip.pale && !chip.dimmed
         centered: true
     }
 }

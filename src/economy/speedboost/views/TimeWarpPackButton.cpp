@@ -5,6 +5,7 @@
 #include "core/localization/LocalizationManager.h"
 #include "core/time/TimeUtil.h"
 #include "economy/idle/IdleManager.h"
+#include "economy/resources/ResourceManager.h"
 #include "economy/speedboost/InvestmentSpeedBoostManager.h"
 #include "engine/scene/Binder.h"
 #include "rules/rewards/RewardHelper.h"
@@ -54,6 +55,15 @@ void TimeWarpPackButton::RefreshPack() const
     m_button.SetActive(owned < 1);
     m_amountLabel.SetText(std::to_string(owned));
     m_costLabel.SetText(m_shopItemConfig->GetCurrentResourceCost().ToString());
+    ShowReach();
+}
+
+// A price out of reach looks so; a tap still says what is missing.
+void TimeWarpPackButton::ShowReach() const
+{
+    if (m_shopItemConfig)
+        m_button.Set("dimmed", !ResourceManager::instance().HasResourceAmount(
+                                   m_shopItemConfig->resourceType, m_shopItemConfig->GetCurrentResourceCost()));
 }
 
 void TimeWarpPackButton::OnClick()

@@ -19,6 +19,9 @@ public:
 
 private:
     void Bind(Binder& binder) override;
+    // The Gold may come while the bar is shown.
+    void Update() override { ShowReach(); }
+    void ShowReach() const;
     int Owned() const;
     void TryToUseWarpPack();
     void OnTimeWarpExecuted(bool success) const;
