@@ -146,6 +146,7 @@ private:
     void CompleteMigration(const std::string& anonCustomID);
     TaskHandle StartLink();
     void OnBrimwellGameAuthChanged();
+    Task RestartForAnotherPlayer();
     void OnLinkBrimwellSuccess();
     void OnLinkBrimwellError(const BackendError& error);
     void UpdateDisplayName();

@@ -205,7 +205,7 @@ void SessionManager::OnBrimwellGameAuthChanged()
     if (backend.authContext == PlayFabManager::AuthContext::Brimwell)
     {
         LocalStorage::Set(SIGNED_OUT_KEY, BrimwellManager::instance().isGuest);
-        RestartSession();
+        StartTask(RestartForAnotherPlayer());
     }
     else if (BrimwellManager::instance().isGuest)
         Log::Warning("Auth changed but user is still a guest.");
@@ -213,6 +213,14 @@ void SessionManager::OnBrimwellGameAuthChanged()
         Log::Warning("Link request is pending.");
     else
         StartLink();
+}
+
+// The backend still holds the login of the player who leaves, so the play since the last save is theirs to keep. A save
+// that fails shows its alert, and closing that restarts.
+Task SessionManager::RestartForAnotherPlayer()
+{
+    co_await SaveOnLeaving();
+    RestartSession();
 }
 
 void SessionManager::OnLinkBrimwellSuccess()

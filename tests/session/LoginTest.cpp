@@ -79,6 +79,8 @@ TEST_F(LoginTest, SigningInKeepsTheCampaignAndSigningOutLeavesItWaiting)
     Relaunch();
     EXPECT_EQ(client().playFabId, player);
     EXPECT_EQ(session().GetDisplayName(), "Ada");
+    // Play since the last save goes with the player who signs out.
+    users().SetCounter("pies", 10);
 
     publisher().SignOut();
     WaitForRestart();
@@ -87,7 +89,7 @@ TEST_F(LoginTest, SigningInKeepsTheCampaignAndSigningOutLeavesItWaiting)
     publisher().SignIn("ada");
     WaitForRestart();
     EXPECT_EQ(client().playFabId, player);
-    EXPECT_EQ(users().GetCounter("pies"), 3);
+    EXPECT_EQ(users().GetCounter("pies"), 10);
     EXPECT_EQ(backend().playerEvents.Read("player_started_session").size(), 2);
     EXPECT_EQ(backend().playerEvents.Read("player_started_session").at(0).at("Platform").as_string(),
               SystemInfo::OperatingSystem());
@@ -95,6 +97,21 @@ TEST_F(LoginTest, SigningInKeepsTheCampaignAndSigningOutLeavesItWaiting)
     // A change of account is no fault to tell the operator of.
     EXPECT_EQ(CountLogged("User is not set"), 0);
     EXPECT_EQ(CountLogged("already initialized"), 0);
+}
+
+// A save that fails at the sign-out is told of, as any other, and the new guest starts once the alert is closed.
+TEST_F(LoginTest, ASignOutWhoseSaveFailsShowsTheStorageAlertFirst)
+{
+    const std::string account = PlayAGuestThatSignsIn(3);
+    users().SetCounter("pies", 10);
+    backend().faults.Fail("UpdateUserData", StorageFailure);
+    publisher().SignOut();
+    PlayUntil([&] { return IsShown("AlertDialog"); });
+    EXPECT_EQ(client().playFabId, account);
+    CloseAlert("StorageTrouble");
+    WaitUntilReady();
+    ExpectANewGuestBeside(account);
+    EXPECT_EQ(PiesOf(account), 3);
 }
 
 // The sign-out is remembered until a guest's login has gone through, so a retry does not take the new guest's id for
