@@ -98,6 +98,16 @@ public:
         ASSERT_TRUE(AwaitNetwork(&GameManager::IsReady));
     }
 
+    // The cache alone serves the spring version, whole.
+    void ExpectSpringWithoutTheServer()
+    {
+        server.Stop();
+        LaunchOnline();
+        EXPECT_EQ(Price(), 1234);
+        EXPECT_EQ(Localize("slogan"), SPRING);
+        EXPECT_TRUE(downloads().AllBundlesLoaded());
+    }
+
     fs::path source = workshop.path() / "source";
     BigInteger shippedPrice;
 };
@@ -114,11 +124,7 @@ TEST_F(ContentUpdateTest, ANewVersionChangesTheGameAndOutlivesItsServer)
     EXPECT_EQ(backend().playerEvents.Read("player_downloaded_dlc").size(), 1);
     Quit();
 
-    server.Stop();
-    LaunchOnline();
-    EXPECT_EQ(Price(), 1234);
-    EXPECT_EQ(Localize("slogan"), SPRING);
-    EXPECT_TRUE(downloads().AllBundlesLoaded());
+    ExpectSpringWithoutTheServer();
     EXPECT_EQ(users().GetCounter("votes"), 7);
 }
 
@@ -247,11 +253,7 @@ TEST_F(ContentUpdateTest, AnUpdateCutShortLeavesTheLastWholeVersionServing)
     Tap("AlertDialog/okButton");
     Quit();
 
-    server.Stop();
-    LaunchOnline();
-    EXPECT_EQ(Price(), 1234);
-    EXPECT_EQ(Localize("slogan"), SPRING);
-    EXPECT_TRUE(downloads().AllBundlesLoaded());
+    ExpectSpringWithoutTheServer();
 }
 
 // As a full disk leaves the cache: verified, with no room to unpack it.

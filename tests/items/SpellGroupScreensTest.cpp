@@ -9,16 +9,32 @@ namespace landslide
 {
 IN_BOTH_LAYOUTS(SpellGroupScreens);
 
+namespace
+{
+// The supervisors' shifts for sale, at 10 Gold each.
+ShopItemConfig Shifts()
+{
+    return Deserialize<ShopItemConfig>(R"({"name": "shifts", "purchaseType": "SpellGroup",
+        "spellGroupName": "supervisors", "resourceType": "Premium", "resourceCost": "10"})");
+}
+
+// The window keeps the item, which must outlive it.
+const SpellConfig& OpenShifts(const ShopItemConfig& shifts, int stacksFree, int gold)
+{
+    SpellManager& spells = SpellManager::instance();
+    const SpellConfig& spell = *spells.GetUnlockedSpellConfigsByGroup("supervisors").front();
+    spells.CastSpell(spell.name, spell.maxStacks - stacksFree);
+    ResourceManager::instance().SetResource("Premium", gold);
+    DialogManager::Open<SpellGroupPurchaseDialog>(shifts);
+    return spell;
+}
+}
+
 TEST_P(SpellGroupScreens, BuysOnlyTheStacksThereIsRoomFor)
 {
     LaunchPastOpening();
-    const auto item = Deserialize<ShopItemConfig>(R"({"name": "shifts", "purchaseType": "SpellGroup",
-        "spellGroupName": "supervisors", "resourceType": "Premium", "resourceCost": "10"})");
-    SpellManager& spells = SpellManager::instance();
-    const SpellConfig& spell = *spells.GetUnlockedSpellConfigsByGroup("supervisors").front();
-    spells.CastSpell(spell.name, spell.maxStacks - 4);
-    ResourceManager::instance().SetResource("Premium", 100);
-    DialogManager::Open<SpellGroupPurchaseDialog>(item);
+    const ShopItemConfig shifts = Shifts();
+    const SpellConfig& spell = OpenShifts(shifts, 4, 100);
 
     Tap("SpellGroupPurchaseDialog/amountButton");
     Play(0.5);
@@ -28,7 +44,7 @@ TEST_P(SpellGroupScreens, BuysOnlyTheStacksThereIsRoomFor)
     Tap("FancyConfirmDialog/acceptButton");
     Play(0.5);
     EXPECT_EQ(ResourceManager::instance().GetResource("Premium"), 60);
-    EXPECT_EQ(spells.GetAvailableStacks(spell.name), 0);
+    EXPECT_EQ(SpellManager::instance().GetAvailableStacks(spell.name), 0);
     EXPECT_FALSE(Find("SpellGroupPurchaseGridItem/buyButton").As<Button>().IsInteractable());
 }
 
@@ -36,13 +52,8 @@ TEST_P(SpellGroupScreens, BuysOnlyTheStacksThereIsRoomFor)
 TEST_P(SpellGroupScreens, BuyMaxNamesItsTimeToTheHour)
 {
     LaunchPastOpening();
-    const auto item = Deserialize<ShopItemConfig>(R"({"name": "shifts", "purchaseType": "SpellGroup",
-        "spellGroupName": "supervisors", "resourceType": "Premium", "resourceCost": "10"})");
-    SpellManager& spells = SpellManager::instance();
-    const SpellConfig& spell = *spells.GetUnlockedSpellConfigsByGroup("supervisors").front();
-    spells.CastSpell(spell.name, spell.maxStacks - 17);
-    ResourceManager::instance().SetResource("Premium", 1000);
-    DialogManager::Open<SpellGroupPurchaseDialog>(item);
+    const ShopItemConfig shifts = Shifts();
+    OpenShifts(shifts, 17, 1000);
     for (int tap = 0; tap < 3; ++tap)
         Tap("SpellGroupPurchaseDialog/amountButton");
     Play(0.5);
