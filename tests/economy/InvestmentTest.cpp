@@ -686,7 +686,11 @@ TEST_F(TimeAwayTest, AMoveTakesBackWhatRanAheadAndLeavesWhatWasSetBeforeTheLeap)
     EXPECT_THAT(WeeklyReset() - ServerTime(), testing::AllOf(testing::Gt(0), testing::Le(WEEK)));
     EXPECT_EQ(SpellManager::instance().GetSpellModel("boom", true)->endTimes, std::vector<std::int64_t>{spellEnd});
     EXPECT_EQ(TimeManager::instance().GetGlobalCreatedAtTime(), createdAt);
+
+    // A leap on record that did not begin the move's lead is left aside.
+    game().services().backend.store().database.Run("UPDATE calendar_leaps SET leap_to = from_time + 1");
     Relaunch(60);
+    EXPECT_EQ(CountLogged("that did not begin its lead"), 1);
     EXPECT_EQ(ReachableValues::OfMainGame().FindUnreachable(*UserManager::instance().GetDefaultGameModeUser()), "");
 }
 
