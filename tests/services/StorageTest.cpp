@@ -469,11 +469,18 @@ TEST_F(ServiceStorageTest, AMoveNamesTheLeapOfTheClockThatBeganItsLead)
     EXPECT_EQ(BackendStore(DatabaseFile()).CalendarMoves(), first);
     EXPECT_EQ(leapsKept(), "0");
 
+    // That move left the calendar ahead of the device's clock, within the week; the next leap is from there.
+    const std::int64_t left = BackendStore(DatabaseFile()).KeptTime();
+    EXPECT_GT(left, device + 2 * WEEK + 7200);
+    openAt(device + 500 * DAY)->UpdateUserData("guest", {{"user", "{}"}});
+    openAt(device + 2 * WEEK + 7200)->UpdateUserData("guest", {{"user", "{}"}});
+    EXPECT_EQ(BackendStore(DatabaseFile()).CalendarMoves().back().leap, (ClockLeap{left, device + 500 * DAY}));
+
     // A clock set back after a restart brings a move that no leap began.
     openAt(device + 2 * WEEK - 30 * DAY)->UpdateUserData("guest", {{"user", "{}"}});
     const std::vector<CalendarMove> moves = BackendStore(DatabaseFile()).CalendarMoves();
-    ASSERT_EQ(moves.size(), 2);
-    EXPECT_EQ(moves[1].leap, ClockLeap{});
+    ASSERT_EQ(moves.size(), 3);
+    EXPECT_EQ(moves[2].leap, ClockLeap{});
 
     // Twenty weeks away, two at a time: the latest eight leaps are kept.
     for (int away = 1; away <= 10; ++away)

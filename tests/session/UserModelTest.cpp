@@ -329,15 +329,23 @@ TEST_F(UserModelTest, AMoveTakesBackOnlyWhatWasWrittenSinceTheLeapThatPutTheCale
     EXPECT_EQ(model->timers.ValueOr("savedAt"), 950'000);
     EXPECT_EQ(model->spells.at("week").endTimes, std::vector<std::int64_t>{350'000});
 
-    // Written ahead at 800,000, a time would land at 100,000: before a purchase from before a leap at 250,000, which
-    // the model cannot have followed, but after one set ahead of a leap at 100,000.
-    const std::shared_ptr<UserModel> overtaking =
-        UserModel::Deserialize(R"({"timers": {"createdAt": 1000, "savedAt": 800000}, "upgrades": {"hat": 240000}})");
-    EXPECT_FALSE(SavedTimes::MoveBack(*overtaking, 700'000, 300'000, {250'000, 400'000}));
-    EXPECT_EQ(overtaking->timers.ValueOr("savedAt"), 800'000);
-    EXPECT_TRUE(SavedTimes::MoveBack(*overtaking, 700'000, 300'000, {100'000, 400'000}));
+    // Written ahead at 800,000, a time lands at 100,000, before a purchase at 240,000 set before the leap, on the
+    // calendar from before it, as a move that does not know the leap cannot tell. One that would land in 1970 is not
+    // taken back either way.
+    const std::string ahead = R"({"timers": {"createdAt": 1000, "savedAt": 800000}, "upgrades": {"hat": 240000}})";
+    const std::shared_ptr<UserModel> overtaking = UserModel::Deserialize(ahead);
+    EXPECT_FALSE(SavedTimes::MoveBack(*overtaking, 700'000, 300'000));
+    EXPECT_TRUE(SavedTimes::MoveBack(*overtaking, 700'000, 300'000, {250'000, 400'000}));
     EXPECT_EQ(overtaking->timers.ValueOr("savedAt"), 100'000);
     EXPECT_EQ(overtaking->upgrades.at("hat"), 240'000);
+    EXPECT_FALSE(SavedTimes::MoveBack(*UserModel::Deserialize(ahead), 800'000, 300'000, {250'000, 400'000}));
+
+    // Saved past where the calendar came back to, but before the leap: the model was on the calendar from before it.
+    const std::shared_ptr<UserModel> before = UserModel::Deserialize(
+        R"({"timers": {"createdAt": 1000, "savedAt": 320000, "reset_weekly_contracts": 330000}})");
+    EXPECT_EQ(SavedTimes::FollowCalendar(*before, std::span(&move, 1), 0), 0);
+    EXPECT_EQ(before->timers.ValueOr("reset_weekly_contracts"), 330'000);
+    EXPECT_EQ(SavedTimes::MovedBack(*before), 0);
 }
 
 struct UserStoresTest : EngineTest

@@ -315,12 +315,14 @@ void BackendStore::NoteLeap(std::int64_t device)
     }
 }
 
-// The kept clock only runs on between moves, so it went past the device's reading once: at a leap, or at the real pace
-// when none of the leaps kept spans the reading, and the lead is not known.
+// The kept clock only runs on between moves, so it went more than a week past the device's reading once: at a leap, or
+// at the real pace when none of the leaps kept spans that point, and the lead is not known. Within the week, the
+// calendar may have stood ahead of the device's clock before the leap, as a move leaves it.
 ClockLeap BackendStore::LeapPast(std::int64_t device) const
 {
-    const auto leap = std::ranges::find_if(m_leaps, [device](const ClockLeap& kept)
-                                           { return kept.from <= device && device < kept.to; });
+    const std::int64_t ahead = SaturatedTimeSum(device, CalendarMove::WEEK);
+    const auto leap =
+        std::ranges::find_if(m_leaps, [ahead](const ClockLeap& kept) { return kept.from <= ahead && ahead < kept.to; });
     return leap == m_leaps.end() ? ClockLeap{} : *leap;
 }
 

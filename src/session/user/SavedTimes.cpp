@@ -22,11 +22,12 @@ bool TakenBack(std::int64_t time, std::int64_t after, const ClockLeap& leap)
     return time > std::max<std::int64_t>(after, 0) && time >= leap.to;
 }
 
-// A time that the move leaves and that it must not overtake: one from before the leap, when the move knows it, as
-// a time set then may lie ahead still, and any other one when it does not.
+// A time that the move leaves and that it must not overtake. When the move knows its leap, none: a time set before it
+// was set on the calendar from before the leap, which could stand ahead of the device's clock by up to a week, or lie
+// ahead still.
 bool Followed(std::int64_t time, const ClockLeap& leap)
 {
-    return time > 0 && (leap == ClockLeap{} || time <= leap.from);
+    return time > 0 && leap == ClockLeap{};
 }
 
 // The player's time travel is in every saved time, the leap's ends among them.
@@ -38,7 +39,7 @@ ClockLeap Travelled(const ClockLeap& leap, std::int64_t timeTravel)
 }
 }
 
-// A move that would put a time it takes back before one that it leaves, or at or before 1970, finds a model that was
+// A move that would put a time it takes back at or before 1970, or before one that it leaves, finds a model that was
 // on the calendar it came back to: its past reaches beyond where the calendar came back.
 bool SavedTimes::CanMoveBack(const UserModel& model, std::int64_t seconds, std::int64_t after, const ClockLeap& leap)
 {
@@ -97,9 +98,12 @@ std::int64_t SavedTimes::FollowCalendar(UserModel& model, std::span<const Calend
         if (move.number <= noted)
             continue;
         const std::int64_t landed = SaturatedTimeSum(SaturatedTimeDifference(move.from, move.back), timeTravel);
-        if (move.back > 0 && model.timers.ValueOr(TimerKey::SAVED_AT) > landed)
+        const ClockLeap leap = Travelled(move.leap, timeTravel);
+        // A model saved before the leap was not on the calendar that ran ahead.
+        if (const std::int64_t savedAt = model.timers.ValueOr(TimerKey::SAVED_AT);
+            move.back > 0 && savedAt > landed && savedAt >= leap.to)
         {
-            if (MoveBack(model, move.back, landed, Travelled(move.leap, timeTravel)))
+            if (MoveBack(model, move.back, landed, leap))
                 moved = SaturatedTimeSum(moved, move.back);
             else
                 Log::Info("A move of the calendar would take the save's times out of their order; it keeps them.");

@@ -41,7 +41,7 @@ void ForEach(Model& model, Visit visit)
 }
 
 // Whether moving every time later than `after`, and from the end of the leap on, back by the seconds keeps every time
-// after 1970 and in its order: after every time that it leaves from before the leap.
+// after 1970 and in its order; with no leap, after every time that it leaves too.
 bool CanMoveBack(const UserModel& model, std::int64_t seconds, std::int64_t after = 0, const ClockLeap& leap = {});
 // Moves every time later than `after`, and from the end of the leap on, back by the seconds, and notes the move in the
 // model, when it can; a model that it cannot is left as it is. A time that is not set stays unset, and one set before
