@@ -326,13 +326,15 @@ ClockLeap BackendStore::LeapPast(std::int64_t device) const
     return leap == m_leaps.end() ? ClockLeap{} : *leap;
 }
 
-// Only the leaps since the last move tell where a lead began: that move took back what the calendar had reached. One
-// that no clock makes, or past the time reached, is damage.
+// Only the latest leaps since the last move tell where a lead began: that move took back what the calendar had reached.
+// One that no clock makes, or past the time reached, is damage.
 std::vector<ClockLeap> BackendStore::KeptLeaps()
 {
     std::vector<ClockLeap> leaps;
-    for (const Database::Row& row :
-         database.Run("SELECT from_time, to_time FROM clock_leaps WHERE moves = ? ORDER BY number", {MovesMade()}))
+    for (const Database::Row& row : database.Run(
+             "SELECT from_time, to_time FROM (SELECT number, from_time, to_time FROM clock_leaps WHERE moves = ? "
+             "ORDER BY number DESC LIMIT ?) ORDER BY number",
+             {MovesMade(), static_cast<std::int64_t>(LEAPS_KEPT)}))
     {
         const ClockLeap leap{Strings::Parse<std::int64_t>(row[0]).value_or(0),
                              Strings::Parse<std::int64_t>(row[1]).value_or(0)};
@@ -341,7 +343,6 @@ std::vector<ClockLeap> BackendStore::KeptLeaps()
         else
             Log::Warning("The clock's leap from {} to {} is one that no clock made; it is left aside.", row[0], row[1]);
     }
-    KeepLatest(leaps);
     return leaps;
 }
 

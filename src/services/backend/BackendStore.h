@@ -82,9 +82,9 @@ private:
     double m_reachedAt = 0;
     bool m_answered = false;
     std::optional<CalendarMove> m_move;
+    bool m_moveKept = false;
     // Since the last move, the latest few.
     std::vector<ClockLeap> m_leaps;
-    bool m_moveKept = false;
     // The start of the machine, and how far the device's clock read ahead of the machine's at its first opening there.
     struct BootReading
     {

@@ -32,8 +32,8 @@ std::int64_t TimeIn(const Dictionary& reply, std::string_view key)
 
 // A move that no clock makes keeps its number, so that the saves still tell which they followed, but moves nothing: it
 // would take every time out of the bounds that the next launch reads them against. A leap that did not begin its lead
-// cannot tell what ran ahead, and the move takes back all it came back over, as one made before leaps were noted. One out of the order of the
-// numbers tells nothing of those before it.
+// cannot tell what ran ahead, and the move takes back all it came back over, as one made before leaps were noted. One
+// out of the order of the numbers tells nothing of those before it.
 std::vector<CalendarMove> HeldMoves(const std::vector<CalendarMove>& moves)
 {
     std::vector<CalendarMove> held;

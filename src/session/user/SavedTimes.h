@@ -52,8 +52,8 @@ std::int64_t MovedBack(const UserModel& model);
 // Follows each of the calendar's moves that the model has not, and returns how far they took it back. A model saved on
 // the calendar that a move took back comes back with it, but only its times that the move took back: what was past
 // where the calendar came back to stays where it is, and so does what was set before the leap that put the calendar
-// ahead, when the move knows it. A model saved before the clock ran ahead, or since the move, is
-// on the true calendar already. The player's time travel is in every saved time.
+// ahead, when the move knows it. A model saved before the clock ran ahead, or since the move, is on the true calendar
+// already. The player's time travel is in every saved time.
 std::int64_t FollowCalendar(UserModel& model, std::span<const CalendarMove> moves, std::int64_t timeTravel);
 // The number of the last move on record: a model begun now has followed every move up to it.
 std::int64_t LastMove(std::span<const CalendarMove> moves);
