@@ -656,6 +656,52 @@ TEST_F(TimeAwayTest, TripsToTheYear9000AndADamagedRecordLeaveASaveThatTheNextLau
     EXPECT_EQ(ReachableValues::OfMainGame().FindUnreachable(*UserManager::instance().GetDefaultGameModeUser()), "");
 }
 
+// A spell cast for a week, then the clock to the year 9000 and put right two hours later, twice: each time the calendar
+// comes back, and takes back exactly what was written while the clock ran ahead. What was set before the clock leapt
+// stays, the spell's end still ahead among it, and a countdown set in the year 9000 keeps what it had left. The second
+// leap is from a calendar that the first move left ahead of the device's clock, by less than a week.
+TEST_F(TimeAwayTest, AMoveTakesBackWhatRanAheadAndLeavesWhatWasSetBeforeTheLeap)
+{
+    AddSpell();
+    const double now = date;
+    LaunchPastOpening();
+    Own(MILL, 1);
+    const std::int64_t createdAt = TimeManager::instance().GetGlobalCreatedAtTime();
+    const std::int64_t spellEnd = ServerTime() + WEEK;
+    SpellManager::instance().GetSpellModel("boom", true)->endTimes = {spellEnd};
+    for (int trip = 1; trip <= 2; ++trip)
+    {
+        SCOPED_TRACE(trip);
+        Quit();
+        date = 221'845'392'000;
+        Launch();
+        UserManager::instance().SetTimer("sale_shown", ServerTime(), GameMode::Default);
+        Play(60);
+        const std::int64_t shownAgo =
+            ServerTime() - UserManager::instance().GetTimer("sale_shown", 0, GameMode::Default);
+        Quit();
+        date = now + trip * 2 * 3600;
+        Launch();
+        EXPECT_EQ(TextOf("AlertDialog/titleText"), "Calendar Moved Back");
+        Tap("AlertDialog/okButton");
+        Frames(2);
+        EXPECT_EQ(UserManager::instance().GetTimer(TimerKey::CALENDAR_MOVES, 0, GameMode::Default), trip);
+        EXPECT_THAT(ServerTime() - TimeUtil::GetDeviceTime(), testing::AllOf(testing::Ge(0), testing::Lt(WEEK)));
+        EXPECT_NEAR(ServerTime() - UserManager::instance().GetTimer("sale_shown", 0, GameMode::Default), shownAgo, 5);
+        EXPECT_THAT(WeeklyReset() - ServerTime(), testing::AllOf(testing::Gt(0), testing::Le(WEEK)));
+        EXPECT_EQ(SpellManager::instance().GetSpellModel("boom", true)->endTimes, std::vector<std::int64_t>{spellEnd});
+        EXPECT_EQ(TimeManager::instance().GetGlobalCreatedAtTime(), createdAt);
+    }
+    EXPECT_EQ(CountLogged("would take the save's times out of their order"), 0);
+
+    // A leap on record that did not begin the move's lead is left aside.
+    game().services().backend.store().database.Run(
+        "UPDATE calendar_leaps SET leap_to = from_time + 1 WHERE number = 1");
+    Relaunch(60);
+    EXPECT_EQ(CountLogged("that did not begin its lead"), 1);
+    EXPECT_EQ(ReachableValues::OfMainGame().FindUnreachable(*UserManager::instance().GetDefaultGameModeUser()), "");
+}
+
 // Within one start of the machine, a launch with the device's clock set back, and one before any copy of the game was
 // built, then one at the true time: the calendar stays where it was, and the campaign's past with it. Nothing is paid
 // for the time that the clock was wrong, and the player is told that it is late.

@@ -434,6 +434,64 @@ TEST_F(ServiceStorageTest, TheCalendarComesBackOnlyToAClockThatCanBeRight)
     }
 }
 
+// The kept clock notes where it leapt ahead, at an opening or within one, and a move names the leap that began its lead,
+// kept with it: the one that went past where the device's clock came back to. Each move takes back what came before it,
+// so the next one names only a leap since, if any. The leaps kept are a few, and one that no clock made is left aside.
+TEST_F(ServiceStorageTest, AMoveNamesTheLeapOfTheClockThatBeganItsLead)
+{
+    constexpr std::int64_t DAY = 86400;
+    constexpr std::int64_t WEEK = CalendarMove::WEEK;
+    StartEngine();
+    const auto device = static_cast<std::int64_t>(Time::UnixTime());
+    const auto openAt = [this](std::int64_t time)
+    {
+        Time::ShiftCalendar(static_cast<double>(time) - Time::UnixTime());
+        auto store = std::make_unique<BackendStore>(DatabaseFile());
+        store->ServerTime();
+        return store;
+    };
+    const auto leapsKept = [this]
+    { return BackendStore(DatabaseFile()).database.Scalar("SELECT count(*) FROM clock_leaps"); };
+    openAt(device)->UpdateUserData("guest", {{"user", "{}"}});
+    // Two weeks away, then the clock a year ahead, and ten days further within that opening.
+    openAt(device + 2 * WEEK)->UpdateUserData("guest", {{"user", "{}"}});
+    {
+        const std::unique_ptr<BackendStore> ahead = openAt(device + 400 * DAY);
+        Time::ShiftCalendar(10 * DAY);
+        ahead->ServerTime();
+        ahead->UpdateUserData("guest", {{"user", "{}"}});
+    }
+    EXPECT_EQ(leapsKept(), "3");
+    const ClockLeap yearAhead{device + 2 * WEEK, device + 400 * DAY};
+    const std::int64_t reached = device + 410 * DAY;
+    openAt(device + 2 * WEEK + 3600)->UpdateUserData("guest", {{"user", "{}"}});
+    const std::vector<CalendarMove> first{{reached, (reached - device - 2 * WEEK - 3600) / WEEK * WEEK, 1, yearAhead}};
+    EXPECT_EQ(BackendStore(DatabaseFile()).CalendarMoves(), first);
+    EXPECT_EQ(leapsKept(), "0");
+
+    // That move left the calendar ahead of the device's clock, within the week; the next leap is from there.
+    const std::int64_t left = BackendStore(DatabaseFile()).KeptTime();
+    EXPECT_GT(left, device + 2 * WEEK + 7200);
+    openAt(device + 500 * DAY)->UpdateUserData("guest", {{"user", "{}"}});
+    openAt(device + 2 * WEEK + 7200)->UpdateUserData("guest", {{"user", "{}"}});
+    EXPECT_EQ(BackendStore(DatabaseFile()).CalendarMoves().back().leap, (ClockLeap{left, device + 500 * DAY}));
+
+    // A clock set back after a restart brings a move that no leap began.
+    openAt(device + 2 * WEEK - 30 * DAY)->UpdateUserData("guest", {{"user", "{}"}});
+    const std::vector<CalendarMove> moves = BackendStore(DatabaseFile()).CalendarMoves();
+    ASSERT_EQ(moves.size(), 3);
+    EXPECT_EQ(moves[2].leap, ClockLeap{});
+
+    // Twenty weeks away, two at a time: the latest eight leaps are kept.
+    for (int away = 1; away <= 10; ++away)
+        openAt(device + 2 * WEEK + away * 2 * WEEK)->UpdateUserData("guest", {{"user", "{}"}});
+    EXPECT_EQ(leapsKept(), "8");
+
+    BackendStore(DatabaseFile()).database.Run("UPDATE clock_leaps SET to_time = 9223372036854775807 WHERE number = 1");
+    EXPECT_EQ(BackendStore(DatabaseFile()).CalendarMoves(), moves);
+    EXPECT_EQ(CountLogged("is one that no clock made; it is left aside"), 1);
+}
+
 // Play never writes a count of saves beyond what the reply carries, and one found there counts from 1 again.
 TEST_F(ServiceStorageTest, TheCountOfSavesStaysWithinWhatTheReplyCarries)
 {

@@ -282,6 +282,72 @@ TEST_F(UserModelTest, ASaveFollowsTheMovesItMissedInTheTimesTheyTookBack)
     }
 }
 
+// A move that knows the leap that put the calendar ahead takes back only what was written from its end on: what was set
+// before it stays, a spell's end or a reset still ahead among it, however far it lies past where the calendar came back
+// to. The same move from a build that did not note its leap takes back all that it came back over, and a model with a
+// time ahead then cannot follow it.
+TEST_F(UserModelTest, AMoveTakesBackOnlyWhatWasWrittenSinceTheLeapThatPutTheCalendarAhead)
+{
+    StartEngine();
+    // Ahead from 100,000 to 900,000, and back from 1,000,000 to 300,000.
+    const CalendarMove move{1'000'000, 700'000, 1, {100'000, 900'000}};
+    const auto saved = [](std::int64_t travel)
+    {
+        const auto at = [travel](std::int64_t time) { return time + travel; };
+        return FormatJson(Dictionary{
+            {"timers",
+             {{"createdAt", at(1000)},
+              {"reset_weekly_contracts", at(120'000)},
+              {"offer_ends", at(899'000)},
+              {"lastIdle", at(900'000)},
+              {"savedAt", at(950'000)},
+              {"timeTravel", travel}}},
+            {"upgrades", {{"slogan", at(100'000)}, {"poll", at(940'000)}}},
+            {"spells", {{"week", {{"endTimes", {at(350'000)}}}}, {"boom", {{"endTimes", {at(960'000)}}}}}},
+        });
+    };
+    for (const std::int64_t travel : {0, 5'000})
+    {
+        SCOPED_TRACE(travel);
+        const std::shared_ptr<UserModel> model = UserModel::Deserialize(saved(travel));
+        EXPECT_EQ(SavedTimes::FollowCalendar(*model, std::span(&move, 1), travel), 700'000);
+        const auto at = [travel](std::int64_t time) { return time + travel; };
+        EXPECT_EQ(model->timers.ValueOr("createdAt"), at(1000));
+        EXPECT_EQ(model->upgrades.at("slogan"), at(100'000));
+        EXPECT_EQ(model->timers.ValueOr("reset_weekly_contracts"), at(120'000));
+        EXPECT_EQ(model->spells.at("week").endTimes, std::vector<std::int64_t>{at(350'000)});
+        EXPECT_EQ(model->timers.ValueOr("offer_ends"), at(899'000));
+        EXPECT_EQ(model->timers.ValueOr("lastIdle"), at(200'000));
+        EXPECT_EQ(model->upgrades.at("poll"), at(240'000));
+        EXPECT_EQ(model->timers.ValueOr("savedAt"), at(250'000));
+        EXPECT_EQ(model->spells.at("boom").endTimes, std::vector<std::int64_t>{at(260'000)});
+    }
+
+    const CalendarMove unknown{1'000'000, 700'000, 1};
+    const std::shared_ptr<UserModel> model = UserModel::Deserialize(saved(0));
+    EXPECT_EQ(SavedTimes::FollowCalendar(*model, std::span(&unknown, 1), 0), 0);
+    EXPECT_EQ(model->timers.ValueOr("savedAt"), 950'000);
+    EXPECT_EQ(model->spells.at("week").endTimes, std::vector<std::int64_t>{350'000});
+
+    // Written ahead at 800,000, a time lands at 100,000, before a purchase at 240,000 set before the leap, on the
+    // calendar from before it, as a move that does not know the leap cannot tell. One that would land in 1970 is not
+    // taken back either way.
+    const std::string ahead = R"({"timers": {"createdAt": 1000, "savedAt": 800000}, "upgrades": {"hat": 240000}})";
+    const std::shared_ptr<UserModel> overtaking = UserModel::Deserialize(ahead);
+    EXPECT_FALSE(SavedTimes::MoveBack(*overtaking, 700'000, 300'000));
+    EXPECT_TRUE(SavedTimes::MoveBack(*overtaking, 700'000, 300'000, {250'000, 400'000}));
+    EXPECT_EQ(overtaking->timers.ValueOr("savedAt"), 100'000);
+    EXPECT_EQ(overtaking->upgrades.at("hat"), 240'000);
+    EXPECT_FALSE(SavedTimes::MoveBack(*UserModel::Deserialize(ahead), 800'000, 300'000, {250'000, 400'000}));
+
+    // Saved past where the calendar came back to, but before the leap: the model was on the calendar from before it.
+    const std::shared_ptr<UserModel> before = UserModel::Deserialize(
+        R"({"timers": {"createdAt": 1000, "savedAt": 320000, "reset_weekly_contracts": 330000}})");
+    EXPECT_EQ(SavedTimes::FollowCalendar(*before, std::span(&move, 1), 0), 0);
+    EXPECT_EQ(before->timers.ValueOr("reset_weekly_contracts"), 330'000);
+    EXPECT_EQ(SavedTimes::MovedBack(*before), 0);
+}
+
 struct UserStoresTest : EngineTest
 {
     UserStoresTest()

@@ -27,6 +27,10 @@ CREATE TABLE IF NOT EXISTS clock (id INTEGER PRIMARY KEY CHECK (id = 0), latest 
 CREATE TABLE IF NOT EXISTS calendar_moves (number INTEGER PRIMARY KEY, from_time INTEGER NOT NULL, back INTEGER NOT NULL);
 CREATE TABLE IF NOT EXISTS calendar (
     id INTEGER PRIMARY KEY CHECK (id = 0), moves INTEGER NOT NULL, boot TEXT NOT NULL, boot_offset INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS clock_leaps (
+    number INTEGER PRIMARY KEY, from_time INTEGER NOT NULL, to_time INTEGER NOT NULL, moves INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS calendar_leaps (
+    number INTEGER PRIMARY KEY, from_time INTEGER NOT NULL, leap_from INTEGER NOT NULL, leap_to INTEGER NOT NULL);
 )";
 
 // Every column that the statements name, so that a file of another layout is found out before anything reads it.
@@ -41,6 +45,8 @@ constexpr std::array LAYOUT{
     "SELECT id, latest FROM clock LIMIT 0",
     "SELECT number, from_time, back FROM calendar_moves LIMIT 0",
     "SELECT id, moves, boot, boot_offset FROM calendar LIMIT 0",
+    "SELECT number, from_time, to_time, moves FROM clock_leaps LIMIT 0",
+    "SELECT number, from_time, leap_from, leap_to FROM calendar_leaps LIMIT 0",
 };
 
 // No copy of the game was built before 2026: a device's clock that reads earlier is plainly wrong, as that of a machine
@@ -48,6 +54,21 @@ constexpr std::array LAYOUT{
 constexpr std::int64_t BUILT_AFTER = 1'767'225'600;
 // How far the machine's clock and the device's may drift apart within one start of the machine.
 constexpr std::int64_t BOOT_DRIFT = 3600;
+// Enough to find the leap that began a lead among a player's weeks away since the last move.
+constexpr std::size_t LEAPS_KEPT = 8;
+
+// A reading more than a week past the one before it. One from no reading at all is the first opening's.
+bool IsLeap(const ClockLeap& leap)
+{
+    return leap.from > 0 && HeldReading(leap.to) == leap.to &&
+           SaturatedTimeDifference(leap.to, leap.from) > CalendarMove::WEEK;
+}
+
+void KeepLatest(std::vector<ClockLeap>& leaps)
+{
+    if (leaps.size() > LEAPS_KEPT)
+        leaps.erase(leaps.begin(), leaps.end() - LEAPS_KEPT);
+}
 
 BackendRecords ToRecords(std::vector<Database::Row> rows, BackendRecords records = {})
 {
@@ -84,6 +105,7 @@ BackendStore::BackendStore(const std::filesystem::path& file) : database(file, S
         database.Run(columns);
     m_reached = KeptTime();
     m_reachedAt = Time::RealTime();
+    m_leaps = KeptLeaps();
     if (const std::vector<Database::Row> kept = database.Run("SELECT boot, boot_offset FROM calendar"); !kept.empty())
         m_boot = {kept[0][0], Strings::Parse<std::int64_t>(kept[0][1]).value_or(0)};
 }
@@ -222,6 +244,7 @@ std::int64_t BackendStore::ServerTime()
     }
     if (device > m_reached)
     {
+        NoteLeap(device);
         m_reached = device;
         m_reachedAt = Time::RealTime();
     }
@@ -275,8 +298,52 @@ void BackendStore::MoveBackTo(std::int64_t device)
     if (device < BUILT_AFTER || DeviceSetBack(device))
         return Log::Info("The device's clock reads {}, which is plainly wrong; the calendar stays where it is.",
                          device);
-    m_move = CalendarMove{m_reached, lead / CalendarMove::WEEK * CalendarMove::WEEK, MovesMade() + 1};
+    m_move = CalendarMove{m_reached, lead / CalendarMove::WEEK * CalendarMove::WEEK, MovesMade() + 1, LeapPast(device)};
+    if (!m_move->HoldsLeap())
+        m_move->leap = {};
     m_reached -= m_move->back;
+    // What the calendar reached before it came back is taken back with it.
+    m_leaps.clear();
+}
+
+void BackendStore::NoteLeap(std::int64_t device)
+{
+    if (const ClockLeap leap{m_reached, device}; IsLeap(leap))
+    {
+        m_leaps.push_back(leap);
+        KeepLatest(m_leaps);
+    }
+}
+
+// The kept clock only runs on between moves, so it went more than a week past the device's reading once: at a leap, or
+// at the real pace when none of the leaps kept spans that point, and the lead is not known. Within the week, the
+// calendar may have stood ahead of the device's clock before the leap, as a move leaves it.
+ClockLeap BackendStore::LeapPast(std::int64_t device) const
+{
+    const std::int64_t ahead = SaturatedTimeSum(device, CalendarMove::WEEK);
+    const auto leap =
+        std::ranges::find_if(m_leaps, [ahead](const ClockLeap& kept) { return kept.from <= ahead && ahead < kept.to; });
+    return leap == m_leaps.end() ? ClockLeap{} : *leap;
+}
+
+// Only the latest leaps since the last move tell where a lead began: that move took back what the calendar had reached.
+// One that no clock makes, or past the time reached, is damage.
+std::vector<ClockLeap> BackendStore::KeptLeaps()
+{
+    std::vector<ClockLeap> leaps;
+    for (const Database::Row& row : database.Run(
+             "SELECT from_time, to_time FROM (SELECT number, from_time, to_time FROM clock_leaps WHERE moves = ? "
+             "ORDER BY number DESC LIMIT ?) ORDER BY number",
+             {MovesMade(), static_cast<std::int64_t>(LEAPS_KEPT)}))
+    {
+        const ClockLeap leap{Strings::Parse<std::int64_t>(row[0]).value_or(0),
+                             Strings::Parse<std::int64_t>(row[1]).value_or(0)};
+        if (IsLeap(leap) && leap.to <= m_reached)
+            leaps.push_back(leap);
+        else
+            Log::Warning("The clock's leap from {} to {} is one that no clock made; it is left aside.", row[0], row[1]);
+    }
+    return leaps;
 }
 
 // How many moves the record has held. A file from before it counted them has the last row's number, and so does a
@@ -301,11 +368,16 @@ std::vector<CalendarMove> BackendStore::KeptMoves()
 {
     const std::int64_t made = MovesMade();
     std::vector<CalendarMove> moves;
-    for (const Database::Row& row : database.Run("SELECT number, from_time, back FROM calendar_moves ORDER BY number"))
+    // A leap kept for another move of that number, by a build that did not keep them, is not this move's.
+    for (const Database::Row& row :
+         database.Run("SELECT number, from_time, back, leap_from, leap_to FROM calendar_moves "
+                      "LEFT JOIN calendar_leaps USING (number, from_time) ORDER BY number"))
     {
-        const CalendarMove move{Strings::Parse<std::int64_t>(row[1]).value_or(0),
-                                Strings::Parse<std::int64_t>(row[2]).value_or(0),
-                                Strings::Parse<std::int64_t>(row[0]).value_or(0)};
+        const CalendarMove move{
+            Strings::Parse<std::int64_t>(row[1]).value_or(0),
+            Strings::Parse<std::int64_t>(row[2]).value_or(0),
+            Strings::Parse<std::int64_t>(row[0]).value_or(0),
+            {Strings::Parse<std::int64_t>(row[3]).value_or(0), Strings::Parse<std::int64_t>(row[4]).value_or(0)}};
         if (move.number >= 1 && move.number <= made)
             moves.push_back(move);
         else
@@ -336,9 +408,17 @@ void BackendStore::KeepTime()
         m_move->number = ++made;
         database.Run("INSERT OR REPLACE INTO calendar_moves VALUES (?, ?, ?)",
                      {m_move->number, m_move->from, m_move->back});
+        database.Run("DELETE FROM calendar_leaps WHERE number = ?", {m_move->number});
+        if (m_move->leap != ClockLeap{})
+            database.Run("INSERT INTO calendar_leaps VALUES (?, ?, ?, ?)",
+                         {m_move->number, m_move->from, m_move->leap.from, m_move->leap.to});
     }
     database.Run("INSERT INTO clock VALUES (0, ?) ON CONFLICT (id) DO UPDATE SET latest = excluded.latest",
                  {m_reached});
     database.Run("INSERT OR REPLACE INTO calendar VALUES (0, ?, ?, ?)", {made, m_boot.id, m_boot.offset});
+    // Every leap kept is one since the last move, which the count tells a later opening.
+    database.Run("DELETE FROM clock_leaps");
+    for (std::int64_t number = 0; const ClockLeap& leap : m_leaps)
+        database.Run("INSERT INTO clock_leaps VALUES (?, ?, ?, ?)", {++number, leap.from, leap.to, made});
 }
 }

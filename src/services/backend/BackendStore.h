@@ -65,6 +65,10 @@ private:
     void NoteBoot(std::int64_t device);
     bool DeviceSetBack(std::int64_t device) const;
     void MoveBackTo(std::int64_t device);
+    // The kept clock notes where it leapt ahead, so that a move can tell what ran ahead with it.
+    void NoteLeap(std::int64_t device);
+    ClockLeap LeapPast(std::int64_t device) const;
+    std::vector<ClockLeap> KeptLeaps();
     std::int64_t MovesMade();
     std::vector<CalendarMove> KeptMoves();
     // Each save carries the game's times, so it keeps the time reached for the next opening, and the move that the
@@ -79,6 +83,8 @@ private:
     bool m_answered = false;
     std::optional<CalendarMove> m_move;
     bool m_moveKept = false;
+    // Since the last move, the latest few.
+    std::vector<ClockLeap> m_leaps;
     // The start of the machine, and how far the device's clock read ahead of the machine's at its first opening there.
     struct BootReading
     {

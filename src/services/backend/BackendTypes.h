@@ -95,6 +95,16 @@ struct DeviceGuest
     int Campaigns = 0;
 };
 
+// A reading of the kept clock more than a week past the one before it: the device's clock set ahead, or a player away.
+struct ClockLeap
+{
+    std::int64_t from = 0;
+    std::int64_t to = 0;
+
+    bool operator==(const ClockLeap&) const = default;
+};
+BOOST_DESCRIBE_STRUCT(ClockLeap, (), (from, to))
+
 // The device's calendar brought back to its clock: from the time it had reached, by whole weeks. Every move stays on
 // record, numbered from 1 in the order made, so that a save read at any later opening can follow those it missed.
 struct CalendarMove
@@ -104,15 +114,26 @@ struct CalendarMove
     std::int64_t from = 0;
     std::int64_t back = 0;
     std::int64_t number = 0;
+    // The leap that put the calendar ahead of where the device's clock came back to: only what was written from its
+    // end on ran ahead. None when the leap is not known, as for a move made before leaps were noted.
+    ClockLeap leap;
 
     // Whether a clock could have made it: back by whole weeks, from and to readings that a clock holds.
     bool IsHeld() const
     {
         return back > 0 && back % WEEK == 0 && HeldReading(from) == from && back <= from + LATEST_READING;
     }
+    // Whether its leap is none, or one that began the lead: from a reading within a week of where the calendar came
+    // back to, more than a week on, to one no later than where it had run to.
+    bool HoldsLeap() const
+    {
+        return leap == ClockLeap{} ||
+               (leap.from > 0 && leap.from <= SaturatedTimeSum(SaturatedTimeDifference(from, back), WEEK) &&
+                SaturatedTimeDifference(leap.to, leap.from) > WEEK && leap.to <= from);
+    }
     bool operator==(const CalendarMove&) const = default;
 };
-BOOST_DESCRIBE_STRUCT(CalendarMove, (), (from, back, number))
+BOOST_DESCRIBE_STRUCT(CalendarMove, (), (from, back, number, leap))
 
 struct StatisticUpdate
 {

@@ -31,8 +31,9 @@ std::int64_t TimeIn(const Dictionary& reply, std::string_view key)
 }
 
 // A move that no clock makes keeps its number, so that the saves still tell which they followed, but moves nothing: it
-// would take every time out of the bounds that the next launch reads them against. One out of the order of the
-// numbers tells nothing of those before it.
+// would take every time out of the bounds that the next launch reads them against. A leap that did not begin its lead
+// cannot tell what ran ahead, and the move takes back all it came back over, as one made before leaps were noted. One
+// out of the order of the numbers tells nothing of those before it.
 std::vector<CalendarMove> HeldMoves(const std::vector<CalendarMove>& moves)
 {
     std::vector<CalendarMove> held;
@@ -42,6 +43,14 @@ std::vector<CalendarMove> HeldMoves(const std::vector<CalendarMove>& moves)
         {
             Log::Warning("Move {} of the calendar comes out of order; it is left aside.", move.number);
             continue;
+        }
+        if (!move.HoldsLeap())
+        {
+            Log::Warning(
+                "Move {} of the calendar names a leap from {} to {} that did not begin its lead; it takes back "
+                "all that it came back over.",
+                move.number, move.leap.from, move.leap.to);
+            move.leap = {};
         }
         if (!move.IsHeld())
         {

@@ -13,34 +13,59 @@ bool SavedTimes::IsDuration(std::string_view timer)
            timer == TimerKey::CALENDAR_MOVES || timer == InvestmentSpeedBoostManager::BOOST_DURATION_TIMER_KEY;
 }
 
-// A move that would put a time it takes back before one that it leaves, or at or before 1970, finds a model that was
-// on the calendar it came back to: its past reaches beyond where the calendar came back.
-bool SavedTimes::CanMoveBack(const UserModel& model, std::int64_t seconds, std::int64_t after)
+namespace
 {
-    const std::int64_t from = std::max<std::int64_t>(after, 0);
+// Of the times later than where a move landed, those from the end of the leap on: the ones written while the calendar
+// ran ahead. Without a leap, every one of them.
+bool TakenBack(std::int64_t time, std::int64_t after, const ClockLeap& leap)
+{
+    return time > std::max<std::int64_t>(after, 0) && time >= leap.to;
+}
+
+// A time that the move leaves and that it must not overtake. When the move knows its leap, none: a time set before it
+// was set on the calendar from before the leap, which could stand ahead of the device's clock by up to a week, or lie
+// ahead still.
+bool Followed(std::int64_t time, const ClockLeap& leap)
+{
+    return time > 0 && leap == ClockLeap{};
+}
+
+// The player's time travel is in every saved time, the leap's ends among them.
+ClockLeap Travelled(const ClockLeap& leap, std::int64_t timeTravel)
+{
+    if (leap == ClockLeap{})
+        return leap;
+    return {SaturatedTimeSum(leap.from, timeTravel), SaturatedTimeSum(leap.to, timeTravel)};
+}
+}
+
+// A move that would put a time it takes back at or before 1970, or before one that it leaves, finds a model that was
+// on the calendar it came back to: its past reaches beyond where the calendar came back.
+bool SavedTimes::CanMoveBack(const UserModel& model, std::int64_t seconds, std::int64_t after, const ClockLeap& leap)
+{
     std::int64_t latestLeft = 0;
     std::int64_t earliestMoved = std::numeric_limits<std::int64_t>::max();
     ForEach(model,
             [&](std::string_view, std::string_view, std::int64_t time)
             {
-                if (time > from)
+                if (TakenBack(time, after, leap))
                     earliestMoved = std::min(earliestMoved, time);
-                else if (time > 0)
+                else if (Followed(time, leap))
                     latestLeft = std::max(latestLeft, time);
             });
     const std::int64_t landed = SaturatedTimeDifference(earliestMoved, seconds);
     return earliestMoved == std::numeric_limits<std::int64_t>::max() || (landed >= latestLeft && landed > 0);
 }
 
-bool SavedTimes::MoveBack(UserModel& model, std::int64_t seconds, std::int64_t after)
+bool SavedTimes::MoveBack(UserModel& model, std::int64_t seconds, std::int64_t after, const ClockLeap& leap)
 {
-    if (!CanMoveBack(model, seconds, after))
+    if (!CanMoveBack(model, seconds, after, leap))
         return false;
     ForEach(model,
-            [seconds, after](std::string_view, std::string_view, std::int64_t& time)
+            [&](std::string_view, std::string_view, std::int64_t& time)
             {
                 // 0 reads as never, and a time long past stays in the past.
-                if (time > std::max<std::int64_t>(after, 0))
+                if (TakenBack(time, after, leap))
                     time = SaturatedTimeDifference(time, seconds);
             });
     // The sum grows with every move, and the check of a save reads it against the same bound as a time.
@@ -73,9 +98,12 @@ std::int64_t SavedTimes::FollowCalendar(UserModel& model, std::span<const Calend
         if (move.number <= noted)
             continue;
         const std::int64_t landed = SaturatedTimeSum(SaturatedTimeDifference(move.from, move.back), timeTravel);
-        if (move.back > 0 && model.timers.ValueOr(TimerKey::SAVED_AT) > landed)
+        const ClockLeap leap = Travelled(move.leap, timeTravel);
+        // A model saved before the leap was not on the calendar that ran ahead.
+        if (const std::int64_t savedAt = model.timers.ValueOr(TimerKey::SAVED_AT);
+            move.back > 0 && savedAt > landed && savedAt >= leap.to)
         {
-            if (MoveBack(model, move.back, landed))
+            if (MoveBack(model, move.back, landed, leap))
                 moved = SaturatedTimeSum(moved, move.back);
             else
                 Log::Info("A move of the calendar would take the save's times out of their order; it keeps them.");

@@ -40,17 +40,20 @@ void ForEach(Model& model, Visit visit)
             visit("ImportantAnnouncements", name, announcement.lastExecution);
 }
 
-// Whether moving every time later than `after` back by the seconds keeps every time after 1970 and in its order.
-bool CanMoveBack(const UserModel& model, std::int64_t seconds, std::int64_t after = 0);
-// Moves every time later than `after` back by the seconds, and notes the move in the model, when it can; a model that it
-// cannot is left as it is. A time that is not set stays unset.
-bool MoveBack(UserModel& model, std::int64_t seconds, std::int64_t after = 0);
+// Whether moving every time later than `after`, and from the end of the leap on, back by the seconds keeps every time
+// after 1970 and in its order; with no leap, after every time that it leaves too.
+bool CanMoveBack(const UserModel& model, std::int64_t seconds, std::int64_t after = 0, const ClockLeap& leap = {});
+// Moves every time later than `after`, and from the end of the leap on, back by the seconds, and notes the move in the
+// model, when it can; a model that it cannot is left as it is. A time that is not set stays unset, and one set before
+// the leap stays where it is, even one still ahead.
+bool MoveBack(UserModel& model, std::int64_t seconds, std::int64_t after = 0, const ClockLeap& leap = {});
 // How far the calendar of the campaign that the model belongs to has been moved back, all told.
 std::int64_t MovedBack(const UserModel& model);
 // Follows each of the calendar's moves that the model has not, and returns how far they took it back. A model saved on
 // the calendar that a move took back comes back with it, but only its times that the move took back: what was past
-// where the calendar came back to stays where it is. A model saved before the clock ran ahead, or since the move, is
-// on the true calendar already. The player's time travel is in every saved time.
+// where the calendar came back to stays where it is, and so does what was set before the leap that put the calendar
+// ahead, when the move knows it. A model saved before the clock ran ahead, or since the move, is on the true calendar
+// already. The player's time travel is in every saved time.
 std::int64_t FollowCalendar(UserModel& model, std::span<const CalendarMove> moves, std::int64_t timeTravel);
 // The number of the last move on record: a model begun now has followed every move up to it.
 std::int64_t LastMove(std::span<const CalendarMove> moves);
