@@ -183,6 +183,27 @@ std::ostream& operator<<(std::ostream& stream, const BigInteger& value);
 void ReadJson(const boost::json::value& json, BigInteger& value);
 boost::json::value WriteJson(const BigInteger& value);
 
+// While one is open, the big integers that ReadJson reads on this thread make no more digits together than it allows,
+// each counted from its text before it is built, and the first past them is refused. Text written out in full holds
+// every digit that it makes, so an allowance of the text's length refuses only numbers written with an exponent that
+// the text could not hold, for no more than the time of reading it.
+class JsonDigitsAllowance
+{
+public:
+    explicit JsonDigitsAllowance(std::size_t digits);
+    ~JsonDigitsAllowance();
+    JsonDigitsAllowance(const JsonDigitsAllowance&) = delete;
+    JsonDigitsAllowance& operator=(const JsonDigitsAllowance&) = delete;
+
+    // Throws std::range_error when the text would make more digits than are left.
+    static void Spend(std::string_view text);
+
+private:
+    std::size_t m_digits;
+    std::size_t m_left;
+    JsonDigitsAllowance* m_outer;
+};
+
 }
 
 template<>

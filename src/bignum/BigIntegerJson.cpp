@@ -3,26 +3,57 @@
 #include <boost/json.hpp>
 #include <fmt/format.h>
 
+#include <utility>
+
 namespace landslide
 {
+namespace
+{
+thread_local JsonDigitsAllowance* t_allowance = nullptr;
+
+void ReadText(std::string_view text, BigInteger& value)
+{
+    JsonDigitsAllowance::Spend(text);
+    try
+    {
+        value = BigInteger::ParseOrZero(text);
+    }
+    catch (const std::exception&)
+    {
+        // Said in the words of the file that holds it.
+        constexpr std::size_t SHOWN = 40;
+        throw std::range_error(fmt::format("expected a whole number, found \"{}{}\"", text.substr(0, SHOWN),
+                                           text.size() > SHOWN ? "..." : ""));
+    }
+}
+}
+
+JsonDigitsAllowance::JsonDigitsAllowance(std::size_t digits)
+    : m_digits(digits), m_left(digits), m_outer(std::exchange(t_allowance, this))
+{
+}
+
+JsonDigitsAllowance::~JsonDigitsAllowance()
+{
+    t_allowance = m_outer;
+}
+
+void JsonDigitsAllowance::Spend(std::string_view text)
+{
+    if (!t_allowance)
+        return;
+    const std::size_t made = BigInteger::DigitsOf(text);
+    if (made > t_allowance->m_left)
+        throw std::range_error(fmt::format("its numbers would make more than {} digits in all", t_allowance->m_digits));
+    t_allowance->m_left -= made;
+}
 
 void ReadJson(const boost::json::value& json, BigInteger& value)
 {
     if (json.is_null())
         value = 0;
     else if (const auto* text = json.if_string())
-        try
-        {
-            value = BigInteger::ParseOrZero({text->data(), text->size()});
-        }
-        catch (const std::exception&)
-        {
-            // Said in the words of the file that holds it.
-            constexpr std::size_t SHOWN = 40;
-            const std::string_view written(text->data(), std::min(text->size(), SHOWN));
-            throw std::range_error(
-                fmt::format("expected a whole number, found \"{}{}\"", written, text->size() > SHOWN ? "..." : ""));
-        }
+        ReadText({text->data(), text->size()}, value);
     else
         throw std::runtime_error("A big integer must be written as a JSON string.");
 }

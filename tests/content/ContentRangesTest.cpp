@@ -43,6 +43,7 @@ TEST(ContentRangesTest, AValueThatNoPlayCanMeanIsRefusedByName)
         return [level](Json& content)
         { content.at("prereqs") = ParseJson(fmt::format(R"([{{"type": "candidateLevel", "int": {}}}])", level)); };
     };
+    const std::string tooLong(301, '9');
     const Change CHANGES[] = {
         {"investments", [&](Json& content) { investment(content).at("cost") = "-5"; },
          R"(config investments: investments: cost is "-5"; it is a whole number from 0, of at most 300 digits)"},
@@ -75,7 +76,7 @@ TEST(ContentRangesTest, AValueThatNoPlayCanMeanIsRefusedByName)
          [](Json& content) { content.at("electionEpicResources").as_object().begin()->value() = "9e999999"; },
          R"(config candidates_moon: An amount of electionEpicResources is "9e999999"; it is a whole number from 0)"},
         {"candidates", [](Json& content) { content.as_object()["postAscensionGoalBase"] = "12abc"; },
-         R"(config candidates: postAscensionGoalBase: expected a whole number, found "12abc")"},
+         R"(config candidates: postAscensionGoalBase is "12abc"; it is a whole number from 0)"},
         {"candidates", [](Json& content) { content.at("milestones").at(1).at("level") = 1.5; },
          "config candidates: milestones: level is 1.5; it is from 0 to 1000"},
         {"candidates", [](Json& content) { content.at("milestones").at(1).at("level") = 18446744073709551615u; },
@@ -86,9 +87,52 @@ TEST(ContentRangesTest, AValueThatNoPlayCanMeanIsRefusedByName)
          "config ascension: minUnlockLevel is 1001; it is from 0 to 1000"},
         {"ascension", seatNeeded(5000), "config ascension: prereqs: The int of a candidateLevel is 5000; it is from 0"},
         {"ascension", seatNeeded(-3), "config ascension: prereqs: The int of a candidateLevel is -3; it is from 0"},
+        // Every amount of content is bounded, the prices and pay of each feature as much as those above.
+        {"upgrades/floor_upgrades", [&](Json& content) { content.at(0).at("cost").at("Points") = tooLong; },
+         "The cost in Points is \"99999"},
+        {"upgrades/floor_upgrades", [&](Json& content) { content.at(1).at("cost").at("Points") = "-1"; },
+         R"(The cost in Points is "-1"; it is a whole number from 0, of at most 300 digits)"},
+        {"upgrades/floor_upgrades", [&](Json& content) { content.at(0).at("prereqs").at(1).at("bigInt") = "9e999"; },
+         R"(prereqs: The bigInt of a statValue is "9e999"; it is a whole number from 0)"},
+        {"upgrades", [](Json& content) { content.as_object()["postAscensionCostMultiplier"] = "1e301"; },
+         R"(config upgrades: postAscensionCostMultiplier is "1e301"; it is a whole number from 0)"},
+        {"shop", [&](Json& content) { content.at("items").at(5).at("resourceCost") = tooLong; },
+         "config shop: items: resourceCost is \"99999"},
+        {"shop", [](Json& content) { content.at("items").at(9).at("saleOverride").at("saleCost") = "-45"; },
+         R"(config shop: items: saleOverride: saleCost is "-45"; it is a whole number from 0)"},
+        {"banks", [](Json& content) { content.at("accounts").at(0).at("limit") = "9e300"; },
+         R"(config banks: accounts: limit is "9e300"; it is a whole number from 0)"},
+        {"banks", [](Json& content) { content.at("accounts").at(0).at("deposits").at(1).at("amount") = "-10"; },
+         R"(config banks: accounts: deposits: amount is "-10"; it is a whole number from 0)"},
+        {"endorsements", [&](Json& content) { content.at("pointsGrowth") = tooLong; },
+         "config endorsements: pointsGrowth is \"99999"},
+        {"retirement", [](Json& content) { content.at("prestigeGainRate") = "-1"; },
+         R"(config retirement: prestigeGainRate is "-1"; it is a whole number from 0)"},
+        {"game", [](Json& content) { content.at("baseClickBonus") = "1e99999"; },
+         R"(config game: baseClickBonus is "1e99999"; it is a whole number from 0)"},
+        {"investments", [](Json& content) { content.at("baseInvestmentBonusFromPrestigePercent") = "-8738"; },
+         R"(config investments: baseInvestmentBonusFromPrestigePercent is "-8738"; it is a whole number from 0)"},
+        {"candidates", [](Json& content) { content.as_object()["postAscensionGoalGrowth"] = "2e300"; },
+         R"(config candidates: postAscensionGoalGrowth is "2e300"; it is a whole number from 0)"},
+        {"userEventSales",
+         [](Json& content) { content.at("dynamicSales").at(0).at("saleItems").at(0).at("resourceCost") = "9e999"; },
+         R"(resourceCost is "9e999"; it is a whole number from 0, of at most 300 digits)"},
+        {"contracts",
+         [](Json& content) { content.at("contractItems").at(0).at("objectives").at(0).at("bigInt") = "-250"; },
+         R"(config contracts: contractItems: The bigInt of an objective is "-250"; it is a whole number from 0)"},
+        {"trophies",
+         [](Json& content) { content.at("trophyItems").at(0).at("objectives").at(1).at("bigInt") = "1e301"; },
+         R"(config trophies: trophyItems: The bigInt of an objective is "1e301"; it is a whole number from 0)"},
     };
     for (const Change& change : CHANGES)
         EXPECT_THAT(CheckChanged(change), testing::Contains(HasSubstr(change.says))) << change.says;
+
+    // A record without ranges, as the new player's campaign, makes no more digits than its file holds.
+    const TemporaryFolder folder;
+    std::ofstream(folder.path() / "default_new_user.json") << R"({"resources": {"Points": "1e999"}})";
+    EXPECT_THAT(
+        CheckContent(folder.path()),
+        testing::Contains(HasSubstr("default_new_user: resources: its numbers would make more than 34 digits")));
 }
 
 // The bounds leave room for what real content holds, at the edges too.
@@ -102,6 +146,8 @@ TEST(ContentRangesTest, TheShippedContentAndTheEdgesOfEachRangeAreRead)
              content.at("prereqs") = ParseJson(R"([{"type": "candidateLevel", "int": 0}])");
          }},
         {"investments", [](Json& content) { content.at("investments").at(0).at("cost") = std::string(300, '9'); }},
+        {"upgrades/floor_upgrades", [](Json& content) { content.at(0).at("cost").at("Points") = "9e299"; }},
+        {"shop", [](Json& content) { content.at("items").at(9).at("saleOverride").as_object().erase("saleCost"); }},
     };
     EXPECT_THAT(CheckContent(TemporaryFolder().path()), testing::IsEmpty());
     for (const Change& edge : EDGES)

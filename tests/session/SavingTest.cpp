@@ -172,7 +172,10 @@ TEST_F(SavingTest, AModelThatCannotBeReadIsNeverOverwritten)
           {R"({"counters": [1]})", "as counters: expected an object, found [1]"},
           {"null", "as it holds no campaign"},
           {"", "as it holds nothing"},
-          {" { } ", "as it holds nothing"}})
+          {" { } ", "as it holds nothing"},
+          // Its text could not write out the digits, so no build of the game wrote it.
+          {R"({"resources": {"Points": "1", "Gold": "9e99999"}})",
+           "as resources: its numbers would make more than 49 digits in all"}})
     {
         ExpectError("The saved game cannot be read, " + cause + "; it is left as it is.");
         Prepare();

@@ -90,6 +90,50 @@ TEST_F(UserModelTest, ReportsWhatItCannotRead)
     EXPECT_EQ(UserModel::UnPack({{"resources", "7"}, {"inbox", "{"}, {"items", R"({"hat": 2})"}})->items["hat"], 2);
 }
 
+// The game writes its amounts out in full, so a save never makes more digits than its text holds. One that would is
+// refused from its text, before any long number is built.
+TEST_F(UserModelTest, ASaveWhoseAmountsWouldMakeMoreDigitsThanItsTextHoldsIsRefusedFromItsText)
+{
+    StartEngine();
+    const auto saveOf = [](int count, std::string_view amount)
+    {
+        std::string amounts;
+        for (int i = 0; i < count; ++i)
+            amounts += fmt::format(R"({}"r{}": "{}")", i == 0 ? "" : ", ", i, amount);
+        return fmt::format(R"({{"resources": {{{}}}, "savedStats": {{"clicks": {{"all": "{}"}}}}}})", amounts, amount);
+    };
+    const auto secondsToRead = [](const std::string& save, std::string& fault)
+    {
+        const auto started = std::chrono::steady_clock::now();
+        EXPECT_FALSE(UserModel::TryDeserialize(save, &fault));
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    };
+    constexpr int AMOUNTS = 200;
+    std::string fault;
+    const double unparsedSeconds = secondsToRead(saveOf(AMOUNTS, "x"), fault);
+    EXPECT_THAT(fault, testing::HasSubstr("expected a whole number"));
+    const std::string huge = saveOf(AMOUNTS, "9e99999");
+    EXPECT_LE(secondsToRead(huge, fault), 1.5 * unparsedSeconds + 0.5) << unparsedSeconds << " s for unparsed amounts";
+    EXPECT_EQ(fault, fmt::format("resources: its numbers would make more than {} digits in all", huge.size()));
+
+    // Every digit that a text writes out counts once, wherever it stands, and an exponent that the text could hold
+    // is read.
+    const std::string full = saveOf(3, std::string(5000, '9'));
+    EXPECT_EQ(UserModel::TryDeserialize(full)->savedStats["clicks"].all.ToString(), std::string(5000, '9'));
+    EXPECT_EQ(UserModel::TryDeserialize(R"({"resources": {"Points": "12e30"}})")->resources["Points"].ToString(),
+              "12" + std::string(30, '0'));
+    EXPECT_FALSE(UserModel::TryDeserialize(R"({"resources": {"Points": "12e40"}})", &fault));
+    EXPECT_FALSE(UserModel::TryDeserialize(R"({"savedStats": {"clicks": {"all": "1e99"}}})"));
+    ExpectError("its numbers would make more than");
+    EXPECT_FALSE(UserModel::Deserialize(huge));
+    // A save spread over records holds each record's amounts in that record's text.
+    ExpectError("Failed to deserialize UserModel.resources");
+    const auto spread =
+        UserModel::UnPack({{"resources", R"({"Points": "1e99"})"}, {"bankAccounts", R"({"a": "1e9"})"}});
+    EXPECT_TRUE(spread->resources.empty());
+    EXPECT_EQ(spread->bankAccounts["a"], 1'000'000'000);
+}
+
 TEST_F(UserModelTest, FindsTheValuesThatNoPlayReaches)
 {
     StartEngine();

@@ -1,5 +1,6 @@
 #include "core/config/ConfigManager.h"
 
+#include "bignum/BigInteger.h"
 #include "core/assets/AssetBundleManager.h"
 
 namespace landslide
@@ -52,7 +53,10 @@ bool ConfigManager::TryParse(const Asset& text, std::string_view key, std::any (
 {
     try
     {
-        if (const Json json = ParseJson(text.Read()); !json.is_null())
+        const std::string written = text.Read();
+        // As a save is: written out in full, the numbers of a file are in its text.
+        const JsonDigitsAllowance allowance(written.size());
+        if (const Json json = ParseJson(written); !json.is_null())
             record = parse(json);
         return true;
     }

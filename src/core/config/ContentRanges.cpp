@@ -13,6 +13,11 @@ bool ContentRanges::IsPositiveAmount(const BigInteger& amount)
     return amount > 0 && IsAmount(amount);
 }
 
+bool ContentRanges::IsOptionalAmount(const std::optional<BigInteger>& amount)
+{
+    return !amount || IsAmount(*amount);
+}
+
 bool ContentRanges::IsAmountText(std::string_view text)
 {
     return BigInteger::DigitsOf(text) <= MOST_DIGITS;

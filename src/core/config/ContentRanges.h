@@ -3,6 +3,8 @@
 #include "bignum/BigInteger.h"
 #include "engine/json/Json.h"
 
+#include <optional>
+
 // The values that content may write in its bounded fields. A record with one outside is refused whole: the game
 // would otherwise play a value that no play can mean.
 namespace landslide::ContentRanges
@@ -17,6 +19,8 @@ constexpr std::size_t MOST_DIGITS = 300;
 
 bool IsAmount(const BigInteger& amount);
 bool IsPositiveAmount(const BigInteger& amount);
+// None at all is no amount to bound.
+bool IsOptionalAmount(const std::optional<BigInteger>& amount);
 // Whether the text makes no more digits than an amount may have, told before it is read: "9e99999" is short, but its
 // number takes as long to build as a hundred thousand digits.
 bool IsAmountText(std::string_view text);
@@ -25,6 +29,8 @@ bool IsAmountWritten(const Json& written);
 constexpr Range<int> LEVEL{[](const int& level) { return level >= 0 && level <= LAST_LEVEL; }, "from 0 to 1000"};
 constexpr Range<int> COUNT{[](const int& count) { return count >= 0; }, "0 or more"};
 constexpr Range<BigInteger> AMOUNT{IsAmount, "a whole number from 0, of at most 300 digits", IsAmountWritten};
+constexpr Range<std::optional<BigInteger>> OPTIONAL_AMOUNT{
+    IsOptionalAmount, "a whole number from 0, of at most 300 digits", IsAmountWritten};
 constexpr Range<BigInteger> POSITIVE_AMOUNT{IsPositiveAmount, "a whole number from 1, of at most 300 digits",
                                             IsAmountWritten};
 constexpr Range<float> SECONDS{[](const float& seconds) { return std::isfinite(seconds) && seconds > 0; },

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bignum/BigInteger.h"
+#include "core/config/ContentRanges.h"
 #include "economy/costs/CostConfig.h"
 
 namespace landslide
@@ -37,4 +38,10 @@ BOOST_DESCRIBE_STRUCT(GameConfig, (),
                       (defaultGameStatDenominator, baseClickBonus, maxPremiumGameLogs, maxAdGameLogs,
                        offlineDialogCooldown, trophyManagerUpdateInterval, applyEffectsFromAllAlignments, idleConfig,
                        levelupConfig, onBuyInvestmentCrashPreventionAmount, onBuyInvestmentCrashPreventionActive))
+inline auto RangesOf(const GameConfig*)
+{
+    using namespace ContentRanges;
+    return std::tuple{InRange(&GameConfig::defaultGameStatDenominator, AMOUNT),
+                      InRange(&GameConfig::baseClickBonus, AMOUNT)};
+}
 }

@@ -96,6 +96,7 @@ constexpr Range<float> PRICE_FACTOR{[](const float& factor) { return std::isfini
 
 inline auto RangesOf(const InvestmentsConfig*)
 {
-    return std::tuple{InRange(&InvestmentsConfig::investmentCostMultiplier, PRICE_FACTOR)};
+    return std::tuple{InRange(&InvestmentsConfig::investmentCostMultiplier, PRICE_FACTOR),
+                      InRange(&InvestmentsConfig::baseInvestmentBonusFromPrestigePercent, ContentRanges::AMOUNT)};
 }
 }

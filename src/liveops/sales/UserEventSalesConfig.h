@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/config/ContentRanges.h"
 #include "core/lifecycle/GameMode.h"
 #include "engine/base/Signal.h"
 #include "rules/prerequisites/Prerequisites.h"
@@ -37,6 +38,10 @@ struct UserEventSaleItemConfig
 };
 BOOST_DESCRIBE_STRUCT(UserEventSaleItemConfig, (),
                       (name, purchaseType, iapBundleReference, resourceType, resourceCost, rewards, prereqs))
+inline auto RangesOf(const UserEventSaleItemConfig*)
+{
+    return std::tuple{InRange(&UserEventSaleItemConfig::resourceCost, ContentRanges::OPTIONAL_AMOUNT)};
+}
 
 enum class UserEventSaleState
 {

@@ -78,8 +78,11 @@ BOOST_DESCRIBE_STRUCT(CandidatesConfig, (),
 // A goal of 0 is won by no funds at all, and one that shrinks by a growth below 1 soon is.
 inline auto RangesOf(const CandidatesConfig*)
 {
-    return std::tuple{InRange(&CandidatesConfig::electionGoalBase, ContentRanges::POSITIVE_AMOUNT),
-                      InRange(&CandidatesConfig::electionGoalGrowth, ContentRanges::POSITIVE_AMOUNT)};
+    using namespace ContentRanges;
+    return std::tuple{InRange(&CandidatesConfig::electionGoalBase, POSITIVE_AMOUNT),
+                      InRange(&CandidatesConfig::electionGoalGrowth, POSITIVE_AMOUNT),
+                      InRange(&CandidatesConfig::postAscensionGoalBase, AMOUNT),
+                      InRange(&CandidatesConfig::postAscensionGoalGrowth, AMOUNT)};
 }
 
 // Each amount of the seats' resources, before any is built: a few letters may name a number that takes long to build.

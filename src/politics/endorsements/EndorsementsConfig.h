@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bignum/BigInteger.h"
+#include "core/config/ContentRanges.h"
 #include "rules/prerequisites/Prerequisites.h"
 
 namespace landslide
@@ -49,4 +50,10 @@ struct EndorsementsConfig
     std::vector<EndorsementConfig> endorsements;
 };
 BOOST_DESCRIBE_STRUCT(EndorsementsConfig, (), (pointsBase, pointsGrowth, pointsMax, endorsements))
+inline auto RangesOf(const EndorsementsConfig*)
+{
+    using namespace ContentRanges;
+    return std::tuple{InRange(&EndorsementsConfig::pointsBase, AMOUNT),
+                      InRange(&EndorsementsConfig::pointsGrowth, AMOUNT)};
+}
 }

@@ -27,6 +27,10 @@ struct ContractItemConfig
     Prerequisites showPrereqs;
 };
 BOOST_DESCRIBE_STRUCT(ContractItemConfig, (), (name, type, linkedContract, objectives, rewards, prereqs, showPrereqs))
+inline void CheckRecord(const ContractItemConfig& config)
+{
+    ObjectiveHelper::CheckAmounts(config.objectives);
+}
 
 struct ContractsConfig
 {

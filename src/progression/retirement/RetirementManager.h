@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/config/ContentRanges.h"
 #include "core/lifecycle/FeatureManager.h"
 #include "engine/json/Json.h"
 
@@ -19,6 +20,14 @@ struct RetirementConfig
 BOOST_DESCRIBE_STRUCT(RetirementConfig, (),
                       (prestigeGainRate, postAscensionPrestigeGainRate, prestigeRedDotMinimum,
                        prestigeRedDotMultiplier))
+inline auto RangesOf(const RetirementConfig*)
+{
+    using namespace ContentRanges;
+    return std::tuple{InRange(&RetirementConfig::prestigeGainRate, AMOUNT),
+                      InRange(&RetirementConfig::postAscensionPrestigeGainRate, AMOUNT),
+                      InRange(&RetirementConfig::prestigeRedDotMinimum, AMOUNT),
+                      InRange(&RetirementConfig::prestigeRedDotMultiplier, AMOUNT)};
+}
 
 // Turns a run's earnings into prestige, and starts the next run.
 class RetirementManager : public FeatureManager<RetirementManager>

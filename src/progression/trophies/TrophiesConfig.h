@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rules/objectives/ObjectiveHelper.h"
 #include "rules/rewards/RewardConfig.h"
 
 namespace landslide
@@ -23,6 +24,10 @@ struct TrophyItemConfig
     Rewards rewards;
 };
 BOOST_DESCRIBE_STRUCT(TrophyItemConfig, (), (name, type, autoClaim, secret, objectives, rewards))
+inline void CheckRecord(const TrophyItemConfig& config)
+{
+    ObjectiveHelper::CheckAmounts(config.objectives);
+}
 
 struct TrophiesConfig
 {

@@ -18,6 +18,13 @@ const BigInteger* CostFactorInForce()
 }
 }
 
+void CheckWritten(const Dictionary& object, const UpgradeItemConfig*)
+{
+    if (const Json* cost = detail::FindField(object, "cost"); cost && cost->is_object())
+        for (const auto& [resource, amount] : cost->get_object())
+            ReadInRange(fmt::format("The cost in {}", std::string_view(resource)), amount, ContentRanges::AMOUNT);
+}
+
 const StringMap<BigInteger>& UpgradeItemConfig::adjustedCost() const
 {
     static const StringMap<BigInteger> NOTHING;

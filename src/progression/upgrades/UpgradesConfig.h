@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bignum/BigInteger.h"
+#include "core/config/ContentRanges.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/json/Json.h"
 #include "rules/prerequisites/Prerequisites.h"
@@ -27,6 +28,11 @@ struct UpgradesConfig
     std::vector<std::string> upgrades;
 };
 BOOST_DESCRIBE_STRUCT(UpgradesConfig, (), (buyAllPrereqs, postAscensionCostMultiplier, upgrades))
+// Every price is multiplied by it, and a longer one slows every sum.
+inline auto RangesOf(const UpgradesConfig*)
+{
+    return std::tuple{InRange(&UpgradesConfig::postAscensionCostMultiplier, ContentRanges::AMOUNT)};
+}
 
 struct UpgradeItemConfig
 {
@@ -52,4 +58,6 @@ struct UpgradeItemConfig
     mutable std::optional<StringMap<BigInteger>> m_adjustedCost;
 };
 BOOST_DESCRIBE_STRUCT(UpgradeItemConfig, (), (name, cost, secret, permanent, prereqs, effectType, effectOptions, type))
+// Each amount of the cost, before any is built: a negative one would pay the buyer.
+void CheckWritten(const Dictionary& object, const UpgradeItemConfig*);
 }

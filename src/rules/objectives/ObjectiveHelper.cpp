@@ -1,6 +1,7 @@
 #include "rules/objectives/ObjectiveHelper.h"
 
 #include "bignum/BigIntegerUtil.h"
+#include "core/config/ContentRanges.h"
 #include "core/text/StringUtil.h"
 #include "economy/investments/InvestmentManager.h"
 #include "economy/stats/GameplayStatManager.h"
@@ -116,5 +117,35 @@ std::string ObjectiveHelper::LocalizeObjectiveAmount(const Dictionary& objective
         return StringUtil::AddCommasAtThousands(ParseInt(objective));
     Log::Error("Unknown objective type {}", type);
     return "";
+}
+
+namespace
+{
+void CheckWrittenAmounts(const Json& written);
+
+void CheckWrittenAmounts(const Dictionary& fields)
+{
+    for (const auto& [key, value] : fields)
+        if (key == DictParserKey::BIG_INT)
+            ReadInRange("The bigInt of an objective", value, ContentRanges::AMOUNT);
+        else
+            CheckWrittenAmounts(value);
+}
+
+// The parts of a complex objective, and the prerequisite of another, hold amounts too.
+void CheckWrittenAmounts(const Json& written)
+{
+    if (const Dictionary* fields = written.if_object())
+        CheckWrittenAmounts(*fields);
+    else if (const JsonArray* parts = written.if_array())
+        for (const Json& part : *parts)
+            CheckWrittenAmounts(part);
+}
+}
+
+void ObjectiveHelper::CheckAmounts(const std::vector<Dictionary>& objectives)
+{
+    for (const Dictionary& objective : objectives)
+        CheckWrittenAmounts(objective);
 }
 }

@@ -29,5 +29,7 @@ namespace ObjectiveHelper
 {
 std::optional<ObjectiveResult> EvaluateObjective(const Dictionary& objective);
 std::string LocalizeObjectiveAmount(const Dictionary& objective);
+// Throws JsonError on an amount that an objective or any of its parts asks for outside content's range, as written.
+void CheckAmounts(const std::vector<Dictionary>& objectives);
 }
 }

@@ -1,5 +1,6 @@
 #include "rules/prerequisites/PrerequisiteHelper.h"
 
+#include "core/config/ContentRanges.h"
 #include "core/config/DictParserUtil.h"
 #include "core/time/TimeManager.h"
 
@@ -127,6 +128,8 @@ void CheckRanges(const Dictionary& prereq)
     const auto* condition = Registry<Condition>::Find(TypeOf(prereq));
     if (value && condition && condition->range)
         ReadInRange(fmt::format("The int of a {}", TypeOf(prereq)), *value, *condition->range);
+    if (const Json* amount = prereq.if_contains(DictParserKey::BIG_INT))
+        ReadInRange(fmt::format("The bigInt of a {}", TypeOf(prereq)), *amount, ContentRanges::AMOUNT);
     for (const Dictionary& connected : GetConnected(prereq))
         CheckRanges(connected);
 }

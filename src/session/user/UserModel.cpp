@@ -15,7 +15,10 @@ void UnPackField(const PlayerRecords& data, std::string_view key, Value& field)
     try
     {
         if (const std::string* text = data.Find(key))
+        {
+            const JsonDigitsAllowance allowance(text->size());
             field = Deserialize<Value>(*text);
+        }
     }
     catch (const std::runtime_error&)
     {
@@ -32,6 +35,14 @@ std::shared_ptr<Model> UnPackFields(const PlayerRecords& data)
     boost::mp11::mp_for_each<detail::Fields<Model>>([&](auto field)
                                                     { UnPackField<Model>(data, field.name, *model.*field.pointer); });
     return model;
+}
+
+// The game writes amounts out in full, so their digits are in the text. One written with an exponent makes more
+// digits than it takes, and a save of many would take the boot a long time to build.
+void ReadSaved(const Json& document, std::size_t textLength, std::shared_ptr<UserModel>& model)
+{
+    const JsonDigitsAllowance allowance(textLength);
+    ReadJson(document, model);
 }
 
 std::shared_ptr<UserModel> CleanedUp(std::shared_ptr<UserModel> model)
@@ -58,7 +69,7 @@ std::shared_ptr<UserModel> UserModel::Deserialize(std::string_view serializedUse
         return nullptr;
     const Json document = ParseJson(serializedUser);
     std::shared_ptr<UserModel> model;
-    Guarded([&] { ReadJson(document, model); });
+    Guarded([&] { ReadSaved(document, serializedUser.size(), model); });
     return CleanedUp(std::move(model));
 }
 
@@ -79,7 +90,7 @@ std::shared_ptr<UserModel> ReadSave(std::string_view text)
         throw std::runtime_error(fmt::format("it is not whole JSON ({})", error.what()));
     }
     std::shared_ptr<UserModel> model;
-    ReadJson(document, model);
+    ReadSaved(document, text.size(), model);
     if (!model)
         throw std::runtime_error("it holds no campaign");
     return CleanedUp(std::move(model));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bignum/BigInteger.h"
+#include "core/config/ContentRanges.h"
 #include "core/lifecycle/GameMode.h"
 #include "rules/prerequisites/Prerequisites.h"
 
@@ -30,6 +31,10 @@ struct BankDepositConfig
     BigInteger amount;
 };
 BOOST_DESCRIBE_STRUCT(BankDepositConfig, (), (type, amount))
+inline auto RangesOf(const BankDepositConfig*)
+{
+    return std::tuple{InRange(&BankDepositConfig::amount, ContentRanges::AMOUNT)};
+}
 
 struct BankAccountConfig
 {
@@ -61,6 +66,10 @@ struct BankAccountConfig
 BOOST_DESCRIBE_STRUCT(BankAccountConfig, (),
                       (name, resourceType, limit, gameMode, showToaster, dayOfTheWeekToReset, levelToUnlock,
                        levelToShow, minAmountGoldToPurchase, resetHour, iapBundleName, prereqs, deposits))
+inline auto RangesOf(const BankAccountConfig*)
+{
+    return std::tuple{InRange(&BankAccountConfig::limit, ContentRanges::AMOUNT)};
+}
 
 struct BanksConfig
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bignum/BigInteger.h"
+#include "core/config/ContentRanges.h"
 #include "rules/prerequisites/Prerequisites.h"
 #include "rules/rewards/RewardConfig.h"
 
@@ -44,6 +45,10 @@ struct ShopSaleConfig
     std::optional<BigInteger> saleCost;
 };
 BOOST_DESCRIBE_STRUCT(ShopSaleConfig, (), (prereqs, saleCost))
+inline auto RangesOf(const ShopSaleConfig*)
+{
+    return std::tuple{InRange(&ShopSaleConfig::saleCost, ContentRanges::OPTIONAL_AMOUNT)};
+}
 
 struct ShopItemConfig
 {
@@ -105,6 +110,10 @@ BOOST_DESCRIBE_STRUCT(ShopItemConfig, (),
                        spellGroupName, rewards, featureOrder, isNew, alwaysVisible, isAlwaysActiveInCarousel,
                        saleOverride, showPopup, interstitialCooldown, CountdownTimeForTimedItem, fixDayForEventItem,
                        cooldownDuration))
+inline auto RangesOf(const ShopItemConfig*)
+{
+    return std::tuple{InRange(&ShopItemConfig::resourceCost, ContentRanges::AMOUNT)};
+}
 
 struct ShopConfig
 {
