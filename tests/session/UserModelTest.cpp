@@ -196,8 +196,8 @@ TEST_F(UserModelTest, FindsTheValuesThatNoPlayReaches)
          "FinishedContracs.daily is 9223372036854775807"},
         {R"({"ImportantAnnouncements": {"news": {"lastExecution": 9223372036854775807}}})",
          "ImportantAnnouncements.news is 9223372036854775807"},
-        {R"({"timeAwayBeforePrize": [{"from": 5000, "until": 5000}]})",
-         "timeAwayBeforePrize holds a stretch from 5000 until 5000"},
+        {R"({"timeAwayBeforePrize": [{"from": 5000, "until": 4999}]})",
+         "timeAwayBeforePrize holds a stretch from 5000 until 4999"},
         {R"({"timeAwayBeforePrize": [{"from": 5000, "until": 9223372036854775807}]})",
          "timeAwayBeforePrize.until is 9223372036854775807"},
     };
