@@ -214,15 +214,57 @@ TEST_F(EventTest, AnEventThatWasNotPlayedIsClosedWithOneReadAndNoSpeech)
 class TimedPrizeTest : public EventTest
 {
 public:
-    TimedPrizeTest()
+    TimedPrizeTest() { GivePrize(R"({"type": "Spell", "parameters": {"name": "SpellEventVictoryLap", "count": 2}})"); }
+
+    // To every place of every run.
+    void GivePrize(std::string_view rewards)
     {
         for (const char* world : {"cove", "moon"})
-            EditContent(fmt::format("data/config/user_events/progressionLeaderboard_{}.json", world),
-                        [](Json& board)
-                        {
-                            board.as_object()["rewardGroups"] = ParseJson(R"({"weekly": [[
-                                {"type": "Spell", "parameters": {"name": "SpellEventVictoryLap", "count": 2}}]]})");
-                        });
+            EditContent(
+                fmt::format("data/config/user_events/progressionLeaderboard_{}.json", world), [&](Json& board)
+                { board.as_object()["rewardGroups"] = ParseJson(fmt::format(R"({{"weekly": [[{}]]}})", rewards)); });
+    }
+
+    // A floor at home earns by itself.
+    void LaunchWithAFloor()
+    {
+        LaunchUnlocked();
+        InvestmentManager::instance().SetInvestmentAmount("investment_default_1", 10);
+        UpgradeManager::instance().PurchaseUpgrade("mad_matt");
+    }
+
+    // Away from a day before the run's end, once ranked in it; the next launch is the test's.
+    struct Away
+    {
+        std::string schedule;
+        BigInteger owned;
+        // What the time away makes at the plain rate, and what the prize adds to it, at the rates of its start.
+        BigInteger expected;
+    };
+    Away LeaveUntilAfterTheEnd(int backAfterTheEnd, const std::function<BigInteger(const IdleManager&)>& prizeAdds)
+    {
+        PlayARunAndLeave();
+        Away away{.schedule = events().GetEligibleScheduleName()};
+        Relaunch(events().GetEligibleScheduleConfig()->GetTimeLeftToEnd() - DAY);
+        Settle();
+        const IdleManager& idle = IdleManager::instance();
+        away.owned = Owned("Points");
+        away.expected = idle.CalculateTimeWarpPoints(DAY + backAfterTheEnd) + prizeAdds(idle);
+        Quit();
+        date += DAY + backAfterTheEnd;
+        return away;
+    }
+
+    void PlayUntilPaid(const Away& away)
+    {
+        PlayUntil([&] { return UserEventRewardsManager::AreEventRewardsAlreadyApplied(away.schedule); });
+        Frames(2);
+    }
+
+    static void ExpectNear(const BigInteger& gained, const BigInteger& expected)
+    {
+        EXPECT_LT(BigInteger::Abs(gained - expected) * 1000, expected)
+            << gained.ToString() << " " << expected.ToString();
     }
 
     // Ranked in the run that is on.
@@ -251,8 +293,7 @@ public:
 };
 
 // The boost of a run's prize starts at the run's end. A player back 2 days later had all 12 hours of it while away, one
-// back 3 hours later 3 of them, and has the other 9 still to come. Both are away a day before the end too, and a floor
-// at home earns by itself.
+// back 3 hours later 3 of them, and has the other 9 still to come. Both are away a day before the end too.
 TEST_F(TimedPrizeTest, IsPaidForThePartOfTheTimeAwayThatItCovers)
 {
     const struct
@@ -260,29 +301,79 @@ TEST_F(TimedPrizeTest, IsPaidForThePartOfTheTimeAwayThatItCovers)
         int backAfterTheEnd;
         int boostedAway;
     } cases[] = {{2 * DAY, 12 * HOUR}, {3 * HOUR, 3 * HOUR}};
-    LaunchUnlocked();
-    InvestmentManager::instance().SetInvestmentAmount("investment_default_1", 10);
-    UpgradeManager::instance().PurchaseUpgrade("mad_matt");
+    LaunchWithAFloor();
     for (const auto& [backAfterTheEnd, boostedAway] : cases)
     {
         SCOPED_TRACE(backAfterTheEnd);
-        PlayARunAndLeave();
-        const std::string schedule = events().GetEligibleScheduleName();
-        Relaunch(events().GetEligibleScheduleConfig()->GetTimeLeftToEnd() - DAY);
-        Settle();
-        const IdleManager& idle = IdleManager::instance();
-        const int away = DAY + backAfterTheEnd;
-        const BigInteger expected = idle.CalculateTimeWarpPoints(away) + idle.CalculateTimeWarpPoints(boostedAway) / 2;
-        const BigInteger before = Owned("Points");
-        Relaunch(away);
-        PlayUntil([&] { return UserEventRewardsManager::AreEventRewardsAlreadyApplied(schedule); });
-        Frames(2);
-        const BigInteger gained = Owned("Points") - before;
-        EXPECT_LT(BigInteger::Abs(gained - expected) * 1000, expected)
-            << gained.ToString() << " " << expected.ToString();
+        const Away away = LeaveUntilAfterTheEnd(backAfterTheEnd, [&](const IdleManager& idle)
+                                                { return idle.CalculateTimeWarpPoints(boostedAway) / 2; });
+        Launch();
+        PlayUntilPaid(away);
+        ExpectNear(Owned("Points") - away.owned, away.expected);
         EXPECT_THAT(HeardAfterTheWelcomeBack(), testing::HasSubstr("while you were away, too"));
         EXPECT_NEAR(SpellManager::instance().GetSpellTimeRemaining("SpellEventVictoryLap"), 12 * HOUR - boostedAway,
                     60);
+        Settle();
+    }
+}
+
+// The place may come only at a later launch, or once the player is back from a world: the time away that the boost
+// covered is paid then. A kill right after the prize pays it again at the next launch, and only once.
+TEST_F(TimedPrizeTest, IsPaidOnceThoughThePlaceComesOnlyAfterARestartOrAWorld)
+{
+    LaunchWithAFloor();
+    for (const bool killed : {true, false})
+    {
+        SCOPED_TRACE(killed ? "killed" : "in a world");
+        const Away away = LeaveUntilAfterTheEnd(3 * HOUR, [](const IdleManager& idle)
+                                                { return idle.CalculateTimeWarpPoints(3 * HOUR) / 2; });
+        Prepare();
+        game().services().backend.faults.Stall("GetLeaderboardAroundPlayer");
+        Launch();
+        Settle();
+        ASSERT_FALSE(UserEventRewardsManager::AreEventRewardsAlreadyApplied(away.schedule));
+        if (killed)
+        {
+            Kill();
+            Launch();
+        }
+        else
+        {
+            Enter();
+            game().services().backend.faults.Release("GetLeaderboardAroundPlayer");
+            Settle();
+            Leave();
+        }
+        PlayUntilPaid(away);
+        Kill();
+        Launch();
+        PlayUntilPaid(away);
+        ExpectNear(Owned("Points") - away.owned, away.expected);
+        Settle();
+    }
+}
+
+// Their parts of the window overlap, and the boosts multiply there: 12 hours at +50 %, the first 4 of them doubled too.
+TEST_F(TimedPrizeTest, OfTwoSpellsIsPaidAsBothRanInTheTimeAway)
+{
+    GivePrize(R"({"type": "Spell", "parameters": {"name": "SpellEventVictoryLap", "count": 2}},
+                 {"type": "Spell", "parameters": {"name": "SpellAllInvestmentBonusX1", "count": 1}})");
+    LaunchWithAFloor();
+    const struct
+    {
+        int backAfterTheEnd;
+        int tripled;
+        int boosted;
+    } cases[] = {{2 * DAY, 4 * HOUR, 8 * HOUR}, {3 * HOUR, 3 * HOUR, 0}};
+    for (const auto& [backAfterTheEnd, tripled, boosted] : cases)
+    {
+        SCOPED_TRACE(backAfterTheEnd);
+        const Away away = LeaveUntilAfterTheEnd(
+            backAfterTheEnd, [&](const IdleManager& idle)
+            { return idle.CalculateTimeWarpPoints(tripled) * 2 + idle.CalculateTimeWarpPoints(boosted) / 2; });
+        Launch();
+        PlayUntilPaid(away);
+        ExpectNear(Owned("Points") - away.owned, away.expected);
         Settle();
     }
 }

@@ -48,7 +48,8 @@ constexpr std::string_view EVERY_FIELD = R"({
     "EventLocalNotifications": [],
     "ImportantAnnouncements": {"news": {"lastExecution": 4102444800, "executionAmount": 1}},
     "UserEventSales": {"sale": {"type": "tier", "saleItems": [{"name": "one", "purchased": true}]}},
-    "lastIdleBoot": {"bootId": "e8691964-2371-4ec3-96f5-41330ca62453", "bootClock": 1463.5}})";
+    "lastIdleBoot": {"bootId": "e8691964-2371-4ec3-96f5-41330ca62453", "bootClock": 1463.5},
+    "timeAwayBeforePrize": [{"from": 4102444800, "until": 4102455600}]})";
 
 using UserModelTest = EngineTest;
 
@@ -195,9 +196,19 @@ TEST_F(UserModelTest, FindsTheValuesThatNoPlayReaches)
          "FinishedContracs.daily is 9223372036854775807"},
         {R"({"ImportantAnnouncements": {"news": {"lastExecution": 9223372036854775807}}})",
          "ImportantAnnouncements.news is 9223372036854775807"},
+        {R"({"timeAwayBeforePrize": [{"from": 5000, "until": 4999}]})",
+         "timeAwayBeforePrize holds a stretch from 5000 until 4999"},
+        {R"({"timeAwayBeforePrize": [{"from": 5000, "until": 9223372036854775807}]})",
+         "timeAwayBeforePrize.until is 9223372036854775807"},
     };
     for (const auto& [model, found] : MODELS)
         EXPECT_EQ(reach.FindUnreachable(*UserModel::Deserialize(model)), found) << model;
+
+    UserModel noted;
+    noted.timeAwayBeforePrize.assign(UserModel::MOST_TIME_AWAY_BEFORE_PRIZE, {5000, 6000});
+    EXPECT_EQ(reach.FindUnreachable(noted), "");
+    noted.timeAwayBeforePrize.push_back({6000, 7000});
+    EXPECT_EQ(reach.FindUnreachable(noted), "timeAwayBeforePrize holds 65 stretches");
 }
 
 // Every time that the check of a save reads moves with the calendar; what is unset or a duration stays.
@@ -207,12 +218,13 @@ TEST_F(UserModelTest, EveryTimeMovesBackWithTheCalendarOnce)
     const std::string saved = R"({"timers": {"lastIdle": 5000, "never": 0, "timeTravel": 60,
         "investmentSpeedBoostDuration": 900}, "upgrades": {"hat": 5000}, "spells": {"poll": {"endTimes": [5000, 900]}},
         "gachaBoxes": {"box": {"lastFreePullAdViewedTimestamp": 5000}}, "gameLogs": {"ads": [{"ts": 5000}]},
-        "FinishedContracs": {"daily": {"StartingDate": 5000}}, "ImportantAnnouncements": {"news": {"lastExecution": 5000}}})";
+        "FinishedContracs": {"daily": {"StartingDate": 5000}}, "ImportantAnnouncements": {"news": {"lastExecution": 5000}},
+        "timeAwayBeforePrize": [{"from": 5000, "until": 6000}]})";
     const std::shared_ptr<UserModel> model = UserModel::Deserialize(saved);
     EXPECT_TRUE(SavedTimes::MoveBack(*model, 800));
     std::vector<std::int64_t> times;
     SavedTimes::ForEach(*model, [&](std::string_view, std::string_view, std::int64_t time) { times.push_back(time); });
-    EXPECT_EQ(times, (std::vector<std::int64_t>{4200, 0, 4200, 4200, 100, 4200, 4200, 4200, 4200}));
+    EXPECT_EQ(times, (std::vector<std::int64_t>{4200, 0, 4200, 4200, 100, 4200, 4200, 4200, 4200, 4200, 5200}));
     EXPECT_EQ(model->timers.ValueOr("timeTravel"), 60);
     EXPECT_EQ(model->timers.ValueOr("investmentSpeedBoostDuration"), 900);
     EXPECT_EQ(SavedTimes::MovedBack(*model), 800);

@@ -1,6 +1,7 @@
 #include "economy/idle/IdleManager.h"
 
 #include "core/lifecycle/GameConfig.h"
+#include "core/lifecycle/GameManager.h"
 #include "core/time/TimeManager.h"
 #include "economy/investments/InvestmentManager.h"
 #include "economy/investments/InvestmentStats.h"
@@ -15,9 +16,12 @@
 #include "liveops/ads/AdManager.h"
 #include "liveops/ads/AdOfflineActions.h"
 #include "liveops/events/UserEventRewardsManager.h"
+#include "liveops/events/UserEventsConfig.h"
 #include "session/SessionManager.h"
 #include "session/user/UserManager.h"
 #include "tutorials/TutorialManager.h"
+
+#include <map>
 
 namespace landslide
 {
@@ -50,6 +54,38 @@ BigInteger Produce(int seconds, bool startGenerators)
     total += PayStaffers(seconds);
     ResourceManager::instance().ProcessGeneratedResources(float(seconds), startGenerators, true);
     return total;
+}
+
+using SpellWindows = std::vector<std::pair<std::string, CalendarStretch>>;
+// One bit for each spell of a prize, which holds a few.
+constexpr std::size_t MOST_SPELLS_OF_A_PRIZE = 16;
+
+// The seconds of the stretch by the spells whose windows cover them, one bit for each spell.
+std::map<unsigned, std::int64_t> CutAtWindows(const CalendarStretch& stretch, const SpellWindows& windows)
+{
+    std::vector<std::int64_t> cuts{stretch.from, stretch.until};
+    for (const auto& [spell, window] : windows)
+        for (const std::int64_t cut : {window.from, window.until})
+            if (stretch.from < cut && cut < stretch.until)
+                cuts.push_back(cut);
+    std::ranges::sort(cuts);
+    std::map<unsigned, std::int64_t> seconds;
+    for (std::size_t piece = 1; piece < cuts.size(); ++piece)
+    {
+        unsigned covering = 0;
+        for (std::size_t spell = 0; spell < windows.size(); ++spell)
+            if (windows[spell].second.from <= cuts[piece - 1] && cuts[piece] <= windows[spell].second.until)
+                covering |= 1u << spell;
+        seconds[covering] += cuts[piece] - cuts[piece - 1];
+    }
+    return seconds;
+}
+
+void ForEachSpellIn(unsigned covering, const SpellWindows& windows, const std::function<void(const std::string&)>& act)
+{
+    for (std::size_t spell = 0; spell < windows.size(); ++spell)
+        if (covering & (1u << spell))
+            act(windows[spell].first);
 }
 }
 
@@ -186,8 +222,7 @@ void IdleManager::ProcessOffline()
     if (seconds < 1)
         return;
     const int paid = std::min(seconds, MAX_OFFLINE_BONUS_DURATION);
-    timeAwayPaidFrom = last;
-    timeAwayPaidUntil = SaturatedTimeSum(last, paid);
+    NoteTimeAwayBeforePrize(last, SaturatedTimeSum(last, paid));
     GreetPlayer(ReplayTimeAway(last, paid), paid);
     ModifyGameTimeSavedStat(seconds);
 }
@@ -269,23 +304,64 @@ void IdleManager::ProcessTimeWarp(int seconds, bool displayDialog)
     ModifyGameTimeSavedStat(seconds);
 }
 
-// The replay paid that stretch without the spell, so what the spell adds is paid on top, at the rates in force now.
-BigInteger IdleManager::PaySpellForTimeAway(std::string_view spellName, std::int64_t from, std::int64_t until)
+// A run's prize comes only when its leaderboard answers, and may be dated to run in time away that was paid before. The
+// note is saved with the time away, in the campaign, so that neither a restart nor a visit to a world loses it.
+void IdleManager::NoteTimeAwayBeforePrize(std::int64_t from, std::int64_t until)
+{
+    if (GameManager::CurrentMode() != GameMode::Default)
+        return;
+    auto* noted = UserManager::instance().Store(&UserModel::timeAwayBeforePrize, GameMode::Default);
+    if (!noted)
+        return;
+    const UserEventScheduleConfig* run = UserEventRewardsManager::FindScheduleToReward();
+    if (!run)
+        return noted->clear();
+    const std::int64_t runEnd = run->GetEndTimestamp();
+    std::erase_if(*noted, [runEnd](const CalendarStretch& stretch) { return stretch.until <= runEnd; });
+    if (std::max(from, runEnd) < until)
+        noted->push_back({std::max(from, runEnd), until});
+    if (noted->size() > UserModel::MOST_TIME_AWAY_BEFORE_PRIZE)
+        noted->erase(noted->begin());
+}
+
+// The replays paid the noted stretches without the prize, so what its spells add is paid on top, at the rates in force
+// now. Each piece of the time away is paid with the spells whose window covers it, all together.
+BigInteger IdleManager::PayPrizeForTimeAway(const StringMap<CalendarStretch>& spellWindows)
 {
     SpellManager& spells = SpellManager::instance();
-    const std::int64_t start = std::max(from, timeAwayPaidFrom);
-    const std::int64_t end = std::min(until, timeAwayPaidUntil);
-    if (end <= start || !spells.IsSpellActive(spellName))
-        return 0;
-    const int seconds = Saturate(end - start);
-    spells.RemoveSpellEffects(spellName);
-    const BigInteger without = CalculateUnattendedPoints(seconds);
-    spells.ApplySpellEffects(spellName);
-    const BigInteger added = CalculateUnattendedPoints(seconds) - without;
+    SpellWindows windows;
+    for (const auto& [spell, window] : spellWindows)
+        if (window.from < window.until && spells.IsSpellActive(spell) && windows.size() < MOST_SPELLS_OF_A_PRIZE)
+            windows.emplace_back(spell, window);
+    std::map<unsigned, std::int64_t> secondsBySpells;
+    if (auto* noted = UserManager::instance().Store(&UserModel::timeAwayBeforePrize, GameMode::Default))
+        for (const CalendarStretch& stretch : std::exchange(*noted, {}))
+            for (const auto& [covering, seconds] : CutAtWindows(stretch, windows))
+                secondsBySpells[covering] += seconds;
+    for (const auto& [spell, window] : windows)
+        spells.RemoveSpellEffects(spell);
+    BigInteger added;
+    for (const auto& [covering, seconds] : secondsBySpells)
+    {
+        if (covering == 0)
+            continue;
+        const BigInteger without = CalculateUnattendedPoints(Saturate(seconds));
+        ForEachSpellIn(covering, windows, [&](const std::string& spell) { spells.ApplySpellEffects(spell); });
+        added += CalculateUnattendedPoints(Saturate(seconds)) - without;
+        ForEachSpellIn(covering, windows, [&](const std::string& spell) { spells.RemoveSpellEffects(spell); });
+    }
+    for (const auto& [spell, window] : windows)
+        spells.ApplySpellEffects(spell);
     if (added <= 0)
         return 0;
     ResourceManager::instance().ModifyResource(ResourceType::POINTS, added);
     return added;
+}
+
+void IdleManager::ForgetTimeAwayBeforePrize()
+{
+    if (auto* noted = UserManager::instance().Store(&UserModel::timeAwayBeforePrize, GameMode::Default))
+        noted->clear();
 }
 
 std::int64_t IdleManager::GetLastIdleTime(std::int64_t defaultValue) const

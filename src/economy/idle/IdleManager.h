@@ -2,6 +2,7 @@
 
 #include "bignum/BigInteger.h"
 #include "core/lifecycle/FeatureManager.h"
+#include "economy/idle/CalendarStretch.h"
 #include "economy/idle/OfflineActions.h"
 
 namespace landslide
@@ -31,9 +32,6 @@ public:
     BigInteger offlineGoldBonusPoints;
     bool processOfflineNextUpdate = false;
     double lastIdleProcessTime = 0;
-    // The stretch of the calendar that the last replay of time away paid.
-    std::int64_t timeAwayPaidFrom = 0;
-    std::int64_t timeAwayPaidUntil = 0;
 
     Task Initialize();
     Task PreSwitchMode() = delete;
@@ -47,8 +45,10 @@ public:
     BigInteger ProcessOfflineChunk(int seconds);
     OfflineActions GenerateOfflineActions(std::int64_t lastIdleTime, std::int64_t offlineEndTime) const;
     void ProcessTimeWarp(int seconds, bool displayDialog);
-    // A spell granted after the replay of the time away, but dated to run within it: what it would have added there.
-    BigInteger PaySpellForTimeAway(std::string_view spellName, std::int64_t from, std::int64_t until);
+    // The spells of a prize granted after the replays of the time away, each with the stretch that it was dated to run:
+    // what they would have added to the time away within them. The time away noted for the prize is paid once.
+    BigInteger PayPrizeForTimeAway(const StringMap<CalendarStretch>& spellWindows);
+    void ForgetTimeAwayBeforePrize();
 
     std::int64_t GetLastIdleTime(std::int64_t defaultValue = 0) const;
     void SetLastIdleTime(std::int64_t value);
@@ -88,6 +88,7 @@ private:
     void PayStaffersForWholeSeconds(std::int64_t now);
     int SecondsPassedOnTheMachine() const;
     BigInteger ReplayTimeAway(std::int64_t from, int seconds);
+    void NoteTimeAwayBeforePrize(std::int64_t from, std::int64_t until);
     BigInteger PayCutAtBonusEnds(std::int64_t from, std::int64_t end,
                                  const std::function<BigInteger(std::int64_t)>& payUntil);
     void TellOfSlowDeviceClock();

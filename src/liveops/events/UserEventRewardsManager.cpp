@@ -51,12 +51,10 @@ StringMap<std::int64_t> SpellEnds(const Rewards& rewards)
 // A timed prize runs from the end of the run, which may lie in the time away that was paid before the prize came.
 BigInteger PayForTimeAway(std::int64_t runEnd, const StringMap<std::int64_t>& endsBefore)
 {
-    SpellManager& spells = SpellManager::instance();
-    BigInteger paid;
+    StringMap<CalendarStretch> windows;
     for (const auto& [spell, endBefore] : endsBefore)
-        paid +=
-            IdleManager::instance().PaySpellForTimeAway(spell, std::max(runEnd, endBefore), spells.GetEndTime(spell));
-    return paid;
+        windows[spell] = {std::max(runEnd, endBefore), SpellManager::instance().GetEndTime(spell)};
+    return IdleManager::instance().PayPrizeForTimeAway(windows);
 }
 }
 
@@ -125,7 +123,10 @@ Task UserEventRewardsManager::SettleWhenReady(std::string leaderboardName)
     if (const auto& entry = board->loggedInUserEntry; entry && entry->StatValue >= 1)
         Grant(*schedule, entry->Position);
     else
+    {
         MarkEventRewardsAsApplied(schedule->name, NO_REWARDS_APPLIED);
+        IdleManager::instance().ForgetTimeAwayBeforePrize();
+    }
 }
 
 const Rewards* UserEventRewardsManager::FindRewards(const UserEventScheduleConfig& schedule, int position)
@@ -153,6 +154,8 @@ void UserEventRewardsManager::Grant(const UserEventScheduleConfig& schedule, int
         paidForTimeAway = PayForTimeAway(schedule.GetEndTimestamp(), spellEnds);
         AnalyticsHelper::TrackEvent(record);
     }
+    else
+        IdleManager::instance().ForgetTimeAwayBeforePrize();
     SessionManager::instance().SaveUser();
     Congratulate(position, paidForTimeAway);
 }

@@ -28,8 +28,10 @@ public:
     // The leaderboard whose answer is awaited.
     std::string pendingLeaderboardName;
 
-private:
+    // The ended run whose prize is owed, while the main game is in play.
     static const UserEventScheduleConfig* FindScheduleToReward();
+
+private:
     Task SettleWhenReady(std::string leaderboardName);
     static void Grant(const UserEventScheduleConfig& schedule, int position);
 };

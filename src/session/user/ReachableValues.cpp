@@ -77,6 +77,18 @@ std::string FindNegativeAmount(const UserModel& model)
             return found;
     return "";
 }
+
+// Play notes one stretch for each replay of time away, and none ends before it starts: a move of the calendar may bring
+// its end back to its start, never before it.
+std::string FindUnplayedTimeAway(const std::vector<CalendarStretch>& stretches)
+{
+    if (stretches.size() > UserModel::MOST_TIME_AWAY_BEFORE_PRIZE)
+        return fmt::format("timeAwayBeforePrize holds {} stretches", stretches.size());
+    for (const CalendarStretch& stretch : stretches)
+        if (stretch.until < stretch.from)
+            return fmt::format("timeAwayBeforePrize holds a stretch from {} until {}", stretch.from, stretch.until);
+    return "";
+}
 }
 
 // The seats' resources are listed from level 0, so the last entry is that of the level one below their count.
@@ -126,6 +138,8 @@ std::string ReachableValues::FindUnreachable(const UserModel& model) const
             return fmt::format("counters.{} is {}", name, level);
     if (std::string negative = FindNegativeAmount(model); !negative.empty())
         return negative;
+    if (std::string timeAway = FindUnplayedTimeAway(model.timeAwayBeforePrize); !timeAway.empty())
+        return timeAway;
     return FindUnheldTime(model);
 }
 

@@ -38,6 +38,11 @@ void ForEach(Model& model, Visit visit)
     if (model.ImportantAnnouncements)
         for (auto& [name, announcement] : *model.ImportantAnnouncements)
             visit("ImportantAnnouncements", name, announcement.lastExecution);
+    for (auto& stretch : model.timeAwayBeforePrize)
+    {
+        visit("timeAwayBeforePrize", "from", stretch.from);
+        visit("timeAwayBeforePrize", "until", stretch.until);
+    }
 }
 
 // Whether moving every time later than `after`, and from the end of the leap on, back by the seconds keeps every time

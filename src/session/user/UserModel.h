@@ -2,6 +2,7 @@
 
 #include "bignum/BigInteger.h"
 #include "economy/idle/BootReadingModel.h"
+#include "economy/idle/CalendarStretch.h"
 #include "economy/investments/InvestmentModel.h"
 #include "economy/resources/ResourceGeneratorModel.h"
 #include "economy/speedboost/TimeWarpPackModel.h"
@@ -69,6 +70,10 @@ struct UserModel
     std::optional<StringMap<UserEventSaleModel>> UserEventSales;
     // No time of the calendar, so no move of the calendar changes it.
     BootReadingModel lastIdleBoot;
+    // The time away paid while a run's prize was awaited, which a timed prize dated from the run's end covers in part.
+    std::vector<CalendarStretch> timeAwayBeforePrize;
+    // Each launch and each wake adds one: the earliest go first.
+    static constexpr std::size_t MOST_TIME_AWAY_BEFORE_PRIZE = 64;
 
     static std::string Serialize(const UserModel& userModel);
 
@@ -94,7 +99,7 @@ BOOST_DESCRIBE_STRUCT(UserModel, (),
                        inboxClaims, items, counters, flags, timers, tags, pendingPull, milestoneRewardsApplied,
                        rotatedPoliticianShopItem, scalableRotationModels, gameSettings, FinishedContracs,
                        ActiveContracts, MainGameLocalNotifications, EventLocalNotifications, ImportantAnnouncements,
-                       UserEventSales, lastIdleBoot))
+                       UserEventSales, lastIdleBoot, timeAwayBeforePrize))
 
 // The part of the player data that only the server writes.
 struct UserReadOnlyModel
