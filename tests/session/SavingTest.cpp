@@ -575,7 +575,8 @@ TEST_F(SavingTest, ACampaignBegunAfterTheCalendarCameBackKeepsItsTimes)
 }
 
 // Each model is checked before it is written, as the next launch will read it: one that it would refuse is an error,
-// and the model stored before stays in its place.
+// and the model stored before stays in its place. The storage did not fail, and trying again would refuse again, so
+// the alert says what is kept and that play goes on from it.
 TEST_F(SavingTest, AModelThatTheNextLaunchWouldRefuseIsNeverWritten)
 {
     LaunchAndSettle();
@@ -585,6 +586,14 @@ TEST_F(SavingTest, AModelThatTheNextLaunchWouldRefuseIsNeverWritten)
     users().SetTimer(TimerKey::CALENDAR_MOVED_BACK, -1);
     users().SetCounter("pies", 4);
     Save();
+    PlayUntil([&] { return IsShown("AlertDialog"); });
+    EXPECT_EQ(TextOf("AlertDialog/alertMessage"),
+              Localize("AlertMessage_StorageTrouble", {{"cause", Localize("StorageTrouble_SaveRefused")},
+                                                       {"kept", Localize("StorageKept")},
+                                                       {"remedy", Localize("StorageRemedy_SaveRefused")}}));
+    EXPECT_THAT(TextOf("AlertDialog/alertMessage"),
+                testing::AllOf(testing::Not(testing::HasSubstr(Localize("StorageTrouble_StorageFailure"))),
+                               testing::Not(testing::HasSubstr("try again"))));
     CloseAlert("StorageTrouble");
     WaitUntilReady();
     EXPECT_EQ(users().GetCounter("pies"), 3);
