@@ -2,6 +2,7 @@
 
 #include "engine/time/Time.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <sqlite3.h>
 #include <sys/statvfs.h>
@@ -122,10 +123,28 @@ Database::Database(const std::filesystem::path& file, const char* schema) : m_co
     // A game on a manual clock is a rehearsal: it must survive a kill, but need not wait for the disk.
     Run(Time::IsManual() ? "PRAGMA synchronous = OFF" : "PRAGMA synchronous = FULL");
     Run("PRAGMA journal_mode = WAL");
-    Transaction([&] { Check(connection, sqlite3_exec(connection, schema, nullptr, nullptr, nullptr)); });
+    // The stand-ins are no part of the file, and a full disk must not refuse them.
+    Run("PRAGMA temp_store = MEMORY");
+    m_schema = schema;
+    StandIn();
 }
 
+// A write is the first that changes the file, and reads follow the tables that another writer adds. Within a
+// transaction they are looked for again only at its first write, which adds whatever is still missing.
 std::vector<Database::Row> Database::Run(const char* statement, std::initializer_list<Value> values)
+{
+    if (m_lacking)
+    {
+        if (!sqlite3_stmt_readonly(Prepare(m_connection.get(), statement, values).get()))
+            AddMissing();
+        else if (sqlite3_get_autocommit(m_connection.get()) != 0 &&
+                 Rows("PRAGMA main.schema_version").at(0).at(0) != m_layoutVersion)
+            StandIn();
+    }
+    return Rows(statement, values);
+}
+
+std::vector<Database::Row> Database::Rows(const char* statement, std::initializer_list<Value> values)
 {
     const Statement prepared = Prepare(m_connection.get(), statement, values);
     std::vector<Row> rows;
@@ -142,18 +161,85 @@ std::string Database::Scalar(const char* statement, std::initializer_list<Value>
     return rows.empty() ? "" : std::move(rows.front().front());
 }
 
+// Beginning takes the lock for writing, but only the work inside writes.
 void Database::Transaction(const std::function<void()>& work)
 {
-    Run("BEGIN IMMEDIATE");
+    Rows("BEGIN IMMEDIATE");
     try
     {
         work();
-        Run("COMMIT");
+        Rows("COMMIT");
+    }
+    catch (...)
+    {
+        sqlite3_exec(m_connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        if (std::exchange(m_addedInTransaction, false))
+            m_lacking = true;
+        throw;
+    }
+    if (std::exchange(m_addedInTransaction, false))
+        m_standIns.clear();
+}
+
+void Database::Execute(const std::string& statements)
+{
+    Check(m_connection.get(), sqlite3_exec(m_connection.get(), statements.c_str(), nullptr, nullptr, nullptr));
+}
+
+// The schema is tried on the file and taken back, to learn what the file lacks of it; a new file keeps it.
+void Database::StandIn()
+{
+    DropStandIns();
+    m_standIns.clear();
+    m_lacking = false;
+    m_layoutVersion = Rows("PRAGMA main.schema_version").at(0).at(0);
+    const std::vector<Row> before = Rows("SELECT name FROM main.sqlite_master");
+    std::vector<Row> added;
+    Execute("BEGIN IMMEDIATE");
+    try
+    {
+        Execute(m_schema);
+        if (before.empty())
+            return Execute("COMMIT");
+        for (Row& made : Rows("SELECT name, type, sql FROM main.sqlite_master WHERE name NOT GLOB 'sqlite_*'"))
+            if (std::ranges::find(before, Row{made[0]}) == before.end())
+                added.push_back(std::move(made));
     }
     catch (...)
     {
         sqlite3_exec(m_connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
+    Execute("ROLLBACK");
+    m_lacking = !added.empty();
+    // An index that is missing only speeds up what reads the table.
+    constexpr std::string_view TABLE = "CREATE TABLE ";
+    for (const Row& made : added)
+        if (made[1] == "table" && made[2].starts_with(TABLE))
+        {
+            Execute("CREATE TEMP TABLE " + made[2].substr(TABLE.size()));
+            m_standIns.push_back(made[0]);
+        }
+}
+
+void Database::DropStandIns()
+{
+    for (const std::string& table : m_standIns)
+        Execute("DROP TABLE IF EXISTS temp.\"" + table + "\"");
+}
+
+// Within the write's own transaction, where there is one, so that a write taken back takes the tables back with it.
+void Database::AddMissing()
+{
+    const auto add = [this]
+    {
+        m_addedInTransaction = true;
+        m_lacking = false;
+        DropStandIns();
+        Execute(m_schema);
+    };
+    if (sqlite3_get_autocommit(m_connection.get()) == 0)
+        return add();
+    Transaction(add);
 }
 }

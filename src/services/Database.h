@@ -43,7 +43,9 @@ public:
     using Value = std::variant<std::string_view, std::int64_t>;
     using Row = std::vector<std::string>;
 
-    // Checks the file before it writes anything, so one that is damaged stays as it is.
+    // Checks the file before it writes anything, so one that is damaged stays as it is. A file that lacks some of the
+    // schema gains it only at its first write, so that a launch that stops on what it read leaves the file as it was;
+    // until then its reads find the missing tables empty. A new file gets the schema at once.
     Database(const std::filesystem::path& file, const char* schema);
 
     // Values are bound to the statement's question marks, never pasted into it.
@@ -55,6 +57,20 @@ public:
     void Transaction(const std::function<void()>& work);
 
 private:
+    std::vector<Row> Rows(const char* statement, std::initializer_list<Value> values = {});
+    void Execute(const std::string& statements);
+    void StandIn();
+    void DropStandIns();
+    void AddMissing();
+
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_connection;
+    std::string m_schema;
+    // While the file lacks some of the schema: the tables that stand in for it outside the file, and the file's layout
+    // as it was when they were made, which another writer may change.
+    bool m_lacking = false;
+    std::vector<std::string> m_standIns;
+    std::string m_layoutVersion;
+    // The schema was added within a transaction, which may still take it back.
+    bool m_addedInTransaction = false;
 };
 }

@@ -233,9 +233,10 @@ void SessionManager::OnLinkBrimwellSuccess()
 void SessionManager::OnLinkBrimwellError(const BackendError& error)
 {
     LogOutsideEditor("OnLinkBrimwellError " + EnumName(error.Error));
-    // The account has a campaign of its own, which the next login finds.
+    // The account has a campaign of its own, which the next login finds. The guest is still the one logged in, so the
+    // play since its last save is saved to its campaign first, which the account takes over when it has no save.
     if (error.Error == LinkedAccountAlreadyClaimed)
-        RestartSession();
+        StartTask(RestartForAnotherPlayer());
     else
         StartTask(HandlePlayFabError(error));
 }

@@ -123,7 +123,7 @@ Task SessionManager::HandlePlayFabError(std::optional<BackendError> error)
         co_await DisplayRestartAlert(UNREADABLE_SAVE_ALERT);
     // The save is whole, and the next try may find the trouble gone.
     else if (code == StorageFull || code == StorageReadOnly || code == StorageFolderReadOnly || code == StorageDenied ||
-             code == StorageFailure || code == StorageOutdated || code == StorageFolderGone)
+             code == StorageFailure || code == StorageOutdated || code == StorageFolderGone || code == SaveRefused)
         co_await DisplayRestartAlert(STORAGE_TROUBLE_ALERT, StorageTroubleTexts(code, m_quitting));
     else
         co_await DisplayRestartAlert("ConnectionError");

@@ -70,9 +70,9 @@ std::optional<BackendRecords> RecordsToSave(const std::string& eventName)
     return data;
 }
 
-// The game never makes such a save; the player is told that the play since the last one is not kept.
-const BackendError REFUSED_SAVE{BackendErrorCode::StorageFailure,
-                                "The save holds a value that the next launch refuses."};
+// The game never makes such a save; the player is told that the play since the last one is not kept. The storage is
+// sound, and the same model would be refused again, so the alert has a cause of its own.
+const BackendError REFUSED_SAVE{BackendErrorCode::SaveRefused, "The save holds a value that the next launch refuses."};
 
 // Worked out from the record as it is stored at the write, which another writer may change at any moment.
 BackendEdits EditsToSave()

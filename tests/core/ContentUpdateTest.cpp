@@ -256,7 +256,8 @@ TEST_F(ContentUpdateTest, AnUpdateCutShortLeavesTheLastWholeVersionServing)
     ExpectSpringWithoutTheServer();
 }
 
-// As a full disk leaves the cache: verified, with no room to unpack it.
+// As a full disk leaves the cache: verified, with no room to unpack it. Whether or not the title data names that
+// version, the content in use is not it, so the next retirement restarts the game on it.
 TEST_F(ContentUpdateTest, ACachedVersionThatCannotBeUnpackedIsToldAndUnpackedOnceThereIsRoom)
 {
     BecomeVeteran();
@@ -266,20 +267,31 @@ TEST_F(ContentUpdateTest, ACachedVersionThatCannotBeUnpackedIsToldAndUnpackedOnc
 
     server.Stop();
     const fs::path unpacked = DataFolder() / "content/unpacked";
-    fs::remove_all(unpacked);
-    Write(unpacked, "in the way");
     ExpectError("You can play on");
-    LaunchOnline();
-    EXPECT_EQ(Price(), shippedPrice);
-    EXPECT_THAT(TextsIn(Find("AlertDialog")), HasSubstr("You can play on"));
-    Play(0.5);
-    Tap("AlertDialog/okButton");
+    // The title data's version is fetched again, from the cache, and cannot be unpacked either.
+    AllowError("The bundle could not be unpacked");
+    for (const bool named : {false, true})
+    {
+        SCOPED_TRACE(named);
+        fs::remove_all(unpacked);
+        Write(unpacked, "in the way");
+        LaunchOnline();
+        EXPECT_EQ(Price(), shippedPrice);
+        EXPECT_THAT(TextsIn(Find("AlertDialog")), HasSubstr("You can play on"));
+        Play(0.5);
+        Tap("AlertDialog/okButton");
 
-    fs::remove(unpacked);
-    GameManager::Run(&GameManager::HardRestart, true);
-    AwaitNetwork(&GameManager::IsReady);
-    EXPECT_EQ(Price(), 1234);
-    EXPECT_TRUE(downloads().AllBundlesLoaded());
+        fs::remove(unpacked);
+        ASSERT_TRUE(downloads().DLCUpdateAvailable());
+        GameManager::Run(&GameManager::HardRestart, true);
+        AwaitNetwork(&GameManager::IsReady);
+        EXPECT_EQ(Price(), 1234);
+        EXPECT_TRUE(downloads().AllBundlesLoaded());
+        // A version that no title data names is always worth a look.
+        EXPECT_EQ(downloads().DLCUpdateAvailable(), !named);
+        backend().store().SetTitleData("DLC_Android_Default", SPRING);
+        Quit();
+    }
 }
 
 // The shipped file, with one value changed.

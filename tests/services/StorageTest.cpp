@@ -1,3 +1,4 @@
+#include "engine/resources/Assets.h"
 #include "engine/time/Time.h"
 #include "services/BoundedLog.h"
 #include "services/backend/BackendStore.h"
@@ -127,6 +128,48 @@ TEST_F(ServiceStorageTest, ADiskThatCannotWriteIsToldApartFromADamagedFile)
     EXPECT_EQ(causeOf([&] { BackendStore(DataFolder() / "damaged.sqlite"); }), Damaged);
     Database(DataFolder() / "older.sqlite", "CREATE TABLE players (id TEXT PRIMARY KEY, first_login INTEGER);");
     EXPECT_EQ(causeOf([&] { BackendStore(DataFolder() / "older.sqlite"); }), Layout);
+}
+
+// A file from before a table was added changes only at its first write, which adds the table with it: a write that
+// fails takes it back too, and a table that another writer adds meanwhile is the one read.
+TEST_F(ServiceStorageTest, AnOlderFileGainsTheTablesThatItLacksOnlyWithItsFirstWrite)
+{
+    const std::string player = BackendStore(DatabaseFile()).CreatePlayer({"custom", "guest"}, "");
+    const auto older = [this] { Database(DatabaseFile(), "").Run("DROP TABLE calendar"); };
+    const auto lacksTheTable = [this]
+    {
+        return Database(DatabaseFile(), "").Scalar("SELECT count(*) FROM sqlite_master WHERE name = 'calendar'") == "0";
+    };
+    const std::filesystem::path journal = DatabaseFile().string() + "-wal";
+    const auto bytes = [&]
+    {
+        return Asset::FromFile(DatabaseFile()).Read() +
+               (std::filesystem::exists(journal) ? Asset::FromFile(journal).Read() : "");
+    };
+    older();
+    {
+        const Database holder(DatabaseFile(), "");
+        const std::string before = bytes();
+        FailingDisk disk(SQLITE_FULL, ENOSPC);
+        BackendStore store(DatabaseFile());
+        EXPECT_TRUE(store.CalendarMoves().empty());
+        EXPECT_EQ(store.GetUserData(player).DataVersion, 0);
+        EXPECT_EQ(bytes(), before);
+        EXPECT_THROW(store.UpdateUserData(player, {{"user", "lost"}}), DatabaseError);
+        disk.Heal();
+        EXPECT_TRUE(lacksTheTable());
+        EXPECT_TRUE(store.CalendarMoves().empty());
+        store.UpdateUserData(player, {{"user", "kept"}});
+        EXPECT_FALSE(lacksTheTable());
+        EXPECT_EQ(store.database.Scalar("SELECT moves FROM calendar"), "0");
+    }
+
+    older();
+    BackendStore reader(DatabaseFile());
+    EXPECT_EQ(reader.database.Scalar("SELECT moves FROM calendar"), "");
+    BackendStore(DatabaseFile()).UpdateUserData(player, {{"user", "other"}});
+    EXPECT_EQ(reader.database.Scalar("SELECT moves FROM calendar"), "0");
+    EXPECT_EQ(reader.GetUserData(player).Data.at("user"), "other");
 }
 
 // An operator writes the file while the game runs: opening it and saving wait for the other's short write.

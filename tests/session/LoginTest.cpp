@@ -175,6 +175,33 @@ TEST_F(LoginTest, SigningInAgainPlaysTheAccountsCampaignAndLeavesTheGuestsBehind
     EXPECT_EQ(users().GetCounter("pies"), 0);
 }
 
+// An account that another campaign holds is played from then on, and the guest's play since its last save is saved
+// first, as at a sign-out: it stays the guest's, or becomes the account's when the account has no save of its own.
+TEST_F(LoginTest, AGuestWhoSignsInToAnAccountThatIsAnothersSavesItsPlayFirst)
+{
+    // Else the sign-in's gift would save the campaign before the link.
+    EditContent("data/config/brimwell.json", [](Json& config) { config.at("loginBonusItemName") = ""; });
+    for (const bool accountSaved : {true, false})
+    {
+        SCOPED_TRACE(accountSaved);
+        Kill();
+        std::filesystem::remove_all(DataFolder());
+        std::filesystem::create_directories(DataFolder());
+        LaunchAndSettle();
+        const std::string guest = client().playFabId;
+        users().SetCounter("pies", 3);
+        Save();
+        const std::string account = backend().store().CreatePlayer({"brimwell", "1"}, "Ada");
+        if (accountSaved)
+            backend().store().UpdateUserData(account, {{"user", R"({"counters": {"pies": 7}})"}});
+        users().SetCounter("pies", 10);
+        publisher().SignIn("Ada");
+        PlayUntil([&] { return client().playFabId == account && GameManager::IsReady(); });
+        EXPECT_EQ(users().GetCounter("pies"), accountSaved ? 7 : 10);
+        EXPECT_EQ(PiesOf(guest), 10);
+    }
+}
+
 TEST_F(LoginTest, AGuestMovesIntoAnAccountThatHasNoSave)
 {
     PrepareSignedInGuest();

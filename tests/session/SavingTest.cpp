@@ -193,6 +193,44 @@ TEST_F(SavingTest, AModelThatCannotBeReadIsNeverOverwritten)
     }
 }
 
+// A folder written before the record of the calendar's moves gains its tables only once a save is written: a launch that
+// stops on its damaged save leaves the file as it was. Mended, it plays and keeps them.
+TEST_F(SavingTest, AnOlderFolderWithADamagedSaveIsLeftAsItWas)
+{
+    for (const std::vector<const char*>& older :
+         {std::vector{"calendar"}, std::vector{"calendar", "calendar_moves", "clock"}})
+    {
+        SCOPED_TRACE(older.size());
+        ExpectError("The saved game cannot be read");
+        std::filesystem::remove_all(DataFolder());
+        std::filesystem::create_directories(DataFolder());
+        const std::string player = PrepareGuest({{"user", "null"}});
+        backend().store().RecordDeviceLogin({"custom", "guest"});
+        AgeTheCampaign();
+        for (const char* table : older)
+            backend().store().database.Run(fmt::format("DROP TABLE {}", table).c_str());
+        Kill();
+        const Files before = StateIn(DataFolder());
+        BeginLaunch();
+        CloseAlert("UnreadableSave");
+        Play(5);
+        Quit();
+        EXPECT_THAT(Changed(before, StateIn(DataFolder())), testing::IsEmpty());
+
+        Prepare();
+        Database(DataFolder() / LocalBackend::FILE_NAME, "")
+            .Run("UPDATE user_data SET value = '{\"counters\": {\"pies\": 3}}' WHERE player = ?", {player});
+        Launch();
+        EXPECT_EQ(users().GetCounter("pies"), 3);
+        users().SetCounter("pies", 4);
+        Quit();
+        EXPECT_EQ(Database(DataFolder() / LocalBackend::FILE_NAME, "").Scalar("SELECT moves FROM calendar"), "0");
+        Launch();
+        EXPECT_EQ(users().GetCounter("pies"), 4);
+        Kill();
+    }
+}
+
 // Such values would hang the boot in a goal of millions of digits, overflow a level's sum, or a clock's.
 TEST_F(SavingTest, AModelWithValuesThatNoPlayReachesIsNeverOverwritten)
 {
@@ -575,7 +613,8 @@ TEST_F(SavingTest, ACampaignBegunAfterTheCalendarCameBackKeepsItsTimes)
 }
 
 // Each model is checked before it is written, as the next launch will read it: one that it would refuse is an error,
-// and the model stored before stays in its place.
+// and the model stored before stays in its place. The storage did not fail, and trying again would refuse again, so
+// the alert says what is kept and that play goes on from it.
 TEST_F(SavingTest, AModelThatTheNextLaunchWouldRefuseIsNeverWritten)
 {
     LaunchAndSettle();
@@ -585,6 +624,14 @@ TEST_F(SavingTest, AModelThatTheNextLaunchWouldRefuseIsNeverWritten)
     users().SetTimer(TimerKey::CALENDAR_MOVED_BACK, -1);
     users().SetCounter("pies", 4);
     Save();
+    PlayUntil([&] { return IsShown("AlertDialog"); });
+    EXPECT_EQ(TextOf("AlertDialog/alertMessage"),
+              Localize("AlertMessage_StorageTrouble", {{"cause", Localize("StorageTrouble_SaveRefused")},
+                                                       {"kept", Localize("StorageKept")},
+                                                       {"remedy", Localize("StorageRemedy_SaveRefused")}}));
+    EXPECT_THAT(TextOf("AlertDialog/alertMessage"),
+                testing::AllOf(testing::Not(testing::HasSubstr(Localize("StorageTrouble_StorageFailure"))),
+                               testing::Not(testing::HasSubstr("try again"))));
     CloseAlert("StorageTrouble");
     WaitUntilReady();
     EXPECT_EQ(users().GetCounter("pies"), 3);

@@ -233,7 +233,13 @@ bool DownloadManager::DLCUpdateAvailable() const
     if (!titleData)
         return false;
     const std::string* named = NamedVersion(*titleData);
-    return !named || *named != m_contentVersion;
+    return !named || *named != m_contentVersion || NotInUse(*named);
+}
+
+// As when its bundles could not be unpacked, or its check failed: the version check would take it up again.
+bool DownloadManager::NotInUse(const std::string& version) const
+{
+    return m_assetBundlesEnabled && !version.empty() && m_loadedAssetBundles.empty();
 }
 
 std::string DownloadManager::GetDLCSize()

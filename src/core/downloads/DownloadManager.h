@@ -58,7 +58,8 @@ public:
 
     Task CheckManifest();
     Task PrepareForUpdate();
-    // Asked at a retirement or an ascension, where a restart costs the player nothing.
+    // Asked at a retirement or an ascension, where a restart costs the player nothing. A version that is named but not
+    // in use is waiting too.
     bool DLCUpdateAvailable() const;
     // In megabytes.
     static std::string GetDLCSize();
@@ -113,6 +114,7 @@ private:
     Task FetchManifest();
     Task InstallUpdate();
     static Task PromptForDownload();
+    bool NotInUse(const std::string& version) const;
     std::string ManifestUrl() const;
     RemoteFile ManifestFile(const std::string& url) const;
     void SaveCachedVersion() const;

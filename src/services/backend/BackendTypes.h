@@ -21,6 +21,7 @@ enum class BackendErrorCode
     StorageDenied = 11,
     StorageFolderReadOnly = 12,
     StorageFolderGone = 13,
+    SaveRefused = 14,
     AccountNotFound = 1001,
     LinkedAccountAlreadyClaimed = 1012,
     UserisNotValid = 1030,
@@ -30,7 +31,7 @@ enum class BackendErrorCode
 };
 BOOST_DESCRIBE_ENUM(BackendErrorCode, ConnectionLost, ServiceUnavailable, NotLoggedIn, InvalidRequest, InvalidReply,
                     StorageFailure, StorageUnreadable, StorageFull, StorageReadOnly, StorageOutdated, StorageDenied,
-                    StorageFolderReadOnly, StorageFolderGone, AccountNotFound, LinkedAccountAlreadyClaimed,
+                    StorageFolderReadOnly, StorageFolderGone, SaveRefused, AccountNotFound, LinkedAccountAlreadyClaimed,
                     UserisNotValid, InvalidTicket, ExpiredAuthToken, InvalidBrimwellToken)
 
 struct BackendError
