@@ -402,6 +402,23 @@ TEST_F(UserModelTest, AMoveTakesBackOnlyWhatWasWrittenSinceTheLeapThatPutTheCale
     EXPECT_EQ(SavedTimes::FollowCalendar(*before, std::span(&move, 1), 0), 0);
     EXPECT_EQ(before->timers.ValueOr("reset_weekly_contracts"), 330'000);
     EXPECT_EQ(SavedTimes::MovedBack(*before), 0);
+
+    // A contract finished is dated at the midnight before, which on the day that the calendar leapt to reads earlier
+    // than the leap's end: one finished there is taken back, and one finished before the leap, on its own day, stays.
+    constexpr std::int64_t DAY = 86400;
+    const CalendarMove daysAhead{21 * DAY, 14 * DAY, 1, {8 * DAY + 36'000, 20 * DAY + 36'000}};
+    for (const std::int64_t travel : {0, 3600})
+    {
+        SCOPED_TRACE(travel);
+        const std::shared_ptr<UserModel> contracts = UserModel::Deserialize(fmt::format(
+            R"({{"timers": {{"createdAt": 1000, "savedAt": {}, "timeTravel": {}}}, "FinishedContracs": {{
+                "before": {{"name": "before", "type": "Daily", "StartingDate": {}, "IsClaimed": true}},
+                "ahead": {{"name": "ahead", "type": "Daily", "StartingDate": {}, "IsClaimed": true}}}}}})",
+            20 * DAY + 40'000 + travel, travel, 8 * DAY, 20 * DAY));
+        EXPECT_EQ(SavedTimes::FollowCalendar(*contracts, std::span(&daysAhead, 1), travel), 14 * DAY);
+        EXPECT_EQ(contracts->FinishedContracs->at("before").StartingDate, 8 * DAY);
+        EXPECT_EQ(contracts->FinishedContracs->at("ahead").StartingDate, 6 * DAY);
+    }
 }
 
 struct UserStoresTest : EngineTest

@@ -15,11 +15,16 @@ bool SavedTimes::IsDuration(std::string_view timer)
 
 namespace
 {
+constexpr std::int64_t DAY = 86400;
+
 // Of the times later than where a move landed, those from the end of the leap on: the ones written while the calendar
-// ran ahead. Without a leap, every one of them.
-bool TakenBack(std::int64_t time, std::int64_t after, const ClockLeap& leap)
+// ran ahead. A finished contract is dated at the midnight before it finished, so one finished on the day that the
+// calendar leapt to reads earlier than the leap's end, and one finished before the leap no later than its start.
+// Without a leap, every one of them.
+bool TakenBack(std::string_view field, std::int64_t time, std::int64_t after, const ClockLeap& leap)
 {
-    return time > std::max<std::int64_t>(after, 0) && time >= leap.to;
+    const std::int64_t ahead = field == "FinishedContracs" ? leap.to - (leap.to % DAY + DAY) % DAY : leap.to;
+    return time > std::max<std::int64_t>(after, 0) && time >= ahead;
 }
 
 // A time that the move leaves and that it must not overtake. When the move knows its leap, none: a time set before it
@@ -46,9 +51,9 @@ bool SavedTimes::CanMoveBack(const UserModel& model, std::int64_t seconds, std::
     std::int64_t latestLeft = 0;
     std::int64_t earliestMoved = std::numeric_limits<std::int64_t>::max();
     ForEach(model,
-            [&](std::string_view, std::string_view, std::int64_t time)
+            [&](std::string_view field, std::string_view, std::int64_t time)
             {
-                if (TakenBack(time, after, leap))
+                if (TakenBack(field, time, after, leap))
                     earliestMoved = std::min(earliestMoved, time);
                 else if (Followed(time, leap))
                     latestLeft = std::max(latestLeft, time);
@@ -62,10 +67,10 @@ bool SavedTimes::MoveBack(UserModel& model, std::int64_t seconds, std::int64_t a
     if (!CanMoveBack(model, seconds, after, leap))
         return false;
     ForEach(model,
-            [&](std::string_view, std::string_view, std::int64_t& time)
+            [&](std::string_view field, std::string_view, std::int64_t& time)
             {
                 // 0 reads as never, and a time long past stays in the past.
-                if (TakenBack(time, after, leap))
+                if (TakenBack(field, time, after, leap))
                     time = SaturatedTimeDifference(time, seconds);
             });
     // The sum grows with every move, and the check of a save reads it against the same bound as a time.
