@@ -71,6 +71,7 @@ public:
     bool savingUser() const;
     // Runs once a save holds the model as it is now, and is dropped with the model when that save fails: what the
     // device keeps or tells apart from the save (achievements, analytics, leaderboards) follows only what was kept.
+    // The deeds run in the order they were asked for; one asked for while they run goes at once.
     void WhenSaved(Callback<> deed);
     // The record of a payment, which a save that fails takes back with the payment.
     void WritePlayerEventWhenSaved(std::string eventName, Dictionary body);
@@ -167,7 +168,7 @@ private:
     Task SaveToBackend(bool forceUpdate, SavedEvent event);
     // Those asked for before the model is written wait for that write.
     std::vector<Callback<>> TakeDeedsToFollow() { return std::exchange(m_whenSaved, {}); }
-    static void Follow(const std::vector<Callback<>>& deeds);
+    void Follow(const std::vector<Callback<>>& deeds);
     Task WriteUserData(BackendRecords data, std::vector<std::string> keysToRemove, BackendEdits edits,
                        bool forceUpdate);
     Task RemoveLegacyKeys();
@@ -197,5 +198,7 @@ private:
     bool m_quitting = false;
     TaskHandle m_resuming;
     std::vector<Callback<>> m_whenSaved;
+    // Above 0 while the deeds of a written save run.
+    int m_following = 0;
 };
 }

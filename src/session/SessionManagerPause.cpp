@@ -58,6 +58,8 @@ Task SessionManager::Quit()
 {
     co_await SaveOnLeaving();
     co_await Until([this] { return !initialized || !savingUser(); });
+    // What the save let go (a leaderboard's scores) is sent in the frame after it.
+    co_await NextFrame();
     co_await EndOfFrame();
 }
 

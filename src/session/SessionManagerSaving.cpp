@@ -125,6 +125,9 @@ bool SessionManager::savingUser() const
 
 void SessionManager::WhenSaved(Callback<> deed)
 {
+    // One asked for by a deed that follows a save is of play that this save holds.
+    if (m_following > 0)
+        return Guarded(deed);
     m_whenSaved.push_back(std::move(deed));
 }
 
@@ -136,8 +139,10 @@ void SessionManager::WritePlayerEventWhenSaved(std::string eventName, Dictionary
 
 void SessionManager::Follow(const std::vector<Callback<>>& deeds)
 {
+    ++m_following;
     for (const Callback<>& deed : deeds)
         Guarded(deed);
+    --m_following;
 }
 
 float SessionManager::GetAutoSavePeriod() const

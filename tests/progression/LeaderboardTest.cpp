@@ -35,9 +35,11 @@ public:
     static ProgressionLeaderboardManager& career() { return ProgressionLeaderboardManager::instance(); }
     static AscensionLeaderboardManager& legends() { return AscensionLeaderboardManager::instance(); }
 
+    // The board hears of the levels once they are saved.
     void Climb(int levels)
     {
         CandidateManager::instance().GrantLevels(levels);
+        Save();
         Play(3);
     }
 

@@ -27,6 +27,7 @@ TEST_F(AnalyticsTest, EventsWaitForTheSessionInOrderAndSkippedOnesNeverComeBack)
     AnalyticsHelper::TrackEvent("pie_sales", {{"step", 2}});
     users().SetFlag("skipMetrics", false);
     AnalyticsHelper::TrackEvent("pie_sales", {{"step", 3}});
+    Save();
 
     const auto events = Recorded("pieSales");
     ASSERT_EQ(events.size(), 2);
@@ -41,6 +42,7 @@ TEST_F(AnalyticsTest, AnEconomyEventReachesTheServiceWithItsDifferences)
     ResourceManager::instance().ModifyResource("Points", 100);
     ResourceManager::instance().ModifyResource("Premium", 5);
     AnalyticsHelper::TrackEvent(event);
+    Save();
 
     const Dictionary fields = Recorded("economyTransaction").back();
     EXPECT_EQ(fields.at("transactionType"), "Gift");

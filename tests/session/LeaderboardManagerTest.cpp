@@ -41,9 +41,11 @@ public:
         return rows;
     }
 
+    // A score is queued once the save that holds it is written.
     void Send(int value)
     {
         engine().UpdateLeaderboard("pies", value);
+        Save();
         Play(0.5);
     }
 
@@ -100,6 +102,7 @@ TEST_F(LeaderboardManagerTest, AFailedBatchWaitsForTheNextUpdateAndGoesAheadOfIt
     backend().faults.Fail("UpdatePlayerStatistics", InvalidRequest);
     engine().UpdateLeaderboard("pies", 9);
     engine().UpdateLeaderboard("pies", 7);
+    Save();
     Play(5);
     EXPECT_EQ(backend().faults.CountCalls("UpdatePlayerStatistics"), 1);
     EXPECT_THAT(written, testing::IsEmpty());

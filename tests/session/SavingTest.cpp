@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/storage/Preferences.h"
 #include "politics/candidate/CandidateManager.h"
+#include "shop/boxes/GachaBoxManager.h"
 #include "support/FailingDisk.h"
 #include "support/SessionTest.h"
 
@@ -539,6 +540,79 @@ TEST_F(StorageTroubleTest, TheAlertStandsAloneAndThePlayItTookBackIsNotToldOfAft
     EXPECT_FALSE(IsShown("FancyAlertDialog"));
     EXPECT_EQ(ResourceManager::instance().GetResource(ResourceType::PREMIUM), 1000);
     EXPECT_TRUE(backend().playerEvents.Read("player_purchased_shop_item").empty());
+}
+
+// What the game tells apart from the save follows it: play that a failed save took back leaves no record behind, and
+// play that is kept, by the quit's save too, is recorded once.
+TEST_F(StorageTroubleTest, ARecordOfPlayIsSentOnlyOnceItsSaveIsWritten)
+{
+    SetContent("data/config/leaderboard.json", "{}");
+    SetContent("data/config/progression_leaderboard.json",
+               R"({"leaderboardName": "career", "minLevelRequired": 1, "scoreType": "BaseLeaderboardScore"})");
+    const auto economy = [this]
+    {
+        const auto records = game().services().analytics.events.Read("economyTransaction");
+        return std::ranges::count(records, Json("ShopItem"),
+                                  [](const Dictionary& record) { return record.at("transactionType"); });
+    };
+    const auto pulls = [this]
+    {
+        return game().services().analytics.events.Read("politicians").size() +
+               backend().playerEvents.Read("PulledPolitician").size();
+    };
+    const auto career = [this]
+    { return backend().store().GetLeaderboardAround(client().playFabId, "career", 1).at(0).StatValue; };
+    struct Case
+    {
+        const char* play;
+        std::function<void()> act;
+        std::function<std::int64_t()> told;
+        int keptTells;
+    };
+    const std::vector<Case> cases{
+        {"a time warp bought",
+         [this]
+         {
+             Tap("shopNav/button");
+             Play(1);
+             Tap("TimeWarp1Hour/buyButton");
+             Tap("FancyConfirmDialog/acceptButton");
+         },
+         economy, 1},
+        {"a politician pulled",
+         []
+         {
+             GachaBoxManager& boxes = GachaBoxManager::instance();
+             boxes.PullGachaBox(boxes.GetGachaBoxConfig("politician_box_common"), 1, true);
+         },
+         pulls, 2},
+        {"a level won for the first time", [] { CandidateManager::instance().GrantLevels(1); }, career, 1},
+    };
+    LaunchAndSettle();
+    for (const auto& [play, act, told, keptTells] : cases)
+    {
+        ResourceManager::instance().SetResource(ResourceType::PREMIUM, 1000);
+        Save();
+        const std::int64_t before = told();
+        backend().faults.Fail("UpdateUserData", StorageFull);
+        act();
+        session().SaveUserImmediately();
+        CloseStorageAlert("StorageFull");
+        WaitUntilReady();
+        Play(2);
+        EXPECT_EQ(told(), before) << play;
+
+        act();
+        Save();
+        Play(2);
+        EXPECT_EQ(told(), before + keptTells) << play;
+
+        Relaunch();
+        act();
+        Quit();
+        LaunchAndSettle();
+        EXPECT_EQ(told(), before + 2 * keptTells) << play << " just before the quit";
+    }
 }
 
 TEST_F(SavingTest, WithTheBackendOffTheDeviceKeepsTheSaveAndGuardsADamagedOne)

@@ -11,7 +11,6 @@
 #include "rules/rewards/RewardHelper.h"
 #include "session/SessionManager.h"
 #include "session/analytics/AnalyticsHelper.h"
-#include "session/backend/PlayFabManager.h"
 #include "session/user/UserManager.h"
 #include "ui/dialogs/DialogHelper.h"
 
@@ -235,7 +234,7 @@ void AdManager::TrackAdHocAdImpression(bool offerAccepted, const AdHocBonusConfi
     AnalyticsHelper::TrackNavActionEvent(GetTypeName(), NAVIGATION_ELEMENT, bonus.name,
                                          offerAccepted ? AnalyticsHelper::NAV_ACTION_CLICKED
                                                        : AnalyticsHelper::NAV_ACTION_DISMISSED);
-    PlayFabManager::instance().WritePlayerEvent(
+    SessionManager::instance().WritePlayerEventWhenSaved(
         "player_viewed_adhoc_ad", {{"offerAccepted", offerAccepted}, {"adHocBonusConfig", WriteJson(bonus)}});
 }
 

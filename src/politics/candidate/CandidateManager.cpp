@@ -51,7 +51,9 @@ void ReportLevel50Once()
     UserManager& user = UserManager::instance();
     if (user.GetFlag(LEVEL_50_REPORTED_FLAG, GameMode::Default))
         return;
-    BrimwellManager::instance().AddAnalyticsEvent("swrve.level_50_achieved");
+    // The flag that sends it once is taken back with the level by a save that fails.
+    SessionManager::instance().WhenSaved(
+        Callback<>::Unowned([] { BrimwellManager::instance().AddAnalyticsEvent("swrve.level_50_achieved"); }));
     user.SetFlag(LEVEL_50_REPORTED_FLAG, true, GameMode::Default);
 }
 

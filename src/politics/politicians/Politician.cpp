@@ -7,7 +7,6 @@
 #include "politics/politicians/PoliticianSystemConfig.h"
 #include "session/SessionManager.h"
 #include "session/analytics/AnalyticsHelper.h"
-#include "session/backend/PlayFabManager.h"
 #include "session/user/UserManager.h"
 
 namespace landslide
@@ -180,8 +179,8 @@ void Politician::LevelUpEventTrack(int newLevel) const
 {
     AnalyticsHelper::TrackEvent(
         PoliticianAnalyticsEvent("Upgrade", "+1 level to " + name(), "Politician Upgrade Panel"));
-    PlayFabManager::instance().WritePlayerEvent("Upgrade Politician",
-                                                {{"PoliticianName", name()}, {"Level", newLevel}});
+    SessionManager::instance().WritePlayerEventWhenSaved("Upgrade Politician",
+                                                         {{"PoliticianName", name()}, {"Level", newLevel}});
 }
 
 void Politician::IncAmount()

@@ -12,8 +12,8 @@
 #include "politics/politicians/PoliticianEvents.h"
 #include "politics/politicians/PoliticianSystemConfig.h"
 #include "rules/prerequisites/PrerequisiteHelper.h"
+#include "session/SessionManager.h"
 #include "session/analytics/AnalyticsHelper.h"
-#include "session/backend/PlayFabManager.h"
 #include "session/user/UserManager.h"
 #include "shop/boxes/GachaBoxManager.h"
 #include "tutorials/narrator/AnnouncementDialog.h"
@@ -244,8 +244,8 @@ void PoliticianManager::OnGachaBoxItemAwarded(const std::string& gachaBoxName,
             AnalyticsHelper::TrackEvent(
                 PoliticianAnalyticsEvent("Pulled Politician", fmt::format("+{} pulled {}", amount, name),
                                          fmt::format("Pulled from '{}' Gacha Box", gachaBoxName)));
-            PlayFabManager::instance().WritePlayerEvent("PulledPolitician",
-                                                        {{"PoliticianName", name}, {"Amount", amount}});
+            SessionManager::instance().WritePlayerEventWhenSaved("PulledPolitician",
+                                                                 {{"PoliticianName", name}, {"Amount", amount}});
         }
 }
 }

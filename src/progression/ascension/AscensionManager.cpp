@@ -176,19 +176,15 @@ Task AscensionManager::SubmitToLeaderboard()
     board.leaderboardUpdatedCallback = nullptr;
 }
 
+// The board hears of an ascension only once it is saved, so that it never ranks one that a failed save took back.
 Task AscensionManager::SaveUser()
 {
     SessionManager& session = SessionManager::instance();
     co_await Until([&] { return !session.savingUser(); });
-    session.SaveUserImmediately({this, &AscensionManager::OnSaveUserSuccess}, true);
+    session.WhenSaved({this, [this] { StartTask(SubmitAndRestart()); }});
+    session.SaveUserImmediately({}, true);
 }
 
-void AscensionManager::OnSaveUserSuccess()
-{
-    StartTask(SubmitAndRestart());
-}
-
-// The board hears of an ascension only once it is saved, so that it never ranks one that a failed save took back.
 Task AscensionManager::SubmitAndRestart()
 {
     co_await SubmitToLeaderboard();

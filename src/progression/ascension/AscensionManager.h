@@ -70,7 +70,6 @@ private:
     static void ResetCareer(UserModel& user);
     Task SubmitToLeaderboard();
     Task SaveUser();
-    void OnSaveUserSuccess();
     Task SubmitAndRestart();
 
     bool m_ascending = false;

@@ -26,7 +26,24 @@ const StringMap<std::string> STAT_KEYS{
     {"Contract", "quest_currency"},
 };
 
+// Records of the session rather than of play: no save takes them back, so they go at once.
+constexpr std::array SESSION_TABLES{"loading_ends", "fps", "error", "nav_actions", "ad_start"};
+
 std::vector<std::pair<std::string, Dictionary>> queuedEvents;
+
+bool IsOfPlay(std::string_view table)
+{
+    return std::ranges::find(SESSION_TABLES, table) == SESSION_TABLES.end();
+}
+
+// Held back until the session has started.
+void Send(std::string table, Dictionary data)
+{
+    queuedEvents.emplace_back(std::move(table), std::move(data));
+    if (SessionManager::instance().initialized)
+        for (const auto& [queued, fields] : std::exchange(queuedEvents, {}))
+            BrimwellManager::instance().AddAnalyticsEvent(queued, fields);
+}
 
 Json OrNull(std::string_view text)
 {
@@ -53,10 +70,12 @@ void TrackEvent(AnalyticsEvent& analyticsEvent)
     if (users.HasUser() && users.GetFlag("skipMetrics", GameMode::Default))
         return;
     analyticsEvent.PackData();
-    queuedEvents.emplace_back(analyticsEvent.tableName, analyticsEvent.data);
-    if (SessionManager::instance().initialized)
-        for (const auto& [table, data] : std::exchange(queuedEvents, {}))
-            BrimwellManager::instance().AddAnalyticsEvent(table, data);
+    // Before a player is loaded there is no play that a save could take back.
+    if (!users.HasUser() || !IsOfPlay(analyticsEvent.tableName))
+        return Send(analyticsEvent.tableName, analyticsEvent.data);
+    // Packed now, so that it tells of the moment of play, and sent only once the save keeps that play.
+    SessionManager::instance().WhenSaved(
+        Callback<>::Unowned([table = analyticsEvent.tableName, data = analyticsEvent.data] { Send(table, data); }));
 }
 
 void TrackEvent(std::string tableName, Dictionary data)

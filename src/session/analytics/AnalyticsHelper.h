@@ -26,7 +26,8 @@ constexpr const char* NAV_ACTION_DISMISSED = "dismissed";
 constexpr const char* NAV_ACTION_CLICKED = "clicked";
 constexpr const char* NAV_ACTION_IMPRESSION = "impression";
 
-// Held back until the session has started, and dropped for a player whose metrics are skipped.
+// Held back until the session has started, and dropped for a player whose metrics are skipped. A record of play waits
+// for the save that keeps its play, and a save that fails drops it.
 void TrackEvent(AnalyticsEvent& analyticsEvent);
 inline void TrackEvent(AnalyticsEvent&& analyticsEvent)
 {

@@ -4,6 +4,7 @@
 #include "core/config/ConfigManager.h"
 #include "core/text/StringUtil.h"
 #include "core/time/TimeManager.h"
+#include "session/SessionManager.h"
 #include "session/backend/PlayFabManager.h"
 
 namespace landslide
@@ -71,9 +72,15 @@ void LeaderboardManager::QueueGetAroundPlayerLeaderboard(std::string leaderboard
             &LeaderboardQueueItem::leaderboardName);
 }
 
+// A board never ranks a score that a failed save took back.
 void LeaderboardManager::UpdateLeaderboard(std::string leaderboardName, int updateValue)
 {
-    Enqueue(m_traffic.statisticUpdateQueue, {std::move(leaderboardName), updateValue}, &StatisticUpdate::StatisticName);
+    SessionManager::instance().WhenSaved({this, [this, name = std::move(leaderboardName), updateValue]
+                                          {
+                                              Enqueue(m_traffic.statisticUpdateQueue,
+                                                      StatisticUpdate{name, updateValue},
+                                                      &StatisticUpdate::StatisticName);
+                                          }});
 }
 
 bool LeaderboardManager::CanGetGlobalLeaderboard() const

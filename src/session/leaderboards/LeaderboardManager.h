@@ -43,6 +43,7 @@ public:
 
     void QueueGetGlobalLeaderboard(std::string leaderboardName, int startPosition, int maxResults);
     void QueueGetAroundPlayerLeaderboard(std::string leaderboardName, int maxResults);
+    // Queued once the save that holds the score is written.
     void UpdateLeaderboard(std::string leaderboardName, int updateValue);
 
     bool CanGetGlobalLeaderboard() const;

@@ -143,7 +143,7 @@ Task IAPManager::FinalizeProvision()
 
 void IAPManager::GrantAndSave(const IAPBundleConfig& bundle)
 {
-    const auto record = std::make_shared<EconomyAnalyticsEvent>("IAP", bundle.name);
+    EconomyAnalyticsEvent record("IAP", bundle.name);
     const IAPPurchase& purchase = *m_pendingPurchase;
     UserManager::instance().SetTag(GrantTag(purchase), purchase.validationCode, GameMode::Default);
     RewardHelper::ApplyRewards(bundle.rewards);
@@ -156,9 +156,9 @@ void IAPManager::GrantAndSave(const IAPBundleConfig& bundle)
     UpdatePurchaseMoneyAmount();
     SetIsPayer(bundle);
     SetMostRecentPurchaseTime(bundle);
-    const auto onSaved = [this, record, sold = Tracked(bundle), purchase]
+    AnalyticsHelper::TrackEvent(record);
+    const auto onSaved = [this, sold = Tracked(bundle), purchase]
     {
-        AnalyticsHelper::TrackEvent(*record);
         AnalyticsHelper::TrackSuccessfulPurchase(sold,
                                                  {purchase.purchaseData, purchase.validationCode, purchase.context});
         Consume();
