@@ -353,6 +353,29 @@ TEST_F(TimedPrizeTest, IsPaidOnceThoughThePlaceComesOnlyAfterARestartOrAWorld)
     }
 }
 
+// The place comes only at a later launch, and the campaign earns ten times as much by then: the boost's share of the time
+// away is what it added to what that time away made, not to what the same hours would make now.
+TEST_F(TimedPrizeTest, IsPaidAsAShareOfWhatTheTimeAwayMade)
+{
+    LaunchWithAFloor();
+    const Away away = LeaveUntilAfterTheEnd(3 * HOUR, [](const IdleManager& idle)
+                                            { return idle.CalculateTimeWarpPoints(3 * HOUR) / 2; });
+    Prepare();
+    game().services().backend.faults.Stall("GetLeaderboardAroundPlayer");
+    Launch();
+    Settle();
+    ASSERT_FALSE(UserEventRewardsManager::AreEventRewardsAlreadyApplied(away.schedule));
+    const BigInteger paidAway = Owned("Points") - away.owned;
+    InvestmentManager::instance().SetInvestmentAmount("investment_default_1", 100);
+    game().services().backend.faults.Release("GetLeaderboardAroundPlayer");
+    const BigInteger before = Owned("Points");
+    PlayUntilPaid(away);
+    // The few seconds of play until the place comes earn at the new rates too.
+    const BigInteger gained = paidAway + Owned("Points") - before;
+    EXPECT_LT(BigInteger::Abs(gained - away.expected) * 100, away.expected)
+        << gained.ToString() << " " << away.expected.ToString();
+}
+
 // Their parts of the window overlap, and the boosts multiply there: 12 hours at +50 %, the first 4 of them doubled too.
 TEST_F(TimedPrizeTest, OfTwoSpellsIsPaidAsBothRanInTheTimeAway)
 {
