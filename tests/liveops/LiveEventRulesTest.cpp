@@ -9,6 +9,7 @@
 #include "liveops/events/UserEventRewardsManager.h"
 #include "liveops/offers/OfferPopupManager.h"
 #include "liveops/sales/UserEventSalesManager.h"
+#include "progression/ascension/AscensionManager.h"
 #include "progression/retirement/RetirementManager.h"
 #include "progression/trophies/TrophyManager.h"
 #include "progression/upgrades/UpgradeManager.h"
@@ -374,6 +375,41 @@ TEST_F(TimedPrizeTest, IsPaidAsAShareOfWhatTheTimeAwayMade)
     const BigInteger gained = paidAway + Owned("Points") - before;
     EXPECT_LT(BigInteger::Abs(gained - away.expected) * 100, away.expected)
         << gained.ToString() << " " << away.expected.ToString();
+}
+
+// What the time away made went to the run that a retirement or an ascension ends; the next run, built up again before
+// the place comes, gets no share of it.
+TEST_F(TimedPrizeTest, IsNotPaidForTheTimeAwayOfARunEndedSince)
+{
+    LaunchWithAFloor();
+    for (const bool ascended : {false, true})
+    {
+        SCOPED_TRACE(ascended ? "ascended" : "retired");
+        const Away away = LeaveUntilAfterTheEnd(3 * HOUR, [](const IdleManager&) { return BigInteger(); });
+        Prepare();
+        game().services().backend.faults.Stall("GetLeaderboardAroundPlayer");
+        Launch();
+        Settle();
+        if (AscensionManager& ascension = AscensionManager::instance(); ascended)
+        {
+            CandidateManager::instance().GrantLevels(ascension.GetRequiredMaxProgressionLevelToAscend());
+            ascension.Ascend();
+        }
+        else
+            RetirementManager::instance().Retire();
+        PlayUntil([] { return !GameManager::IsReady(); });
+        WaitUntilReady();
+        ASSERT_FALSE(UserEventRewardsManager::AreEventRewardsAlreadyApplied(away.schedule));
+        InvestmentManager::instance().SetInvestmentAmount("investment_default_1", 10);
+        UpgradeManager::instance().PurchaseUpgrade("mad_matt");
+        ASSERT_GT(IdleManager::instance().CalculateUnattendedPoints(60), 0);
+        const BigInteger aMinute = IdleManager::instance().CalculateTimeWarpPoints(60);
+        const BigInteger before = Owned("Points");
+        game().services().backend.faults.Release("GetLeaderboardAroundPlayer");
+        PlayUntilPaid(away);
+        EXPECT_LT(Owned("Points") - before, aMinute);
+        Settle();
+    }
 }
 
 // Their parts of the window overlap, and the boosts multiply there: 12 hours at +50 %, the first 4 of them doubled too.
