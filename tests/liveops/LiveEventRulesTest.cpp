@@ -354,6 +354,29 @@ TEST_F(TimedPrizeTest, IsPaidOnceThoughThePlaceComesOnlyAfterARestartOrAWorld)
     }
 }
 
+// The save of the prize fails under the storage alert, and the game is killed then: the next launch pays it, once.
+TEST_F(TimedPrizeTest, IsPaidOnceThoughItsSaveFails)
+{
+    LaunchWithAFloor();
+    const Away away = LeaveUntilAfterTheEnd(3 * HOUR, [](const IdleManager& idle)
+                                            { return idle.CalculateTimeWarpPoints(3 * HOUR) / 2; });
+    Prepare();
+    LocalServices& services = game().services();
+    services.backend.faults.Stall("GetLeaderboardAroundPlayer");
+    Launch();
+    Settle();
+    services.backend.faults.Fail("UpdateUserData", BackendErrorCode::StorageFull, 100);
+    services.backend.faults.Release("GetLeaderboardAroundPlayer");
+    PlayUntil([&] { return IsShown("AlertDialog"); });
+    ASSERT_TRUE(UserEventRewardsManager::AreEventRewardsAlreadyApplied(away.schedule));
+    services.backend.faults.Recover("UpdateUserData");
+    Kill();
+    Launch();
+    ASSERT_FALSE(UserEventRewardsManager::AreEventRewardsAlreadyApplied(away.schedule));
+    PlayUntilPaid(away);
+    ExpectNear(Owned("Points") - away.owned, away.expected);
+}
+
 // The place comes only at a later launch, and the campaign earns ten times as much by then: the boost's share of the time
 // away is what it added to what that time away made, not to what the same hours would make now.
 TEST_F(TimedPrizeTest, IsPaidAsAShareOfWhatTheTimeAwayMade)
