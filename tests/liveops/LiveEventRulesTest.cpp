@@ -256,6 +256,15 @@ public:
         return away;
     }
 
+    // The place is not answered until the test releases it.
+    void LaunchWhileTheBoardIsSilent()
+    {
+        Prepare();
+        game().services().backend.faults.Stall("GetLeaderboardAroundPlayer");
+        Launch();
+        Settle();
+    }
+
     void PlayUntilPaid(const Away& away)
     {
         PlayUntil([&] { return UserEventRewardsManager::AreEventRewardsAlreadyApplied(away.schedule); });
@@ -328,10 +337,7 @@ TEST_F(TimedPrizeTest, IsPaidOnceThoughThePlaceComesOnlyAfterARestartOrAWorld)
         SCOPED_TRACE(killed ? "killed" : "in a world");
         const Away away = LeaveUntilAfterTheEnd(3 * HOUR, [](const IdleManager& idle)
                                                 { return idle.CalculateTimeWarpPoints(3 * HOUR) / 2; });
-        Prepare();
-        game().services().backend.faults.Stall("GetLeaderboardAroundPlayer");
-        Launch();
-        Settle();
+        LaunchWhileTheBoardIsSilent();
         ASSERT_FALSE(UserEventRewardsManager::AreEventRewardsAlreadyApplied(away.schedule));
         if (killed)
         {
@@ -360,11 +366,8 @@ TEST_F(TimedPrizeTest, IsPaidOnceThoughItsSaveFails)
     LaunchWithAFloor();
     const Away away = LeaveUntilAfterTheEnd(3 * HOUR, [](const IdleManager& idle)
                                             { return idle.CalculateTimeWarpPoints(3 * HOUR) / 2; });
-    Prepare();
+    LaunchWhileTheBoardIsSilent();
     LocalServices& services = game().services();
-    services.backend.faults.Stall("GetLeaderboardAroundPlayer");
-    Launch();
-    Settle();
     services.backend.faults.Fail("UpdateUserData", BackendErrorCode::StorageFull, 100);
     services.backend.faults.Release("GetLeaderboardAroundPlayer");
     PlayUntil([&] { return IsShown("AlertDialog"); });
@@ -384,10 +387,7 @@ TEST_F(TimedPrizeTest, IsPaidAsAShareOfWhatTheTimeAwayMade)
     LaunchWithAFloor();
     const Away away = LeaveUntilAfterTheEnd(3 * HOUR, [](const IdleManager& idle)
                                             { return idle.CalculateTimeWarpPoints(3 * HOUR) / 2; });
-    Prepare();
-    game().services().backend.faults.Stall("GetLeaderboardAroundPlayer");
-    Launch();
-    Settle();
+    LaunchWhileTheBoardIsSilent();
     ASSERT_FALSE(UserEventRewardsManager::AreEventRewardsAlreadyApplied(away.schedule));
     const BigInteger paidAway = Owned("Points") - away.owned;
     InvestmentManager::instance().SetInvestmentAmount("investment_default_1", 100);
@@ -409,10 +409,7 @@ TEST_F(TimedPrizeTest, IsNotPaidForTheTimeAwayOfARunEndedSince)
     {
         SCOPED_TRACE(ascended ? "ascended" : "retired");
         const Away away = LeaveUntilAfterTheEnd(3 * HOUR, [](const IdleManager&) { return BigInteger(); });
-        Prepare();
-        game().services().backend.faults.Stall("GetLeaderboardAroundPlayer");
-        Launch();
-        Settle();
+        LaunchWhileTheBoardIsSilent();
         if (AscensionManager& ascension = AscensionManager::instance(); ascended)
         {
             CandidateManager::instance().GrantLevels(ascension.GetRequiredMaxProgressionLevelToAscend());
