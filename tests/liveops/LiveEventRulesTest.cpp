@@ -9,6 +9,7 @@
 #include "liveops/events/UserEventRewardsManager.h"
 #include "liveops/offers/OfferPopupManager.h"
 #include "liveops/sales/UserEventSalesManager.h"
+#include "progression/ascension/AscensionManager.h"
 #include "progression/retirement/RetirementManager.h"
 #include "progression/trophies/TrophyManager.h"
 #include "progression/upgrades/UpgradeManager.h"
@@ -255,6 +256,15 @@ public:
         return away;
     }
 
+    // The place is not answered until the test releases it.
+    void LaunchWhileTheBoardIsSilent()
+    {
+        Prepare();
+        game().services().backend.faults.Stall("GetLeaderboardAroundPlayer");
+        Launch();
+        Settle();
+    }
+
     void PlayUntilPaid(const Away& away)
     {
         PlayUntil([&] { return UserEventRewardsManager::AreEventRewardsAlreadyApplied(away.schedule); });
@@ -327,10 +337,7 @@ TEST_F(TimedPrizeTest, IsPaidOnceThoughThePlaceComesOnlyAfterARestartOrAWorld)
         SCOPED_TRACE(killed ? "killed" : "in a world");
         const Away away = LeaveUntilAfterTheEnd(3 * HOUR, [](const IdleManager& idle)
                                                 { return idle.CalculateTimeWarpPoints(3 * HOUR) / 2; });
-        Prepare();
-        game().services().backend.faults.Stall("GetLeaderboardAroundPlayer");
-        Launch();
-        Settle();
+        LaunchWhileTheBoardIsSilent();
         ASSERT_FALSE(UserEventRewardsManager::AreEventRewardsAlreadyApplied(away.schedule));
         if (killed)
         {
@@ -349,6 +356,78 @@ TEST_F(TimedPrizeTest, IsPaidOnceThoughThePlaceComesOnlyAfterARestartOrAWorld)
         Launch();
         PlayUntilPaid(away);
         ExpectNear(Owned("Points") - away.owned, away.expected);
+        Settle();
+    }
+}
+
+// The save of the prize fails under the storage alert, and the game is killed then: the next launch pays it, once.
+TEST_F(TimedPrizeTest, IsPaidOnceThoughItsSaveFails)
+{
+    LaunchWithAFloor();
+    const Away away = LeaveUntilAfterTheEnd(3 * HOUR, [](const IdleManager& idle)
+                                            { return idle.CalculateTimeWarpPoints(3 * HOUR) / 2; });
+    LaunchWhileTheBoardIsSilent();
+    LocalServices& services = game().services();
+    services.backend.faults.Fail("UpdateUserData", BackendErrorCode::StorageFull, 100);
+    services.backend.faults.Release("GetLeaderboardAroundPlayer");
+    PlayUntil([&] { return IsShown("AlertDialog"); });
+    ASSERT_TRUE(UserEventRewardsManager::AreEventRewardsAlreadyApplied(away.schedule));
+    services.backend.faults.Recover("UpdateUserData");
+    Kill();
+    Launch();
+    ASSERT_FALSE(UserEventRewardsManager::AreEventRewardsAlreadyApplied(away.schedule));
+    PlayUntilPaid(away);
+    ExpectNear(Owned("Points") - away.owned, away.expected);
+}
+
+// The place comes only at a later launch, and the campaign earns ten times as much by then: the boost's share of the time
+// away is what it added to what that time away made, not to what the same hours would make now.
+TEST_F(TimedPrizeTest, IsPaidAsAShareOfWhatTheTimeAwayMade)
+{
+    LaunchWithAFloor();
+    const Away away = LeaveUntilAfterTheEnd(3 * HOUR, [](const IdleManager& idle)
+                                            { return idle.CalculateTimeWarpPoints(3 * HOUR) / 2; });
+    LaunchWhileTheBoardIsSilent();
+    ASSERT_FALSE(UserEventRewardsManager::AreEventRewardsAlreadyApplied(away.schedule));
+    const BigInteger paidAway = Owned("Points") - away.owned;
+    InvestmentManager::instance().SetInvestmentAmount("investment_default_1", 100);
+    game().services().backend.faults.Release("GetLeaderboardAroundPlayer");
+    const BigInteger before = Owned("Points");
+    PlayUntilPaid(away);
+    // The few seconds of play until the place comes earn at the new rates too.
+    const BigInteger gained = paidAway + Owned("Points") - before;
+    EXPECT_LT(BigInteger::Abs(gained - away.expected) * 100, away.expected)
+        << gained.ToString() << " " << away.expected.ToString();
+}
+
+// What the time away made went to the run that a retirement or an ascension ends; the next run, built up again before
+// the place comes, gets no share of it.
+TEST_F(TimedPrizeTest, IsNotPaidForTheTimeAwayOfARunEndedSince)
+{
+    LaunchWithAFloor();
+    for (const bool ascended : {false, true})
+    {
+        SCOPED_TRACE(ascended ? "ascended" : "retired");
+        const Away away = LeaveUntilAfterTheEnd(3 * HOUR, [](const IdleManager&) { return BigInteger(); });
+        LaunchWhileTheBoardIsSilent();
+        if (AscensionManager& ascension = AscensionManager::instance(); ascended)
+        {
+            CandidateManager::instance().GrantLevels(ascension.GetRequiredMaxProgressionLevelToAscend());
+            ascension.Ascend();
+        }
+        else
+            RetirementManager::instance().Retire();
+        PlayUntil([] { return !GameManager::IsReady(); });
+        WaitUntilReady();
+        ASSERT_FALSE(UserEventRewardsManager::AreEventRewardsAlreadyApplied(away.schedule));
+        InvestmentManager::instance().SetInvestmentAmount("investment_default_1", 10);
+        UpgradeManager::instance().PurchaseUpgrade("mad_matt");
+        ASSERT_GT(IdleManager::instance().CalculateUnattendedPoints(60), 0);
+        const BigInteger aMinute = IdleManager::instance().CalculateTimeWarpPoints(60);
+        const BigInteger before = Owned("Points");
+        game().services().backend.faults.Release("GetLeaderboardAroundPlayer");
+        PlayUntilPaid(away);
+        EXPECT_LT(Owned("Points") - before, aMinute);
         Settle();
     }
 }

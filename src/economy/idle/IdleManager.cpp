@@ -305,7 +305,8 @@ void IdleManager::ProcessTimeWarp(int seconds, bool displayDialog)
 }
 
 // A run's prize comes only when its leaderboard answers, and may be dated to run in time away that was paid before. The
-// note is saved with the time away, in the campaign, so that neither a restart nor a visit to a world loses it.
+// note is saved with the time away, in the campaign, so that neither a restart nor a visit to a world loses it, and with
+// what the stretch made without the prize, at the rates of the time away.
 void IdleManager::NoteTimeAwayBeforePrize(std::int64_t from, std::int64_t until)
 {
     if (GameManager::CurrentMode() != GameMode::Default)
@@ -317,15 +318,16 @@ void IdleManager::NoteTimeAwayBeforePrize(std::int64_t from, std::int64_t until)
     if (!run)
         return noted->clear();
     const std::int64_t runEnd = run->GetEndTimestamp();
-    std::erase_if(*noted, [runEnd](const CalendarStretch& stretch) { return stretch.until <= runEnd; });
-    if (std::max(from, runEnd) < until)
-        noted->push_back({std::max(from, runEnd), until});
+    std::erase_if(*noted, [runEnd](const PaidTimeAwayModel& stretch) { return stretch.until <= runEnd; });
+    if (const std::int64_t start = std::max(from, runEnd); start < until)
+        noted->push_back({start, until, CalculateUnattendedPoints(Saturate(until - start))});
     if (noted->size() > UserModel::MOST_TIME_AWAY_BEFORE_PRIZE)
         noted->erase(noted->begin());
 }
 
-// The replays paid the noted stretches without the prize, so what its spells add is paid on top, at the rates in force
-// now. Each piece of the time away is paid with the spells whose window covers it, all together.
+// The replays paid the noted stretches without the prize, so what its spells add is paid on top: the share of what each
+// piece made then that they add at the rates in force now, which may have grown or shrunk since. Each piece of the time
+// away is paid with the spells whose window covers it, all together.
 BigInteger IdleManager::PayPrizeForTimeAway(const StringMap<CalendarStretch>& spellWindows)
 {
     SpellManager& spells = SpellManager::instance();
@@ -334,10 +336,15 @@ BigInteger IdleManager::PayPrizeForTimeAway(const StringMap<CalendarStretch>& sp
         if (window.from < window.until && spells.IsSpellActive(spell) && windows.size() < MOST_SPELLS_OF_A_PRIZE)
             windows.emplace_back(spell, window);
     std::map<unsigned, std::int64_t> secondsBySpells;
+    std::map<unsigned, BigInteger> madeBySpells;
     if (auto* noted = UserManager::instance().Store(&UserModel::timeAwayBeforePrize, GameMode::Default))
-        for (const CalendarStretch& stretch : std::exchange(*noted, {}))
-            for (const auto& [covering, seconds] : CutAtWindows(stretch, windows))
-                secondsBySpells[covering] += seconds;
+        for (const PaidTimeAwayModel& stretch : std::exchange(*noted, {}))
+            if (stretch.from < stretch.until)
+                for (const auto& [covering, seconds] : CutAtWindows({stretch.from, stretch.until}, windows))
+                {
+                    secondsBySpells[covering] += seconds;
+                    madeBySpells[covering] += stretch.points * seconds / (stretch.until - stretch.from);
+                }
     for (const auto& [spell, window] : windows)
         spells.RemoveSpellEffects(spell);
     BigInteger added;
@@ -347,7 +354,8 @@ BigInteger IdleManager::PayPrizeForTimeAway(const StringMap<CalendarStretch>& sp
             continue;
         const BigInteger without = CalculateUnattendedPoints(Saturate(seconds));
         ForEachSpellIn(covering, windows, [&](const std::string& spell) { spells.ApplySpellEffects(spell); });
-        added += CalculateUnattendedPoints(Saturate(seconds)) - without;
+        if (without > 0)
+            added += (CalculateUnattendedPoints(Saturate(seconds)) - without) * madeBySpells[covering] / without;
         ForEachSpellIn(covering, windows, [&](const std::string& spell) { spells.RemoveSpellEffects(spell); });
     }
     for (const auto& [spell, window] : windows)

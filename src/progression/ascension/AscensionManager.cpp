@@ -162,6 +162,8 @@ void AscensionManager::ResetCareer(UserModel& user)
     user.investments.clear();
     user.endorsements.clear();
     user.selectedCandidate = {};
+    // What the time away made went to this career: a prize that comes later adds no share of it to the next.
+    user.timeAwayBeforePrize.clear();
 }
 
 Task AscensionManager::SubmitToLeaderboard()

@@ -224,6 +224,8 @@ void RetirementManager::ResetRun(UserModel& user)
     user.gameSettings.buyAmountIndex = 0;
     user.investments.clear();
     user.selectedCandidate = {};
+    // What the time away made went to this run: a prize that comes later adds no share of it to the next.
+    user.timeAwayBeforePrize.clear();
 }
 
 void RetirementManager::OnSaveUserSuccess()

@@ -78,15 +78,19 @@ std::string FindNegativeAmount(const UserModel& model)
     return "";
 }
 
-// Play notes one stretch for each replay of time away, and none ends before it starts: a move of the calendar may bring
-// its end back to its start, never before it.
-std::string FindUnplayedTimeAway(const std::vector<CalendarStretch>& stretches)
+// Play notes one stretch for each replay of time away, and none ends before it starts (a move of the calendar may bring
+// its end back to its start, never before it) or made less than nothing.
+std::string FindUnplayedTimeAway(const std::vector<PaidTimeAwayModel>& stretches)
 {
     if (stretches.size() > UserModel::MOST_TIME_AWAY_BEFORE_PRIZE)
         return fmt::format("timeAwayBeforePrize holds {} stretches", stretches.size());
-    for (const CalendarStretch& stretch : stretches)
+    for (const PaidTimeAwayModel& stretch : stretches)
+    {
         if (stretch.until < stretch.from)
             return fmt::format("timeAwayBeforePrize holds a stretch from {} until {}", stretch.from, stretch.until);
+        if (stretch.points < 0)
+            return fmt::format("timeAwayBeforePrize holds a stretch that made {}", stretch.points.ToString());
+    }
     return "";
 }
 }

@@ -2,7 +2,7 @@
 
 #include "bignum/BigInteger.h"
 #include "economy/idle/BootReadingModel.h"
-#include "economy/idle/CalendarStretch.h"
+#include "economy/idle/PaidTimeAwayModel.h"
 #include "economy/investments/InvestmentModel.h"
 #include "economy/resources/ResourceGeneratorModel.h"
 #include "economy/speedboost/TimeWarpPackModel.h"
@@ -71,7 +71,7 @@ struct UserModel
     // No time of the calendar, so no move of the calendar changes it.
     BootReadingModel lastIdleBoot;
     // The time away paid while a run's prize was awaited, which a timed prize dated from the run's end covers in part.
-    std::vector<CalendarStretch> timeAwayBeforePrize;
+    std::vector<PaidTimeAwayModel> timeAwayBeforePrize;
     // Each launch and each wake adds one: the earliest go first.
     static constexpr std::size_t MOST_TIME_AWAY_BEFORE_PRIZE = 64;
 
