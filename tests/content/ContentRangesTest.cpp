@@ -148,6 +148,23 @@ TEST(ContentRangesTest, TheShippedContentAndTheEdgesOfEachRangeAreRead)
         {"investments", [](Json& content) { content.at("investments").at(0).at("cost") = std::string(300, '9'); }},
         {"upgrades/floor_upgrades", [](Json& content) { content.at(0).at("cost").at("Points") = "9e299"; }},
         {"shop", [](Json& content) { content.at("items").at(9).at("saleOverride").as_object().erase("saleCost"); }},
+        // Amounts of the longest that a range allows, written out in full, are most of the file's text, and each is
+        // counted once against it.
+        {"banks",
+         [](Json& content)
+         {
+             Json& account = content.at("accounts").at(0);
+             account.at("limit") = std::string(300, '9');
+             for (Json& deposit : account.at("deposits").as_array())
+                 deposit.at("amount") = std::string(300, '9');
+         }},
+        {"upgrades/floor_upgrades",
+         [](Json& content)
+         {
+             Json& cost = content.at(0).at("cost");
+             for (int resource = 0; resource < 200; ++resource)
+                 cost.as_object()[fmt::format("r{}", resource)] = std::string(300, '9');
+         }},
     };
     EXPECT_THAT(CheckContent(TemporaryFolder().path()), testing::IsEmpty());
     for (const Change& edge : EDGES)
