@@ -108,6 +108,8 @@ TEST(ContentRangesTest, AValueThatNoPlayCanMeanIsRefusedByName)
          "config endorsements: pointsGrowth is \"99999"},
         {"retirement", [](Json& content) { content.at("prestigeGainRate") = "-1"; },
          R"(config retirement: prestigeGainRate is "-1"; it is a whole number from 0)"},
+        {"game", [](Json& content) { content.at("defaultGameStatDenominator") = "0"; },
+         R"(config game: defaultGameStatDenominator is "0"; it is a whole number from 1, of at most 300 digits)"},
         {"game", [](Json& content) { content.at("baseClickBonus") = "1e99999"; },
          R"(config game: baseClickBonus is "1e99999"; it is a whole number from 0)"},
         {"investments", [](Json& content) { content.at("baseInvestmentBonusFromPrestigePercent") = "-8738"; },
