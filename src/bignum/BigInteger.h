@@ -8,6 +8,7 @@
 #include <concepts>
 #include <cstdint>
 #include <iosfwd>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -181,6 +182,10 @@ std::ostream& operator<<(std::ostream& stream, const BigInteger& value);
 // In JSON a big integer is a string of its decimal text. Null and the empty string read as zero, and
 // scientific text is accepted; a JSON number is an error, because it may already have lost digits.
 void ReadJson(const boost::json::value& json, BigInteger& value);
+// As ReadJson, but counted against no allowance: for a number read only to check it against a range that bounded its
+// text already, so that a field read both to check it and as itself counts its digits once.
+void ReadCheckedJson(const boost::json::value& json, BigInteger& value);
+void ReadCheckedJson(const boost::json::value& json, std::optional<BigInteger>& value);
 boost::json::value WriteJson(const BigInteger& value);
 
 // While one is open, the big integers that ReadJson reads on this thread make no more digits together than it allows,

@@ -3,6 +3,7 @@
 #include <boost/json.hpp>
 #include <fmt/format.h>
 
+#include <limits>
 #include <utility>
 
 namespace landslide
@@ -56,6 +57,20 @@ void ReadJson(const boost::json::value& json, BigInteger& value)
         ReadText({text->data(), text->size()}, value);
     else
         throw std::runtime_error("A big integer must be written as a JSON string.");
+}
+
+void ReadCheckedJson(const boost::json::value& json, BigInteger& value)
+{
+    const JsonDigitsAllowance uncounted(std::numeric_limits<std::size_t>::max());
+    ReadJson(json, value);
+}
+
+void ReadCheckedJson(const boost::json::value& json, std::optional<BigInteger>& value)
+{
+    if (json.is_null())
+        value.reset();
+    else
+        ReadCheckedJson(json, value.emplace());
 }
 
 boost::json::value WriteJson(const BigInteger& value)

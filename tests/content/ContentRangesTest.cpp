@@ -108,6 +108,8 @@ TEST(ContentRangesTest, AValueThatNoPlayCanMeanIsRefusedByName)
          "config endorsements: pointsGrowth is \"99999"},
         {"retirement", [](Json& content) { content.at("prestigeGainRate") = "-1"; },
          R"(config retirement: prestigeGainRate is "-1"; it is a whole number from 0)"},
+        {"game", [](Json& content) { content.at("defaultGameStatDenominator") = "0"; },
+         R"(config game: defaultGameStatDenominator is "0"; it is a whole number from 1, of at most 300 digits)"},
         {"game", [](Json& content) { content.at("baseClickBonus") = "1e99999"; },
          R"(config game: baseClickBonus is "1e99999"; it is a whole number from 0)"},
         {"investments", [](Json& content) { content.at("baseInvestmentBonusFromPrestigePercent") = "-8738"; },
@@ -148,6 +150,23 @@ TEST(ContentRangesTest, TheShippedContentAndTheEdgesOfEachRangeAreRead)
         {"investments", [](Json& content) { content.at("investments").at(0).at("cost") = std::string(300, '9'); }},
         {"upgrades/floor_upgrades", [](Json& content) { content.at(0).at("cost").at("Points") = "9e299"; }},
         {"shop", [](Json& content) { content.at("items").at(9).at("saleOverride").as_object().erase("saleCost"); }},
+        // Amounts of the longest that a range allows, written out in full, are most of the file's text, and each is
+        // counted once against it.
+        {"banks",
+         [](Json& content)
+         {
+             Json& account = content.at("accounts").at(0);
+             account.at("limit") = std::string(300, '9');
+             for (Json& deposit : account.at("deposits").as_array())
+                 deposit.at("amount") = std::string(300, '9');
+         }},
+        {"upgrades/floor_upgrades",
+         [](Json& content)
+         {
+             Json& cost = content.at(0).at("cost");
+             for (int resource = 0; resource < 200; ++resource)
+                 cost.as_object()[fmt::format("r{}", resource)] = std::string(300, '9');
+         }},
     };
     EXPECT_THAT(CheckContent(TemporaryFolder().path()), testing::IsEmpty());
     for (const Change& edge : EDGES)

@@ -38,10 +38,11 @@ BOOST_DESCRIBE_STRUCT(GameConfig, (),
                       (defaultGameStatDenominator, baseClickBonus, maxPremiumGameLogs, maxAdGameLogs,
                        offlineDialogCooldown, trophyManagerUpdateInterval, applyEffectsFromAllAlignments, idleConfig,
                        levelupConfig, onBuyInvestmentCrashPreventionAmount, onBuyInvestmentCrashPreventionActive))
+// Every multiplier of a stat is divided by the denominator, and none divides by 0.
 inline auto RangesOf(const GameConfig*)
 {
     using namespace ContentRanges;
-    return std::tuple{InRange(&GameConfig::defaultGameStatDenominator, AMOUNT),
+    return std::tuple{InRange(&GameConfig::defaultGameStatDenominator, POSITIVE_AMOUNT),
                       InRange(&GameConfig::baseClickBonus, AMOUNT)};
 }
 }

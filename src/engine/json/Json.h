@@ -137,7 +137,11 @@ Value ReadInRange(std::string_view name, const Json& written, const Range<Value>
     Value value{};
     try
     {
-        ReadJson(written, value);
+        // Its range bounded its text, and it is read here only to check it: a read of its field counts it.
+        if constexpr (requires { ReadCheckedJson(written, value); })
+            range.admitsWritten ? ReadCheckedJson(written, value) : ReadJson(written, value);
+        else
+            ReadJson(written, value);
     }
     catch (const std::exception&)
     {
