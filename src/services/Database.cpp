@@ -129,17 +129,16 @@ Database::Database(const std::filesystem::path& file, const char* schema) : m_co
     StandIn();
 }
 
-// A write is the first that changes the file, and reads follow the tables that another writer adds. Within a
-// transaction they are looked for again only at its first write, which adds whatever is still missing.
+// A write is the first that changes the file, and reads follow the tables that another writer adds. A transaction
+// holds the file from its beginning, where it looks for them.
 std::vector<Database::Row> Database::Run(const char* statement, std::initializer_list<Value> values)
 {
     if (m_lacking)
     {
         if (!sqlite3_stmt_readonly(Prepare(m_connection.get(), statement, values).get()))
             AddMissing();
-        else if (sqlite3_get_autocommit(m_connection.get()) != 0 &&
-                 Rows("PRAGMA main.schema_version").at(0).at(0) != m_layoutVersion)
-            StandIn();
+        else if (sqlite3_get_autocommit(m_connection.get()) != 0 && LayoutChanged())
+            FollowOtherWriter();
     }
     return Rows(statement, values);
 }
@@ -167,6 +166,8 @@ void Database::Transaction(const std::function<void()>& work)
     Rows("BEGIN IMMEDIATE");
     try
     {
+        if (m_lacking && LayoutChanged())
+            AddMissing();
         work();
         Rows("COMMIT");
     }
@@ -220,6 +221,27 @@ void Database::StandIn()
             Execute("CREATE TEMP TABLE " + made[2].substr(TABLE.size()));
             m_standIns.push_back(made[0]);
         }
+}
+
+bool Database::LayoutChanged()
+{
+    return Rows("PRAGMA main.schema_version").at(0).at(0) != m_layoutVersion;
+}
+
+// Reads must not wait for the other writer, who may hold the file a while: the tables that it has added to the file
+// are no longer stood in for, and the first write adds the rest.
+void Database::FollowOtherWriter()
+{
+    m_layoutVersion = Rows("PRAGMA main.schema_version").at(0).at(0);
+    const std::vector<Row> tables = Rows("SELECT name FROM main.sqlite_master WHERE type = 'table'");
+    std::erase_if(m_standIns,
+                  [&](const std::string& table)
+                  {
+                      if (std::ranges::find(tables, Row{table}) == tables.end())
+                          return false;
+                      Execute("DROP TABLE IF EXISTS temp.\"" + table + "\"");
+                      return true;
+                  });
 }
 
 void Database::DropStandIns()

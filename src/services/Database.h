@@ -60,6 +60,8 @@ private:
     std::vector<Row> Rows(const char* statement, std::initializer_list<Value> values = {});
     void Execute(const std::string& statements);
     void StandIn();
+    bool LayoutChanged();
+    void FollowOtherWriter();
     void DropStandIns();
     void AddMissing();
 

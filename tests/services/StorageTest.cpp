@@ -131,7 +131,8 @@ TEST_F(ServiceStorageTest, ADiskThatCannotWriteIsToldApartFromADamagedFile)
 }
 
 // A file from before a table was added changes only at its first write, which adds the table with it: a write that
-// fails takes it back too, and a table that another writer adds meanwhile is the one read.
+// fails takes it back too, and a table that another writer adds meanwhile is the one read, within a transaction too,
+// and without waiting for that writer.
 TEST_F(ServiceStorageTest, AnOlderFileGainsTheTablesThatItLacksOnlyWithItsFirstWrite)
 {
     const std::string player = BackendStore(DatabaseFile()).CreatePlayer({"custom", "guest"}, "");
@@ -164,12 +165,31 @@ TEST_F(ServiceStorageTest, AnOlderFileGainsTheTablesThatItLacksOnlyWithItsFirstW
         EXPECT_EQ(store.database.Scalar("SELECT moves FROM calendar"), "0");
     }
 
-    older();
-    BackendStore reader(DatabaseFile());
-    EXPECT_EQ(reader.database.Scalar("SELECT moves FROM calendar"), "");
-    BackendStore(DatabaseFile()).UpdateUserData(player, {{"user", "other"}});
-    EXPECT_EQ(reader.database.Scalar("SELECT moves FROM calendar"), "0");
-    EXPECT_EQ(reader.GetUserData(player).Data.at("user"), "other");
+    // Read at once, within a transaction, and while the other writer holds the file for longer than a read may wait.
+    for (const char* read : {"at once", "in a transaction", "behind a lock"})
+    {
+        SCOPED_TRACE(read);
+        older();
+        BackendStore reader(DatabaseFile());
+        EXPECT_EQ(reader.database.Scalar("SELECT moves FROM calendar"), "");
+        BackendStore other(DatabaseFile());
+        other.UpdateUserData(player, {{"user", "other"}});
+        std::string moves;
+        if (read == std::string_view("in a transaction"))
+            reader.database.Transaction([&] { moves = reader.database.Scalar("SELECT moves FROM calendar"); });
+        else if (read == std::string_view("behind a lock"))
+        {
+            other.database.Run("BEGIN IMMEDIATE");
+            const auto start = std::chrono::steady_clock::now();
+            moves = reader.database.Scalar("SELECT moves FROM calendar");
+            EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+            other.database.Run("ROLLBACK");
+        }
+        else
+            moves = reader.database.Scalar("SELECT moves FROM calendar");
+        EXPECT_EQ(moves, "0");
+        EXPECT_EQ(reader.GetUserData(player).Data.at("user"), "other");
+    }
 }
 
 // An operator writes the file while the game runs: opening it and saving wait for the other's short write.

@@ -748,6 +748,13 @@ TEST_P(SavingScreens, StorageTrouble)
     EXPECT_THAT(TextOf("AlertDialog/alertMessage"), testing::HasSubstr("may only read its data folder"));
     Tap("AlertDialog/okButton");
     WaitUntilReady();
+
+    ExpectError("timers.calendarMovedBack is -1, which the next launch refuses; the stored one is kept");
+    UserManager::instance().SetTimer(TimerKey::CALENDAR_MOVED_BACK, -1);
+    SessionManager::instance().SaveUserImmediately();
+    expectAlert("SaveRefused", "save-refused");
+    Tap("AlertDialog/okButton");
+    WaitUntilReady();
     Kill();
 
     {
