@@ -13,8 +13,6 @@ namespace landslide
 {
 namespace
 {
-using SavingTest = SessionTest;
-
 using Files = std::map<std::string, std::string>;
 
 // Every file below the folder but its logs, which tell what happened, by its name there, with what it holds.
@@ -39,6 +37,21 @@ std::vector<std::string> Changed(const Files& before, const Files& after)
             changed.push_back(name + " (gone)");
     return changed;
 }
+
+struct SavingTest : SessionTest
+{
+    // A launch killed before, that stops on the Unreadable Save alert and is played past and quit, leaves every file.
+    void ExpectAStoppedLaunchToChangeNoFile(std::string_view save = "")
+    {
+        Kill();
+        const Files before = StateIn(DataFolder());
+        BeginLaunch();
+        CloseAlert("UnreadableSave");
+        Play(5);
+        Quit();
+        EXPECT_THAT(Changed(before, StateIn(DataFolder())), testing::IsEmpty()) << save;
+    }
+};
 
 // A campaign begun on the device more than a week ago, whose next launch notes the player as kept for three days and
 // for seven.
@@ -182,13 +195,7 @@ TEST_F(SavingTest, AModelThatCannotBeReadIsNeverOverwritten)
         Prepare();
         AgeTheCampaign();
         backend().store().UpdateUserData(player, {{"user", damaged}});
-        Kill();
-        const Files before = StateIn(DataFolder());
-        BeginLaunch();
-        CloseAlert("UnreadableSave");
-        Play(5);
-        Quit();
-        EXPECT_THAT(Changed(before, StateIn(DataFolder())), testing::IsEmpty()) << damaged;
+        ExpectAStoppedLaunchToChangeNoFile(damaged);
         Prepare();
         EXPECT_EQ(backend().store().GetUserData(player).Data.at("user"), damaged);
     }
@@ -210,13 +217,7 @@ TEST_F(SavingTest, AnOlderFolderWithADamagedSaveIsLeftAsItWas)
         AgeTheCampaign();
         for (const char* table : older)
             backend().store().database.Run(fmt::format("DROP TABLE {}", table).c_str());
-        Kill();
-        const Files before = StateIn(DataFolder());
-        BeginLaunch();
-        CloseAlert("UnreadableSave");
-        Play(5);
-        Quit();
-        EXPECT_THAT(Changed(before, StateIn(DataFolder())), testing::IsEmpty());
+        ExpectAStoppedLaunchToChangeNoFile();
 
         Prepare();
         Database(DataFolder() / LocalBackend::FILE_NAME, "")
@@ -250,13 +251,7 @@ TEST_F(SavingTest, AModelWithValuesThatNoPlayReachesIsNeverOverwritten)
         Prepare();
         AgeTheCampaign();
         backend().store().UpdateUserData(player, {{"user", impossible}});
-        Kill();
-        const Files before = StateIn(DataFolder());
-        BeginLaunch();
-        CloseAlert("UnreadableSave");
-        Play(5);
-        Quit();
-        EXPECT_THAT(Changed(before, StateIn(DataFolder())), testing::IsEmpty());
+        ExpectAStoppedLaunchToChangeNoFile();
         Prepare();
         EXPECT_EQ(backend().store().GetUserData(player).Data.at("user"), impossible);
     }
