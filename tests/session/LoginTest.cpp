@@ -1,5 +1,6 @@
 #include "core/time/TimeManager.h"
 #include "engine/SystemInfo.h"
+#include "politics/candidate/CandidateManager.h"
 #include "session/platform/PlatformBindings.h"
 #include "session/publisher/BrimwellManager.h"
 #include "support/SessionTest.h"
@@ -97,6 +98,35 @@ TEST_F(LoginTest, SigningInKeepsTheCampaignAndSigningOutLeavesItWaiting)
     // A change of account is no fault to tell the operator of.
     EXPECT_EQ(CountLogged("User is not set"), 0);
     EXPECT_EQ(CountLogged("already initialized"), 0);
+}
+
+// A score that waits for its turn at a sign-out is the leaving player's, and never ranks the player who comes next.
+TEST_F(LoginTest, AScoreLeftWaitingAtASignOutNeverRanksTheNextPlayer)
+{
+    SetContent("data/config/leaderboard.json", R"({"updateLeaderboardsWaitPeriod": 2})");
+    SetContent("data/config/progression_leaderboard.json",
+               R"({"leaderboardName": "career", "minLevelRequired": 1, "scoreType": "BaseLeaderboardScore"})");
+    const std::string account = PlayAGuestThatSignsIn(3);
+    const auto score = [this](const std::string& player)
+    {
+        const LeaderboardEntries rows = backend().store().GetLeaderboardAround(player, "career", 1);
+        const auto own = std::ranges::find(rows, player, &PlayerLeaderboardEntry::PlayFabId);
+        return own == rows.end() ? 0 : own->StatValue;
+    };
+    CandidateManager& candidate = CandidateManager::instance();
+    candidate.GrantLevels(1);
+    Save();
+    Play(0.5);
+    ASSERT_EQ(score(account), candidate.GetCandidateLevel());
+
+    candidate.GrantLevels(1);
+    const int level = candidate.GetCandidateLevel();
+    publisher().SignOut();
+    WaitForRestart();
+    Play(5);
+    const std::string guest = client().playFabId;
+    ASSERT_NE(guest, account);
+    EXPECT_LT(score(guest), level);
 }
 
 // A save that fails at the sign-out is told of, as any other, and the new guest starts once the alert is closed.

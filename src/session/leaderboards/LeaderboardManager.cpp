@@ -75,12 +75,14 @@ void LeaderboardManager::QueueGetAroundPlayerLeaderboard(std::string leaderboard
 // A board never ranks a score that a failed save took back.
 void LeaderboardManager::UpdateLeaderboard(std::string leaderboardName, int updateValue)
 {
-    SessionManager::instance().WhenSaved({this, [this, name = std::move(leaderboardName), updateValue]
-                                          {
-                                              Enqueue(m_traffic.statisticUpdateQueue,
-                                                      StatisticUpdate{name, updateValue},
-                                                      &StatisticUpdate::StatisticName);
-                                          }});
+    SessionManager::instance().WhenSaved(
+        {this, [this, name = std::move(leaderboardName), updateValue] { QueueScore({name, updateValue}); }});
+}
+
+void LeaderboardManager::QueueScore(StatisticUpdate update)
+{
+    KeepScoresOf(PlayFabManager::instance().playFabId);
+    Enqueue(m_traffic.statisticUpdateQueue, std::move(update), &StatisticUpdate::StatisticName);
 }
 
 bool LeaderboardManager::CanGetGlobalLeaderboard() const
@@ -159,8 +161,20 @@ void LeaderboardManager::SendAroundPlayerRead()
                         LeaderboardCallback(this, &LeaderboardManager::OnGetAroundPlayerLeaderBoardSuccess));
 }
 
+// Scores queued before a change of player are the one's who left, and would rank the one who came.
+void LeaderboardManager::KeepScoresOf(const std::string& player)
+{
+    if (std::exchange(m_traffic.scorer, player) == player)
+        return;
+    m_traffic.statisticUpdateQueue.clear();
+    m_traffic.pendingStatisticUpdates.clear();
+}
+
 void LeaderboardManager::SendStatistics()
 {
+    KeepScoresOf(PlayFabManager::instance().playFabId);
+    if (m_traffic.statisticUpdateQueue.empty())
+        return;
     std::ranges::move(std::exchange(m_traffic.statisticUpdateQueue, {}),
                       std::back_inserter(m_traffic.pendingStatisticUpdates));
     PlayFabManager::Run(&PlayFabManager::UpdatePlayerStatistics, m_traffic.pendingStatisticUpdates,

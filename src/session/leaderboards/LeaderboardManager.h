@@ -73,6 +73,8 @@ private:
         // Sent and not confirmed. After a failure they go again, ahead of the next update.
         std::vector<StatisticUpdate> pendingStatisticUpdates;
         std::int64_t lastStatisticUpdateTime = 0;
+        // The player whose scores the two lists hold.
+        std::string scorer;
     };
 
     void Update() override;
@@ -80,6 +82,8 @@ private:
     bool HasWaited(std::int64_t since, int LeaderboardConfig::* period) const;
     void SendGlobalRead();
     void SendAroundPlayerRead();
+    void QueueScore(StatisticUpdate update);
+    void KeepScoresOf(const std::string& player);
     void SendStatistics();
     void OnGetGlobalLeaderBoardSuccess(const std::string& leaderboardName, const LeaderboardResult& result);
     void OnGetAroundPlayerLeaderBoardSuccess(const std::string& leaderboardName, const LeaderboardResult& result);
