@@ -360,6 +360,36 @@ TEST_F(TimedPrizeTest, IsPaidOnceThoughThePlaceComesOnlyAfterARestartOrAWorld)
     }
 }
 
+// The place may come before the time away is paid, as when the game goes to the background as soon as it is ready, or
+// only after it: either way the time away is paid at the plain rate, with the boost's share of the 3 hours that it
+// covered on top, and not as if the boost had run all the time away.
+TEST_F(TimedPrizeTest, IsPaidTheSameWhetherThePlaceComesBeforeOrAfterTheTimeAway)
+{
+    LaunchWithAFloor();
+    for (const bool answeredFirst : {true, false})
+    {
+        SCOPED_TRACE(answeredFirst ? "answered first" : "answered after");
+        const Away away = LeaveUntilAfterTheEnd(3 * HOUR, [](const IdleManager& idle)
+                                                { return idle.CalculateTimeWarpPoints(3 * HOUR) / 2; });
+        Prepare();
+        auto& faults = game().services().backend.faults;
+        faults.Stall("GetLeaderboardAroundPlayer");
+        BeginLaunch();
+        IdleManager& idle = IdleManager::instance();
+        PlayUntil(GameManager::IsReady);
+        ASSERT_TRUE(idle.processOfflineNextUpdate);
+        if (answeredFirst)
+            idle.Pause();
+        faults.Release("GetLeaderboardAroundPlayer");
+        Play(5);
+        if (answeredFirst)
+            idle.Unpause();
+        PlayUntilPaid(away);
+        ExpectNear(Owned("Points") - away.owned, away.expected);
+        Settle();
+    }
+}
+
 // The save of the prize fails under the storage alert, and the game is killed then: the next launch pays it, once.
 TEST_F(TimedPrizeTest, IsPaidOnceThoughItsSaveFails)
 {

@@ -107,6 +107,12 @@ bool IdleManager::IsCatchUpDue(double gap)
     return std::exchange(processOfflineNextUpdate, false) || gap > LONGEST_FRAME;
 }
 
+bool IdleManager::HasPaidTimeAway() const
+{
+    return IsRunning() && !paused && !processOfflineNextUpdate &&
+           Time::RealTime() - lastIdleProcessTime <= LONGEST_FRAME;
+}
+
 // Before any manager's update, whose expiries would otherwise end a bonus before the replay could pay it up to its end.
 // A shorter gap that a bonus's end falls in is paid up to that end here, and the rest by the frame's own tick.
 void IdleManager::CatchUpBeforeTheFrame()

@@ -40,6 +40,9 @@ public:
     void Pause();
     void Unpause();
 
+    // No replay of time away is due: whatever is granted from now on runs only from now on.
+    bool HasPaidTimeAway() const;
+
     void ProcessIdle();
     void ProcessOffline();
     BigInteger ProcessOfflineChunk(int seconds);

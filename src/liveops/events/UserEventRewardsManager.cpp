@@ -112,10 +112,11 @@ void UserEventRewardsManager::OnGetAroundPlayerLeaderboardSuccess(const std::str
     StartTask(SettleWhenReady(leaderboardName));
 }
 
-// The narrator needs a screen to speak on.
+// The narrator needs a screen to speak on. The time away is paid first, without the prize: a timed prize granted before
+// its replay would be in force over all of it, days before the run ended. Its share of that time is paid on top.
 Task UserEventRewardsManager::SettleWhenReady(std::string leaderboardName)
 {
-    co_await Until(GameManager::IsReady);
+    co_await Until([] { return IdleManager::instance().HasPaidTimeAway(); });
     const UserEventScheduleConfig* schedule = FindScheduleToReward();
     const LeaderboardModel* board = LeaderboardManager::instance().GetLeaderboardModel(leaderboardName, false);
     if (!schedule || !board || schedule->GetProgressionLeaderboardName() != leaderboardName)
