@@ -96,6 +96,23 @@ TEST_F(UserEventManagerTest, AnActivatedWorldIsSavedAndStaysTheModelAfterItsEnd)
     EXPECT_EQ(events().GetEventUserModel("001;a")->counters.ValueOr("pies"), 4);
 }
 
+// A world is checked before it is written, as the next launch will read it: one that it would refuse stays as stored.
+TEST_F(UserEventManagerTest, AWorldThatTheNextLaunchWouldRefuseIsNeverWritten)
+{
+    Schedule("001;a", -HOUR, 2 * DAY);
+    LaunchUnlocked();
+    events().ActivateEvent("001;a");
+    users().SetCounter("pies", 4, GameMode::UserEvent);
+    Save();
+    ExpectError("The save of 001;a is not written: timers.calendarMovedBack is -1, which the next launch refuses. The "
+                "stored one is kept.");
+    users().SetTimer(TimerKey::CALENDAR_MOVED_BACK, -1, GameMode::UserEvent);
+    users().SetCounter("pies", 5, GameMode::UserEvent);
+    Save();
+    EXPECT_EQ(StoredCounter("pies", "001;a"), 4);
+    EXPECT_EQ(StoredTimer(TimerKey::CALENDAR_MOVED_BACK, "001;a"), 0);
+}
+
 // A world played while the device's clock was a year ahead comes back with the campaign's calendar, by the same
 // whole weeks, so that its countdowns keep what they had left.
 TEST_F(UserEventManagerTest, AWorldComesBackWithTheCampaignsCalendar)

@@ -689,7 +689,8 @@ TEST_F(SavingTest, AModelThatTheNextLaunchWouldRefuseIsNeverWritten)
     LaunchAndSettle();
     users().SetCounter("pies", 3);
     Save();
-    ExpectError("timers.calendarMovedBack is -1, which the next launch refuses; the stored one is kept");
+    ExpectError("The save of user is not written: timers.calendarMovedBack is -1, which the next launch refuses. The "
+                "stored one is kept.");
     users().SetTimer(TimerKey::CALENDAR_MOVED_BACK, -1);
     users().SetCounter("pies", 4);
     Save();
@@ -744,7 +745,8 @@ TEST_P(SavingScreens, StorageTrouble)
     Tap("AlertDialog/okButton");
     WaitUntilReady();
 
-    ExpectError("timers.calendarMovedBack is -1, which the next launch refuses; the stored one is kept");
+    ExpectError("The save of user is not written: timers.calendarMovedBack is -1, which the next launch refuses. The "
+                "stored one is kept.");
     UserManager::instance().SetTimer(TimerKey::CALENDAR_MOVED_BACK, -1);
     SessionManager::instance().SaveUserImmediately();
     expectAlert("SaveRefused", "save-refused");

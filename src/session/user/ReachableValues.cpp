@@ -151,7 +151,7 @@ bool ReachableValues::ReadsBack(const UserModel& model, std::string_view key) co
 {
     const std::string unreachable = FindUnreachable(model);
     if (!unreachable.empty())
-        Log::Error("The save of {} would hold {}, which the next launch refuses; the stored one is kept.", key,
+        Log::Error("The save of {} is not written: {}, which the next launch refuses. The stored one is kept.", key,
                    unreachable);
     return unreachable.empty();
 }
