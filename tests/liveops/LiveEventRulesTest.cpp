@@ -2,6 +2,8 @@
 #include "economy/idle/IdleManager.h"
 #include "economy/investments/InvestmentManager.h"
 #include "economy/stats/StatConstants.h"
+#include "engine/Engine.h"
+#include "engine/time/Time.h"
 #include "items/ItemManager.h"
 #include "items/equipment/EnchantmentManager.h"
 #include "items/spells/SpellManager.h"
@@ -14,6 +16,7 @@
 #include "progression/trophies/TrophyManager.h"
 #include "progression/upgrades/UpgradeManager.h"
 #include "services/LocalServices.h"
+#include "session/SessionManager.h"
 #include "session/user/UserManager.h"
 #include "shop/boxes/GachaBoxManager.h"
 #include "shop/catalogue/ShopManager.h"
@@ -323,6 +326,10 @@ TEST_F(TimedPrizeTest, IsPaidForThePartOfTheTimeAwayThatItCovers)
         EXPECT_THAT(HeardAfterTheWelcomeBack(), testing::HasSubstr("while you were away, too"));
         EXPECT_NEAR(SpellManager::instance().GetSpellTimeRemaining("SpellEventVictoryLap"), 12 * HOUR - boostedAway,
                     60);
+        // What was noted of the time away went with the prize.
+        const std::int64_t runEnd = events().GetLastExpiredScheduleConfig()->GetEndTimestamp();
+        const std::int64_t boostEnd = SpellManager::instance().GetEndTime("SpellEventVictoryLap");
+        EXPECT_EQ(IdleManager::instance().PayPrizeForTimeAway({{"SpellEventVictoryLap", {runEnd, boostEnd}}}), 0);
         Settle();
     }
 }
@@ -388,6 +395,30 @@ TEST_F(TimedPrizeTest, IsPaidTheSameWhetherThePlaceComesBeforeOrAfterTheTimeAway
         ExpectNear(Owned("Points") - away.owned, away.expected);
         Settle();
     }
+}
+
+// Back from the background more often than the save keeps stretches of time away for, while the board stays silent:
+// the earliest stretch goes, and the save that follows is still written.
+TEST_F(TimedPrizeTest, KeepsTheLatestStretchesOfTimeAwayWhileTheBoardIsSilent)
+{
+    LaunchWithAFloor();
+    LeaveUntilAfterTheEnd(3 * HOUR, [](const IdleManager&) { return BigInteger(); });
+    LaunchWhileTheBoardIsSilent();
+    auto& noted = *UserManager::instance().Store(&UserModel::timeAwayBeforePrize, GameMode::Default);
+    ASSERT_EQ(noted.size(), 1);
+    noted.assign(UserModel::MOST_TIME_AWAY_BEFORE_PRIZE, noted.front());
+    noted.front().until -= 1;
+    const PaidTimeAwayModel second = noted[1];
+    Engine::Current().SetPaused(true);
+    Frames(2);
+    Time::ShiftCalendar(600);
+    Engine::Current().SetPaused(false);
+    Frames(3);
+    PlayUntil([] { return !SessionManager::instance().savingUser(); });
+    EXPECT_FALSE(IsShown("AlertDialog"));
+    ASSERT_EQ(noted.size(), UserModel::MOST_TIME_AWAY_BEFORE_PRIZE);
+    EXPECT_EQ(noted.front().until, second.until);
+    EXPECT_NEAR(double(noted.back().until), double(ServerTime()), 5);
 }
 
 // The save of the prize fails under the storage alert, and the game is killed then: the next launch pays it, once.
