@@ -414,6 +414,25 @@ TEST_F(InvestmentTest, GoldRaisesTheWelcomeBackAndAVideoPaysOnlyOnce)
     EXPECT_EQ(Points(), 750);
 }
 
+// Gold that arrives while the welcome back stands, as a prize's does, brings its Gold offer within reach: the button
+// follows what is held, and the tap is judged on it.
+TEST_F(InvestmentTest, TheWelcomeBacksGoldOfferFollowsTheGoldHeld)
+{
+    ResourceManager& resources = ResourceManager::instance();
+    resources.SetResource(ResourceType::PREMIUM, 7);
+    IdleManager::instance().OfferWelcomeBackBonus(1000, 3600, 50, 100);
+    Play(0.5);
+    EXPECT_TRUE(Find("FancyConfirmWelcomeBackDialog/cancelButton").Get<bool>("dimmed"));
+    resources.ModifyResource(ResourceType::PREMIUM, 20);
+    Play(0.1);
+    EXPECT_FALSE(Find("FancyConfirmWelcomeBackDialog/cancelButton").Get<bool>("dimmed"));
+    Tap("FancyConfirmWelcomeBackDialog/cancelButton");
+    Play(0.5);
+    Tap("FancyConfirmDialog/acceptButton");
+    EXPECT_EQ(Points(), 1000);
+    EXPECT_LT(resources.GetResource(ResourceType::PREMIUM), 27);
+}
+
 struct TimeAwayTest : BuildingTest
 {
     // "boom" triples the income for an hour.

@@ -110,7 +110,7 @@ void IdleManager::OfferWelcomeBackBonus(const BigInteger& total, int seconds, co
     }};
     options.watchAdPointsAmount = "$" + BigIntegerUtil::Abbreviate(total + offlineAdBonusPoints);
     options.buyWithGoldPointsAmount = "$" + BigIntegerUtil::Abbreviate(total + offlineGoldBonusPoints);
-    options.hasEnoughGold = CanPayGold();
+    options.hasEnoughGold = CanPayGold;
     options.isInitialized = true;
     DialogHelper::DisplayFancyWelcomeBack(options);
 }

@@ -112,15 +112,30 @@ void FancyConfirmWelcomeBackDialog::Populate(const OptionsWithButtonDescription&
     watchAdBtnPoints.SetText(parameterOptions.watchAdPointsAmount);
     payWithGoldBtnPoints.SetText(parameterOptions.buyWithGoldPointsAmount);
     EnableGoldButton();
-    // Out of reach, the Gold button looks so before its tap offers the shop.
-    cancelButton.Set("dimmed", !parameterOptions.hasEnoughGold);
+    ShowGoldInReach();
     // The Gold offer stands where the question that follows it puts its price, and not its Cancel.
     cancelButton->SetAsLastSibling();
 }
 
+void FancyConfirmWelcomeBackDialog::Update()
+{
+    ShowGoldInReach();
+}
+
+// Out of reach, the Gold button looks so before its tap offers the shop.
+void FancyConfirmWelcomeBackDialog::ShowGoldInReach()
+{
+    cancelButton.Set("dimmed", !HasEnoughGold());
+}
+
+bool FancyConfirmWelcomeBackDialog::HasEnoughGold() const
+{
+    return descriptionsOptions.hasEnoughGold && descriptionsOptions.hasEnoughGold();
+}
+
 void FancyConfirmWelcomeBackDialog::OnCancelButtonClick()
 {
-    if (descriptionsOptions.hasEnoughGold)
+    if (HasEnoughGold())
         ConfirmDialog::OnCancelButtonClick();
     else
         DisplayShopOption();

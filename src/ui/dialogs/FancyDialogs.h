@@ -79,13 +79,15 @@ public:
         std::string watchAdPointsAmount = {};
         std::string buyWithGoldPointsAmount = {};
         bool isInitialized = false;
-        bool hasEnoughGold = false;
+        // Asked at every frame and at the tap: Gold may arrive or go while the offer stands.
+        std::function<bool()> hasEnoughGold = {};
     };
 
     void Populate(const OptionsWithButtonDescription& parameterOptions, NarratorState newState);
     void EnableGoldButton() { cancelButton.SetInteractable(true); }
     void DisableGoldButton() { cancelButton.SetInteractable(false); }
     void OnCancelButtonClick() override;
+    bool HasEnoughGold() const;
     void DisplayShopOption();
     static void GoToShop();
 
@@ -96,5 +98,7 @@ public:
 
 private:
     void Bind(Binder& binder) override;
+    void Update() override;
+    void ShowGoldInReach();
 };
 }

@@ -67,7 +67,7 @@ Task CandidateDialog::PresentElectionAd(int adDivisor, int goldDivisor)
     offer.buyWithGoldPointsAmount = "$" + BigIntegerUtil::Abbreviate(payout + ShareOf(payout, goldDivisor));
     offer.closeButtonCallback = {this, &CandidateDialog::DeclineElectionOffer};
     offer.forceClose = offer.isInitialized = true;
-    offer.hasEnoughGold = HasEnoughGold();
+    offer.hasEnoughGold = HasEnoughGold;
     co_await Until([] { return !DialogManager::instance().HasActivePopup(); });
     DialogHelper::DisplayFancyWelcomeBack(offer);
 }
