@@ -14,6 +14,7 @@
 #include "items/spells/SpellManager.h"
 #include "liveops/ads/AdManager.h"
 #include "liveops/ads/views/AdButtonDialog.h"
+#include "progression/upgrades/UpgradeManager.h"
 #include "services/LocalServices.h"
 #include "session/SessionManager.h"
 #include "session/user/UserManager.h"
@@ -305,6 +306,79 @@ TEST_F(Ads, OfferWallCreditsEarnedAtATimeNoClockReadsArrive)
     Preferences::SetTime("local_ads_credits_earned_at", std::numeric_limits<std::int64_t>::min());
     Play(10, 0.25);
     EXPECT_EQ(Held(), 2);
+}
+
+// Back after two hours to a floor that earns by itself, with the shipped ads: the welcome back offers more.
+class WelcomeBackTest : public GameTest
+{
+public:
+    void SetUp() override
+    {
+        LaunchPastOpening();
+        InvestmentManager::instance().SetInvestmentAmount(FLOOR, 10);
+        UpgradeManager::instance().PurchaseUpgrade("mad_matt");
+        ResourceManager::instance().SetResource(ResourceType::PREMIUM, 100);
+        Relaunch(7200);
+        ExpectOffer();
+        videoBonus = IdleManager::instance().offlineAdBonusPoints;
+    }
+
+    void ExpectOffer()
+    {
+        ASSERT_TRUE(PlayUntil([this] { return IsShown("FancyConfirmWelcomeBackDialog"); }, 5));
+    }
+
+    // The same offer, with the few seconds since.
+    void ExpectOfferAgain()
+    {
+        ExpectOffer();
+        EXPECT_THAT(TextOf("FancyConfirmWelcomeBackDialog/messageText"), testing::HasSubstr("In 2h"));
+        const BigInteger& again = IdleManager::instance().offlineAdBonusPoints;
+        EXPECT_GE(again, videoBonus);
+        EXPECT_LT(again, videoBonus + videoBonus / 100);
+    }
+
+    BigInteger videoBonus;
+};
+
+// The time away is paid and saved before the offer is answered: a video that a kill cuts off, or Gold whose save fails,
+// charged nothing, and the offer comes back until it is paid.
+TEST_F(WelcomeBackTest, AVideoCutOffByAKillIsOfferedAgain)
+{
+    Tap("FancyConfirmWelcomeBackDialog/acceptButton");
+    ASSERT_TRUE(PlayUntil([this] { return IsShown("LocalCommercial"); }, 2));
+    Kill();
+    Launch();
+    ExpectOfferAgain();
+    const BigInteger before = Held("Points");
+    Tap("FancyConfirmWelcomeBackDialog/acceptButton");
+    EXPECT_TRUE(PlayUntil([&] { return Held("Points") >= before + videoBonus; }));
+    PlayUntil([] { return !SessionManager::instance().savingUser(); });
+    Kill();
+    Launch();
+    Play(2);
+    EXPECT_FALSE(IsShown("FancyConfirmWelcomeBackDialog"));
+}
+
+TEST_F(WelcomeBackTest, GoldWhoseSaveFailsIsOfferedAgain)
+{
+    auto& faults = game().services().backend.faults;
+    faults.Fail("UpdateUserData", BackendErrorCode::StorageFull, 100);
+    Tap("FancyConfirmWelcomeBackDialog/cancelButton");
+    Play(0.5);
+    Tap("FancyConfirmDialog/acceptButton");
+    ASSERT_TRUE(PlayUntil([this] { return IsShown("AlertDialog"); }));
+    faults.Recover("UpdateUserData");
+    Tap("AlertDialog/okButton");
+    WaitUntilReady();
+    ExpectOfferAgain();
+    EXPECT_EQ(Held(), 100);
+    const BigInteger before = Held("Points");
+    Tap("FancyConfirmWelcomeBackDialog/cancelButton");
+    Play(0.5);
+    Tap("FancyConfirmDialog/acceptButton");
+    EXPECT_GT(Held("Points"), before + videoBonus);
+    EXPECT_LT(Held(), 100);
 }
 
 class AdsScreens : public LayoutTest

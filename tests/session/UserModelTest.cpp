@@ -49,7 +49,8 @@ constexpr std::string_view EVERY_FIELD = R"({
     "ImportantAnnouncements": {"news": {"lastExecution": 4102444800, "executionAmount": 1}},
     "UserEventSales": {"sale": {"type": "tier", "saleItems": [{"name": "one", "purchased": true}]}},
     "lastIdleBoot": {"bootId": "e8691964-2371-4ec3-96f5-41330ca62453", "bootClock": 1463.5},
-    "timeAwayBeforePrize": [{"from": 4102444800, "until": 4102455600, "points": "86000"}]})";
+    "timeAwayBeforePrize": [{"from": 4102444800, "until": 4102455600, "points": "86000"}],
+    "welcomeBackOffer": {"points": "144080", "seconds": 7204}})";
 
 using UserModelTest = EngineTest;
 
@@ -202,6 +203,8 @@ TEST_F(UserModelTest, FindsTheValuesThatNoPlayReaches)
          "timeAwayBeforePrize.until is 9223372036854775807"},
         {R"({"timeAwayBeforePrize": [{"from": 5000, "until": 6000, "points": "-1"}]})",
          "timeAwayBeforePrize holds a stretch that made -1"},
+        {R"({"welcomeBackOffer": {"points": "-1", "seconds": 3600}})", "welcomeBackOffer made -1 in 3600 seconds"},
+        {R"({"welcomeBackOffer": {"points": "5", "seconds": -1}})", "welcomeBackOffer made 5 in -1 seconds"},
     };
     for (const auto& [model, found] : MODELS)
         EXPECT_EQ(reach.FindUnreachable(*UserModel::Deserialize(model)), found) << model;

@@ -191,7 +191,7 @@ void IdleManager::ProcessOffline()
     const int seconds = std::min(Saturate(SaturatedTimeDifference(now, last)), SecondsPassedOnTheMachine());
     SetLastIdleTime(now);
     if (seconds < 1)
-        return;
+        return OfferKeptWelcomeBack();
     const int paid = std::min(seconds, MAX_OFFLINE_BONUS_DURATION);
     NoteTimeAwayBeforePrize(last, SaturatedTimeSum(last, paid));
     GreetPlayer(ReplayTimeAway(last, paid), paid);

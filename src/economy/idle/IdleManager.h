@@ -4,6 +4,7 @@
 #include "core/lifecycle/FeatureManager.h"
 #include "economy/idle/CalendarStretch.h"
 #include "economy/idle/OfflineActions.h"
+#include "economy/idle/WelcomeBackModel.h"
 
 namespace landslide
 {
@@ -95,7 +96,9 @@ private:
     BigInteger PayCutAtBonusEnds(std::int64_t from, std::int64_t end,
                                  const std::function<BigInteger(std::int64_t)>& payUntil);
     void TellOfSlowDeviceClock();
-    void GreetPlayer(const BigInteger& total, int seconds);
+    void GreetPlayer(BigInteger total, int seconds);
+    void OfferKeptWelcomeBack();
+    static WelcomeBackModel* KeptWelcomeBack();
     void BuyOfflineGoldBonus();
     void AnnounceTimeWarp(const BigInteger& total, int seconds) const;
 

@@ -14,6 +14,7 @@
 #include "rules/grants/GrantHelper.h"
 #include "session/SessionManager.h"
 #include "session/publisher/BrimwellManager.h"
+#include "session/user/UserManager.h"
 #include "shop/sales/GameSalesManager.h"
 #include "ui/dialogs/DialogHelper.h"
 
@@ -35,6 +36,12 @@ BigInteger GoldPrice()
 bool CanPayGold()
 {
     return ResourceManager::instance().HasResourceAmount(ResourceType::PREMIUM, GoldPrice());
+}
+
+void ForgetWelcomeBack()
+{
+    if (WelcomeBackModel* kept = UserManager::instance().Store(&UserModel::welcomeBackOffer))
+        *kept = {};
 }
 
 Replacements Earnings(const BigInteger& total, int seconds)
@@ -71,8 +78,14 @@ void IdleManager::TellOfSlowDeviceClock()
     DialogHelper::DisplayAlert("CalendarMovedBack", values);
 }
 
-void IdleManager::GreetPlayer(const BigInteger& total, int seconds)
+// An offer that was kept is made again with this time away's earnings, as one welcome back; a plain one ends it.
+void IdleManager::GreetPlayer(BigInteger total, int seconds)
 {
+    if (WelcomeBackModel* kept = KeptWelcomeBack(); kept && kept->points > 0)
+    {
+        total += std::exchange(kept->points, 0);
+        seconds = Saturate(std::int64_t(seconds) + std::exchange(kept->seconds, 0));
+    }
     if (total.IsZero() || seconds < offlineDialogCooldown)
     {
         if (!TryShowSale("PostRetirement"))
@@ -86,9 +99,25 @@ void IdleManager::GreetPlayer(const BigInteger& total, int seconds)
                                     {this, &IdleManager::OnProcessOfflineComplete}, true, false);
 }
 
+// A launch with no time away since makes the offer that the last one left unanswered.
+void IdleManager::OfferKeptWelcomeBack()
+{
+    if (const WelcomeBackModel* kept = KeptWelcomeBack(); kept && kept->points > 0)
+        GreetPlayer(0, 0);
+}
+
+WelcomeBackModel* IdleManager::KeptWelcomeBack()
+{
+    return UserManager::instance().Store(&UserModel::welcomeBackOffer);
+}
+
+// The offer is kept in the campaign until it is answered: a video or a purchase whose save is lost charged nothing,
+// and the time away that it raises is paid already, so only the kept offer brings it back.
 void IdleManager::OfferWelcomeBackBonus(const BigInteger& total, int seconds, const BigInteger& adPercent,
                                         const BigInteger& goldPercent)
 {
+    if (WelcomeBackModel* kept = KeptWelcomeBack())
+        *kept = {total, std::max(seconds, 0)};
     m_welcomeBackAgain = [this, total, seconds, adPercent, goldPercent]
     { OfferWelcomeBackBonus(total, seconds, adPercent, goldPercent); };
     offlineAdBonusPoints = total * adPercent / 100;
@@ -133,6 +162,7 @@ void IdleManager::ProcessOfflineAdBonus()
     const BigInteger bonus = std::exchange(offlineAdBonusPoints, 0);
     if (bonus <= 0)
         return;
+    ForgetWelcomeBack();
     ResourceManager::instance().ModifyResource(ResourceType::POINTS, bonus);
     DialogHelper::DisplayFancyAlert(
         NarratorState::idle, Localize("welcome_back_ad_bonus_applied", {{"points", BigIntegerUtil::Abbreviate(bonus)}}),
@@ -155,13 +185,17 @@ void IdleManager::BuyOfflineGoldBonus()
 {
     if (!CanPayGold())
         return;
+    ForgetWelcomeBack();
     ResourceManager::instance().ModifyResource(ResourceType::PREMIUM, -GoldPrice());
     ResourceManager::instance().ModifyResource(ResourceType::POINTS, offlineGoldBonusPoints);
+    // Gold is spent: the purchase is written at once, as a video's reward is.
+    SessionManager::instance().SaveUserImmediately();
 }
 
 void IdleManager::OnProcessOfflineComplete()
 {
     Log::Info("On Process offline ");
+    ForgetWelcomeBack();
     GrantHelper::TryGrantUser();
     if (UserEventSalesManager::instance().TryShowDialogAutomatically())
         return;

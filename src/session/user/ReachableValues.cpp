@@ -144,6 +144,8 @@ std::string ReachableValues::FindUnreachable(const UserModel& model) const
         return negative;
     if (std::string timeAway = FindUnplayedTimeAway(model.timeAwayBeforePrize); !timeAway.empty())
         return timeAway;
+    if (const WelcomeBackModel& offer = model.welcomeBackOffer; offer.points < 0 || offer.seconds < 0)
+        return fmt::format("welcomeBackOffer made {} in {} seconds", offer.points.ToString(), offer.seconds);
     return FindUnheldTime(model);
 }
 

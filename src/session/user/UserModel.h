@@ -3,6 +3,7 @@
 #include "bignum/BigInteger.h"
 #include "economy/idle/BootReadingModel.h"
 #include "economy/idle/PaidTimeAwayModel.h"
+#include "economy/idle/WelcomeBackModel.h"
 #include "economy/investments/InvestmentModel.h"
 #include "economy/resources/ResourceGeneratorModel.h"
 #include "economy/speedboost/TimeWarpPackModel.h"
@@ -74,6 +75,8 @@ struct UserModel
     std::vector<PaidTimeAwayModel> timeAwayBeforePrize;
     // Each launch and each wake adds one: the earliest go first.
     static constexpr std::size_t MOST_TIME_AWAY_BEFORE_PRIZE = 64;
+    // Saved with the time away that it offers more for, so that an answer that was never saved finds it again.
+    WelcomeBackModel welcomeBackOffer;
 
     static std::string Serialize(const UserModel& userModel);
 
@@ -99,7 +102,7 @@ BOOST_DESCRIBE_STRUCT(UserModel, (),
                        inboxClaims, items, counters, flags, timers, tags, pendingPull, milestoneRewardsApplied,
                        rotatedPoliticianShopItem, scalableRotationModels, gameSettings, FinishedContracs,
                        ActiveContracts, MainGameLocalNotifications, EventLocalNotifications, ImportantAnnouncements,
-                       UserEventSales, lastIdleBoot, timeAwayBeforePrize))
+                       UserEventSales, lastIdleBoot, timeAwayBeforePrize, welcomeBackOffer))
 
 // The part of the player data that only the server writes.
 struct UserReadOnlyModel

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "bignum/BigInteger.h"
+
+#include <boost/describe/class.hpp>
+
+namespace landslide
+{
+// A welcome back that offered more for a video or for Gold, kept until the player answers it: what the time away made,
+// and how long it was. None makes nothing.
+struct WelcomeBackModel
+{
+    BigInteger points;
+    int seconds = 0;
+};
+BOOST_DESCRIBE_STRUCT(WelcomeBackModel, (), (points, seconds))
+}
