@@ -493,6 +493,25 @@ TEST_F(TimedPrizeTest, IsNotPaidForTheTimeAwayOfARunEndedSince)
     }
 }
 
+// The same boost, cast before leaving 3 hours before the run's end, ran all 9 hours away and was paid with them: the
+// prize only makes it last longer, and adds nothing to that time away.
+TEST_F(TimedPrizeTest, AddsNothingToTheTimeAwayThatTheSameBoostRanIn)
+{
+    LaunchWithAFloor();
+    PlayARunAndLeave();
+    Away away{.schedule = events().GetEligibleScheduleName()};
+    Relaunch(events().GetEligibleScheduleConfig()->GetTimeLeftToEnd() - 3 * HOUR);
+    Settle();
+    ASSERT_TRUE(SpellManager::instance().CastSpell("SpellEventVictoryLap", 2));
+    away.owned = Owned("Points");
+    away.expected = IdleManager::instance().CalculateTimeWarpPoints(9 * HOUR);
+    Quit();
+    date += 9 * HOUR;
+    Launch();
+    PlayUntilPaid(away);
+    ExpectNear(Owned("Points") - away.owned, away.expected);
+}
+
 // Their parts of the window overlap, and the boosts multiply there: 12 hours at +50 %, the first 4 of them doubled too.
 TEST_F(TimedPrizeTest, OfTwoSpellsIsPaidAsBothRanInTheTimeAway)
 {
