@@ -105,9 +105,9 @@ bool BundleUnpacking::Continue(double seconds)
                                                      std::chrono::duration<double>(std::min(seconds, 3600.0)));
     if (!std::exchange(m_begun, true) && Read())
         ClearTheWay();
-    while (error.empty() && m_placed < m_files.size() && Place(m_files[m_placed]) && ++m_placed < m_files.size() &&
-           Clock::now() < end)
-        ;
+    for (bool first = true; error.empty() && m_placed < m_files.size() && (first || Clock::now() < end); first = false)
+        if (Place(m_files[m_placed]))
+            ++m_placed;
     if (error.empty() && !bundle && m_placed == m_files.size())
         Finish();
     return bundle || !error.empty();
