@@ -16,6 +16,9 @@ PLATFORMS = ("Android", "WebGL")
 SAFE_NAME = re.compile(r"[A-Za-z0-9_@-][A-Za-z0-9_@.-]*")
 STAMP = "%Y%m%dT%H%M%SZ"
 KEY_BYTES = 32
+# As the game takes them: it downloads no larger file, and unpacks no more files from one bundle.
+LARGEST_BUNDLE = 256 << 20
+MOST_FILES = 10_000
 REPOSITORY = Path(__file__).resolve().parent.parent
 
 
@@ -29,15 +32,33 @@ def safe(name):
     return name
 
 
-def pack_bundle(folder):
+def pack_bundle(folder, key):
     chunks = [b"landslide bundle 1\n"]
-    for file in sorted(path for path in folder.rglob("*") if path.is_file()):
+    files = sorted(shipped_files(folder))
+    if len(files) > MOST_FILES:
+        raise ValueError(f"{folder} holds {len(files)} files: the game unpacks at most {MOST_FILES} from a bundle")
+    for file in files:
         content = file.read_bytes()
+        if content == key:
+            raise ValueError(f"{file} is the signing key, which stays out of every bundle")
         if file.suffix == ".json":
             check_json(file, content)
         path = "/".join(map(safe, file.relative_to(folder).parts))
         chunks += [f"{len(content)} {path}\n".encode(), content]
-    return b"".join(chunks)
+    bundle = b"".join(chunks)
+    if len(bundle) > LARGEST_BUNDLE:
+        raise ValueError(f"{folder} packs into {len(bundle)} bytes: the game downloads at most {LARGEST_BUNDLE}")
+    return bundle
+
+
+# Only regular files inside the folder: a link could bring in anything, the signing key among them.
+def shipped_files(folder):
+    files = []
+    for path in sorted(folder.iterdir()):
+        if path.is_symlink() or not (path.is_dir() or path.is_file()):
+            raise ValueError(f"{path} is a link or no regular file: only regular files are shipped")
+        files += shipped_files(path) if path.is_dir() else [path]
+    return files
 
 
 # A signed configuration that does not parse would stop the boot of every player. The game reads the values.
@@ -71,6 +92,15 @@ def check_with_game(game, source):
         raise ValueError("the game cannot use this content:\n" + "\n".join(problems or [run.stderr.strip()]))
 
 
+def bundle_folders(source):
+    folders = []
+    for path in sorted(source.iterdir()):
+        if path.is_symlink() or not path.is_dir():
+            raise ValueError(f"{path} is no folder: each folder of the source is a bundle, and nothing else is shipped")
+        folders.append(path)
+    return folders
+
+
 def signed_manifest(version, bundles, needs, key):
     entries = [
         {"name": name, "sha256": hashlib.sha256(content).hexdigest(), "dependencies": needs.get(name, [])}
@@ -101,8 +131,8 @@ def write(file, content):
 def pack(options):
     version = safe(options.version or datetime.now(timezone.utc).strftime(STAMP))
     datetime.strptime(version.rpartition("_")[2], STAMP)
-    folders = sorted(path for path in options.source.iterdir() if path.is_dir())
-    bundles = {safe(folder.name): pack_bundle(folder) for folder in folders}
+    key = options.key.read_bytes()
+    bundles = {safe(folder.name): pack_bundle(folder, key) for folder in bundle_folders(options.source)}
     check_with_game(find_game(options.game), options.source)
     manifest = signed_manifest(version, bundles, read_needs(options.needs, bundles), options.key)
     for platform in PLATFORMS:

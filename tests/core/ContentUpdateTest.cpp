@@ -6,9 +6,11 @@
 #include "politics/candidate/CandidateManager.h"
 #include "politics/candidate/CandidatesConfig.h"
 #include "session/publisher/BrimwellCommonPropsHelper.h"
+#include "support/FailingDisk.h"
 #include "support/NetworkTest.h"
 
 #include <fstream>
+#include <sys/stat.h>
 
 namespace landslide
 {
@@ -232,6 +234,7 @@ TEST_F(ContentUpdateTest, ABadDownloadLeavesAPlayableGameAndTheSave)
     EXPECT_TRUE(fs::is_empty(DataFolder() / "content/packed"));
     for (const Fault& fault : bundleFaults)
         survive(fault);
+    EXPECT_EQ(CountLogged("\n"), 0) << "each failure is told on one line";
 }
 
 // As a kill or a server gone partway through a version's bundles leaves it.
@@ -254,6 +257,105 @@ TEST_F(ContentUpdateTest, AnUpdateCutShortLeavesTheLastWholeVersionServing)
     Quit();
 
     ExpectSpringWithoutTheServer();
+}
+
+// Whichever way the version was chosen, one that cannot be had leaves the last whole one in play.
+TEST_F(ContentUpdateTest, TheLastWholeVersionPlaysWhenTheChosenOneCannotBeHad)
+{
+    BecomeVeteran();
+    Publish(SPRING, 1234);
+    LaunchOnline();
+
+    ExpectError("You can play on");
+    for (const char* error : {"default_data failed with", "DownloadManager Fetch Error"})
+        AllowError(error);
+    for (const bool serverGone : {false, true})
+        for (const bool named : {false, true})
+        {
+            SCOPED_TRACE(fmt::format("server gone {}, named by the title data {}", serverGone, named));
+            Publish(SUMMER, 99);
+            fs::remove(site / SUMMER / "Android/default_data");
+            backend().store().SetTitleData("DLC_Android_Default", named ? SUMMER : "");
+            Quit();
+            if (serverGone)
+                server.Stop();
+            LaunchOnline();
+            EXPECT_EQ(Price(), 1234);
+            EXPECT_EQ(Localize("slogan"), SPRING);
+            EXPECT_TRUE(downloads().AllBundlesLoaded());
+            EXPECT_EQ(LocalStorage::Get("DLCVersion", ""), SPRING);
+            if (IsShown("AlertDialog"))
+                Play(0.5), Tap("AlertDialog/okButton");
+        }
+}
+
+// A folder of the cache that has become a link, or a link among the unpacked files, leads no write or deletion out of
+// the data folder.
+TEST_F(ContentUpdateTest, TheCacheWritesThroughNoLinkOutOfTheDataFolder)
+{
+    BecomeVeteran();
+    Publish(SPRING, 1234);
+    LaunchOnline();
+    Quit();
+
+    const fs::path content = DataFolder() / "content";
+    const fs::path outside = workshop.path() / "outside";
+    const auto linkInPlaceOf = [&](const fs::path& folder)
+    {
+        fs::remove_all(folder);
+        fs::create_directory_symlink(outside, folder);
+    };
+    const std::pair<const char*, std::function<void()>> LINKS[] = {
+        {"content", [&] { linkInPlaceOf(content); }},
+        {"content/packed", [&] { linkInPlaceOf(content / "packed"); }},
+        {"content/unpacked", [&] { linkInPlaceOf(content / "unpacked"); }},
+        {"an unpacked file",
+         [&]
+         {
+             for (const auto& folder : fs::directory_iterator(content / "unpacked"))
+                 if (fs::exists(folder.path() / "investments.json"))
+                     fs::remove(folder.path() / "investments.json"),
+                         fs::create_symlink(outside / "kept.json", folder.path() / "investments.json");
+         }},
+    };
+    for (const auto& [name, makeLink] : LINKS)
+    {
+        SCOPED_TRACE(name);
+        fs::remove_all(outside);
+        Write(outside / "kept.json", "kept");
+        makeLink();
+        LaunchOnline();
+        EXPECT_EQ(Price(), 1234);
+        EXPECT_EQ(std::distance(fs::directory_iterator(outside), {}), 1);
+        EXPECT_EQ(Read(outside / "kept.json"), "kept");
+        Quit();
+    }
+}
+
+// A start verifies what an earlier one unpacked: it writes only what differs, and leaves nothing else beside it.
+TEST_F(ContentUpdateTest, AnUnpackedVersionIsVerifiedAndNotWrittenAgain)
+{
+    BecomeVeteran();
+    Publish(SPRING, 1234);
+    LaunchOnline();
+    Quit();
+
+    server.Stop();
+    fs::path folder;
+    for (const auto& entry : fs::directory_iterator(DataFolder() / "content/unpacked"))
+        if (entry.path().filename().native().starts_with("default_data-"))
+            folder = entry.path();
+    const fs::file_time_type written = fs::last_write_time(folder / "investments.json") - std::chrono::hours(100);
+    fs::last_write_time(folder / "investments.json", written);
+    Write(folder / "Localization.csv", "key,damaged\n");
+    Write(folder / "parts/Extra.qml", "import QtQuick; Item {}");
+    fs::create_directory_symlink(workshop.path(), folder / "elsewhere");
+    LaunchOnline();
+    EXPECT_EQ(Price(), 1234);
+    EXPECT_EQ(Localize("slogan"), SPRING);
+    EXPECT_EQ(fs::last_write_time(folder / "investments.json"), written);
+    for (const char* stray : {"parts", "elsewhere"})
+        EXPECT_FALSE(fs::exists(fs::symlink_status(folder / stray))) << stray;
 }
 
 // As a full disk leaves the cache: verified, with no room to unpack it. Whether or not the title data names that
@@ -352,6 +454,39 @@ TEST_F(ContentUpdateTest, TheToolReadsTheSourceAndNotWhatIsServed)
     EXPECT_EQ(server.Requests().size(), served);
 }
 
+// A link could bring anything into a bundle, the signing key among them, and a bundle may carry code. The game
+// unpacks no more files than a bundle may hold.
+TEST_F(ContentUpdateTest, TheToolShipsOnlyTheRegularFilesInsideItsSource)
+{
+    const fs::path key = workshop.path() / "key.pem";
+    const fs::path elsewhere = workshop.path() / "elsewhere";
+    Write(elsewhere / "notes.json", "{}");
+    const std::pair<const char*, std::function<void()>> REFUSED[] = {
+        {"art/key.pem", [&] { fs::create_symlink(key, source / "art/key.pem"); }},
+        {"art/more", [&] { fs::create_directory_symlink(elsewhere, source / "art/more"); }},
+        {"linked", [&] { fs::create_directory_symlink(elsewhere, source / "linked"); }},
+        {"art/content.pem", [&] { fs::copy_file(key, source / "art/content.pem"); }},
+        {"art/pipe", [&] { mkfifo((source / "art/pipe").c_str(), 0600); }},
+        {"notes.json", [&] { Write(source / "notes.json", "{}"); }},
+        {"many",
+         [&]
+         {
+             for (std::size_t i = 0; i <= ContentBundle::MOST_FILES; ++i)
+                 Write(source / fmt::format("many/{}.svg", i), PICTURE);
+         }},
+    };
+    for (const auto& [name, add] : REFUSED)
+    {
+        SCOPED_TRACE(name);
+        add();
+        EXPECT_NE(ToolStatus(Pack(SPRING)), 0);
+        EXPECT_THAT(Read(workshop.path() / "problems"), HasSubstr(name));
+        EXPECT_FALSE(fs::exists(site));
+        fs::remove_all(source / name);
+    }
+    EXPECT_EQ(ToolStatus(Pack(SPRING)), 0);
+}
+
 // Packed with a tool that reads nothing, as by hand.
 TEST_F(ContentUpdateTest, AConfigurationOfTheWrongShapeGivesWayToTheBuiltInOne)
 {
@@ -428,6 +563,46 @@ TEST(ContentFormatTest, NoNameLeavesItsFolderAndNoSizeItsFile)
     };
     EXPECT_TRUE(manifestOf("art"));
     EXPECT_FALSE(manifestOf("../art"));
+}
+
+TEST(ContentFormatTest, ABundleIsUnpackedAFewFilesAtATimeAndHoldsAtMostTenThousand)
+{
+    const TemporaryFolder folder;
+    const auto bundleOf = [](std::size_t files)
+    {
+        std::string bytes = "landslide bundle 1\n";
+        for (std::size_t i = 0; i < files; ++i)
+            bytes += fmt::format("1 f{}.json\n1", i);
+        return bytes;
+    };
+    BundleUnpacking unpacking(bundleOf(3), folder.path() / "b");
+    int calls = 1;
+    while (!unpacking.Continue(0))
+        ++calls;
+    EXPECT_EQ(calls, 3);
+    ASSERT_TRUE(unpacking.bundle);
+    EXPECT_EQ(unpacking.bundle->assetPaths.size(), 3);
+
+    BundleUnpacking tooMany(bundleOf(ContentBundle::MOST_FILES + 1), folder.path() / "c");
+    EXPECT_TRUE(tooMany.Continue(0));
+    EXPECT_THAT(tooMany.error, HasSubstr("more than 10000 files"));
+    EXPECT_FALSE(fs::exists(folder.path() / "c"));
+}
+
+// What a full disk leaves of an unpacking would keep it full, and the next save would fail too.
+TEST(ContentFormatTest, AnUnpackingThatFailsLeavesNothing)
+{
+    const TemporaryFolder folder;
+    BundleUnpacking unpacking("landslide bundle 1\n2 a.json\n{}4000 b.json\n" + std::string(4000, 'x'),
+                              folder.path() / "b");
+    {
+        const FullDisk disk(1000);
+        while (!unpacking.Continue(1))
+            ;
+    }
+    EXPECT_FALSE(unpacking.bundle);
+    EXPECT_THAT(unpacking.error, HasSubstr("b.json: "));
+    EXPECT_FALSE(fs::exists(folder.path() / "b"));
 }
 
 // The digest names the bundle's file.

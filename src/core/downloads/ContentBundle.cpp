@@ -1,15 +1,21 @@
 #include "core/downloads/ContentBundle.h"
 
+#include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <fstream>
+#include <limits>
+#include <set>
 
 namespace landslide
 {
 namespace
 {
 namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
 
 constexpr std::string_view HEADER = "landslide bundle 1\n";
 
@@ -35,12 +41,27 @@ std::optional<PackedFile> TakeFile(std::string_view& bytes)
     return file;
 }
 
-bool Write(const fs::path& file, std::string_view content)
+bool HoldsAlready(const fs::path& file, std::string_view content)
 {
     std::error_code failed;
+    if (!fs::is_regular_file(fs::symlink_status(file, failed)) || fs::file_size(file, failed) != content.size())
+        return false;
+    std::ifstream stream(file, std::ios::binary);
+    std::string held(content.size(), '\0');
+    return stream.read(held.data(), std::ssize(held)) && held == content;
+}
+
+// A new file, never an old one written over: that could be a link to another file.
+std::error_code WriteNew(const fs::path& file, std::string_view content)
+{
+    std::error_code failed;
+    fs::remove(file, failed);
     fs::create_directories(file.parent_path(), failed);
+    errno = 0;
     std::ofstream stream(file, std::ios::binary);
-    return bool(stream << content << std::flush);
+    if (stream << content << std::flush)
+        return {};
+    return std::error_code(errno != 0 ? errno : EIO, std::generic_category());
 }
 }
 
@@ -52,20 +73,10 @@ bool IsSafeContentName(std::string_view name)
 
 std::shared_ptr<ContentBundle> ContentBundle::Unpack(std::string_view bytes, const fs::path& folder)
 {
-    if (!bytes.starts_with(HEADER))
-        return nullptr;
-    std::error_code absent;
-    fs::remove_all(folder, absent);
-    auto bundle = std::make_shared<ContentBundle>();
-    for (bytes.remove_prefix(HEADER.size()); !bytes.empty();)
-    {
-        const std::optional<PackedFile> file = TakeFile(bytes);
-        if (!file || !Write(folder / file->path, file->content))
-            return nullptr;
-        bundle->assetPaths.push_back(file->path);
-        bundle->m_assets.push_back(Asset::FromFile(folder / file->path));
-    }
-    return bundle;
+    BundleUnpacking unpacking{std::string(bytes), folder};
+    while (!unpacking.Continue(std::numeric_limits<double>::infinity()))
+        ;
+    return unpacking.bundle;
 }
 
 Asset ContentBundle::LoadAsset(std::string_view name, AssetKind kind) const
@@ -81,5 +92,108 @@ Asset ContentBundle::LoadAsset(std::string_view name, AssetKind kind) const
 bool ContentBundle::Holds(const Asset& asset) const
 {
     return std::ranges::count(m_assets, asset.file, &Asset::file) > 0;
+}
+
+BundleUnpacking::BundleUnpacking(std::string bytes, fs::path folder)
+    : m_bytes(std::move(bytes)), m_folder(std::move(folder))
+{
+}
+
+bool BundleUnpacking::Continue(double seconds)
+{
+    const Clock::time_point end = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                                     std::chrono::duration<double>(std::min(seconds, 3600.0)));
+    if (!std::exchange(m_begun, true) && Read())
+        ClearTheWay();
+    for (bool first = true; error.empty() && m_placed < m_files.size() && (first || Clock::now() < end); first = false)
+        if (Place(m_files[m_placed]))
+            ++m_placed;
+    if (error.empty() && !bundle && m_placed == m_files.size())
+        Finish();
+    return bundle || !error.empty();
+}
+
+bool BundleUnpacking::Read()
+{
+    std::string_view rest = m_bytes;
+    if (!rest.starts_with(HEADER))
+        return Fail("it is no bundle");
+    for (rest.remove_prefix(HEADER.size()); !rest.empty();)
+    {
+        if (m_files.size() == ContentBundle::MOST_FILES)
+            return Fail(fmt::format("it holds more than {} files", ContentBundle::MOST_FILES));
+        const std::optional<PackedFile> file = TakeFile(rest);
+        if (!file)
+            return Fail(fmt::format("the entry after its {} files is damaged", m_files.size()));
+        m_files.push_back(
+            {file->path, static_cast<std::size_t>(file->content.data() - m_bytes.data()), file->content.size()});
+    }
+    Log::Info("Unpacking the {} files of {}", m_files.size(), m_folder.filename().native());
+    return true;
+}
+
+// Whatever is not one of the bundle's files or their folders goes, links first of all: nothing is written through
+// one, and a template could import a file that the bundle does not hold.
+void BundleUnpacking::ClearTheWay() const
+{
+    std::set<fs::path> files;
+    std::set<fs::path> folders;
+    for (const File& file : m_files)
+        for (fs::path folder = fs::path(file.path).parent_path(); !folder.empty(); folder = folder.parent_path())
+            folders.insert(folder);
+    for (const File& file : m_files)
+        files.insert(file.path);
+
+    std::error_code failed;
+    if (const fs::file_status status = fs::symlink_status(m_folder, failed);
+        fs::exists(status) && !fs::is_directory(status))
+        fs::remove(m_folder, failed);
+    std::vector<fs::path> strays;
+    for (fs::recursive_directory_iterator entry(m_folder, failed), end; !failed && entry != end;
+         entry.increment(failed))
+    {
+        const fs::path path = entry->path().lexically_relative(m_folder);
+        const fs::file_status status = entry->symlink_status(failed);
+        if ((fs::is_regular_file(status) && files.contains(path)) ||
+            (fs::is_directory(status) && folders.contains(path)))
+            continue;
+        strays.push_back(entry->path());
+        entry.disable_recursion_pending();
+    }
+    for (const fs::path& stray : strays)
+        fs::remove_all(stray, failed);
+}
+
+bool BundleUnpacking::Place(const File& file)
+{
+    const fs::path target = m_folder / file.path;
+    const std::string_view content = std::string_view(m_bytes).substr(file.offset, file.size);
+    if (HoldsAlready(target, content))
+        return true;
+    if (const std::error_code failed = WriteNew(target, content))
+        return Fail(fmt::format("{}: {}", file.path, failed.message()));
+    ++m_written;
+    return true;
+}
+
+void BundleUnpacking::Finish()
+{
+    bundle = std::make_shared<ContentBundle>();
+    for (const File& file : m_files)
+    {
+        bundle->assetPaths.push_back(file.path);
+        bundle->m_assets.push_back(Asset::FromFile(m_folder / file.path));
+    }
+    Log::Info("Unpacked {}: {} of its {} files written", m_folder.filename().native(), m_written, m_files.size());
+    m_bytes.clear();
+}
+
+// A half-written folder would only fill the disk, which may be why it failed.
+bool BundleUnpacking::Fail(const std::string& reason)
+{
+    error = fmt::format("The bundle could not be unpacked: {}.", reason);
+    std::error_code absent;
+    fs::remove_all(m_folder, absent);
+    return false;
 }
 }

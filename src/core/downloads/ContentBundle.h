@@ -14,8 +14,10 @@ class ContentBundle
 {
 public:
     static constexpr std::string_view EXTENSION = ".bundle";
+    // Each file costs a write, a block of the disk and a check at every start, whatever its size.
+    static constexpr std::size_t MOST_FILES = 10'000;
 
-    // Replaces the folder with the bundle's files. Null when the bytes are no bundle, or cannot be written.
+    // All at once. Null when the bytes are no bundle, or cannot be written.
     static std::shared_ptr<ContentBundle> Unpack(std::string_view bytes, const std::filesystem::path& folder);
 
     // By the file's name, with or without its extension, in any letter case.
@@ -25,7 +27,45 @@ public:
     std::vector<std::string> assetPaths;
 
 private:
+    friend class BundleUnpacking;
+
     std::vector<Asset> m_assets;
+};
+
+// Puts a bundle's files in its folder a few at a time, so that frames go on and a quit is answered meanwhile. The
+// folder ends up holding those files and nothing else. A file that already holds its bytes is kept, so that a start
+// verifies what an earlier one unpacked and writes only what differs.
+class BundleUnpacking
+{
+public:
+    BundleUnpacking(std::string bytes, std::filesystem::path folder);
+
+    // Works for about that long, and on at least one file. True once there is a bundle or an error.
+    bool Continue(double seconds);
+
+    std::shared_ptr<ContentBundle> bundle;
+    std::string error;
+
+private:
+    struct File
+    {
+        std::string path;
+        std::size_t offset;
+        std::size_t size;
+    };
+
+    bool Read();
+    void ClearTheWay() const;
+    bool Place(const File& file);
+    void Finish();
+    bool Fail(const std::string& reason);
+
+    std::string m_bytes;
+    std::filesystem::path m_folder;
+    std::vector<File> m_files;
+    std::size_t m_placed = 0;
+    std::size_t m_written = 0;
+    bool m_begun = false;
 };
 
 struct AssetBundleRef

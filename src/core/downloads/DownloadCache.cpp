@@ -12,20 +12,31 @@ namespace fs = std::filesystem;
 
 constexpr double DEFAULT_STALL_TIMEOUT = 20;
 
+// A folder of the cache is never a link: the cache's writes and deletions would follow it out of the data folder.
+fs::path OwnFolder(const fs::path& folder)
+{
+    std::error_code failed;
+    if (fs::is_symlink(fs::symlink_status(folder, failed)))
+    {
+        Log::Warning("The download cache's {} was a link, which is taken out", folder.filename().native());
+        fs::remove(folder, failed);
+    }
+    fs::create_directory(folder, failed);
+    return folder;
+}
+
 fs::path PackedRoot()
 {
-    return Engine::Options().dataFolder / "content/packed";
+    return OwnFolder(OwnFolder(Engine::Options().dataFolder / "content") / "packed");
 }
 
 fs::path UnpackedRoot()
 {
-    return Engine::Options().dataFolder / "content/unpacked";
+    return OwnFolder(OwnFolder(Engine::Options().dataFolder / "content") / "unpacked");
 }
 
 std::error_code Store(const RemoteFile& file, std::string_view bytes)
 {
-    std::error_code failed;
-    fs::create_directories(PackedRoot(), failed);
     return WriteFileAtomically(PackedRoot() / file.CacheKey(), bytes);
 }
 }

@@ -64,6 +64,16 @@ Task DownloadManager::PreInitialize()
     m_disableFirstSessionDLC = Setting("DisableFirstSessionDLC").AsBool();
     if (!m_assetBundlesEnabled || !CanLoadFromCache())
         co_return;
+    co_await LoadLastWholeVersion();
+    // What could not be unpacked stays in the cache for the next try.
+    if (!m_loadedAssetBundles.empty())
+        RemoveOtherVersions();
+}
+
+// The version noted on the device, from the cache alone, once CanLoadFromCache has read which it is.
+Task DownloadManager::LoadLastWholeVersion()
+{
+    m_manifest.reset();
     if (const std::optional<std::string> file = DownloadCache::Read(ManifestFile(m_cachedManifestUrl)))
         m_manifest = ContentManifest::Read(*file, m_contentVersion);
     if (!m_manifest)
@@ -73,9 +83,6 @@ Task DownloadManager::PreInitialize()
                              [this](const auto& name) { return DownloadCache::Holds(CachedRequest(name).File()); }))
         co_return;
     co_await LoadCachedBundles(names);
-    // What could not be unpacked stays in the cache for the next try.
-    if (!m_loadedAssetBundles.empty())
-        RemoveOtherVersions();
 }
 
 Task DownloadManager::Initialize()
@@ -138,9 +145,15 @@ Task DownloadManager::CheckManifest()
     m_rootUrl = fmt::format("{}/{}/{}", server, version, PlatformName());
     co_await PrepareForUpdate();
     co_await FetchManifest();
-    if (!m_manifest)
+    if (m_manifest)
+        co_await InstallUpdate();
+    if (m_manifest && m_updateLoaded)
         co_return;
-    co_await InstallUpdate();
+    // The version that cannot be had is taken up again by the next check; until then the last whole one plays. The
+    // check has told the player already.
+    if (CanLoadFromCache())
+        co_await LoadLastWholeVersion();
+    m_cacheFailureUntold = false;
 }
 
 Task DownloadManager::ChooseVersion(std::string server)

@@ -47,6 +47,7 @@ public:
         std::string bundleName;
         std::string BundleHash;
         std::optional<CacheFetch> fetch;
+        std::shared_ptr<BundleUnpacking> unpacking;
         std::shared_ptr<ContentBundle> bundle;
     };
 
@@ -110,6 +111,7 @@ private:
     void Awake() override { object().KeepAcrossScenes(); }
     void Update() override;
 
+    Task LoadLastWholeVersion();
     Task ChooseVersion(std::string server);
     Task FetchManifest();
     Task InstallUpdate();

@@ -16,6 +16,9 @@ bool Lists(const std::deque<DownloadManager::FetchRequest>& requests, std::strin
     return std::ranges::count(requests, bundleName, &DownloadManager::FetchRequest::bundleName) > 0;
 }
 
+// A bundle of many files is unpacked over many frames, so that the loading screen moves and a quit is answered.
+constexpr double UNPACKING_SECONDS_PER_FRAME = 0.01;
+
 void AddOnce(DownloadManager::Names& names, const std::string& name)
 {
     if (std::ranges::count(names, name) == 0)
@@ -47,12 +50,16 @@ bool DownloadManager::FetchRequest::IsDone()
 {
     if (!fetch->IsDone())
         return false;
-    if (!bundle && fetch->error.empty())
-    {
-        bundle = ContentBundle::Unpack(std::exchange(fetch->bytes, {}), DownloadCache::UnpackFolder(fetch->file));
-        if (!bundle)
-            fetch->error = "The bundle could not be unpacked.";
-    }
+    if (bundle || !fetch->error.empty())
+        return true;
+    if (!unpacking)
+        unpacking = std::make_shared<BundleUnpacking>(std::exchange(fetch->bytes, {}),
+                                                      DownloadCache::UnpackFolder(fetch->file));
+    if (!unpacking->Continue(UNPACKING_SECONDS_PER_FRAME))
+        return false;
+    bundle = unpacking->bundle;
+    fetch->error = unpacking->error;
+    unpacking.reset();
     return true;
 }
 
@@ -203,7 +210,7 @@ void DownloadManager::SettleFinishedRequests()
             continue;
         }
         if (!request.bundle)
-            Log::Error("Download {} failed with \nError: {}", request.url, request.fetch->error);
+            Log::Error("Download {} failed with the error: {}", request.url, request.fetch->error);
         if (auto& settled = request.bundle ? succeedRequest : failedRequest; !settled.contains(name))
             settled[name] = std::move(request);
         entry = processingRequest.erase(entry);
