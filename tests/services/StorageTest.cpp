@@ -497,6 +497,45 @@ TEST_F(ServiceStorageTest, TheCalendarComesBackOnlyToAClockThatCanBeRight)
     }
 }
 
+// A boot's first opening may be the one whose clock was wrong: a kept leap made there explains the calendar's lead, and
+// a clock put right within the boot undoes it, by whole weeks, as after a restart. Once it is undone, a clock set back
+// in the same boot is the device's fault again, and a day away pays a day.
+TEST_F(ServiceStorageTest, AClockPutRightAfterTheBootsFirstOpeningLeptAheadComesBack)
+{
+    constexpr std::int64_t DAY = 86400;
+    constexpr std::int64_t WEEK = CalendarMove::WEEK;
+    const auto openAndSave = [this]
+    {
+        BackendStore store(DatabaseFile());
+        const std::int64_t time = store.ServerTime();
+        store.UpdateUserData("guest", {{"user", "{}"}});
+        return std::pair(time, store.MovedBack());
+    };
+    const auto device = [] { return static_cast<std::int64_t>(Time::UnixTime()); };
+    machine = {"earlier start", 1000};
+    StartEngine();
+    for (const auto& [ahead, moved] : {std::pair(365 * DAY, 52 * WEEK), std::pair(8 * DAY, WEEK)})
+    {
+        SCOPED_TRACE(ahead);
+        std::filesystem::remove(DatabaseFile());
+        const std::int64_t saved = device();
+        openAndSave();
+        Time::UseManualClock(static_cast<double>(saved + ahead), {"this start", 30});
+        EXPECT_EQ(openAndSave(), std::pair(saved + ahead, std::int64_t{0}));
+        Time::ShiftCalendar(-static_cast<double>(ahead));
+        EXPECT_EQ(openAndSave(), std::pair(saved + ahead - moved, moved));
+        EXPECT_EQ(BackendStore(DatabaseFile()).CalendarMoves().back().leap, (ClockLeap{saved, saved + ahead}));
+        EXPECT_LT(BackendStore(DatabaseFile()).KeptTime() - device(), WEEK);
+
+        Time::AdvanceManualClock(static_cast<double>(DAY));
+        const std::int64_t kept = BackendStore(DatabaseFile()).KeptTime();
+        EXPECT_EQ(openAndSave().first, std::max(kept, device()));
+        Time::ShiftCalendar(-10.0 * DAY);
+        EXPECT_EQ(openAndSave(), std::pair(std::max(kept, device() + 10 * DAY), std::int64_t{0}));
+        Time::ShiftCalendar(10.0 * DAY);
+    }
+}
+
 // The kept clock notes where it leapt ahead, at an opening or within one, and a move names the leap that began its lead,
 // kept with it: the one that went past where the device's clock came back to. Each move takes back what came before it,
 // so the next one names only a leap since, if any. The leaps kept are a few, and one that no clock made is left aside.

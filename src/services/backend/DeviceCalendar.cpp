@@ -87,12 +87,13 @@ void DeviceCalendar::NoteBoot(std::int64_t device)
 }
 
 // Within one start of the machine, a device's clock set back since its first opening is the one that is wrong, not the
-// calendar that it read then; a calendar put right after it ran ahead reads as it did at that opening.
-bool DeviceCalendar::DeviceSetBack(std::int64_t device) const
+// calendar that it read then, unless a kept leap explains the calendar's lead: that first reading may be the wrong one,
+// as the leap made at it shows, and the reading now undoes it.
+bool DeviceCalendar::DeviceSetBack(std::int64_t device, const ClockLeap& leap) const
 {
     const Time::Boot boot = Time::CurrentBoot();
     const std::int64_t offset = SaturatedTimeDifference(device, static_cast<std::int64_t>(boot.clock));
-    return !boot.id.empty() && offset < SaturatedTimeDifference(m_boot.offset, BOOT_DRIFT);
+    return !boot.id.empty() && leap == ClockLeap{} && offset < SaturatedTimeDifference(m_boot.offset, BOOT_DRIFT);
 }
 
 // Further ahead, the lead would hold back the time away for as long, and the live events' calendar with it. A device
@@ -102,10 +103,11 @@ void DeviceCalendar::MoveBackTo(std::int64_t device)
     const std::int64_t lead = SaturatedTimeDifference(m_reached, device);
     if (lead <= CalendarMove::WEEK)
         return;
-    if (device < BUILT_AFTER || DeviceSetBack(device))
+    const ClockLeap leap = LeapPast(device);
+    if (device < BUILT_AFTER || DeviceSetBack(device, leap))
         return Log::Info("The device's clock reads {}, which is plainly wrong; the calendar stays where it is.",
                          device);
-    m_move = CalendarMove{m_reached, lead / CalendarMove::WEEK * CalendarMove::WEEK, MovesMade() + 1, LeapPast(device)};
+    m_move = CalendarMove{m_reached, lead / CalendarMove::WEEK * CalendarMove::WEEK, MovesMade() + 1, leap};
     if (!m_move->HoldsLeap())
         m_move->leap = {};
     m_reached -= m_move->back;
@@ -178,7 +180,7 @@ std::vector<CalendarMove> DeviceCalendar::KeptMoves()
     // A leap kept for another move of that number, by a build that did not keep them, is not this move's.
     for (const Database::Row& row :
          m_database.Run("SELECT number, from_time, back, leap_from, leap_to FROM calendar_moves "
-                      "LEFT JOIN calendar_leaps USING (number, from_time) ORDER BY number"))
+                        "LEFT JOIN calendar_leaps USING (number, from_time) ORDER BY number"))
     {
         const CalendarMove move{
             Strings::Parse<std::int64_t>(row[1]).value_or(0),
@@ -215,14 +217,14 @@ void DeviceCalendar::KeepWithSave()
     {
         m_move->number = ++made;
         m_database.Run("INSERT OR REPLACE INTO calendar_moves VALUES (?, ?, ?)",
-                     {m_move->number, m_move->from, m_move->back});
+                       {m_move->number, m_move->from, m_move->back});
         m_database.Run("DELETE FROM calendar_leaps WHERE number = ?", {m_move->number});
         if (m_move->leap != ClockLeap{})
             m_database.Run("INSERT INTO calendar_leaps VALUES (?, ?, ?, ?)",
-                         {m_move->number, m_move->from, m_move->leap.from, m_move->leap.to});
+                           {m_move->number, m_move->from, m_move->leap.from, m_move->leap.to});
     }
     m_database.Run("INSERT INTO clock VALUES (0, ?) ON CONFLICT (id) DO UPDATE SET latest = excluded.latest",
-                 {m_reached});
+                   {m_reached});
     m_database.Run("INSERT OR REPLACE INTO calendar VALUES (0, ?, ?, ?)", {made, m_boot.id, m_boot.offset});
     // Every leap kept is one since the last move, which the count tells a later opening.
     m_database.Run("DELETE FROM clock_leaps");

@@ -33,7 +33,7 @@ public:
 private:
     void MoveClockOn();
     void NoteBoot(std::int64_t device);
-    bool DeviceSetBack(std::int64_t device) const;
+    bool DeviceSetBack(std::int64_t device, const ClockLeap& leap) const;
     void MoveBackTo(std::int64_t device);
     // The kept clock notes where it leapt ahead, so that a move can tell what ran ahead with it.
     void NoteLeap(std::int64_t device);
