@@ -641,7 +641,8 @@ TEST_F(ServiceStorageTest, TheRecordOfMovesCountsThemWhateverBecomesOfItsRows)
     // A file from before the count holds as many moves as its last row's number.
     keepAMove();
     const CalendarMove first{2'000'000'000, WEEK, 1};
-    const CalendarMove damaged{0, std::numeric_limits<std::int64_t>::max(), 2};
+    // It keeps its number and moves nothing.
+    const CalendarMove damaged{0, 0, 2};
     const CalendarMove fourth{2'100'000'000, 2 * WEEK, 4};
     EXPECT_EQ(BackendStore(DatabaseFile()).CalendarMoves(),
               (std::vector<CalendarMove>{first, damaged, fourth, {device + 3 * WEEK, 3 * WEEK, 5}}));
@@ -671,6 +672,61 @@ TEST_F(ServiceStorageTest, TheRecordOfMovesCountsThemWhateverBecomesOfItsRows)
     };
     for (const auto& [candidate, held] : MOVES)
         EXPECT_EQ(candidate.IsHeld(), held) << candidate.from << " back " << candidate.back;
+}
+
+// A field of the record that is not a whole number is damage, whatever it reads as: a move's time read as 0 would take
+// every past time back, and the machine's start read as 0 or at its bound would turn the rule on set-back clocks off or
+// on for good. Each is told once in an opening, by what it holds, and left aside.
+TEST_F(ServiceStorageTest, EveryFieldOfTheCalendarsRecordIsReadForItsType)
+{
+    constexpr std::int64_t DAY = 86400;
+    constexpr std::int64_t WEEK = CalendarMove::WEEK;
+    machine = {"this start", 1000};
+    StartEngine();
+    const auto device = [] { return static_cast<std::int64_t>(Time::UnixTime()); };
+    const auto openAndSave = [this]
+    {
+        BackendStore store(DatabaseFile());
+        const std::int64_t time = store.ServerTime();
+        store.CalendarMoves();
+        store.UpdateUserData("guest", {{"user", "{}"}});
+        return std::pair(time, store.MovedBack());
+    };
+    const std::pair<const char*, const char*> DAMAGE[] = {{"9223372036854775807", "9223372036854775807"},
+                                                          {"'abc'", "'abc'"},
+                                                          {"1e300", "1.0e+300"},
+                                                          {"x'00ff'", "X'00FF'"},
+                                                          {"0.5", "0.5"}};
+    for (const auto& [value, told] : DAMAGE)
+    {
+        SCOPED_TRACE(value);
+        std::filesystem::remove(DatabaseFile());
+        openAndSave();
+        const std::string bootTold = fmt::format("machine's start reads {} ahead", told);
+        const std::string moveTold = fmt::format("Move 1 of the calendar, back {} s from {}", 4 * WEEK, told);
+        const int bootWarnings = CountLogged(bootTold);
+        const int moveWarnings = CountLogged(moveTold);
+        {
+            BackendStore store(DatabaseFile());
+            store.database.Run(fmt::format("UPDATE calendar SET boot_offset = {}, moves = 1", value).c_str());
+            store.database.Run(fmt::format("INSERT INTO calendar_moves VALUES (1, {}, {})", value, 4 * WEEK).c_str());
+            store.database.Run("UPDATE clock SET latest = ?", {device() + 3 * WEEK});
+        }
+        EXPECT_EQ(openAndSave(), std::pair(device(), 3 * WEEK));
+        EXPECT_EQ(BackendStore(DatabaseFile()).CalendarMoves().front(), (CalendarMove{0, 0, 1}));
+        EXPECT_EQ(CountLogged(bootTold) - bootWarnings, 1);
+        // Once by each of the two openings.
+        EXPECT_EQ(CountLogged(moveTold) - moveWarnings, 2);
+
+        // The next save keeps this opening's reading of the machine's start, so a clock set back is found out.
+        Time::ShiftCalendar(-10.0 * DAY);
+        const std::int64_t kept = BackendStore(DatabaseFile()).KeptTime();
+        EXPECT_EQ(openAndSave(), std::pair(kept, std::int64_t{0}));
+        Time::ShiftCalendar(10.0 * DAY);
+    }
+    BackendStore(DatabaseFile()).database.Run("INSERT INTO calendar_moves VALUES (0, 2000000000, 604800)");
+    BackendStore(DatabaseFile()).CalendarMoves();
+    EXPECT_EQ(CountLogged("Move 0 of the calendar is numbered below 1"), 1);
 }
 
 TEST_F(ServiceStorageTest, APlayersFirstLoginIsKeptPast2038)

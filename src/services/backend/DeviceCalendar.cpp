@@ -35,8 +35,25 @@ DeviceCalendar::DeviceCalendar(Database& database) : m_database(database)
     m_reached = KeptTime();
     m_reachedAt = Time::RealTime();
     m_leaps = KeptLeaps();
-    if (const std::vector<Database::Row> kept = m_database.Run("SELECT boot, boot_offset FROM calendar"); !kept.empty())
-        m_boot = {kept[0][0], Strings::Parse<std::int64_t>(kept[0][1]).value_or(0)};
+    m_boot = KeptBoot();
+}
+
+// The record of the machine's start that no opening could have written is left aside, and this opening notes its own:
+// an offset at its bound would count every later reading as set back, and one read as 0 would count none.
+DeviceCalendar::BootReading DeviceCalendar::KeptBoot()
+{
+    const std::vector<Database::Row> kept =
+        m_database.Run("SELECT boot, CASE WHEN typeof(boot_offset) = 'integer' THEN boot_offset END, "
+                       "typeof(boot) = 'text', substr(quote(boot_offset), 1, 40) FROM calendar");
+    if (kept.empty())
+        return {};
+    const std::optional<std::int64_t> offset = Strings::Parse<std::int64_t>(kept[0][1]);
+    if (kept[0][2] == "1" && offset && IsHeldTime(*offset))
+        return {kept[0][0], *offset};
+    Warn("The calendar's record of the machine's start reads {} ahead of its clock, which no opening notes; it is left "
+         "aside.",
+         kept[0][3]);
+    return {};
 }
 
 // Only a save keeps the time, so that a launch that refuses its save leaves the file as it was.
@@ -61,11 +78,14 @@ std::int64_t DeviceCalendar::ServerTime()
 // A time that no clock reaches would hold every timer of the game at its end.
 std::int64_t DeviceCalendar::KeptTime()
 {
-    const std::int64_t kept = Strings::Parse<std::int64_t>(m_database.Scalar("SELECT latest FROM clock")).value_or(0);
-    if (kept <= LATEST_READING)
-        return kept;
-    Log::Warning("The kept clock reads {}, a time that no clock reaches; the device's clock is followed instead.",
-                 kept);
+    const std::vector<Database::Row> row = m_database.Run(
+        "SELECT CASE WHEN typeof(latest) = 'integer' THEN latest END, substr(quote(latest), 1, 40) FROM clock");
+    if (row.empty())
+        return 0;
+    const std::optional<std::int64_t> kept = Strings::Parse<std::int64_t>(row[0][0]);
+    if (kept && *kept <= LATEST_READING)
+        return *kept;
+    Warn("The kept clock reads {}, a time that no clock reaches; the device's clock is followed instead.", row[0][1]);
     return 0;
 }
 
@@ -141,8 +161,9 @@ std::vector<ClockLeap> DeviceCalendar::KeptLeaps()
 {
     std::vector<ClockLeap> leaps;
     for (const Database::Row& row : m_database.Run(
-             "SELECT from_time, to_time FROM (SELECT number, from_time, to_time FROM clock_leaps WHERE moves = ? "
-             "ORDER BY number DESC LIMIT ?) ORDER BY number",
+             "SELECT CASE WHEN typeof(from_time) = 'integer' THEN from_time END, CASE WHEN typeof(to_time) = 'integer' "
+             "THEN to_time END, substr(quote(from_time), 1, 40), substr(quote(to_time), 1, 40) FROM (SELECT number, "
+             "from_time, to_time FROM clock_leaps WHERE moves = ? ORDER BY number DESC LIMIT ?) ORDER BY number",
              {MovesMade(), static_cast<std::int64_t>(LEAPS_KEPT)}))
     {
         const ClockLeap leap{Strings::Parse<std::int64_t>(row[0]).value_or(0),
@@ -150,7 +171,7 @@ std::vector<ClockLeap> DeviceCalendar::KeptLeaps()
         if (IsLeap(leap) && leap.to <= m_reached)
             leaps.push_back(leap);
         else
-            Log::Warning("The clock's leap from {} to {} is one that no clock made; it is left aside.", row[0], row[1]);
+            Warn("The clock's leap from {} to {} is one that no clock made; it is left aside.", row[2], row[3]);
     }
     return leaps;
 }
@@ -161,13 +182,14 @@ std::int64_t DeviceCalendar::MovesMade()
 {
     const std::int64_t rows =
         Strings::Parse<std::int64_t>(m_database.Scalar("SELECT max(number) FROM calendar_moves")).value_or(0);
-    const std::string counted = m_database.Scalar("SELECT moves FROM calendar");
-    const std::optional<std::int64_t> count = Strings::Parse<std::int64_t>(counted);
+    const std::vector<Database::Row> counted = m_database.Run(
+        "SELECT CASE WHEN typeof(moves) = 'integer' THEN moves END, substr(quote(moves), 1, 40) FROM calendar");
+    if (counted.empty())
+        return std::clamp<std::int64_t>(rows, 0, std::numeric_limits<int>::max());
+    const std::optional<std::int64_t> count = Strings::Parse<std::int64_t>(counted[0][0]);
     if (count && *count >= 0 && *count <= std::numeric_limits<int>::max())
         return *count;
-    if (!counted.empty())
-        Log::Warning("The calendar counts {} moves made, which no play reaches; its rows are counted instead.",
-                     counted);
+    Warn("The calendar counts {} moves made, which no play reaches; its rows are counted instead.", counted[0][1]);
     return std::clamp<std::int64_t>(rows, 0, std::numeric_limits<int>::max());
 }
 
@@ -178,24 +200,51 @@ std::vector<CalendarMove> DeviceCalendar::KeptMoves()
     const std::int64_t made = MovesMade();
     std::vector<CalendarMove> moves;
     // A leap kept for another move of that number, by a build that did not keep them, is not this move's.
-    for (const Database::Row& row :
-         m_database.Run("SELECT number, from_time, back, leap_from, leap_to FROM calendar_moves "
-                        "LEFT JOIN calendar_leaps USING (number, from_time) ORDER BY number"))
-    {
-        const CalendarMove move{
-            Strings::Parse<std::int64_t>(row[1]).value_or(0),
-            Strings::Parse<std::int64_t>(row[2]).value_or(0),
-            Strings::Parse<std::int64_t>(row[0]).value_or(0),
-            {Strings::Parse<std::int64_t>(row[3]).value_or(0), Strings::Parse<std::int64_t>(row[4]).value_or(0)}};
-        if (move.number >= 1 && move.number <= made)
-            moves.push_back(move);
-        else
-            Log::Warning("Move {} of the calendar is beyond the {} made; it is left aside.", row[0], made);
-    }
+    for (const Database::Row& row : m_database.Run(
+             "SELECT number, CASE WHEN typeof(from_time) = 'integer' THEN from_time END, CASE WHEN typeof(back) = "
+             "'integer' THEN back END, CASE WHEN typeof(leap_from) = 'integer' THEN leap_from END, CASE WHEN "
+             "typeof(leap_to) = 'integer' THEN leap_to END, (leap_from IS NULL AND leap_to IS NULL) OR "
+             "(typeof(leap_from) = 'integer' AND typeof(leap_to) = 'integer'), substr(quote(from_time), 1, 40), "
+             "substr(quote(back), 1, 40), substr(quote(leap_from), 1, 40), substr(quote(leap_to), 1, 40) FROM "
+             "calendar_moves LEFT JOIN calendar_leaps USING (number, from_time) ORDER BY number"))
+        if (const std::optional<CalendarMove> move = KeptMove(row, made))
+            moves.push_back(*move);
     if (std::ssize(moves) < made)
-        Log::Warning("{} of the {} moves of the calendar are lost; a save that missed them keeps its times.",
-                     made - std::ssize(moves), made);
+        Warn("{} of the {} moves of the calendar are lost; a save that missed them keeps its times.",
+             made - std::ssize(moves), made);
     return moves;
+}
+
+// A row numbered outside the count is left aside. One whose times are not whole numbers, as text, a fraction or bytes,
+// or that no clock makes, keeps its number but moves nothing: read as 0, it would take every time back. A leap that did
+// not begin the lead cannot tell what ran ahead, and the move takes back all that it came back over.
+std::optional<CalendarMove> DeviceCalendar::KeptMove(const Database::Row& row, std::int64_t made)
+{
+    const auto whole = [&row](std::size_t column) { return Strings::Parse<std::int64_t>(row[column]); };
+    const std::int64_t number = whole(0).value_or(0);
+    if (number < 1 || number > made)
+    {
+        if (number < 1)
+            Warn("Move {} of the calendar is numbered below 1, where no move is; it is left aside.", row[0]);
+        else
+            Warn("Move {} of the calendar is beyond the {} made; it is left aside.", row[0], made);
+        return std::nullopt;
+    }
+    CalendarMove move{whole(1).value_or(0), whole(2).value_or(0), number, {whole(3).value_or(0), whole(4).value_or(0)}};
+    if (row[5] != "1" || !move.HoldsLeap())
+    {
+        Warn("Move {} of the calendar names a leap from {} to {} that did not begin its lead; it takes back all that "
+             "it came back over.",
+             number, row[8], row[9]);
+        move.leap = {};
+    }
+    if (!whole(1) || !whole(2) || !move.IsHeld())
+    {
+        Warn("Move {} of the calendar, back {} s from {}, is one that no clock makes; it is left aside.", number,
+             row[7], row[6]);
+        move = {0, 0, number};
+    }
+    return move;
 }
 
 std::vector<CalendarMove> DeviceCalendar::CalendarMoves()

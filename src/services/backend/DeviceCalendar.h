@@ -1,7 +1,10 @@
 #pragma once
 
+#include "engine/base/Log.h"
 #include "services/Database.h"
 #include "services/backend/BackendTypes.h"
+
+#include <set>
 
 namespace landslide
 {
@@ -31,6 +34,14 @@ public:
     void SaveWritten() { m_moveKept = m_move.has_value(); }
 
 private:
+    // The start of the machine, and how far the device's clock read ahead of the machine's at its first opening there.
+    struct BootReading
+    {
+        std::string id;
+        std::int64_t offset = 0;
+    };
+
+    BootReading KeptBoot();
     void MoveClockOn();
     void NoteBoot(std::int64_t device);
     bool DeviceSetBack(std::int64_t device, const ClockLeap& leap) const;
@@ -41,6 +52,14 @@ private:
     std::vector<ClockLeap> KeptLeaps();
     std::int64_t MovesMade();
     std::vector<CalendarMove> KeptMoves();
+    std::optional<CalendarMove> KeptMove(const Database::Row& row, std::int64_t made);
+    // Damage read again and again within an opening is told once.
+    template<class... Args>
+    void Warn(fmt::format_string<Args...> text, Args&&... args)
+    {
+        if (std::string told = fmt::format(text, std::forward<Args>(args)...); m_told.insert(told).second)
+            Log::Warning("{}", told);
+    }
 
     Database& m_database;
     // The latest time reached, and the real time when it was.
@@ -51,12 +70,7 @@ private:
     bool m_moveKept = false;
     // Since the last move, the latest few.
     std::vector<ClockLeap> m_leaps;
-    // The start of the machine, and how far the device's clock read ahead of the machine's at its first opening there.
-    struct BootReading
-    {
-        std::string id;
-        std::int64_t offset = 0;
-    };
     BootReading m_boot;
+    std::set<std::string> m_told;
 };
 }
