@@ -620,9 +620,10 @@ TEST_F(ServiceStorageTest, TheCountOfSavesStaysWithinWhatTheReplyCarries)
     }
 }
 
-// The record counts the moves made: a row beyond the count is damage, left aside until the next move takes its place,
-// and a row lost below it, with its table even, keeps its number, so that the next move is never taken for one that a
-// save has followed. A row that no clock makes is the game's to leave aside.
+// The record counts the moves made: a row beyond the count is damage, left aside, and a row lost below it, with its
+// table even, keeps its number, so that the next move is never taken for one that a save has followed. A row that no
+// clock makes is left aside too. The next save puts the damage right, as moves of 0 s in place of the rows below the
+// count, and no later opening tells it again.
 TEST_F(ServiceStorageTest, TheRecordOfMovesCountsThemWhateverBecomesOfItsRows)
 {
     StartEngine();
@@ -641,23 +642,27 @@ TEST_F(ServiceStorageTest, TheRecordOfMovesCountsThemWhateverBecomesOfItsRows)
     // A file from before the count holds as many moves as its last row's number.
     keepAMove();
     const CalendarMove first{2'000'000'000, WEEK, 1};
-    // It keeps its number and moves nothing.
+    // Each keeps its number and moves nothing.
     const CalendarMove damaged{0, 0, 2};
+    const CalendarMove lost{0, 0, 3};
     const CalendarMove fourth{2'100'000'000, 2 * WEEK, 4};
     EXPECT_EQ(BackendStore(DatabaseFile()).CalendarMoves(),
-              (std::vector<CalendarMove>{first, damaged, fourth, {device + 3 * WEEK, 3 * WEEK, 5}}));
-    EXPECT_EQ(CountLogged("1 of the 5 moves of the calendar are lost"), 1);
+              (std::vector<CalendarMove>{first, damaged, lost, fourth, {device + 3 * WEEK, 3 * WEEK, 5}}));
+    EXPECT_EQ(CountLogged("1 of the 4 moves of the calendar are lost"), 1);
+    EXPECT_EQ(CountLogged("Move 2 of the calendar, back 9223372036854775807 s from 0"), 1);
 
     BackendStore(DatabaseFile()).database.Run("UPDATE calendar SET moves = 1");
     keepAMove();
     EXPECT_EQ(BackendStore(DatabaseFile()).CalendarMoves(),
               (std::vector<CalendarMove>{first, {device + 3 * WEEK, 3 * WEEK, 2}}));
-    EXPECT_EQ(CountLogged("Move 4 of the calendar is beyond the 2 made"), 1);
+    EXPECT_EQ(CountLogged("Move 4 of the calendar is beyond the 1 made"), 1);
+    EXPECT_EQ(CountLogged("is beyond the 2 made"), 0);
 
     BackendStore(DatabaseFile()).database.Run("DROP TABLE calendar_moves");
     keepAMove();
     EXPECT_EQ(BackendStore(DatabaseFile()).CalendarMoves(),
-              (std::vector<CalendarMove>{{device + 3 * WEEK, 3 * WEEK, 3}}));
+              (std::vector<CalendarMove>{{0, 0, 1}, {0, 0, 2}, {device + 3 * WEEK, 3 * WEEK, 3}}));
+    EXPECT_EQ(CountLogged("2 of the 2 moves of the calendar are lost"), 1);
 
     const std::tuple<CalendarMove, bool> MOVES[] = {
         {{2'000'000'000, WEEK}, true},
@@ -715,8 +720,8 @@ TEST_F(ServiceStorageTest, EveryFieldOfTheCalendarsRecordIsReadForItsType)
         EXPECT_EQ(openAndSave(), std::pair(device(), 3 * WEEK));
         EXPECT_EQ(BackendStore(DatabaseFile()).CalendarMoves().front(), (CalendarMove{0, 0, 1}));
         EXPECT_EQ(CountLogged(bootTold) - bootWarnings, 1);
-        // Once by each of the two openings.
-        EXPECT_EQ(CountLogged(moveTold) - moveWarnings, 2);
+        // Once: the save puts it right.
+        EXPECT_EQ(CountLogged(moveTold) - moveWarnings, 1);
 
         // The next save keeps this opening's reading of the machine's start, so a clock set back is found out.
         Time::ShiftCalendar(-10.0 * DAY);

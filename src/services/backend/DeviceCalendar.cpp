@@ -209,6 +209,7 @@ std::vector<CalendarMove> DeviceCalendar::KeptMoves()
              "calendar_moves LEFT JOIN calendar_leaps USING (number, from_time) ORDER BY number"))
         if (const std::optional<CalendarMove> move = KeptMove(row, made))
             moves.push_back(*move);
+    m_mendMoves = m_mendMoves || std::ssize(moves) < made;
     if (std::ssize(moves) < made)
         Warn("{} of the {} moves of the calendar are lost; a save that missed them keeps its times.",
              made - std::ssize(moves), made);
@@ -222,6 +223,7 @@ std::optional<CalendarMove> DeviceCalendar::KeptMove(const Database::Row& row, s
 {
     const auto whole = [&row](std::size_t column) { return Strings::Parse<std::int64_t>(row[column]); };
     const std::int64_t number = whole(0).value_or(0);
+    m_mendMoves = m_mendMoves || number < 1 || number > made;
     if (number < 1 || number > made)
     {
         if (number < 1)
@@ -231,6 +233,9 @@ std::optional<CalendarMove> DeviceCalendar::KeptMove(const Database::Row& row, s
         return std::nullopt;
     }
     CalendarMove move{whole(1).value_or(0), whole(2).value_or(0), number, {whole(3).value_or(0), whole(4).value_or(0)}};
+    if (move == CalendarMove{0, 0, number} && row[5] == "1")
+        return move;
+    m_mendMoves = m_mendMoves || row[5] != "1" || !move.HoldsLeap() || !whole(1) || !whole(2) || !move.IsHeld();
     if (row[5] != "1" || !move.HoldsLeap())
     {
         Warn("Move {} of the calendar names a leap from {} to {} that did not begin its lead; it takes back all that "
@@ -262,6 +267,7 @@ void DeviceCalendar::KeepWithSave()
 {
     MoveClockOn();
     std::int64_t made = MovesMade();
+    MendMoves(made);
     if (m_move && !m_moveKept)
     {
         m_move->number = ++made;
@@ -279,5 +285,26 @@ void DeviceCalendar::KeepWithSave()
     m_database.Run("DELETE FROM clock_leaps");
     for (std::int64_t number = 0; const ClockLeap& leap : m_leaps)
         m_database.Run("INSERT INTO clock_leaps VALUES (?, ?, ?, ?)", {++number, leap.from, leap.to, made});
+}
+
+// Damage told is put right by the next save, so that no later opening tells it again: a row that moves nothing, or
+// one lost, is kept as a move of 0 s, which every opening reads as one that moves nothing, and one outside the count
+// goes, as the next move would take its number anyway.
+void DeviceCalendar::MendMoves(std::int64_t made)
+{
+    const std::vector<CalendarMove> kept = KeptMoves();
+    if (!std::exchange(m_mendMoves, false))
+        return;
+    m_database.Run("DELETE FROM calendar_moves");
+    m_database.Run("DELETE FROM calendar_leaps");
+    for (std::int64_t number = 1, next = 0; number <= made; ++number)
+    {
+        const bool found = next < std::ssize(kept) && kept[next].number == number;
+        const CalendarMove move = found ? kept[next++] : CalendarMove{0, 0, number};
+        m_database.Run("INSERT INTO calendar_moves VALUES (?, ?, ?)", {move.number, move.from, move.back});
+        if (move.leap != ClockLeap{})
+            m_database.Run("INSERT INTO calendar_leaps VALUES (?, ?, ?, ?)",
+                           {move.number, move.from, move.leap.from, move.leap.to});
+    }
 }
 }

@@ -53,6 +53,7 @@ private:
     std::int64_t MovesMade();
     std::vector<CalendarMove> KeptMoves();
     std::optional<CalendarMove> KeptMove(const Database::Row& row, std::int64_t made);
+    void MendMoves(std::int64_t made);
     // Damage read again and again within an opening is told once.
     template<class... Args>
     void Warn(fmt::format_string<Args...> text, Args&&... args)
@@ -72,5 +73,7 @@ private:
     std::vector<ClockLeap> m_leaps;
     BootReading m_boot;
     std::set<std::string> m_told;
+    // Some row of the moves was damage, which the next save puts right.
+    bool m_mendMoves = false;
 };
 }
