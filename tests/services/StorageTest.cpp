@@ -711,17 +711,24 @@ TEST_F(ServiceStorageTest, EveryFieldOfTheCalendarsRecordIsReadForItsType)
         const std::string moveTold = fmt::format("Move 1 of the calendar, back {} s from {}", 4 * WEEK, told);
         const int bootWarnings = CountLogged(bootTold);
         const int moveWarnings = CountLogged(moveTold);
+        const std::string bothTold = fmt::format("Move 2 of the calendar, back {0} s from {0}", told);
+        const int bothWarnings = CountLogged(bothTold);
         {
             BackendStore store(DatabaseFile());
-            store.database.Run(fmt::format("UPDATE calendar SET boot_offset = {}, moves = 1", value).c_str());
-            store.database.Run(fmt::format("INSERT INTO calendar_moves VALUES (1, {}, {})", value, 4 * WEEK).c_str());
+            store.database.Run(fmt::format("UPDATE calendar SET boot_offset = {}, moves = 2", value).c_str());
+            store.database.Run(
+                fmt::format("INSERT INTO calendar_moves VALUES (1, {0}, {1}), (2, {0}, {0})", value, 4 * WEEK).c_str());
             store.database.Run("UPDATE clock SET latest = ?", {device() + 3 * WEEK});
         }
         EXPECT_EQ(openAndSave(), std::pair(device(), 3 * WEEK));
-        EXPECT_EQ(BackendStore(DatabaseFile()).CalendarMoves().front(), (CalendarMove{0, 0, 1}));
+        const std::vector<CalendarMove> moves = BackendStore(DatabaseFile()).CalendarMoves();
+        ASSERT_EQ(moves.size(), 3);
+        EXPECT_EQ(moves[0], (CalendarMove{0, 0, 1}));
+        EXPECT_EQ(moves[1], (CalendarMove{0, 0, 2}));
         EXPECT_EQ(CountLogged(bootTold) - bootWarnings, 1);
         // Once: the save puts it right.
         EXPECT_EQ(CountLogged(moveTold) - moveWarnings, 1);
+        EXPECT_EQ(CountLogged(bothTold) - bothWarnings, 1);
 
         // The next save keeps this opening's reading of the machine's start, so a clock set back is found out.
         Time::ShiftCalendar(-10.0 * DAY);

@@ -233,7 +233,7 @@ std::optional<CalendarMove> DeviceCalendar::KeptMove(const Database::Row& row, s
         return std::nullopt;
     }
     CalendarMove move{whole(1).value_or(0), whole(2).value_or(0), number, {whole(3).value_or(0), whole(4).value_or(0)}};
-    if (move == CalendarMove{0, 0, number} && row[5] == "1")
+    if (whole(1) == 0 && whole(2) == 0 && row[5] == "1")
         return move;
     m_mendMoves = m_mendMoves || row[5] != "1" || !move.HoldsLeap() || !whole(1) || !whole(2) || !move.IsHeld();
     if (row[5] != "1" || !move.HoldsLeap())
