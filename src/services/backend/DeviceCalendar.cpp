@@ -223,16 +223,10 @@ std::optional<CalendarMove> DeviceCalendar::KeptMove(const Database::Row& row, s
 {
     const auto whole = [&row](std::size_t column) { return Strings::Parse<std::int64_t>(row[column]); };
     const std::int64_t number = whole(0).value_or(0);
-    m_mendMoves = m_mendMoves || number < 1 || number > made;
-    if (number < 1 || number > made)
-    {
-        if (number < 1)
-            Warn("Move {} of the calendar is numbered below 1, where no move is; it is left aside.", row[0]);
-        else
-            Warn("Move {} of the calendar is beyond the {} made; it is left aside.", row[0], made);
+    if (!Counted(row[0], number, made))
         return std::nullopt;
-    }
     CalendarMove move{whole(1).value_or(0), whole(2).value_or(0), number, {whole(3).value_or(0), whole(4).value_or(0)}};
+    // The mark of a row that a save put right.
     if (whole(1) == 0 && whole(2) == 0 && row[5] == "1")
         return move;
     m_mendMoves = m_mendMoves || row[5] != "1" || !move.HoldsLeap() || !whole(1) || !whole(2) || !move.IsHeld();
@@ -250,6 +244,16 @@ std::optional<CalendarMove> DeviceCalendar::KeptMove(const Database::Row& row, s
         move = {0, 0, number};
     }
     return move;
+}
+
+bool DeviceCalendar::Counted(const std::string& written, std::int64_t number, std::int64_t made)
+{
+    if (number < 1)
+        Warn("Move {} of the calendar is numbered below 1, where no move is; it is left aside.", written);
+    else if (number > made)
+        Warn("Move {} of the calendar is beyond the {} made; it is left aside.", written, made);
+    m_mendMoves = m_mendMoves || number < 1 || number > made;
+    return number >= 1 && number <= made;
 }
 
 std::vector<CalendarMove> DeviceCalendar::CalendarMoves()

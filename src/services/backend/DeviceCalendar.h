@@ -53,6 +53,7 @@ private:
     std::int64_t MovesMade();
     std::vector<CalendarMove> KeptMoves();
     std::optional<CalendarMove> KeptMove(const Database::Row& row, std::int64_t made);
+    bool Counted(const std::string& written, std::int64_t number, std::int64_t made);
     void MendMoves(std::int64_t made);
     // Damage read again and again within an opening is told once.
     template<class... Args>
