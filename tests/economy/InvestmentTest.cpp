@@ -926,7 +926,11 @@ TEST_P(TimeAwayScreens, WelcomeBackNamesTheTimePaid)
 
 TEST_P(TimeAwayScreens, ClockRunningLate)
 {
-    ExpectToldAfterClockSetBack(3, "Clock Running Late", {"clock is 2d 23h behind your campaign's calendar"},
+    // What stops while the clock is late, and what ends it.
+    ExpectToldAfterClockSetBack(3, "Clock Running Late",
+                                {"clock is 2d 23h behind your campaign's calendar", "no time away is paid",
+                                 "resets and every countdown wait while the game is closed",
+                                 "setting it right ends this at once"},
                                 "clock-running-late");
 }
 

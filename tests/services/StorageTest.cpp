@@ -497,6 +497,45 @@ TEST_F(ServiceStorageTest, TheCalendarComesBackOnlyToAClockThatCanBeRight)
     }
 }
 
+// A boot's first opening may be the one whose clock was wrong: a kept leap made there explains the calendar's lead, and
+// a clock put right within the boot undoes it, by whole weeks, as after a restart. Once it is undone, a clock set back
+// in the same boot is the device's fault again, and a day away pays a day.
+TEST_F(ServiceStorageTest, AClockPutRightAfterTheBootsFirstOpeningLeptAheadComesBack)
+{
+    constexpr std::int64_t DAY = 86400;
+    constexpr std::int64_t WEEK = CalendarMove::WEEK;
+    const auto openAndSave = [this]
+    {
+        BackendStore store(DatabaseFile());
+        const std::int64_t time = store.ServerTime();
+        store.UpdateUserData("guest", {{"user", "{}"}});
+        return std::pair(time, store.MovedBack());
+    };
+    const auto device = [] { return static_cast<std::int64_t>(Time::UnixTime()); };
+    machine = {"earlier start", 1000};
+    StartEngine();
+    for (const auto& [ahead, moved] : {std::pair(365 * DAY, 52 * WEEK), std::pair(8 * DAY, WEEK)})
+    {
+        SCOPED_TRACE(ahead);
+        std::filesystem::remove(DatabaseFile());
+        const std::int64_t saved = device();
+        openAndSave();
+        Time::UseManualClock(static_cast<double>(saved + ahead), {"this start", 30});
+        EXPECT_EQ(openAndSave(), std::pair(saved + ahead, std::int64_t{0}));
+        Time::ShiftCalendar(-static_cast<double>(ahead));
+        EXPECT_EQ(openAndSave(), std::pair(saved + ahead - moved, moved));
+        EXPECT_EQ(BackendStore(DatabaseFile()).CalendarMoves().back().leap, (ClockLeap{saved, saved + ahead}));
+        EXPECT_LT(BackendStore(DatabaseFile()).KeptTime() - device(), WEEK);
+
+        Time::AdvanceManualClock(static_cast<double>(DAY));
+        const std::int64_t kept = BackendStore(DatabaseFile()).KeptTime();
+        EXPECT_EQ(openAndSave().first, std::max(kept, device()));
+        Time::ShiftCalendar(-10.0 * DAY);
+        EXPECT_EQ(openAndSave(), std::pair(std::max(kept, device() + 10 * DAY), std::int64_t{0}));
+        Time::ShiftCalendar(10.0 * DAY);
+    }
+}
+
 // The kept clock notes where it leapt ahead, at an opening or within one, and a move names the leap that began its lead,
 // kept with it: the one that went past where the device's clock came back to. Each move takes back what came before it,
 // so the next one names only a leap since, if any. The leaps kept are a few, and one that no clock made is left aside.
@@ -581,9 +620,10 @@ TEST_F(ServiceStorageTest, TheCountOfSavesStaysWithinWhatTheReplyCarries)
     }
 }
 
-// The record counts the moves made: a row beyond the count is damage, left aside until the next move takes its place,
-// and a row lost below it, with its table even, keeps its number, so that the next move is never taken for one that a
-// save has followed. A row that no clock makes is the game's to leave aside.
+// The record counts the moves made: a row beyond the count is damage, left aside, and a row lost below it, with its
+// table even, keeps its number, so that the next move is never taken for one that a save has followed. A row that no
+// clock makes is left aside too. The next save puts the damage right, as moves of 0 s in place of the rows below the
+// count, and no later opening tells it again.
 TEST_F(ServiceStorageTest, TheRecordOfMovesCountsThemWhateverBecomesOfItsRows)
 {
     StartEngine();
@@ -602,22 +642,27 @@ TEST_F(ServiceStorageTest, TheRecordOfMovesCountsThemWhateverBecomesOfItsRows)
     // A file from before the count holds as many moves as its last row's number.
     keepAMove();
     const CalendarMove first{2'000'000'000, WEEK, 1};
-    const CalendarMove damaged{0, std::numeric_limits<std::int64_t>::max(), 2};
+    // Each keeps its number and moves nothing.
+    const CalendarMove damaged{0, 0, 2};
+    const CalendarMove lost{0, 0, 3};
     const CalendarMove fourth{2'100'000'000, 2 * WEEK, 4};
     EXPECT_EQ(BackendStore(DatabaseFile()).CalendarMoves(),
-              (std::vector<CalendarMove>{first, damaged, fourth, {device + 3 * WEEK, 3 * WEEK, 5}}));
-    EXPECT_EQ(CountLogged("1 of the 5 moves of the calendar are lost"), 1);
+              (std::vector<CalendarMove>{first, damaged, lost, fourth, {device + 3 * WEEK, 3 * WEEK, 5}}));
+    EXPECT_EQ(CountLogged("1 of the 4 moves of the calendar are lost"), 1);
+    EXPECT_EQ(CountLogged("Move 2 of the calendar, back 9223372036854775807 s from 0"), 1);
 
     BackendStore(DatabaseFile()).database.Run("UPDATE calendar SET moves = 1");
     keepAMove();
     EXPECT_EQ(BackendStore(DatabaseFile()).CalendarMoves(),
               (std::vector<CalendarMove>{first, {device + 3 * WEEK, 3 * WEEK, 2}}));
-    EXPECT_EQ(CountLogged("Move 4 of the calendar is beyond the 2 made"), 1);
+    EXPECT_EQ(CountLogged("Move 4 of the calendar is beyond the 1 made"), 1);
+    EXPECT_EQ(CountLogged("is beyond the 2 made"), 0);
 
     BackendStore(DatabaseFile()).database.Run("DROP TABLE calendar_moves");
     keepAMove();
     EXPECT_EQ(BackendStore(DatabaseFile()).CalendarMoves(),
-              (std::vector<CalendarMove>{{device + 3 * WEEK, 3 * WEEK, 3}}));
+              (std::vector<CalendarMove>{{0, 0, 1}, {0, 0, 2}, {device + 3 * WEEK, 3 * WEEK, 3}}));
+    EXPECT_EQ(CountLogged("2 of the 2 moves of the calendar are lost"), 1);
 
     const std::tuple<CalendarMove, bool> MOVES[] = {
         {{2'000'000'000, WEEK}, true},
@@ -632,6 +677,68 @@ TEST_F(ServiceStorageTest, TheRecordOfMovesCountsThemWhateverBecomesOfItsRows)
     };
     for (const auto& [candidate, held] : MOVES)
         EXPECT_EQ(candidate.IsHeld(), held) << candidate.from << " back " << candidate.back;
+}
+
+// A field of the record that is not a whole number is damage, whatever it reads as: a move's time read as 0 would take
+// every past time back, and the machine's start read as 0 or at its bound would turn the rule on set-back clocks off or
+// on for good. Each is told once in an opening, by what it holds, and left aside.
+TEST_F(ServiceStorageTest, EveryFieldOfTheCalendarsRecordIsReadForItsType)
+{
+    constexpr std::int64_t DAY = 86400;
+    constexpr std::int64_t WEEK = CalendarMove::WEEK;
+    machine = {"this start", 1000};
+    StartEngine();
+    const auto device = [] { return static_cast<std::int64_t>(Time::UnixTime()); };
+    const auto openAndSave = [this]
+    {
+        BackendStore store(DatabaseFile());
+        const std::int64_t time = store.ServerTime();
+        store.CalendarMoves();
+        store.UpdateUserData("guest", {{"user", "{}"}});
+        return std::pair(time, store.MovedBack());
+    };
+    const std::pair<const char*, const char*> DAMAGE[] = {{"9223372036854775807", "9223372036854775807"},
+                                                          {"'abc'", "'abc'"},
+                                                          {"1e300", "1.0e+300"},
+                                                          {"x'00ff'", "X'00FF'"},
+                                                          {"0.5", "0.5"}};
+    for (const auto& [value, told] : DAMAGE)
+    {
+        SCOPED_TRACE(value);
+        std::filesystem::remove(DatabaseFile());
+        openAndSave();
+        const std::string bootTold = fmt::format("machine's start reads {} ahead", told);
+        const std::string moveTold = fmt::format("Move 1 of the calendar, back {} s from {}", 4 * WEEK, told);
+        const int bootWarnings = CountLogged(bootTold);
+        const int moveWarnings = CountLogged(moveTold);
+        const std::string bothTold = fmt::format("Move 2 of the calendar, back {0} s from {0}", told);
+        const int bothWarnings = CountLogged(bothTold);
+        {
+            BackendStore store(DatabaseFile());
+            store.database.Run(fmt::format("UPDATE calendar SET boot_offset = {}, moves = 2", value).c_str());
+            store.database.Run(
+                fmt::format("INSERT INTO calendar_moves VALUES (1, {0}, {1}), (2, {0}, {0})", value, 4 * WEEK).c_str());
+            store.database.Run("UPDATE clock SET latest = ?", {device() + 3 * WEEK});
+        }
+        EXPECT_EQ(openAndSave(), std::pair(device(), 3 * WEEK));
+        const std::vector<CalendarMove> moves = BackendStore(DatabaseFile()).CalendarMoves();
+        ASSERT_EQ(moves.size(), 3);
+        EXPECT_EQ(moves[0], (CalendarMove{0, 0, 1}));
+        EXPECT_EQ(moves[1], (CalendarMove{0, 0, 2}));
+        EXPECT_EQ(CountLogged(bootTold) - bootWarnings, 1);
+        // Once: the save puts it right.
+        EXPECT_EQ(CountLogged(moveTold) - moveWarnings, 1);
+        EXPECT_EQ(CountLogged(bothTold) - bothWarnings, 1);
+
+        // The next save keeps this opening's reading of the machine's start, so a clock set back is found out.
+        Time::ShiftCalendar(-10.0 * DAY);
+        const std::int64_t kept = BackendStore(DatabaseFile()).KeptTime();
+        EXPECT_EQ(openAndSave(), std::pair(kept, std::int64_t{0}));
+        Time::ShiftCalendar(10.0 * DAY);
+    }
+    BackendStore(DatabaseFile()).database.Run("INSERT INTO calendar_moves VALUES (0, 2000000000, 604800)");
+    BackendStore(DatabaseFile()).CalendarMoves();
+    EXPECT_EQ(CountLogged("Move 0 of the calendar is numbered below 1"), 1);
 }
 
 TEST_F(ServiceStorageTest, APlayersFirstLoginIsKeptPast2038)

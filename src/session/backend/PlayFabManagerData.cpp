@@ -52,7 +52,8 @@ std::vector<CalendarMove> HeldMoves(const std::vector<CalendarMove>& moves)
                 move.number, move.leap.from, move.leap.to);
             move.leap = {};
         }
-        if (!move.IsHeld())
+        // A move of 0 s moves nothing: the mark of a row that the record left aside, and told of already.
+        if (move.back != 0 && !move.IsHeld())
         {
             Log::Warning("Move {} of the calendar, back {} s from {}, is one that no clock makes; it is left aside.",
                          move.number, move.back, move.from);

@@ -1,0 +1,314 @@
+#include "services/backend/DeviceCalendar.h"
+
+#include "engine/base/Log.h"
+#include "engine/base/Math.h"
+#include "engine/time/Time.h"
+
+namespace landslide
+{
+namespace
+{
+// No copy of the game was built before 2026: a device's clock that reads earlier is plainly wrong, as that of a machine
+// without a clock battery that starts in 1970 before the network sets it.
+constexpr std::int64_t BUILT_AFTER = 1'767'225'600;
+// How far the machine's clock and the device's may drift apart within one start of the machine.
+constexpr std::int64_t BOOT_DRIFT = 3600;
+// Enough to find the leap that began a lead among a player's weeks away since the last move.
+constexpr std::size_t LEAPS_KEPT = 8;
+
+// A reading more than a week past the one before it. One from no reading at all is the first opening's.
+bool IsLeap(const ClockLeap& leap)
+{
+    return leap.from > 0 && HeldReading(leap.to) == leap.to &&
+           SaturatedTimeDifference(leap.to, leap.from) > CalendarMove::WEEK;
+}
+
+void KeepLatest(std::vector<ClockLeap>& leaps)
+{
+    if (leaps.size() > LEAPS_KEPT)
+        leaps.erase(leaps.begin(), leaps.end() - LEAPS_KEPT);
+}
+}
+
+DeviceCalendar::DeviceCalendar(Database& database) : m_database(database)
+{
+    m_reached = KeptTime();
+    m_reachedAt = Time::RealTime();
+    m_leaps = KeptLeaps();
+    m_boot = KeptBoot();
+}
+
+// The record of the machine's start that no opening could have written is left aside, and this opening notes its own:
+// an offset at its bound would count every later reading as set back, and one read as 0 would count none.
+DeviceCalendar::BootReading DeviceCalendar::KeptBoot()
+{
+    const std::vector<Database::Row> kept =
+        m_database.Run("SELECT boot, CASE WHEN typeof(boot_offset) = 'integer' THEN boot_offset END, "
+                       "typeof(boot) = 'text', substr(quote(boot_offset), 1, 40) FROM calendar");
+    if (kept.empty())
+        return {};
+    const std::optional<std::int64_t> offset = Strings::Parse<std::int64_t>(kept[0][1]);
+    if (kept[0][2] == "1" && offset && IsHeldTime(*offset))
+        return {kept[0][0], *offset};
+    Warn("The calendar's record of the machine's start reads {} ahead of its clock, which no opening notes; it is left "
+         "aside.",
+         kept[0][3]);
+    return {};
+}
+
+// Only a save keeps the time, so that a launch that refuses its save leaves the file as it was.
+std::int64_t DeviceCalendar::ServerTime()
+{
+    MoveClockOn();
+    const std::int64_t device = SaturateTime(Time::UnixTime());
+    if (!std::exchange(m_answered, true))
+    {
+        NoteBoot(device);
+        MoveBackTo(device);
+    }
+    if (device > m_reached)
+    {
+        NoteLeap(device);
+        m_reached = device;
+        m_reachedAt = Time::RealTime();
+    }
+    return m_reached;
+}
+
+// A time that no clock reaches would hold every timer of the game at its end.
+std::int64_t DeviceCalendar::KeptTime()
+{
+    const std::vector<Database::Row> row = m_database.Run(
+        "SELECT CASE WHEN typeof(latest) = 'integer' THEN latest END, substr(quote(latest), 1, 40) FROM clock");
+    if (row.empty())
+        return 0;
+    const std::optional<std::int64_t> kept = Strings::Parse<std::int64_t>(row[0][0]);
+    if (kept && *kept <= LATEST_READING)
+        return *kept;
+    Warn("The kept clock reads {}, a time that no clock reaches; the device's clock is followed instead.", row[0][1]);
+    return 0;
+}
+
+// From the latest answer on, the game's time runs at the real pace, and so does this clock, up to the bound of every
+// reading.
+void DeviceCalendar::MoveClockOn()
+{
+    const auto passed = static_cast<std::int64_t>(Time::RealTime() - m_reachedAt);
+    m_reached = HeldReading(SaturatedTimeSum(m_reached, passed));
+    m_reachedAt += static_cast<double>(passed);
+}
+
+// The device's clock against the machine's, as it read at the first opening within this start of the machine.
+void DeviceCalendar::NoteBoot(std::int64_t device)
+{
+    const Time::Boot boot = Time::CurrentBoot();
+    if (boot.id.empty() || boot.id != m_boot.id)
+        m_boot = {boot.id, SaturatedTimeDifference(device, static_cast<std::int64_t>(boot.clock))};
+}
+
+// Within one start of the machine, a device's clock set back since its first opening is the one that is wrong, not the
+// calendar that it read then, unless a kept leap explains the calendar's lead: that first reading may be the wrong one,
+// as the leap made at it shows, and the reading now undoes it.
+bool DeviceCalendar::DeviceSetBack(std::int64_t device, const ClockLeap& leap) const
+{
+    const Time::Boot boot = Time::CurrentBoot();
+    const std::int64_t offset = SaturatedTimeDifference(device, static_cast<std::int64_t>(boot.clock));
+    return !boot.id.empty() && leap == ClockLeap{} && offset < SaturatedTimeDifference(m_boot.offset, BOOT_DRIFT);
+}
+
+// Further ahead, the lead would hold back the time away for as long, and the live events' calendar with it. A device
+// whose clock is plainly wrong keeps the calendar where it is: a move would take the campaign's past back with it.
+void DeviceCalendar::MoveBackTo(std::int64_t device)
+{
+    const std::int64_t lead = SaturatedTimeDifference(m_reached, device);
+    if (lead <= CalendarMove::WEEK)
+        return;
+    const ClockLeap leap = LeapPast(device);
+    if (device < BUILT_AFTER || DeviceSetBack(device, leap))
+        return Log::Info("The device's clock reads {}, which is plainly wrong; the calendar stays where it is.",
+                         device);
+    m_move = CalendarMove{m_reached, lead / CalendarMove::WEEK * CalendarMove::WEEK, MovesMade() + 1, leap};
+    if (!m_move->HoldsLeap())
+        m_move->leap = {};
+    m_reached -= m_move->back;
+    // What the calendar reached before it came back is taken back with it.
+    m_leaps.clear();
+}
+
+void DeviceCalendar::NoteLeap(std::int64_t device)
+{
+    if (const ClockLeap leap{m_reached, device}; IsLeap(leap))
+    {
+        m_leaps.push_back(leap);
+        KeepLatest(m_leaps);
+    }
+}
+
+// The kept clock only runs on between moves, so it went more than a week past the device's reading once: at a leap, or
+// at the real pace when none of the leaps kept spans that point, and the lead is not known. Within the week, the
+// calendar may have stood ahead of the device's clock before the leap, as a move leaves it.
+ClockLeap DeviceCalendar::LeapPast(std::int64_t device) const
+{
+    const std::int64_t ahead = SaturatedTimeSum(device, CalendarMove::WEEK);
+    const auto leap =
+        std::ranges::find_if(m_leaps, [ahead](const ClockLeap& kept) { return kept.from <= ahead && ahead < kept.to; });
+    return leap == m_leaps.end() ? ClockLeap{} : *leap;
+}
+
+// Only the latest leaps since the last move tell where a lead began: that move took back what the calendar had reached.
+// One that no clock makes, or past the time reached, is damage.
+std::vector<ClockLeap> DeviceCalendar::KeptLeaps()
+{
+    std::vector<ClockLeap> leaps;
+    for (const Database::Row& row : m_database.Run(
+             "SELECT CASE WHEN typeof(from_time) = 'integer' THEN from_time END, CASE WHEN typeof(to_time) = 'integer' "
+             "THEN to_time END, substr(quote(from_time), 1, 40), substr(quote(to_time), 1, 40) FROM (SELECT number, "
+             "from_time, to_time FROM clock_leaps WHERE moves = ? ORDER BY number DESC LIMIT ?) ORDER BY number",
+             {MovesMade(), static_cast<std::int64_t>(LEAPS_KEPT)}))
+    {
+        const ClockLeap leap{Strings::Parse<std::int64_t>(row[0]).value_or(0),
+                             Strings::Parse<std::int64_t>(row[1]).value_or(0)};
+        if (IsLeap(leap) && leap.to <= m_reached)
+            leaps.push_back(leap);
+        else
+            Warn("The clock's leap from {} to {} is one that no clock made; it is left aside.", row[2], row[3]);
+    }
+    return leaps;
+}
+
+// How many moves the record has held. A file from before it counted them has the last row's number, and so does a
+// count that no opening reaches.
+std::int64_t DeviceCalendar::MovesMade()
+{
+    const std::int64_t rows =
+        Strings::Parse<std::int64_t>(m_database.Scalar("SELECT max(number) FROM calendar_moves")).value_or(0);
+    const std::vector<Database::Row> counted = m_database.Run(
+        "SELECT CASE WHEN typeof(moves) = 'integer' THEN moves END, substr(quote(moves), 1, 40) FROM calendar");
+    if (counted.empty())
+        return std::clamp<std::int64_t>(rows, 0, std::numeric_limits<int>::max());
+    const std::optional<std::int64_t> count = Strings::Parse<std::int64_t>(counted[0][0]);
+    if (count && *count >= 0 && *count <= std::numeric_limits<int>::max())
+        return *count;
+    Warn("The calendar counts {} moves made, which no play reaches; its rows are counted instead.", counted[0][1]);
+    return std::clamp<std::int64_t>(rows, 0, std::numeric_limits<int>::max());
+}
+
+// A row beyond the count is damage. One lost below it, with its table, say, cannot be followed, but the count still
+// tells every save which moves it followed, and the next move is never taken for one of them.
+std::vector<CalendarMove> DeviceCalendar::KeptMoves()
+{
+    const std::int64_t made = MovesMade();
+    std::vector<CalendarMove> moves;
+    // A leap kept for another move of that number, by a build that did not keep them, is not this move's.
+    for (const Database::Row& row : m_database.Run(
+             "SELECT number, CASE WHEN typeof(from_time) = 'integer' THEN from_time END, CASE WHEN typeof(back) = "
+             "'integer' THEN back END, CASE WHEN typeof(leap_from) = 'integer' THEN leap_from END, CASE WHEN "
+             "typeof(leap_to) = 'integer' THEN leap_to END, (leap_from IS NULL AND leap_to IS NULL) OR "
+             "(typeof(leap_from) = 'integer' AND typeof(leap_to) = 'integer'), substr(quote(from_time), 1, 40), "
+             "substr(quote(back), 1, 40), substr(quote(leap_from), 1, 40), substr(quote(leap_to), 1, 40) FROM "
+             "calendar_moves LEFT JOIN calendar_leaps USING (number, from_time) ORDER BY number"))
+        if (const std::optional<CalendarMove> move = KeptMove(row, made))
+            moves.push_back(*move);
+    m_mendMoves = m_mendMoves || std::ssize(moves) < made;
+    if (std::ssize(moves) < made)
+        Warn("{} of the {} moves of the calendar are lost; a save that missed them keeps its times.",
+             made - std::ssize(moves), made);
+    return moves;
+}
+
+// A row numbered outside the count is left aside. One whose times are not whole numbers, as text, a fraction or bytes,
+// or that no clock makes, keeps its number but moves nothing: read as 0, it would take every time back. A leap that did
+// not begin the lead cannot tell what ran ahead, and the move takes back all that it came back over.
+std::optional<CalendarMove> DeviceCalendar::KeptMove(const Database::Row& row, std::int64_t made)
+{
+    const auto whole = [&row](std::size_t column) { return Strings::Parse<std::int64_t>(row[column]); };
+    const std::int64_t number = whole(0).value_or(0);
+    if (!Counted(row[0], number, made))
+        return std::nullopt;
+    CalendarMove move{whole(1).value_or(0), whole(2).value_or(0), number, {whole(3).value_or(0), whole(4).value_or(0)}};
+    // The mark of a row that a save put right.
+    if (whole(1) == 0 && whole(2) == 0 && row[5] == "1")
+        return move;
+    m_mendMoves = m_mendMoves || row[5] != "1" || !move.HoldsLeap() || !whole(1) || !whole(2) || !move.IsHeld();
+    if (row[5] != "1" || !move.HoldsLeap())
+    {
+        Warn("Move {} of the calendar names a leap from {} to {} that did not begin its lead; it takes back all that "
+             "it came back over.",
+             number, row[8], row[9]);
+        move.leap = {};
+    }
+    if (!whole(1) || !whole(2) || !move.IsHeld())
+    {
+        Warn("Move {} of the calendar, back {} s from {}, is one that no clock makes; it is left aside.", number,
+             row[7], row[6]);
+        move = {0, 0, number};
+    }
+    return move;
+}
+
+bool DeviceCalendar::Counted(const std::string& written, std::int64_t number, std::int64_t made)
+{
+    if (number < 1)
+        Warn("Move {} of the calendar is numbered below 1, where no move is; it is left aside.", written);
+    else if (number > made)
+        Warn("Move {} of the calendar is beyond the {} made; it is left aside.", written, made);
+    m_mendMoves = m_mendMoves || number < 1 || number > made;
+    return number >= 1 && number <= made;
+}
+
+std::vector<CalendarMove> DeviceCalendar::CalendarMoves()
+{
+    std::vector<CalendarMove> moves = KeptMoves();
+    if (m_move && !m_moveKept)
+        moves.push_back(*m_move);
+    return moves;
+}
+
+// What it keeps is never earlier than what it read, unless that was damage or the calendar came back to the device's
+// clock; that move is kept on record with it, once, for every save that has yet to follow it, in place of any row
+// that was left aside.
+void DeviceCalendar::KeepWithSave()
+{
+    MoveClockOn();
+    std::int64_t made = MovesMade();
+    MendMoves(made);
+    if (m_move && !m_moveKept)
+    {
+        m_move->number = ++made;
+        m_database.Run("INSERT OR REPLACE INTO calendar_moves VALUES (?, ?, ?)",
+                       {m_move->number, m_move->from, m_move->back});
+        m_database.Run("DELETE FROM calendar_leaps WHERE number = ?", {m_move->number});
+        if (m_move->leap != ClockLeap{})
+            m_database.Run("INSERT INTO calendar_leaps VALUES (?, ?, ?, ?)",
+                           {m_move->number, m_move->from, m_move->leap.from, m_move->leap.to});
+    }
+    m_database.Run("INSERT INTO clock VALUES (0, ?) ON CONFLICT (id) DO UPDATE SET latest = excluded.latest",
+                   {m_reached});
+    m_database.Run("INSERT OR REPLACE INTO calendar VALUES (0, ?, ?, ?)", {made, m_boot.id, m_boot.offset});
+    // Every leap kept is one since the last move, which the count tells a later opening.
+    m_database.Run("DELETE FROM clock_leaps");
+    for (std::int64_t number = 0; const ClockLeap& leap : m_leaps)
+        m_database.Run("INSERT INTO clock_leaps VALUES (?, ?, ?, ?)", {++number, leap.from, leap.to, made});
+}
+
+// Damage told is put right by the next save, so that no later opening tells it again: a row that moves nothing, or
+// one lost, is kept as a move of 0 s, which every opening reads as one that moves nothing, and one outside the count
+// goes, as the next move would take its number anyway.
+void DeviceCalendar::MendMoves(std::int64_t made)
+{
+    const std::vector<CalendarMove> kept = KeptMoves();
+    if (!std::exchange(m_mendMoves, false))
+        return;
+    m_database.Run("DELETE FROM calendar_moves");
+    m_database.Run("DELETE FROM calendar_leaps");
+    for (std::int64_t number = 1, next = 0; number <= made; ++number)
+    {
+        const bool found = next < std::ssize(kept) && kept[next].number == number;
+        const CalendarMove move = found ? kept[next++] : CalendarMove{0, 0, number};
+        m_database.Run("INSERT INTO calendar_moves VALUES (?, ?, ?)", {move.number, move.from, move.back});
+        if (move.leap != ClockLeap{})
+            m_database.Run("INSERT INTO calendar_leaps VALUES (?, ?, ?, ?)",
+                           {move.number, move.from, move.leap.from, move.leap.to});
+    }
+}
+}
