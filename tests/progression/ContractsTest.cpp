@@ -311,6 +311,27 @@ TEST_P(ContractScreens, ClaimAndCrossMidnight)
     EXPECT_FALSE(Contracts().ShowNotification);
 }
 
+// A goal of time on the campaign counts in time on its bar as in its words.
+TEST_P(ContractScreens, ATimeOfPlayIsCountedInTime)
+{
+    LaunchUnlocked();
+    const auto bar = [this] { return TextsIn(Find("game_time/progressBar")); };
+    Tap("ContractsButton");
+    Play(1);
+    EXPECT_EQ(TextOf("game_time/contractDesc"), "Keep the campaign going for 15m.");
+    Count("game_time", 7 * 60);
+    Contracts().UpdateContracts();
+    Play(1);
+    EXPECT_THAT(bar(), testing::MatchesRegex("7m [0-9]+s / 15m\\s*"));
+    Find("ContractsDialog").FindAll<ScrollView>().front().SetVerticalPosition(0.4f);
+    Frames(3);
+    Screenshot("contracts-game-time");
+    Count("game_time", 900);
+    Contracts().UpdateContracts();
+    Play(1);
+    EXPECT_THAT(bar(), HasSubstr("15m / 15m"));
+}
+
 TEST_P(ContractScreens, TheShopSellsASpellUpToItsLastStack)
 {
     LaunchUnlocked();
