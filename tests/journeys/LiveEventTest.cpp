@@ -329,7 +329,7 @@ TEST_P(EventScreens, TheOfferOfTheDayPopsUpOnceAndSellsOnce)
 }
 
 // A skip kept for later quotes what it pays at once; a floor collected by tap that is full already takes no more, and
-// the result names what that floor holds for its tap.
+// the quote and the result name what that floor holds for its tap, which is what its marker says and its tap pays.
 TEST_P(EventScreens, AKeptSkipQuotesWhatItPays)
 {
     BeginCampaign(2);
@@ -340,22 +340,59 @@ TEST_P(EventScreens, AKeptSkipQuotesWhatItPays)
             tapped = name;
     ASSERT_FALSE(tapped.empty());
     investments.SetInvestmentAmount(tapped, 22);
-    Play(investments.GetProductionInterval(*investments.investmentConfigsByName.at(tapped), 22) + 1);
-    ASSERT_TRUE(InvestmentManager::GetBonusStat(tapped)->readyToCollect);
+    // Some cycles made while away wait together for one tap.
+    investments.ModifyInvestmentProductionTime(
+        tapped, 5 * investments.GetProductionInterval(*investments.investmentConfigsByName.at(tapped), 22));
+    Tap("lobbiesNav/button");
+    Play(0.5);
+    const InvestmentBonusStat& income = *InvestmentManager::GetBonusStat(tapped);
+    ASSERT_TRUE(income.readyToCollect);
+    const BigInteger held = income.pointsToCollect;
+    ASSERT_GT(held, InvestmentManager::GetBonusStat(tapped)->statValue());
+    const std::string shownHeld = "$" + BigIntegerUtil::Abbreviate(held);
+    EXPECT_EQ(TextOf(tapped + "/tapToCollectAmount"), shownHeld);
+
     UserManager::instance().AddTimeWarps("TimeWarpPack15Minutes", GameMode::UserEvent);
     const BigInteger paid = IdleManager::instance().CalculateUnattendedPoints(900);
-    Tap("lobbiesNav/button");
     Tap("TimeWarpPack15MinutesButton");
     Play(0.5);
     const std::string quote = TextsIn(Find("FancyConfirmDialog"));
     EXPECT_THAT(quote, HasSubstr("collect <b>$" + BigIntegerUtil::Abbreviate(paid) + "</b> now?"));
-    EXPECT_THAT(quote, HasSubstr("A full floor takes nothing more until you tap it."));
+    EXPECT_THAT(quote, HasSubstr("Your full floors hold <b>" + shownHeld + "</b> for your tap"));
     Look("event-skip-quote");
     Tap("FancyConfirmDialog/acceptButton");
     Play(0.5);
-    const BigInteger held = InvestmentManager::GetBonusStat(tapped)->pointsToCollect;
-    EXPECT_THAT(TextsIn(Find("FancyAlertDialog")), HasSubstr("hold <b>$" + BigIntegerUtil::Abbreviate(held) + "</b>"));
+    EXPECT_EQ(income.pointsToCollect, held);
+    EXPECT_THAT(TextsIn(Find("FancyAlertDialog")), HasSubstr("hold <b>" + shownHeld + "</b>"));
     Look("event-skip-result");
+    Tap("FancyAlertDialog/closeButton");
+    Play(0.5);
+    EXPECT_EQ(TextOf(tapped + "/tapToCollectAmount"), shownHeld);
+    const BigInteger before = ResourceManager::instance().GetResource(ResourceType::POINTS);
+    Tap(tapped + "/tapToCollect");
+    EXPECT_EQ(ResourceManager::instance().GetResource(ResourceType::POINTS) - before, held);
+}
+
+// A skip that fills a floor collected by tap leaves all its cycles there for one tap, and the marker names them.
+TEST_P(EventScreens, AFloorFilledByASkipNamesWhatItsTapPays)
+{
+    BeginCampaign(2);
+    InvestmentManager& investments = InvestmentManager::instance();
+    std::string tapped;
+    for (const auto& [name, floor] : investments.investmentConfigsByName)
+        if (!investments.IsFloorAutomated(name))
+            tapped = name;
+    investments.SetInvestmentAmount(tapped, 22);
+    UserManager::instance().AddTimeWarps("TimeWarpPack15Minutes", GameMode::UserEvent);
+    Tap("lobbiesNav/button");
+    Tap("TimeWarpPack15MinutesButton");
+    Tap("FancyConfirmDialog/acceptButton");
+    Play(0.5);
+    Tap("FancyAlertDialog/closeButton");
+    Play(0.5);
+    const BigInteger held = InvestmentManager::GetBonusStat(tapped)->pointsToCollect;
+    EXPECT_EQ(TextOf(tapped + "/tapToCollectAmount"), "$" + BigIntegerUtil::Abbreviate(held));
+    Look("event-skip-marker");
 }
 
 TEST_F(EventTest, TimeWarpsAreBoughtInABatchAndUsedOneByOne)

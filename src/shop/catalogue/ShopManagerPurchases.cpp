@@ -48,7 +48,8 @@ std::string TimeWarpDetail(int seconds)
                       : idle.PointsWaitingForTap() > 0    ? "PurchaseWithResource_Details_TimeWarpFull"
                                                           : "PurchaseWithResource_Details_TimeWarp";
     return ConfirmText(key, {{"points", BigIntegerUtil::Abbreviate(idle.CalculateUnattendedPoints(seconds))},
-                             {"waiting", BigIntegerUtil::Abbreviate(idle.CalculatePointsLeftForTap(seconds))}});
+                             {"waiting", BigIntegerUtil::Abbreviate(idle.CalculatePointsLeftForTap(seconds))},
+                             {"held", BigIntegerUtil::Abbreviate(idle.PointsWaitingForTap())}});
 }
 
 std::string Detail(const RewardConfig& reward)

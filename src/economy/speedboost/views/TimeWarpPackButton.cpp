@@ -81,7 +81,8 @@ void TimeWarpPackButton::TryToUseWarpPack()
     const int period = m_pack->period;
     const Replacements values{{"timeWarpPack", Localize("TimeWarpPack_" + m_shopItemConfig->name)},
                               {"points", BigIntegerUtil::Abbreviate(idle.CalculateUnattendedPoints(period))},
-                              {"waiting", BigIntegerUtil::Abbreviate(idle.CalculatePointsLeftForTap(period))}};
+                              {"waiting", BigIntegerUtil::Abbreviate(idle.CalculatePointsLeftForTap(period))},
+                              {"held", BigIntegerUtil::Abbreviate(idle.PointsWaitingForTap())}};
     const std::string key = !idle.IsTimeWarpPaidAtOnce(period) ? "ConfirmMessage_UseTimeWarpFromPackUpTo"
                             : idle.PointsWaitingForTap() > 0   ? "ConfirmMessage_UseTimeWarpFromPackFull"
                                                                : "ConfirmMessage_UseTimeWarpFromPack";
