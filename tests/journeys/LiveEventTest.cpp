@@ -3,6 +3,7 @@
 #include "economy/idle/IdleManager.h"
 #include "economy/investments/InvestmentManager.h"
 #include "economy/investments/InvestmentStats.h"
+#include "economy/speedboost/InvestmentSpeedBoostManager.h"
 #include "engine/input/Automation.h"
 #include "items/ItemManager.h"
 #include "items/equipment/EnchantmentManager.h"
@@ -393,6 +394,43 @@ TEST_P(EventScreens, AFloorFilledByASkipNamesWhatItsTapPays)
     const BigInteger held = InvestmentManager::GetBonusStat(tapped)->pointsToCollect;
     EXPECT_EQ(TextOf(tapped + "/tapToCollectAmount"), "$" + BigIntegerUtil::Abbreviate(held));
     Look("event-skip-marker");
+}
+
+// Each skip bought is followed at once by the offer of the next, which says first that it came, and takes no answer
+// from the second tap of a double tap; the last says so beside the word that the stock is out.
+TEST_P(EventScreens, TheQuickSkipBarSaysEachPurchaseCameAndTakesNoDoubleTap)
+{
+    EditContent("data/config/user_events/investmentSpeedBoost_cove.json",
+                [](Json& boost) { boost.at("timeWarpPacks").at(0).at("maxPurchaseAmount") = 2; });
+    BeginCampaign(2);
+    Give("Premium", 100);
+    const auto gold = [] { return ResourceManager::instance().GetResource(ResourceType::PREMIUM); };
+    const BigInteger before = gold();
+    Tap("lobbiesNav/button");
+    Tap("TimeWarpPack15MinutesButton");
+    Play(0.5);
+    const Vector2 accept = Find("FancyConfirmDialog/acceptButton").stagePosition();
+    Tap("FancyConfirmDialog/acceptButton");
+    Frames(6);
+    TapAt(accept);
+    Play(0.5);
+    const BigInteger price = before - gold();
+    EXPECT_EQ(
+        UserManager::instance()
+            .GetTimeWarpPackModel(*InvestmentSpeedBoostManager::instance().GetTimeWarpPack("TimeWarpPack15Minutes"),
+                                  GameMode::UserEvent)
+            ->amount,
+        1);
+    EXPECT_THAT(TextOf("FancyConfirmDialog/messageText"),
+                testing::StartsWith("Bought! You keep 1 skip of 15 minutes on the bar. Buy another for " +
+                                    price.ToString() + " Gold?"));
+    Look("event-skip-bought");
+    Tap("FancyConfirmDialog/acceptButton");
+    Play(0.5);
+    EXPECT_EQ(before - gold(), price * 2);
+    EXPECT_THAT(TextsIn(Find("FancyAlertDialog")),
+                HasSubstr("Bought! You keep 2 skips of 15 minutes on the bar. That is all the time"));
+    Look("event-skip-sold-out");
 }
 
 TEST_F(EventTest, TimeWarpsAreBoughtInABatchAndUsedOneByOne)

@@ -2,6 +2,7 @@
 
 #include "core/localization/LocalizationManager.h"
 #include "engine/scene/Binder.h"
+#include "engine/time/Time.h"
 
 namespace landslide
 {
@@ -28,6 +29,7 @@ void ConfirmDialog::Bind(Binder& binder)
 void ConfirmDialog::Populate(const Options& newOptions)
 {
     options = newOptions;
+    m_acceptFrom = Time::UnscaledTime() + options.acceptAfter;
     forceClose = options.forceClose;
     SetTitleText(options.titleText);
     messageText.SetText(options.messageText.empty() ? "Confirm message not defined" : options.messageText);
@@ -44,6 +46,8 @@ void ConfirmDialog::Populate(const Options& newOptions)
 
 void ConfirmDialog::OnAcceptButtonClick()
 {
+    if (Time::UnscaledTime() < m_acceptFrom)
+        return;
     Answer("OnAcceptButtonClick", options.acceptButtonCallback);
 }
 

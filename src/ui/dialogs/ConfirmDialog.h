@@ -29,6 +29,9 @@ public:
         Callback<> touchedOutsideCallback = {};
         // A price that the player cannot pay: the accept button looks spent, and its tap says what is missing.
         bool acceptOutOfReach = false;
+        // Seconds after it opens during which the accept button takes no tap: a question that follows at once the one
+        // just accepted would otherwise take the second tap of a double tap as its answer.
+        float acceptAfter = 0;
     };
 
     void Populate(const Options& newOptions);
@@ -52,5 +55,7 @@ protected:
 
 private:
     void Answer(std::string_view action, const Callback<>& callback);
+
+    double m_acceptFrom = 0;
 };
 }

@@ -72,7 +72,7 @@ void TimeWarpPackButton::OnClick()
     if (Owned() >= 1)
         TryToUseWarpPack();
     else
-        TryPurchasePack();
+        TryPurchasePack(false);
 }
 
 void TimeWarpPackButton::TryToUseWarpPack()
@@ -105,20 +105,32 @@ void TimeWarpPackButton::OnTimeWarpExecuted(bool success) const
     SessionManager::instance().SaveUserImmediately();
 }
 
-void TimeWarpPackButton::TryPurchasePack()
+// Each purchase of a batch is followed at once by the offer of the next, which says first that it came.
+void TimeWarpPackButton::TryPurchasePack(bool afterPurchase)
 {
     ShopManager& shop = ShopManager::instance();
-    if (shop.GetShopItemPurchasedAmount(*m_shopItemConfig) < m_pack->maxPurchaseAmount)
-        shop.PurchaseShopItem(*m_shopItemConfig, "EventTimeWarpPack", {this, &TimeWarpPackButton::OnPurchaseComplete});
+    const ShopManager::PurchaseCallback done{this, &TimeWarpPackButton::OnPurchaseComplete};
+    const std::string soldOut = Localize("AlertMessage_TimeWarpPackEndPurchase");
+    if (shop.GetShopItemPurchasedAmount(*m_shopItemConfig) >= m_pack->maxPurchaseAmount)
+        DialogHelper::DisplayFancyAlert(NarratorState::thumbup,
+                                        afterPurchase ? DescribeStock() + " " + soldOut : soldOut);
+    else if (afterPurchase)
+        shop.PurchaseAnother(*m_shopItemConfig, DescribeStock(), "EventTimeWarpPack", done);
     else
-        DialogHelper::DisplayFancyAlert(NarratorState::thumbup, Localize("AlertMessage_TimeWarpPackEndPurchase"));
+        shop.PurchaseShopItem(*m_shopItemConfig, "EventTimeWarpPack", done);
+}
+
+std::string TimeWarpPackButton::DescribeStock() const
+{
+    return Localize("TimeWarpPackBought", {{"count", std::to_string(Owned())},
+                                           {"timeWarpPack", Localize("TimeWarpPack_" + m_shopItemConfig->name)}});
 }
 
 void TimeWarpPackButton::OnPurchaseComplete(const ShopItemConfig&, bool success)
 {
     RefreshPack();
     if (success)
-        TryPurchasePack();
+        TryPurchasePack(true);
 }
 
 void TimeWarpPackPanel::Bind(Binder& binder)
