@@ -410,9 +410,11 @@ TEST_P(EventScreens, TheQuickSkipBarSaysEachPurchaseCameAndTakesNoDoubleTap)
     Tap("TimeWarpPack15MinutesButton");
     Play(0.5);
     const Vector2 accept = Find("FancyConfirmDialog/acceptButton").stagePosition();
+    const Vector2 beside = Find("TimeWarpPack15MinutesButton").stagePosition();
     Tap("FancyConfirmDialog/acceptButton");
     Frames(6);
     TapAt(accept);
+    TapAt(beside);
     Play(0.5);
     const BigInteger price = before - gold();
     EXPECT_EQ(

@@ -229,7 +229,7 @@ void ShopManager::ConfirmResourcePurchase(const ShopItemConfig& item, const std:
                               {"resourceCost", price.ToString()},
                               {"details", details}};
     ConfirmDialog::Options options = PriceQuestion(PurchaseQuestion(values, bought), item, price, pay);
-    options.acceptAfter = bought.empty() ? 0 : ANOTHER_PURCHASE_GUARD;
+    options.answersAfter = bought.empty() ? 0 : ANOTHER_PURCHASE_GUARD;
     options.cancelButtonCallback =
         options.touchedOutsideCallback = {this, [this, &item] { onPurchaseReleased(item.name); }};
     if (!DialogHelper::DisplayFancyConfirm(options))

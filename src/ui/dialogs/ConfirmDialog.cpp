@@ -29,7 +29,7 @@ void ConfirmDialog::Bind(Binder& binder)
 void ConfirmDialog::Populate(const Options& newOptions)
 {
     options = newOptions;
-    m_acceptFrom = Time::UnscaledTime() + options.acceptAfter;
+    m_answersFrom = Time::UnscaledTime() + options.answersAfter;
     forceClose = options.forceClose;
     SetTitleText(options.titleText);
     messageText.SetText(options.messageText.empty() ? "Confirm message not defined" : options.messageText);
@@ -46,14 +46,19 @@ void ConfirmDialog::Populate(const Options& newOptions)
 
 void ConfirmDialog::OnAcceptButtonClick()
 {
-    if (Time::UnscaledTime() < m_acceptFrom)
-        return;
-    Answer("OnAcceptButtonClick", options.acceptButtonCallback);
+    if (!IsTooSoon())
+        Answer("OnAcceptButtonClick", options.acceptButtonCallback);
 }
 
 void ConfirmDialog::OnCancelButtonClick()
 {
-    Answer("OnCancelButtonClick", options.cancelButtonCallback);
+    if (!IsTooSoon())
+        Answer("OnCancelButtonClick", options.cancelButtonCallback);
+}
+
+bool ConfirmDialog::IsTooSoon() const
+{
+    return Time::UnscaledTime() < m_answersFrom;
 }
 
 void ConfirmDialog::Answer(std::string_view action, const Callback<>& callback)
@@ -65,6 +70,8 @@ void ConfirmDialog::Answer(std::string_view action, const Callback<>& callback)
 
 void ConfirmDialog::OnCloseButtonClick()
 {
+    if (IsTooSoon())
+        return;
     BaseDialog::OnCloseButtonClick();
     options.closeButtonCallback();
 }
