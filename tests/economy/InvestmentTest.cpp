@@ -384,7 +384,8 @@ TEST_F(InvestmentTest, AWarpNamesWhatItPaysAndWhatWaitsForATap)
     Tap("FancyAlertDialog/closeButton");
     Frames(2);
     const std::string full = quote();
-    EXPECT_THAT(full, HasSubstr("brings in " + dollars(HOUR * 10) + ". A full floor takes nothing more"));
+    EXPECT_THAT(full, HasSubstr("brings in " + dollars(HOUR * 10) + ". Your full floors hold " + dollars(HOUR / 3 * 7) +
+                                " for your tap, and take nothing more"));
     EXPECT_THAT(full, testing::Not(HasSubstr("another")));
 
     upgrades().PurchaseUpgrade("mad_matt");

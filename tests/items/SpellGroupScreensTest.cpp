@@ -61,6 +61,31 @@ TEST_P(SpellGroupScreens, BuyMaxNamesItsTimeToTheHour)
     Screenshot("spell-group-buy-max");
 }
 
+// Buy max is what the Gold pays for, as on the floors; with too little Gold for one, it offers one, dimmed.
+TEST_P(SpellGroupScreens, BuyMaxBuysWhatTheGoldPaysFor)
+{
+    LaunchPastOpening();
+    const auto shifts = Deserialize<ShopItemConfig>(R"({"name": "shifts", "purchaseType": "SpellGroup",
+        "spellGroupName": "supervisors", "resourceType": "Premium", "resourceCost": "15"})");
+    const SpellConfig& spell = OpenShifts(shifts, 18, 45);
+    for (int tap = 0; tap < 3; ++tap)
+        Tap("SpellGroupPurchaseDialog/amountButton");
+    Play(0.5);
+    const auto offer = [this]
+    {
+        return std::tuple(TextOf("SpellGroupPurchaseGridItem/buyLabel"), TextOf("SpellGroupPurchaseGridItem/costLabel"),
+                          Find("SpellGroupPurchaseGridItem/buyButton").Get<bool>("dimmed"));
+    };
+    EXPECT_EQ(offer(), std::tuple("+12h", "45", false));
+    Screenshot("spell-group-buy-max-affordable");
+    Tap("SpellGroupPurchaseGridItem/buyButton");
+    Tap("FancyConfirmDialog/acceptButton");
+    Play(1.5);
+    EXPECT_EQ(ResourceManager::instance().GetResource("Premium"), 0);
+    EXPECT_EQ(SpellManager::instance().GetAvailableStacks(spell.name), 15);
+    EXPECT_EQ(offer(), std::tuple("+4h", "15", true));
+}
+
 // A shift that the Gold cannot pay for looks so, and so does its price in the question; a tap still says what is
 // missing.
 TEST_P(SpellGroupScreens, AShiftOutOfReachLooksSo)

@@ -3,6 +3,7 @@
 #include "economy/idle/IdleManager.h"
 #include "economy/investments/InvestmentManager.h"
 #include "economy/investments/InvestmentStats.h"
+#include "economy/speedboost/InvestmentSpeedBoostManager.h"
 #include "engine/input/Automation.h"
 #include "items/ItemManager.h"
 #include "items/equipment/EnchantmentManager.h"
@@ -329,7 +330,7 @@ TEST_P(EventScreens, TheOfferOfTheDayPopsUpOnceAndSellsOnce)
 }
 
 // A skip kept for later quotes what it pays at once; a floor collected by tap that is full already takes no more, and
-// the result names what that floor holds for its tap.
+// the quote and the result name what that floor holds for its tap, which is what its marker says and its tap pays.
 TEST_P(EventScreens, AKeptSkipQuotesWhatItPays)
 {
     BeginCampaign(2);
@@ -340,22 +341,98 @@ TEST_P(EventScreens, AKeptSkipQuotesWhatItPays)
             tapped = name;
     ASSERT_FALSE(tapped.empty());
     investments.SetInvestmentAmount(tapped, 22);
-    Play(investments.GetProductionInterval(*investments.investmentConfigsByName.at(tapped), 22) + 1);
-    ASSERT_TRUE(InvestmentManager::GetBonusStat(tapped)->readyToCollect);
+    // Some cycles made while away wait together for one tap.
+    investments.ModifyInvestmentProductionTime(
+        tapped, 5 * investments.GetProductionInterval(*investments.investmentConfigsByName.at(tapped), 22));
+    Tap("lobbiesNav/button");
+    Play(0.5);
+    const InvestmentBonusStat& income = *InvestmentManager::GetBonusStat(tapped);
+    ASSERT_TRUE(income.readyToCollect);
+    const BigInteger held = income.pointsToCollect;
+    ASSERT_GT(held, InvestmentManager::GetBonusStat(tapped)->statValue());
+    const std::string shownHeld = "$" + BigIntegerUtil::Abbreviate(held);
+    EXPECT_EQ(TextOf(tapped + "/tapToCollectAmount"), shownHeld);
+
     UserManager::instance().AddTimeWarps("TimeWarpPack15Minutes", GameMode::UserEvent);
     const BigInteger paid = IdleManager::instance().CalculateUnattendedPoints(900);
-    Tap("lobbiesNav/button");
     Tap("TimeWarpPack15MinutesButton");
     Play(0.5);
     const std::string quote = TextsIn(Find("FancyConfirmDialog"));
     EXPECT_THAT(quote, HasSubstr("collect <b>$" + BigIntegerUtil::Abbreviate(paid) + "</b> now?"));
-    EXPECT_THAT(quote, HasSubstr("A full floor takes nothing more until you tap it."));
+    EXPECT_THAT(quote, HasSubstr("Your full floors hold <b>" + shownHeld + "</b> for your tap"));
     Look("event-skip-quote");
     Tap("FancyConfirmDialog/acceptButton");
     Play(0.5);
-    const BigInteger held = InvestmentManager::GetBonusStat(tapped)->pointsToCollect;
-    EXPECT_THAT(TextsIn(Find("FancyAlertDialog")), HasSubstr("hold <b>$" + BigIntegerUtil::Abbreviate(held) + "</b>"));
+    EXPECT_EQ(income.pointsToCollect, held);
+    EXPECT_THAT(TextsIn(Find("FancyAlertDialog")), HasSubstr("hold <b>" + shownHeld + "</b>"));
     Look("event-skip-result");
+    Tap("FancyAlertDialog/closeButton");
+    Play(0.5);
+    EXPECT_EQ(TextOf(tapped + "/tapToCollectAmount"), shownHeld);
+    const BigInteger before = ResourceManager::instance().GetResource(ResourceType::POINTS);
+    Tap(tapped + "/tapToCollect");
+    EXPECT_EQ(ResourceManager::instance().GetResource(ResourceType::POINTS) - before, held);
+}
+
+// A skip that fills a floor collected by tap leaves all its cycles there for one tap, and the marker names them.
+TEST_P(EventScreens, AFloorFilledByASkipNamesWhatItsTapPays)
+{
+    BeginCampaign(2);
+    InvestmentManager& investments = InvestmentManager::instance();
+    std::string tapped;
+    for (const auto& [name, floor] : investments.investmentConfigsByName)
+        if (!investments.IsFloorAutomated(name))
+            tapped = name;
+    investments.SetInvestmentAmount(tapped, 22);
+    UserManager::instance().AddTimeWarps("TimeWarpPack15Minutes", GameMode::UserEvent);
+    Tap("lobbiesNav/button");
+    Tap("TimeWarpPack15MinutesButton");
+    Tap("FancyConfirmDialog/acceptButton");
+    Play(0.5);
+    Tap("FancyAlertDialog/closeButton");
+    Play(0.5);
+    const BigInteger held = InvestmentManager::GetBonusStat(tapped)->pointsToCollect;
+    EXPECT_EQ(TextOf(tapped + "/tapToCollectAmount"), "$" + BigIntegerUtil::Abbreviate(held));
+    Look("event-skip-marker");
+}
+
+// Each skip bought is followed at once by the offer of the next, which says first that it came, and takes no answer
+// from the second tap of a double tap; the last says so beside the word that the stock is out.
+TEST_P(EventScreens, TheQuickSkipBarSaysEachPurchaseCameAndTakesNoDoubleTap)
+{
+    EditContent("data/config/user_events/investmentSpeedBoost_cove.json",
+                [](Json& boost) { boost.at("timeWarpPacks").at(0).at("maxPurchaseAmount") = 2; });
+    BeginCampaign(2);
+    Give("Premium", 100);
+    const auto gold = [] { return ResourceManager::instance().GetResource(ResourceType::PREMIUM); };
+    const BigInteger before = gold();
+    Tap("lobbiesNav/button");
+    Tap("TimeWarpPack15MinutesButton");
+    Play(0.5);
+    const Vector2 accept = Find("FancyConfirmDialog/acceptButton").stagePosition();
+    const Vector2 beside = Find("TimeWarpPack15MinutesButton").stagePosition();
+    Tap("FancyConfirmDialog/acceptButton");
+    Frames(6);
+    TapAt(accept);
+    TapAt(beside);
+    Play(0.5);
+    const BigInteger price = before - gold();
+    EXPECT_EQ(
+        UserManager::instance()
+            .GetTimeWarpPackModel(*InvestmentSpeedBoostManager::instance().GetTimeWarpPack("TimeWarpPack15Minutes"),
+                                  GameMode::UserEvent)
+            ->amount,
+        1);
+    EXPECT_THAT(TextOf("FancyConfirmDialog/messageText"),
+                testing::StartsWith("Bought! You keep 1 skip of 15 minutes on the bar. Buy another for " +
+                                    price.ToString() + " Gold?"));
+    Look("event-skip-bought");
+    Tap("FancyConfirmDialog/acceptButton");
+    Play(0.5);
+    EXPECT_EQ(before - gold(), price * 2);
+    EXPECT_THAT(TextsIn(Find("FancyAlertDialog")),
+                HasSubstr("Bought! You keep 2 skips of 15 minutes on the bar. That is all the time"));
+    Look("event-skip-sold-out");
 }
 
 TEST_F(EventTest, TimeWarpsAreBoughtInABatchAndUsedOneByOne)

@@ -311,6 +311,27 @@ TEST_P(ContractScreens, ClaimAndCrossMidnight)
     EXPECT_FALSE(Contracts().ShowNotification);
 }
 
+// A goal of time on the campaign counts in time on its bar as in its words.
+TEST_P(ContractScreens, ATimeOfPlayIsCountedInTime)
+{
+    LaunchUnlocked();
+    const auto bar = [this] { return TextsIn(Find("game_time/progressBar")); };
+    Tap("ContractsButton");
+    Play(1);
+    EXPECT_EQ(TextOf("game_time/contractDesc"), "Keep the campaign going for 15m.");
+    Count("game_time", 7 * 60);
+    Contracts().UpdateContracts();
+    Play(1);
+    EXPECT_THAT(bar(), testing::MatchesRegex("7m [0-9]+s / 15m\\s*"));
+    Find("ContractsDialog").FindAll<ScrollView>().front().SetVerticalPosition(0.4f);
+    Frames(3);
+    Screenshot("contracts-game-time");
+    Count("game_time", 900);
+    Contracts().UpdateContracts();
+    Play(1);
+    EXPECT_THAT(bar(), HasSubstr("15m / 15m"));
+}
+
 TEST_P(ContractScreens, TheShopSellsASpellUpToItsLastStack)
 {
     LaunchUnlocked();
@@ -333,8 +354,8 @@ TEST_P(ContractScreens, TheShopSellsASpellUpToItsLastStack)
     Screenshot("contract-shop");
 }
 
-// The Back Room's warp says what it pays at once, and that a full floor collected by tap takes no more; its result
-// names what that floor holds.
+// The Back Room's warp says what it pays at once, and what a full floor collected by tap holds, since it takes no more;
+// its result names that too.
 TEST_P(ContractScreens, TheClosedSessionQuotesWhatItPays)
 {
     LaunchUnlocked();
@@ -346,14 +367,15 @@ TEST_P(ContractScreens, TheClosedSessionQuotesWhatItPays)
     Tap("ContractShop/buyButton");
     ASSERT_TRUE(InvestmentManager::GetBonusStat(floor)->readyToCollect);
     const std::string paid = "$" + BigIntegerUtil::Abbreviate(IdleManager::instance().CalculateUnattendedPoints(14400));
+    const std::string held = "$" + BigIntegerUtil::Abbreviate(InvestmentManager::GetBonusStat(floor)->pointsToCollect);
     Tap("TimeWarp4Hours/buyButton");
     Play(0.5);
     EXPECT_THAT(TextsIn(Find("FancyConfirmDialog")),
-                HasSubstr("It brings in " + paid + ". A full floor takes nothing more until you tap it."));
+                HasSubstr("It brings in " + paid + ". Your full floors hold " + held +
+                          " for your tap, and take nothing more until then."));
     Screenshot("contract-shop-warp");
     Tap("FancyConfirmDialog/acceptButton");
     Play(1);
-    const std::string held = "$" + BigIntegerUtil::Abbreviate(InvestmentManager::GetBonusStat(floor)->pointsToCollect);
     EXPECT_THAT(TextsIn(Find("FancyAlertDialog")),
                 testing::AllOf(HasSubstr("raised <b>" + paid + "</b>"), HasSubstr("hold <b>" + held + "</b>")));
 }

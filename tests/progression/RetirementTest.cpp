@@ -10,10 +10,12 @@
 #include "politics/candidate/CandidatesConfig.h"
 #include "progression/achievements/AchievementManager.h"
 #include "progression/retirement/RetirementManager.h"
+#include "progression/retirement/views/RetirementDialog.h"
 #include "services/LocalServices.h"
 #include "session/SessionManager.h"
 #include "session/user/UserManager.h"
 #include "support/GameTest.h"
+#include "ui/dialogs/DialogManager.h"
 #include "ui/more/MoreDialog.h"
 
 namespace landslide
@@ -198,6 +200,55 @@ TEST_P(RetirementScreens, TheWindowPromisesWhatTheFollowersAreWorthAfterwards)
     Tap("moreNav");
     Play(2);
     EXPECT_EQ(TextOf("MoreDialog/prestigeBonus"), "+200% income");
+}
+
+// The followers held are re-rated with the new ones: the window names the sum that the card shows afterwards.
+TEST_P(RetirementScreens, TheWindowNamesTheSumThatTheCardWillShow)
+{
+    // As an upgrade does: from 2% to 3% for each.
+    GameplayStatManager::instance().ModifyGameplayStatBase(StatConstants::STAT_INVESTMENT_BONUS_FROM_PRESTIGE_PERCENT,
+                                                           4369);
+    ResourceManager::instance().SetResource(ResourceType::PRESTIGE, 60);
+    BankAfterEarning(100 * (1100 * 60 + 1100 * 1101 / 2));
+    ASSERT_EQ(retirement().prestigeInBank, 1100);
+    Tap("moreNav");
+    Play(2);
+    EXPECT_EQ(TextOf("MoreDialog/prestigeBonus"), "+180% income");
+    EXPECT_THAT(TextOf("MoreDialog/retireBonus"), testing::HasSubstr("<b>+2,200%</b> income (<b>+2,320%</b> in all)"));
+    Screenshot("more-with-followers");
+    Tap("MoreDialog/retireButton");
+    Play(1);
+    EXPECT_THAT(TextOf("RetirementDialog/bonusText"),
+                testing::StartsWith("+1,100 followers (+1,833%)\n"
+                                    "+2,200% income, +3,300% with this run's upgrades\n"
+                                    "All 1,160 followers: +2,320% income, +3,480% with this run's upgrades\n"));
+    Screenshot("retirement-with-followers");
+    Tap("RetirementDialog/retireButton");
+    WaitUntilReady();
+    Play(2);
+    Tap("moreNav");
+    Play(2);
+    EXPECT_EQ(TextOf("MoreDialog/prestigeBonus"), "+2,320% income");
+}
+
+// The share that the new followers add is cut to the hundredth while it is small, and shortened as amounts are once
+// it passes the followers held.
+TEST_P(RetirementTest, TheWindowWritesTheShareOfNewFollowersAsPlayersReadIt)
+{
+    for (const auto& [held, bank, shown] : {std::tuple{"3", "1", "(+33.33%)"},
+                                            {"400", "100", "(+25%)"},
+                                            {"60", "1100", "(+1,833%)"},
+                                            {"7", "7", "(+100%)"},
+                                            {"1", "1000000000000", "(+100T%)"}})
+    {
+        ResourceManager::instance().SetResource(ResourceType::PRESTIGE, BigInteger(held));
+        retirement().prestigeInBank = BigInteger(bank);
+        DialogManager::instance().StackDialog<RetirementDialog>();
+        Frames(1);
+        EXPECT_THAT(TextOf("RetirementDialog/bonusText"), testing::HasSubstr(shown)) << held << " " << bank;
+        PressBack();
+        Frames(1);
+    }
 }
 
 // Until the next candidate is chosen, the features stay within reach and the street keeps the side it had.

@@ -77,12 +77,17 @@ bool TieredEntry::PayUnclaimedTiers()
 
 std::string TieredEntry::GetRequiredText() const
 {
+    return FormatCount(required);
+}
+
+std::string TieredEntry::FormatCount(const BigInteger& count) const
+{
     const Dictionary* objective = GetObjective(GetTitleNumber() - 1);
     const Json* stat = objective ? objective->if_contains("statName") : nullptr;
-    if (stat && stat->is_string() && stat->as_string() == StatConstants::STAT_GAME_TIME &&
-        required <= std::numeric_limits<int>::max())
-        return TimeUtil::FormatTime(BigInteger::ToInt32(required));
-    return BigIntegerUtil::Abbreviate(required);
+    if (stat && stat->is_string() && stat->as_string() == StatConstants::STAT_GAME_TIME && count >= 0 &&
+        count <= std::numeric_limits<int>::max())
+        return TimeUtil::FormatTime(BigInteger::ToInt32(count));
+    return BigIntegerUtil::Abbreviate(count);
 }
 
 const Dictionary* TieredEntry::GetObjective(int tier) const

@@ -39,6 +39,8 @@ public:
     virtual std::string GetLocalizedDescription() const = 0;
     // The "count" of the description: a time of play is written as a time.
     std::string GetRequiredText() const;
+    // A count of the goal's statistic, written as its description writes it.
+    std::string FormatCount(const BigInteger& count) const;
 
     void SetIsNew() { isNew = true; }
     void SetIsOld() { isNew = false; }

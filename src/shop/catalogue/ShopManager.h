@@ -63,6 +63,10 @@ public:
 
     // The origin names where the purchase began, for analytics.
     void PurchaseShopItem(const ShopItemConfig& item, const std::string& origin, const PurchaseCallback& callback = {});
+    // The next of a batch bought one after the other: the question says first what the last purchase brought, and
+    // waits a moment for its answer, so that a double tap on the last one does not buy this one too.
+    void PurchaseAnother(const ShopItemConfig& item, const std::string& bought, const std::string& origin,
+                         const PurchaseCallback& callback);
     void PurchaseIAP(const ShopItemConfig& item, const PurchaseCallback& callback);
     void PurchaseWithResource(const ShopItemConfig& item, const std::string& origin, const PurchaseCallback& callback);
     void PurchaseScalableItemWithResource(const ShopItemConfig& item, const std::string& origin,
@@ -93,7 +97,7 @@ private:
     Items Select(const std::function<bool(const ShopItemConfig&)>& wanted) const;
     void Refuse(const ShopItemConfig& item, std::string_view reason);
     void ConfirmResourcePurchase(const ShopItemConfig& item, const std::string& details, const std::string& origin,
-                                 const PurchaseCallback& callback);
+                                 const PurchaseCallback& callback, const std::string& bought = {});
     void GrantRewards(const ShopItemConfig& item) const;
 };
 }

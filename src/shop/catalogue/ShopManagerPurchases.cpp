@@ -25,6 +25,9 @@ namespace landslide
 {
 namespace
 {
+// Longer than the gap between the two taps of a double tap.
+constexpr float ANOTHER_PURCHASE_GUARD = 0.4f;
+
 std::string ConfirmText(std::string_view key, const Replacements& replacements)
 {
     return LocalizationManager::instance().GetPrefixedText(key, LocalizationPrefix::CONFIRM_MESSAGE, replacements);
@@ -48,7 +51,8 @@ std::string TimeWarpDetail(int seconds)
                       : idle.PointsWaitingForTap() > 0    ? "PurchaseWithResource_Details_TimeWarpFull"
                                                           : "PurchaseWithResource_Details_TimeWarp";
     return ConfirmText(key, {{"points", BigIntegerUtil::Abbreviate(idle.CalculateUnattendedPoints(seconds))},
-                             {"waiting", BigIntegerUtil::Abbreviate(idle.CalculatePointsLeftForTap(seconds))}});
+                             {"waiting", BigIntegerUtil::Abbreviate(idle.CalculatePointsLeftForTap(seconds))},
+                             {"held", BigIntegerUtil::Abbreviate(idle.PointsWaitingForTap())}});
 }
 
 std::string Detail(const RewardConfig& reward)
@@ -82,6 +86,14 @@ std::string Details(const ShopItemConfig& item)
         if (const std::string detail = Detail(reward); !detail.empty())
             details += " " + detail;
     return details;
+}
+
+// A purchase that follows one just made says first what that one brought.
+std::string PurchaseQuestion(const Replacements& values, const std::string& bought)
+{
+    if (bought.empty())
+        return ConfirmText("PurchaseWithResource", values);
+    return bought + " " + ConfirmText("PurchaseAnotherWithResource", values);
 }
 
 ConfirmDialog::Options PriceQuestion(std::string message, const ShopItemConfig& item, const BigInteger& price,
@@ -194,8 +206,17 @@ void ShopManager::PurchaseScalableItemWithResource(const ShopItemConfig& item, c
         ConfirmResourcePurchase(item, " " + PullDetail(*first), origin, callback);
 }
 
+void ShopManager::PurchaseAnother(const ShopItemConfig& item, const std::string& bought, const std::string& origin,
+                                  const PurchaseCallback& callback)
+{
+    if (item.purchaseType != ShopItemPurchaseType::Resource)
+        return PurchaseShopItem(item, origin, callback);
+    ConfirmResourcePurchase(item, Details(item), origin, callback, bought);
+}
+
 void ShopManager::ConfirmResourcePurchase(const ShopItemConfig& item, const std::string& details,
-                                          const std::string& origin, const PurchaseCallback& callback)
+                                          const std::string& origin, const PurchaseCallback& callback,
+                                          const std::string& bought)
 {
     if (item.purchaseType != ShopItemPurchaseType::Resource)
         return Refuse(item, "Invalid item");
@@ -207,7 +228,8 @@ void ShopManager::ConfirmResourcePurchase(const ShopItemConfig& item, const std:
                               {"resourceType", ResourceName(item.resourceType)},
                               {"resourceCost", price.ToString()},
                               {"details", details}};
-    ConfirmDialog::Options options = PriceQuestion(ConfirmText("PurchaseWithResource", values), item, price, pay);
+    ConfirmDialog::Options options = PriceQuestion(PurchaseQuestion(values, bought), item, price, pay);
+    options.answersAfter = bought.empty() ? 0 : ANOTHER_PURCHASE_GUARD;
     options.cancelButtonCallback =
         options.touchedOutsideCallback = {this, [this, &item] { onPurchaseReleased(item.name); }};
     if (!DialogHelper::DisplayFancyConfirm(options))

@@ -2,6 +2,7 @@
 
 #include "core/localization/LocalizationManager.h"
 #include "engine/scene/Binder.h"
+#include "engine/time/Time.h"
 
 namespace landslide
 {
@@ -28,6 +29,7 @@ void ConfirmDialog::Bind(Binder& binder)
 void ConfirmDialog::Populate(const Options& newOptions)
 {
     options = newOptions;
+    m_answersFrom = Time::UnscaledTime() + options.answersAfter;
     forceClose = options.forceClose;
     SetTitleText(options.titleText);
     messageText.SetText(options.messageText.empty() ? "Confirm message not defined" : options.messageText);
@@ -44,12 +46,19 @@ void ConfirmDialog::Populate(const Options& newOptions)
 
 void ConfirmDialog::OnAcceptButtonClick()
 {
-    Answer("OnAcceptButtonClick", options.acceptButtonCallback);
+    if (!IsTooSoon())
+        Answer("OnAcceptButtonClick", options.acceptButtonCallback);
 }
 
 void ConfirmDialog::OnCancelButtonClick()
 {
-    Answer("OnCancelButtonClick", options.cancelButtonCallback);
+    if (!IsTooSoon())
+        Answer("OnCancelButtonClick", options.cancelButtonCallback);
+}
+
+bool ConfirmDialog::IsTooSoon() const
+{
+    return Time::UnscaledTime() < m_answersFrom;
 }
 
 void ConfirmDialog::Answer(std::string_view action, const Callback<>& callback)
@@ -61,6 +70,8 @@ void ConfirmDialog::Answer(std::string_view action, const Callback<>& callback)
 
 void ConfirmDialog::OnCloseButtonClick()
 {
+    if (IsTooSoon())
+        return;
     BaseDialog::OnCloseButtonClick();
     options.closeButtonCallback();
 }

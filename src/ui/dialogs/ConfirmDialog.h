@@ -29,6 +29,9 @@ public:
         Callback<> touchedOutsideCallback = {};
         // A price that the player cannot pay: the accept button looks spent, and its tap says what is missing.
         bool acceptOutOfReach = false;
+        // Seconds after it opens during which it takes no answer: a question that follows at once the one just accepted
+        // would otherwise take the second tap of a double tap as its answer, or as a tap beside it that closes it.
+        float answersAfter = 0;
     };
 
     void Populate(const Options& newOptions);
@@ -52,5 +55,8 @@ protected:
 
 private:
     void Answer(std::string_view action, const Callback<>& callback);
+    bool IsTooSoon() const;
+
+    double m_answersFrom = 0;
 };
 }

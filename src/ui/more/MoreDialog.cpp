@@ -45,15 +45,17 @@ std::string PerFollower()
         BigIntegerUtil::CalculatePercent(each, GameManager::GetDefaultGameStatDenominator(), 2));
 }
 
-std::string DescribeRetirement(bool possible)
+// The followers held are re-rated with the new ones, so the sum that the card shows afterwards is named too.
+std::string DescribeRetirement(bool possible, const BigInteger& owned)
 {
     const RetirementManager& retirement = RetirementManager::instance();
     const BigInteger& bank = retirement.prestigeInBank;
     const BigInteger& minimum = retirement.GetPrestigeRedDotMinium();
     if (possible)
-        return Localize("RetireBonus_influencer",
+        return Localize(owned > 0 && bank > 0 ? "RetireBonusInAll_influencer" : "RetireBonus_influencer",
                         {{"prestige", Shown(bank)},
                          {"bonus", Shown(RetirementManager::GetIncomeBonusPercentAfterRetiring(bank))},
+                         {"total", Shown(RetirementManager::GetIncomeBonusPercentAfterRetiring(owned + bank))},
                          {"points", std::to_string(EndorsementManager::instance().potentialPoints)}});
     if (bank.IsZero())
         return Localize("PrestigeFirstFollower", {{"progressLeft", Shown(retirement.GetProgressToFirstPrestige())},
@@ -131,7 +133,7 @@ void MoreDialog::RefreshRetirement()
     m_prestigeBonus.SetText(Localize("PrestigeBonus", {{"bonus", Shown(bonus)}}));
     // Before the first follower too, so that followers never look worthless.
     m_prestigePerBonus.SetText(Localize("PrestigePerBonus", {{"bonus", PerFollower()}}));
-    m_retireBonus.SetText(DescribeRetirement(possible));
+    m_retireBonus.SetText(DescribeRetirement(possible, owned));
     m_retireButton.SetInteractable(possible);
 }
 

@@ -235,7 +235,8 @@ void InvestmentGridItem::RefreshAdEffect()
     progressBarFillImage.SetColor(favoured ? FAVOURED : m_plainFillColor);
 }
 
-// Follows the stat and not the bar, which is always full on a fast floor: the marker is up only when a tap pays.
+// Follows the stat and not the bar, which is always full on a fast floor: the marker is up only when a tap pays, and
+// names what it pays, which is every cycle made while it waited, as after time away or a skip.
 void InvestmentGridItem::RefreshTapToCollect()
 {
     InvestmentBonusStat* income = automated ? nullptr : InvestmentManager::GetBonusStat(name());
@@ -245,7 +246,7 @@ void InvestmentGridItem::RefreshTapToCollect()
     tapToCollect.SetActive(ready);
     if (!ready)
         return;
-    tapToCollectAmount.SetText(Money(income->statValue()));
+    tapToCollectAmount.SetText(Money(income->pointsToCollect));
     if (FullAnimation)
         FullAnimation->DoAppearAnimation();
 }

@@ -72,7 +72,7 @@ void TimeWarpPackButton::OnClick()
     if (Owned() >= 1)
         TryToUseWarpPack();
     else
-        TryPurchasePack();
+        TryPurchasePack(false);
 }
 
 void TimeWarpPackButton::TryToUseWarpPack()
@@ -81,7 +81,8 @@ void TimeWarpPackButton::TryToUseWarpPack()
     const int period = m_pack->period;
     const Replacements values{{"timeWarpPack", Localize("TimeWarpPack_" + m_shopItemConfig->name)},
                               {"points", BigIntegerUtil::Abbreviate(idle.CalculateUnattendedPoints(period))},
-                              {"waiting", BigIntegerUtil::Abbreviate(idle.CalculatePointsLeftForTap(period))}};
+                              {"waiting", BigIntegerUtil::Abbreviate(idle.CalculatePointsLeftForTap(period))},
+                              {"held", BigIntegerUtil::Abbreviate(idle.PointsWaitingForTap())}};
     const std::string key = !idle.IsTimeWarpPaidAtOnce(period) ? "ConfirmMessage_UseTimeWarpFromPackUpTo"
                             : idle.PointsWaitingForTap() > 0   ? "ConfirmMessage_UseTimeWarpFromPackFull"
                                                                : "ConfirmMessage_UseTimeWarpFromPack";
@@ -104,20 +105,32 @@ void TimeWarpPackButton::OnTimeWarpExecuted(bool success) const
     SessionManager::instance().SaveUserImmediately();
 }
 
-void TimeWarpPackButton::TryPurchasePack()
+// Each purchase of a batch is followed at once by the offer of the next, which says first that it came.
+void TimeWarpPackButton::TryPurchasePack(bool afterPurchase)
 {
     ShopManager& shop = ShopManager::instance();
-    if (shop.GetShopItemPurchasedAmount(*m_shopItemConfig) < m_pack->maxPurchaseAmount)
-        shop.PurchaseShopItem(*m_shopItemConfig, "EventTimeWarpPack", {this, &TimeWarpPackButton::OnPurchaseComplete});
+    const ShopManager::PurchaseCallback done{this, &TimeWarpPackButton::OnPurchaseComplete};
+    const std::string soldOut = Localize("AlertMessage_TimeWarpPackEndPurchase");
+    if (shop.GetShopItemPurchasedAmount(*m_shopItemConfig) >= m_pack->maxPurchaseAmount)
+        DialogHelper::DisplayFancyAlert(NarratorState::thumbup,
+                                        afterPurchase ? DescribeStock() + " " + soldOut : soldOut);
+    else if (afterPurchase)
+        shop.PurchaseAnother(*m_shopItemConfig, DescribeStock(), "EventTimeWarpPack", done);
     else
-        DialogHelper::DisplayFancyAlert(NarratorState::thumbup, Localize("AlertMessage_TimeWarpPackEndPurchase"));
+        shop.PurchaseShopItem(*m_shopItemConfig, "EventTimeWarpPack", done);
+}
+
+std::string TimeWarpPackButton::DescribeStock() const
+{
+    return Localize("TimeWarpPackBought", {{"count", std::to_string(Owned())},
+                                           {"timeWarpPack", Localize("TimeWarpPack_" + m_shopItemConfig->name)}});
 }
 
 void TimeWarpPackButton::OnPurchaseComplete(const ShopItemConfig&, bool success)
 {
     RefreshPack();
     if (success)
-        TryPurchasePack();
+        TryPurchasePack(true);
 }
 
 void TimeWarpPackPanel::Bind(Binder& binder)

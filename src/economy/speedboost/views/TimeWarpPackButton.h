@@ -25,7 +25,8 @@ private:
     int Owned() const;
     void TryToUseWarpPack();
     void OnTimeWarpExecuted(bool success) const;
-    void TryPurchasePack();
+    void TryPurchasePack(bool afterPurchase);
+    std::string DescribeStock() const;
     void OnPurchaseComplete(const ShopItemConfig& item, bool success);
 
     const TimeWarpPack* m_pack = nullptr;

@@ -5,6 +5,7 @@
 #include "core/localization/LocalizationManager.h"
 #include "core/time/TimeUtil.h"
 #include "economy/resources/ResourceManager.h"
+#include "economy/stats/GameplayStat.h"
 #include "engine/scene/Binder.h"
 #include "items/spells/SpellManager.h"
 #include "shop/catalogue/ShopManager.h"
@@ -48,10 +49,19 @@ void SpellGroupPurchaseGridItem::Refresh()
     RefreshOffer();
 }
 
+// As on the floors, Buy max is what the Gold pays for, and the price of one shift when it pays for none.
 void SpellGroupPurchaseGridItem::UpdatePurchasableAmount()
 {
     const int available = SpellManager::instance().GetAvailableStacks(m_spellConfig->name);
-    m_purchasableAmount = m_buyAmount == BUY_MAX ? available : std::min(m_buyAmount, available);
+    m_purchasableAmount = std::min(m_buyAmount == BUY_MAX ? std::max(Affordable(), 1) : m_buyAmount, available);
+}
+
+int SpellGroupPurchaseGridItem::Affordable() const
+{
+    const BigInteger each = m_shopItemConfig->GetCurrentResourceCost();
+    if (each <= 0)
+        return std::numeric_limits<int>::max();
+    return SaturatedInt(ResourceManager::instance().GetResource(m_shopItemConfig->resourceType) / each);
 }
 
 void SpellGroupPurchaseGridItem::RefreshTimer()

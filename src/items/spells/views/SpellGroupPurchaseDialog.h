@@ -12,7 +12,7 @@ struct SpellConfig;
 class SpellGroupPurchaseGridItem : public IconAndLabelBehaviour
 {
 public:
-    // As many stacks as there is room for.
+    // As many stacks as there is room for and the resource pays for.
     static constexpr int BUY_MAX = -1;
 
     void Populate(const ShopItemConfig& shopItem, const SpellConfig& spell, int buyAmount, std::string origin);
@@ -34,6 +34,7 @@ private:
     void Bind(Binder& binder) override;
     void RefreshTimer();
     void RefreshOffer();
+    int Affordable() const;
 
     const ShopItemConfig* m_shopItemConfig = nullptr;
     const SpellConfig* m_spellConfig = nullptr;

@@ -3,6 +3,7 @@
 #include "bignum/BigIntegerUtil.h"
 #include "core/audio/AudioManager.h"
 #include "core/localization/LocalizationManager.h"
+#include "core/text/StringUtil.h"
 #include "economy/resources/ResourceManager.h"
 #include "engine/scene/Binder.h"
 #include "engine/time/Time.h"
@@ -20,6 +21,15 @@ namespace
 const ShopItemConfig* ClaimItem()
 {
     return ShopManager::instance().GetShopItemConfig("BankedPrestige");
+}
+
+// To the hundredth while the new followers are fewer than those held; past that, in whole percents, shortened as
+// amounts are.
+std::string ShareOf(const BigInteger& part, const BigInteger& whole)
+{
+    if (part < whole)
+        return StringUtil::FormatDecimal(BigIntegerUtil::CalculatePercent(part, whole, 2));
+    return BigIntegerUtil::Abbreviate(part * 100 / whole);
 }
 
 // The item's reward has paid the bank out by now.
@@ -74,29 +84,33 @@ void RetirementDialog::Populate()
                                                                                       claim->GetCurrentResourceCost()));
 }
 
+// The followers held are worth what the new ones are worth, so the sum that the card will show is named too.
 std::string RetirementDialog::DescribeBonus() const
 {
-    using Amounts = BigIntegerUtil;
-    std::string followers =
-        Localize("RetirementDialog_NewFollowers", {{"count", Amounts::Abbreviate(m_bankedPrestige)}});
+    std::vector<std::string> lines{
+        Localize("RetirementDialog_NewFollowers", {{"count", BigIntegerUtil::Abbreviate(m_bankedPrestige)}}),
+        DescribeFollowerBonus("RetirementDialog_FollowerBonus", m_bankedPrestige)};
     if (const BigInteger owned = ResourceManager::instance().GetResource(ResourceType::PRESTIGE); owned > 0)
-        followers += fmt::format(" (+{:.7g}%)", Amounts::CalculatePercent(m_bankedPrestige, owned, 2));
+    {
+        lines.front() += " (+" + ShareOf(m_bankedPrestige, owned) + "%)";
+        lines.push_back(DescribeFollowerBonus("RetirementDialog_AllFollowersBonus", owned + m_bankedPrestige));
+    }
     const std::string points = std::to_string(EndorsementManager::instance().potentialPoints);
-    return Strings::Join({followers, DescribeFollowerBonus(),
-                          Localize("RetirementDialog_EndorsementPoints_influencer", {{"points", points}})},
-                         "\n");
+    lines.push_back(Localize("RetirementDialog_EndorsementPoints_influencer", {{"points", points}}));
+    return Strings::Join(lines, "\n");
 }
 
 // A retirement takes back the run's upgrades, which raise what a follower is worth; keeping going keeps them.
-std::string RetirementDialog::DescribeFollowerBonus() const
+std::string RetirementDialog::DescribeFollowerBonus(const std::string& key, const BigInteger& followers)
 {
-    const BigInteger retired = RetirementManager::GetIncomeBonusPercentAfterRetiring(m_bankedPrestige);
-    const BigInteger kept = RetirementManager::GetIncomeBonusPercent(m_bankedPrestige);
-    const std::string bonus = BigIntegerUtil::Abbreviate(retired);
+    const BigInteger retired = RetirementManager::GetIncomeBonusPercentAfterRetiring(followers);
+    const BigInteger kept = RetirementManager::GetIncomeBonusPercent(followers);
+    Replacements values{{"bonus", BigIntegerUtil::Abbreviate(retired)},
+                        {"prestige", BigIntegerUtil::Abbreviate(followers)}};
     if (kept == retired)
-        return Localize("RetirementDialog_FollowerBonus", {{"bonus", bonus}});
-    return Localize("RetirementDialog_FollowerBonusUpgraded",
-                    {{"bonus", bonus}, {"upgraded", BigIntegerUtil::Abbreviate(kept)}});
+        return Localize(key, values);
+    values.emplace_back("upgraded", BigIntegerUtil::Abbreviate(kept));
+    return Localize(key + "Upgraded", values);
 }
 
 void RetirementDialog::OnResetClick()

@@ -18,7 +18,7 @@ private:
 
     void Populate();
     std::string DescribeBonus() const;
-    std::string DescribeFollowerBonus() const;
+    static std::string DescribeFollowerBonus(const std::string& key, const BigInteger& followers);
     void OnResetClick();
     void OnClaimClick();
 

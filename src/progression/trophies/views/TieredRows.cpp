@@ -23,8 +23,7 @@ bool ComesFirst(const TieredRows::Row& a, const TieredRows::Row& b)
 void TieredRows::ShowProgress(ProgressBarBehaviour& bar, const TieredEntry& entry)
 {
     const BigInteger& progress = entry.IsCompleted() ? entry.required : entry.progress;
-    const std::string text =
-        fmt::format("{} / {}", BigIntegerUtil::Abbreviate(progress), BigIntegerUtil::Abbreviate(entry.required));
+    const std::string text = fmt::format("{} / {}", entry.FormatCount(progress), entry.FormatCount(entry.required));
     bar.textFormatter = [text](const ProgressBarBehaviour&) { return text; };
     bar.SetMaxValue(100);
     bar.SetCurrentValue(entry.IsCompleted() ? 100 : BigIntegerUtil::CalculatePercent(progress, entry.required, 2));
