@@ -137,6 +137,38 @@ void Mixer::SetPaused(bool paused)
         device->SetPaused(paused);
 }
 
+namespace
+{
+// A device that hears nothing, for a decoder that needs one to be open.
+bool OpenSilentDevice()
+{
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    const bool open = Mix_OpenAudioDevice(SAMPLE_RATE, AUDIO_S16SYS, 2, BUFFER_SAMPLES, nullptr, 0) == 0;
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    return open;
+}
+
+void CloseSilentDevice()
+{
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+}
+
+std::string Mixer::WhyUndecodable(const Asset& clip)
+{
+    const bool borrowed = Mix_QuerySpec(nullptr, nullptr, nullptr) == 0;
+    if (borrowed && !OpenSilentDevice())
+        return fmt::format("no decoder can be opened: {}", Mix_GetError());
+    Mix_Chunk* chunk = Mix_LoadWAV(clip.file.c_str());
+    const std::string why = chunk ? "" : Mix_GetError();
+    if (chunk)
+        Mix_FreeChunk(chunk);
+    if (borrowed)
+        CloseSilentDevice();
+    return why;
+}
+
 void Mixer::Shutdown()
 {
     device.reset();
