@@ -65,7 +65,8 @@ std::string TableOf(std::string_view replaced)
 }
 
 void ReadVariant(const ExperimentConfig& experiment, const ExperimentVariantConfig& variant,
-                 const std::string& replaced, const std::string& replacement, std::map<std::string, std::string>& tables)
+                 const std::string& replaced, const std::string& replacement,
+                 std::map<std::string, std::string>& tables)
 {
     const std::string file = replacement.substr(replacement.rfind('/') + 1);
     if (const std::string table = TableOf(replaced); !table.empty())
@@ -186,8 +187,7 @@ void ContentFiles::CheckPicturesAndSounds(const fs::path& folder)
 
 void ContentFiles::RefuseUntaken(const fs::path& folder, const std::map<std::string, std::string>& variantTables)
 {
-    std::set<std::string> taken{"environment", std::string(TEXTS), std::string(SPRITES), "puppet_rig",
-                                "puppet_skins"};
+    std::set<std::string> taken{"environment", std::string(TEXTS), std::string(SPRITES), "puppet_rig", "puppet_skins"};
     for (const std::string& read : ConfigManager::instance().FilesRead())
         taken.insert(Strings::ToLower(read.substr(read.rfind('/') + 1)));
     for (const auto& [stem, table] : variantTables)
@@ -196,7 +196,8 @@ void ContentFiles::RefuseUntaken(const fs::path& folder, const std::map<std::str
         if (const std::string extension = ExtensionOf(file); TEXT_EXTENSIONS.contains(extension))
         {
             if (!taken.contains(StemOf(file)))
-                Log::Error("The file {} is read by nothing in the game: no loader takes its name.", Named(file, folder));
+                Log::Error("The file {} is read by nothing in the game: no loader takes its name.",
+                           Named(file, folder));
         }
         else if (!INDEXED_EXTENSIONS.contains(extension))
             Log::Error("The file {} is of a kind that the game does not read.", Named(file, folder));
