@@ -113,7 +113,7 @@ void CompileTemplates(const std::filesystem::path& folder)
 }
 
 // Each file that the loaders take, also those that only some play opens, and each that a variant puts in the place of
-// one of them.
+// one of them; then the files that no loader reads as a record, and last whatever nothing took.
 void ReadEveryFile(const std::filesystem::path& folder)
 {
     for (const auto& [name, file] : Registry<ConfigFile>::All())
