@@ -160,8 +160,12 @@ std::string Mixer::WhyUndecodable(const Asset& clip)
     const bool borrowed = Mix_QuerySpec(nullptr, nullptr, nullptr) == 0;
     if (borrowed && !OpenSilentDevice())
         return fmt::format("no decoder can be opened: {}", Mix_GetError());
-    Mix_Chunk* chunk = Mix_LoadWAV(clip.file.c_str());
+    // The decoder leaves the file open when it fails on its first bytes, so it is closed here.
+    SDL_RWops* file = SDL_RWFromFile(clip.file.c_str(), "rb");
+    Mix_Chunk* chunk = file ? Mix_LoadWAV_RW(file, 0) : nullptr;
     const std::string why = chunk ? "" : Mix_GetError();
+    if (file)
+        SDL_RWclose(file);
     if (chunk)
         Mix_FreeChunk(chunk);
     if (borrowed)
