@@ -1,9 +1,11 @@
 #include "app/ContentCheck.h"
+#include "app/ContentCheckFiles.h"
 
 #include "app/Game.h"
 #include "core/config/ConfigManager.h"
 #include "core/lifecycle/GameManager.h"
 #include "engine/Engine.h"
+#include "engine/animation/PuppetRig.h"
 #include "engine/base/Signal.h"
 #include "engine/json/Json.h"
 #include "engine/quick/Stage.h"
@@ -110,18 +112,35 @@ void CompileTemplates(const std::filesystem::path& folder)
                            error.description().toStdString());
 }
 
-// Each file that the loaders take, also those that only some play opens.
-void ReadEveryConfig()
+// Each file that the loaders take, also those that only some play opens, and each that a variant puts in the place of
+// one of them; then the files that no loader reads as a record, and last whatever nothing took.
+void ReadEveryFile(const std::filesystem::path& folder)
 {
     for (const auto& [name, file] : Registry<ConfigFile>::All())
         if (!WasRead(name))
             file.read(file.directory, file.key);
     ReadUpgradeLists(ConfigManager::GetConfig<UpgradesConfig>("config", "upgrades", true));
     ReadEventWorlds();
+    PuppetRig::Shared();
+    const std::map<std::string, std::string> variantTables = ContentFiles::ReadVariants();
+    ContentFiles::CheckTables(folder, variantTables);
+    CompileTemplates(folder);
+    ContentFiles::CheckPicturesAndSounds(folder);
+    ContentFiles::RefuseUntaken(folder, variantTables);
+}
+
+// A file that several loaders read is refused by each.
+std::vector<std::string> EachOnce(const std::vector<std::string>& errors)
+{
+    std::vector<std::string> once;
+    for (const std::string& error : errors)
+        if (std::ranges::count(once, error) == 0)
+            once.push_back(error);
+    return once;
 }
 }
 
-std::vector<std::string> CheckContent(const std::filesystem::path& folder, std::vector<std::string>* filesRead)
+std::vector<std::string> CheckContent(const std::filesystem::path& folder)
 {
     const TemporaryFolder scratch;
     ErrorLog log;
@@ -137,13 +156,10 @@ std::vector<std::string> CheckContent(const std::filesystem::path& folder, std::
         engine.Step(FRAME_SECONDS);
     if (log.errors.empty() && !GameManager::IsReady())
         log.errors.push_back("The game does not become ready on this content.");
-    ReadEveryConfig();
-    CompileTemplates(folder);
-    if (filesRead)
-        *filesRead = ConfigManager::instance().FilesRead();
+    ReadEveryFile(folder);
     Engine::Quit();
     while (!engine.HasQuit())
         engine.Step(FRAME_SECONDS);
-    return log.errors;
+    return EachOnce(log.errors);
 }
 }

@@ -8,8 +8,8 @@ namespace landslide
 {
 // Starts the game with no display on a folder of content, whose files replace the built-in ones of the same names as
 // downloaded ones do, with nothing fetched, and reads what every event world names too. Gives the errors that this
-// logs: what the game cannot read, or finds missing. Every file that the loaders take is read, each in the main game
-// and in every event world that names it; filesRead, when given, gets them as "directory/key".
-std::vector<std::string> CheckContent(const std::filesystem::path& folder,
-                                      std::vector<std::string>* filesRead = nullptr);
+// logs, each once: what the game cannot read, or finds missing. Every file that a version may carry is read as the game
+// reads it: each record in the main game, in every event world and in every variant of an experiment that names it,
+// the text and sprite tables, templates, pictures and sounds. A file that nothing takes is refused by name.
+std::vector<std::string> CheckContent(const std::filesystem::path& folder);
 }

@@ -57,8 +57,9 @@ public:
 
     // As the text constructor, for optional fields in which empty text means zero.
     static BigInteger ParseOrZero(std::string_view digits);
-    // How many digits the decimal or scientific text would make, found without building the number, so that a reader
-    // can refuse a short text of a long number for no more than reading it. Text that does not read counts its digits.
+    // How many digits building the decimal or scientific text costs, found without building the number, so that a
+    // reader can refuse a short text of a long number for no more than reading it: the digits that it would make, or
+    // its length where that is more, as building reads every character. Text that does not read counts its digits.
     static std::size_t DigitsOf(std::string_view digits);
 
     bool IsZero() const { return m_digits.Count() == 0; }

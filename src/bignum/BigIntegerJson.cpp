@@ -56,7 +56,7 @@ void ReadJson(const boost::json::value& json, BigInteger& value)
     else if (const auto* text = json.if_string())
         ReadText({text->data(), text->size()}, value);
     else
-        throw std::runtime_error("A big integer must be written as a JSON string.");
+        throw std::runtime_error("a big integer must be written as a JSON string");
 }
 
 void ReadCheckedJson(const boost::json::value& json, BigInteger& value)

@@ -165,7 +165,8 @@ BigInteger BigInteger::ParseOrZero(std::string_view digits)
     return digits.empty() ? BigInteger() : BigInteger(digits);
 }
 
-// As read by the constructor: "+" anywhere is ignored, and an exponent that does not read counts as 0.
+// As read by the constructor: "+" anywhere is ignored, and an exponent that does not read counts as 0. Building reads
+// every character, leading zeros and the exponent's own too, so a text costs at least its length.
 std::size_t BigInteger::DigitsOf(std::string_view digits)
 {
     const std::size_t letter = digits.find_first_of("eE");
@@ -187,10 +188,9 @@ std::size_t BigInteger::DigitsOf(std::string_view digits)
             significant += significant > 0 || c != '0';
             decimals += point;
         }
-    if (letter == std::string_view::npos)
-        return static_cast<std::size_t>(significant);
-    const std::int64_t made = significant - decimals + (negative ? -exponent : exponent);
-    return significant > 0 && made > 0 ? static_cast<std::size_t>(made) : 0;
+    const std::int64_t made =
+        letter == std::string_view::npos ? significant : significant - decimals + (negative ? -exponent : exponent);
+    return std::max(significant > 0 && made > 0 ? static_cast<std::size_t>(made) : 0, digits.size());
 }
 
 BigInteger BigInteger::Construct(std::string_view digits, int radix)
@@ -200,6 +200,9 @@ BigInteger BigInteger::Construct(std::string_view digits, int radix)
     BigInteger result;
     result.m_negative = digits.front() == '-';
     digits.remove_prefix(result.m_negative);
+    // Leading zeros add nothing, and each would lengthen every step of the sum below.
+    if (!digits.empty())
+        digits.remove_prefix(std::min(digits.find_first_not_of('0'), digits.size() - 1));
 
     // The odd digits go first, so that every later chunk scales the value by the same factor.
     const Chunk chunk(radix);

@@ -72,7 +72,7 @@ Task SessionManager::LoadUser(bool sendRequest)
 
 Task SessionManager::DisplayUnreadableSaveAlert(std::string reason)
 {
-    Log::Error("The saved game cannot be read, as {}; it is left as it is.", reason);
+    Log::Error("The saved game cannot be read, as {}; it is left as it is.", Strings::AsClause(reason));
     co_await DisplayRestartAlert(UNREADABLE_SAVE_ALERT);
 }
 

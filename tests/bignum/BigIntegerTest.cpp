@@ -4,6 +4,7 @@
 #include <boost/json.hpp>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <limits>
 
@@ -143,18 +144,37 @@ TEST(BigInteger, RejectsMalformedTextAndHugeExponents)
     EXPECT_EQ(ErrorOfReading<BigInteger::FormatError>("1.2.3E+4"), "Float portion is incorrect: 1.2.3e+4");
 }
 
-// Counted from the text alone, so that a short text of a long number is refused for what reading the text costs.
-TEST(BigInteger, TheDigitsThatATextMakesAreCountedWithoutBuildingIt)
+// Counted from the text alone, so that a short text of a long number is refused for what reading the text costs, and a
+// long text of a short number for the characters that building it reads.
+TEST(BigInteger, TheDigitsThatATextCostsAreCountedWithoutBuildingIt)
 {
-    for (const char* text : {"007", "-2500", "1.5e3", "1E6", "2.5e+2", "-1.25e2", "15e-1", "10e-1", "1.50e3", "0.05e3",
-                             "1.e2", ".5e1", "9.99e299", "1e299", "+5e0", "123456789012345678901234567890"})
-        EXPECT_EQ(BigInteger::DigitsOf(text), BigInteger::Abs(BigInteger(text)).ToString().size()) << text;
-    const std::pair<const char*, std::size_t> beyond[] = {
-        {"9e99999", 100000}, {"1e-100000", 0}, {"5e-1", 0}, {"0e99999", 0}, {"0", 0}};
+    for (const char* text : {"1.5e3", "1E6", "2.5e+2", "-1.25e2", "1.50e3", "0.05e3", "1.e2", ".5e1", "9.99e299",
+                             "1e299", "+5e0", "123456789012345678901234567890"})
+        EXPECT_EQ(BigInteger::DigitsOf(text),
+                  std::max(BigInteger::Abs(BigInteger(text)).ToString().size(), std::string_view(text).size()))
+            << text;
+    const std::pair<std::string, std::size_t> beyond[] = {{"9e99999", 100000},
+                                                          {"1e-100000", 9},
+                                                          {"5e-1", 4},
+                                                          {"0e99999", 7},
+                                                          {"0", 1},
+                                                          {"007", 3},
+                                                          {std::string(2'000'000, '0') + "5", 2'000'001},
+                                                          {"1e" + std::string(900'000, '0') + "5", 900'003}};
     for (const auto& [text, digits] : beyond)
-        EXPECT_EQ(BigInteger::DigitsOf(text), digits) << text;
+        EXPECT_EQ(BigInteger::DigitsOf(text), digits) << text.substr(0, 20);
     EXPECT_GT(BigInteger::DigitsOf("1e999999999999999999999999"), 100000);
     EXPECT_EQ(BigInteger("0e99999"), 0);
+}
+
+// Leading zeros are read once: building 2 million of them took seconds, each lengthening every step of the sum.
+TEST(BigInteger, LeadingZerosCostOnlyTheirReading)
+{
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(BigInteger(std::string(2'000'000, '0') + "1234567890123"), BigInteger("1234567890123"));
+    EXPECT_EQ(BigInteger("-" + std::string(2'000'000, '0')), 0);
+    EXPECT_EQ(BigInteger("000"), 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
 }
 
 // Long numbers take the division by a power of ten, and those next to one test where their digits are cut.

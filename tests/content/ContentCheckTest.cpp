@@ -1,38 +1,97 @@
 #include "app/ContentCheck.h"
+#include "engine/base/Strings.h"
 #include "engine/resources/Assets.h"
 #include "engine/storage/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <set>
 
 namespace landslide
 {
 namespace
 {
+namespace fs = std::filesystem;
 using testing::Contains;
 using testing::HasSubstr;
 
-// The record files of the shipped content, as "directory/key". The environment is read before the game starts.
-std::vector<std::string> ShippedRecordFiles()
+void Write(const fs::path& file, std::string_view text)
 {
-    const std::filesystem::path data = Assets::ShippedRoot() / "data";
-    std::vector<std::string> files;
-    for (const char* folder : {"config", "quality", "users"})
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(data / folder))
-            if (entry.path().extension() == ".json" && entry.path().stem() != "environment")
-                files.push_back(std::filesystem::relative(entry.path(), data).replace_extension().generic_string());
-    return files;
+    fs::create_directories(file.parent_path());
+    std::ofstream(file) << text;
+}
+
+// A version of every file that the shipped content holds, of each kind: records, tables, a template, a picture and a
+// sound. The local backend's own files are the install's, which no version replaces.
+void CopyShippedContent(const fs::path& folder)
+{
+    const fs::path shipped = Assets::ShippedRoot();
+    for (const auto& entry : fs::recursive_directory_iterator(shipped / "data"))
+        if (entry.is_regular_file() && !fs::relative(entry.path(), shipped).string().starts_with("data/backend"))
+        {
+            fs::create_directories((folder / fs::relative(entry.path(), shipped)).parent_path());
+            fs::copy_file(entry.path(), folder / fs::relative(entry.path(), shipped));
+        }
+    for (const char* file : {"views/tutorials/narrators/country_narrator.qml", "sprites/interface/icon_account.svg",
+                             "audio/sfx_click.ogg"})
+        fs::copy_file(shipped / file, folder / fs::path(file).filename());
 }
 }
 
-// A file that no loader of the check reads would be packed and signed unread, and stop the first player it reaches.
-TEST(ContentCheckTest, EveryShippedRecordFileIsRead)
+// A file that the check does not read would be packed and signed unread, and stop the first player it reaches; the
+// check refuses each file that nothing takes, so a version of all that is shipped must pass whole.
+TEST(ContentCheckTest, EveryFileThatAVersionMayCarryIsRead)
 {
-    std::vector<std::string> read;
-    EXPECT_THAT(CheckContent(TemporaryFolder().path(), &read), testing::IsEmpty());
-    for (const std::string& file : ShippedRecordFiles())
-        EXPECT_THAT(read, Contains(file)) << "the check does not read " << file;
+    const TemporaryFolder folder;
+    CopyShippedContent(folder.path());
+    EXPECT_THAT(CheckContent(folder.path()), testing::IsEmpty());
+}
+
+// Each was signed once: the players got every text as its key, a variant that failed at every start, or a file that
+// nothing reads.
+TEST(ContentCheckTest, EveryFileOfAVersionIsReadAsTheGameReadsIt)
+{
+    const TemporaryFolder folder;
+    const fs::path bundle = folder.path() / "default_data";
+    const std::string investments = Asset::FromFile(Assets::ShippedRoot() / "data/config/investments.json").Read();
+    Write(bundle / "Localization.csv", "Key,English\n");
+    Write(bundle / "Sprites.csv", Asset::FromFile(Assets::ShippedRoot() / "data/tables/Sprites.csv").Read() +
+                                      "game_news_brownies,picture_of_brownies\n");
+    Write(bundle / "investmnets.json", investments);
+    Write(bundle / "rivals.json", "[]");
+    Write(bundle / "music_city.wav", "RIFF");
+    Write(bundle / "icon_broken.svg", "<svg");
+    Write(bundle / "sfx_broken.ogg", "no sound");
+    Write(bundle / "investments_garbage.json", "{{{{");
+    Write(bundle / "investments_shapeless.json", R"({"investments": "lots"})");
+    Write(bundle / "investments_negative.json", Strings::Replace(investments, R"("cost": "5")", R"("cost": "-5")"));
+    Write(bundle / "experiments.json", R"({"experiments": [{"name": "price", "variants": [
+        {"name": "Default", "isDefault": true},
+        {"name": "Garbage", "replacementAssetPaths": {"investments": "investments_garbage"}},
+        {"name": "Shapeless", "replacementAssetPaths": {"investments": "investments_shapeless"}},
+        {"name": "Negative", "replacementAssetPaths": {"investments": "investments_negative"}},
+        {"name": "Missing", "replacementAssetPaths": {"investments": "investments_missing", "Sprites": "sprites_b"}},
+        {"name": "Misspelt", "replacementAssetPaths": {"investmnets": "investments_negative"}}]}]})");
+    const std::vector<std::string> errors = CheckContent(folder.path());
+    for (const char* named : {
+             "The text table default_data/Localization.csv lacks ",
+             "The sprite table default_data/Sprites.csv names pictures that neither the version nor the game holds: "
+             "picture_of_brownies.",
+             "The file default_data/investmnets.json is read by nothing in the game",
+             "The file default_data/rivals.json is read by nothing in the game",
+             "The file default_data/music_city.wav is of a kind that the game does not read.",
+             "The picture default_data/icon_broken.svg cannot be read",
+             "The sound default_data/sfx_broken.ogg cannot be decoded",
+             "Failed to deserialize config investments_garbage",
+             "Failed to deserialize config investments_shapeless",
+             R"(Failed to deserialize config investments_negative: investments: cost is "-5")",
+             "Failed to load config investments_missing",
+             "A variant puts sprites_b in place of the sprites table, and the version does not hold it.",
+             "The variant Misspelt of the experiment price replaces investmnets, which the game never loads.",
+         })
+        EXPECT_THAT(errors, Contains(HasSubstr(named))) << named;
+    EXPECT_EQ(std::set(errors.begin(), errors.end()).size(), errors.size()) << "a refusal is told twice";
 }
 
 // Of each kind that the boot of a new game does not open: files that only some play reads, and the event worlds'.

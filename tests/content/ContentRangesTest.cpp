@@ -125,6 +125,27 @@ TEST(ContentRangesTest, AValueThatNoPlayCanMeanIsRefusedByName)
         {"trophies",
          [](Json& content) { content.at("trophyItems").at(0).at("objectives").at(1).at("bigInt") = "1e301"; },
          R"(config trophies: trophyItems: The bigInt of an objective is "1e301"; it is a whole number from 0)"},
+        // No pay below 0, nor a level or a period that no play reaches.
+        {"candidates",
+         [](Json& content) { content.at("milestones").at(0).at("rewards").at(0).at("parameters").at("count") = -5; },
+         "config candidates: milestones: rewards: The count of a reward is -5; it is 0 or more"},
+        {"contracts", [](Json& content)
+         { content.at("contractItems").at(0).at("rewards").at(0).at("parameters").at("resourceAmount") = "-100000"; },
+         R"(config contracts: contractItems: rewards: The resourceAmount of a reward is "-100000"; it is 0 or more)"},
+        {"crafting",
+         [](Json& content) { content.at("recipes").at(3).at("rewards").at(0).at("parameters").at("count") = -1; },
+         "config crafting: recipes: rewards: The count of a reward is -1; it is 0 or more"},
+        {"contracts", [](Json& content) { content.at("contractsUnlockLevel") = -3; },
+         "config contracts: contractsUnlockLevel is -3; it is from 0 to 1000"},
+        {"banks", [](Json& content) { content.at("accounts").at(0).at("levelToUnlock") = 5000; },
+         "config banks: accounts: levelToUnlock is 5000; it is from 0 to 1000"},
+        {"spells", [](Json& content) { content.at(0).at("duration") = -30; },
+         "config spells: duration is -30; it is a whole number of seconds above 0"},
+        {"endorsements", [](Json& content) { content.at("pointsMax") = -1; },
+         "config endorsements: pointsMax is -1; it is 0 or more"},
+        // Building a number reads each of its characters, its leading zeros too.
+        {"investments", [&](Json& content) { investment(content).at("cost") = std::string(2'000'000, '0') + "5"; },
+         R"(config investments: investments: cost is "00000)"},
     };
     for (const Change& change : CHANGES)
         EXPECT_THAT(CheckChanged(change), testing::Contains(HasSubstr(change.says))) << change.says;

@@ -28,6 +28,20 @@ TEST(CsvTest, QuotedCellsHoldAnything)
     EXPECT_EQ(ReadCsv("a,\"one, \"\"two\"\"\nthree\"\r\n\nb,line\\nbreak\nc,"), expected);
 }
 
+// A reason told inside a refusal reads as part of its sentence, whether it was written as a sentence or a clause.
+TEST(ClauseTest, AReasonStandsInsideASentence)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"A big integer must be written as a JSON string.", "a big integer must be written as a JSON string"},
+        {"JSON is incomplete.", "JSON is incomplete"},
+        {"it holds nothing", "it holds nothing"},
+        {"It waits...", "it waits..."},
+        {"", ""},
+    };
+    for (const auto& [sentence, clause] : cases)
+        EXPECT_EQ(Strings::AsClause(sentence), clause);
+}
+
 TEST(CommandLineTest, ReadsBothFormsAndRefusesTheUnknown)
 {
     const auto parse = [](std::vector<std::string> words)

@@ -96,7 +96,7 @@ TEST_F(RulesTest, AnUnpayableRewardIsToldWhy)
         {R"({"type": "Item", "parameters": {}})", "the reward names no item"},
         {R"({"type": "Resource", "parameters": {"resourceType": "Premium", "resourceAmount": 5}})",
          "resourceAmount is a JSON number; amounts are written as text, such as \"5\""},
-        {R"({"type": "Resource", "parameters": {"resourceType": "Premium", "resourceAmount": "-5"}})",
+        {R"({"type": "Resource", "parameters": {"resourceType": "Premium", "resourceAmount": "0"}})",
          "not a whole number above zero"},
     };
     for (const auto& [reward, why] : cases)

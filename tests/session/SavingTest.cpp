@@ -185,6 +185,7 @@ TEST_F(SavingTest, AModelThatCannotBeReadIsNeverOverwritten)
          {std::pair<std::string, std::string>{R"({"counters": {"pies": )", "as it is not whole JSON (incomplete JSON)"},
           {R"({"counters": [1]})", "as counters: expected an object, found [1]"},
           {"null", "as it holds no campaign"},
+          {R"({"resources": {"Points": 5}})", "as resources: a big integer must be written as a JSON string"},
           {"", "as it holds nothing"},
           {" { } ", "as it holds nothing"},
           // Its text could not write out the digits, so no build of the game wrote it.

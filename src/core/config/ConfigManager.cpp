@@ -21,6 +21,7 @@ const std::any& ConfigManager::Read(std::string_view directory, std::string_view
                                     std::any (*parse)(const Json&))
 {
     std::any& record = m_cache[directory][key];
+    m_parsers[directory][key] = parse;
     if (!record.has_value())
         record = ReadUncached(directory, key, suppressError, parse);
     return record;
@@ -47,6 +48,18 @@ std::vector<std::string> ConfigManager::FilesRead() const
         for (const auto& [key, record] : records)
             files.push_back(fmt::format("{}/{}", directory, key));
     return files;
+}
+
+bool ConfigManager::ReadInPlaceOf(std::string_view key, std::string_view replacement)
+{
+    for (const auto& [directory, parsers] : m_parsers)
+        if (const auto* parse = parsers.Find(key))
+        {
+            const std::string read = directory;
+            Read(read, replacement, false, *parse);
+            return true;
+        }
+    return false;
 }
 
 bool ConfigManager::TryParse(const Asset& text, std::string_view key, std::any (*parse)(const Json&), std::any& record)

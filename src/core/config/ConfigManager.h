@@ -33,6 +33,9 @@ public:
 
     // Every file that was read, as "directory/key", whether or not it was found and read as its record.
     std::vector<std::string> FilesRead() const;
+    // Reads the file named replacement as the record of the file named key that was read, as an experiment's variant
+    // is read in its place. False when no file of that name has been read.
+    bool ReadInPlaceOf(std::string_view key, std::string_view replacement);
 
 private:
     template<class T>
@@ -48,6 +51,7 @@ private:
     static bool TryParse(const Asset& text, std::string_view key, std::any (*parse)(const Json&), std::any& record);
 
     StringMap<StringMap<std::any>> m_cache;
+    StringMap<StringMap<std::any (*)(const Json&)>> m_parsers;
 };
 
 // A file that a loader reads as its record. Each area registers every one of its own, also those that a boot does not

@@ -33,6 +33,7 @@ constexpr Range<std::optional<BigInteger>> OPTIONAL_AMOUNT{
     IsOptionalAmount, "a whole number from 0, of at most 300 digits", IsAmountWritten};
 constexpr Range<BigInteger> POSITIVE_AMOUNT{IsPositiveAmount, "a whole number from 1, of at most 300 digits",
                                             IsAmountWritten};
+constexpr Range<int> WHOLE_SECONDS{[](const int& seconds) { return seconds > 0; }, "a whole number of seconds above 0"};
 constexpr Range<float> SECONDS{[](const float& seconds) { return std::isfinite(seconds) && seconds > 0; },
                                "a number of seconds above 0"};
 }

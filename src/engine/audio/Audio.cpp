@@ -137,6 +137,42 @@ void Mixer::SetPaused(bool paused)
         device->SetPaused(paused);
 }
 
+namespace
+{
+// A device that hears nothing, for a decoder that needs one to be open.
+bool OpenSilentDevice()
+{
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    const bool open = Mix_OpenAudioDevice(SAMPLE_RATE, AUDIO_S16SYS, 2, BUFFER_SAMPLES, nullptr, 0) == 0;
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    return open;
+}
+
+void CloseSilentDevice()
+{
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+}
+
+std::string Mixer::WhyUndecodable(const Asset& clip)
+{
+    const bool borrowed = Mix_QuerySpec(nullptr, nullptr, nullptr) == 0;
+    if (borrowed && !OpenSilentDevice())
+        return fmt::format("no decoder can be opened: {}", Mix_GetError());
+    // The decoder leaves the file open when it fails on its first bytes, so it is closed here.
+    SDL_RWops* file = SDL_RWFromFile(clip.file.c_str(), "rb");
+    Mix_Chunk* chunk = file ? Mix_LoadWAV_RW(file, 0) : nullptr;
+    const std::string why = chunk ? "" : Mix_GetError();
+    if (file)
+        SDL_RWclose(file);
+    if (chunk)
+        Mix_FreeChunk(chunk);
+    if (borrowed)
+        CloseSilentDevice();
+    return why;
+}
+
 void Mixer::Shutdown()
 {
     device.reset();

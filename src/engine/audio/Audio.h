@@ -22,6 +22,8 @@ float GetVolume(std::string_view parameter);
 
 // For the main loop.
 void SetPaused(bool paused);
+// Why the clip cannot be decoded as play decodes it, or nothing; told with or without a sound device.
+std::string WhyUndecodable(const Asset& clip);
 void Shutdown();
 }
 

@@ -24,6 +24,16 @@ char LowerAscii(char letter)
 }
 }
 
+std::string AsClause(std::string_view sentence)
+{
+    std::string clause(sentence.ends_with('.') && !sentence.ends_with("..") ? sentence.substr(0, sentence.size() - 1)
+                                                                            : sentence);
+    const bool capitalWord = clause.size() > 1 && std::isupper(static_cast<unsigned char>(clause[1]));
+    if (!clause.empty() && !capitalWord)
+        clause[0] = LowerAscii(clause[0]);
+    return clause;
+}
+
 std::string ToLower(std::string_view text)
 {
     if (!IsAscii(text))

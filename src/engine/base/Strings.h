@@ -18,6 +18,10 @@ std::string Replace(std::string_view text, std::string_view from, std::string_vi
 std::vector<std::string> Split(std::string_view text, char separator);
 std::string Join(const std::vector<std::string>& parts, std::string_view separator);
 
+// A sentence made a clause to stand inside another: without its closing stop, and its first letter in lower case
+// unless it begins a word in capitals ("JSON").
+std::string AsClause(std::string_view sentence);
+
 // Counted in characters, so that a cut never splits one.
 std::size_t Length(std::string_view text);
 std::string_view Left(std::string_view text, std::size_t characters);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/config/ContentRanges.h"
 #include "economy/effects/EffectConfig.h"
 #include "rules/prerequisites/Prerequisites.h"
 
@@ -40,4 +41,9 @@ struct SpellConfig
 BOOST_DESCRIBE_STRUCT(SpellConfig, (),
                       (name, type, group, investmentName, rewardTextKey, duration, cooldown, maxStacks, prereqs,
                        effects))
+inline auto RangesOf(const SpellConfig*)
+{
+    using namespace ContentRanges;
+    return std::tuple{InRange(&SpellConfig::duration, WHOLE_SECONDS), InRange(&SpellConfig::cooldown, COUNT)};
+}
 }

@@ -104,7 +104,7 @@ void UserEventManager::LoadEventUserModel(const std::string& scheduleName, const
         return;
     }
     Log::Error("The saved world of event {} cannot be read, as {}; it will be kept under another key.", scheduleName,
-               unreachable.empty() ? fault : unreachable + ", which no play reaches");
+               Strings::AsClause(unreachable.empty() ? fault : unreachable + ", which no play reaches"));
     m_unreadableModels[scheduleName] = text;
 }
 

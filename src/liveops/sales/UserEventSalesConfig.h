@@ -161,4 +161,10 @@ struct UserEventSalesButtonConfig
     Prerequisites prereqs;
 };
 BOOST_DESCRIBE_STRUCT(UserEventSalesButtonConfig, (), (levelToShow, levelToUnlock, gameMode, prereqs))
+inline auto RangesOf(const UserEventSalesButtonConfig*)
+{
+    using ContentRanges::LEVEL;
+    return std::tuple{InRange(&UserEventSalesButtonConfig::levelToShow, LEVEL),
+                      InRange(&UserEventSalesButtonConfig::levelToUnlock, LEVEL)};
+}
 }

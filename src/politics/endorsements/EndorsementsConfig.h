@@ -54,6 +54,7 @@ inline auto RangesOf(const EndorsementsConfig*)
 {
     using namespace ContentRanges;
     return std::tuple{InRange(&EndorsementsConfig::pointsBase, AMOUNT),
-                      InRange(&EndorsementsConfig::pointsGrowth, AMOUNT)};
+                      InRange(&EndorsementsConfig::pointsGrowth, AMOUNT),
+                      InRange(&EndorsementsConfig::pointsMax, COUNT)};
 }
 }

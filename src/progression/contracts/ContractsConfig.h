@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/config/ContentRanges.h"
 #include "progression/trophies/TrophiesConfig.h"
 #include "rules/prerequisites/Prerequisites.h"
 
@@ -41,4 +42,10 @@ struct ContractsConfig
 };
 BOOST_DESCRIBE_STRUCT(ContractsConfig, (),
                       (contractsUnlockLevel, contractsShowLevel, contractsUpdateInterval, contractItems))
+inline auto RangesOf(const ContractsConfig*)
+{
+    using ContentRanges::LEVEL;
+    return std::tuple{InRange(&ContractsConfig::contractsUnlockLevel, LEVEL),
+                      InRange(&ContractsConfig::contractsShowLevel, LEVEL)};
+}
 }

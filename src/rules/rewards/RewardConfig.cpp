@@ -18,6 +18,27 @@ std::optional<BigInteger> RewardConfig::Amount(std::string_view key) const
     return parameters.contains(key) ? std::optional(BigInteger::ParseOrZero(Text(key))) : std::nullopt;
 }
 
+namespace
+{
+// A number, or a text that reads as one, such as "-5" or "-1e9": a sign before a digit that is not 0.
+bool IsBelowZero(const Json& value)
+{
+    if (value.is_number())
+        return value.to_number<double>() < 0;
+    const std::string_view text = value.is_string() ? std::string_view(value.get_string()) : "";
+    const std::string_view written = text.substr(0, text.find_first_of("eE"));
+    return written.starts_with('-') && written.find_first_of("123456789") != std::string_view::npos &&
+           written.find_first_not_of("-+.0123456789") == std::string_view::npos;
+}
+}
+
+void CheckRecord(const RewardConfig& reward)
+{
+    for (const auto& [key, value] : reward.parameters)
+        if (IsBelowZero(value))
+            detail::RefuseValue(fmt::format("The {} of a reward", std::string_view(key)), value, "0 or more");
+}
+
 int RewardConfig::Number(std::string_view key, int fallback) const
 {
     const Json* value = parameters.if_contains(key);

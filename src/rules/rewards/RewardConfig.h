@@ -40,6 +40,8 @@ struct RewardConfig
     Dictionary parameters;
 };
 BOOST_DESCRIBE_STRUCT(RewardConfig, (), (type, parameters))
+// A reward pays nothing below 0: a count or an amount below it would take from the player what play gave.
+void CheckRecord(const RewardConfig& reward);
 
 using Rewards = std::vector<RewardConfig>;
 }

@@ -68,7 +68,9 @@ BOOST_DESCRIBE_STRUCT(BankAccountConfig, (),
                        levelToShow, minAmountGoldToPurchase, resetHour, iapBundleName, prereqs, deposits))
 inline auto RangesOf(const BankAccountConfig*)
 {
-    return std::tuple{InRange(&BankAccountConfig::limit, ContentRanges::AMOUNT)};
+    using namespace ContentRanges;
+    return std::tuple{InRange(&BankAccountConfig::limit, AMOUNT), InRange(&BankAccountConfig::levelToUnlock, LEVEL),
+                      InRange(&BankAccountConfig::levelToShow, LEVEL)};
 }
 
 struct BanksConfig
