@@ -187,6 +187,8 @@ TEST_F(SavingTest, AModelThatCannotBeReadIsNeverOverwritten)
           {"null", "as it holds no campaign"},
           {"", "as it holds nothing"},
           {" { } ", "as it holds nothing"},
+          {R"({"foo": 1})", "as it holds nothing that the game keeps"},
+          {R"({"resources": {}})", "as it holds nothing that the game keeps"},
           // Its text could not write out the digits, so no build of the game wrote it.
           {R"({"resources": {"Points": "1", "Gold": "9e99999"}})",
            "as resources: its numbers would make more than 49 digits in all"}})
