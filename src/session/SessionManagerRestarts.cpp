@@ -40,6 +40,14 @@ Replacements StorageTroubleTexts(BackendErrorCode code, bool quitting)
             {"remedy", Localize(quitting ? "StorageRemedy_Quitting" : "StorageRemedy_" + cause)}};
 }
 
+// A window shows the play that the reload drops: a speech would stand over the alert and come back after it, and an
+// open window would still show what it held once the campaign is loaded again.
+void DismissWindows()
+{
+    if (DialogManager* dialogs = DialogManager::existing())
+        dialogs->DismissAll();
+}
+
 // An interface that is half built would go on to lift the loading panel, with pages that nothing rebuilds.
 void AbandonRestart()
 {
@@ -52,9 +60,7 @@ Task StopGameAndAlert(std::string alertKey, Replacements replacements, Callback<
 {
     co_await GameManager::Run(&GameManager::PreRestart);
     LogOutsideEditor("Stopped for the alert " + alertKey);
-    // A speech of the play that the reload drops would stand over the alert, and come back after it.
-    if (DialogManager* dialogs = DialogManager::existing())
-        dialogs->DismissPopups();
+    DismissWindows();
     const Ref<AlertDialog> alert = DialogHelper::DisplayAlert(alertKey, replacements, onClose);
     co_await Until([alert] { return !alert || alert->IsClosed(); });
 }
@@ -159,6 +165,7 @@ void SessionManager::RestartSession()
     UserManager::instance().SetUser(nullptr);
     UserManager::instance().SetUserReadOnly(nullptr);
     UserEventManager::instance().ReloadEventUserModelsOnNextInit();
+    DismissWindows();
 
     // A boot or a restart that is under way would go on without a player.
     AbandonRestart();

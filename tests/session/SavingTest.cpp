@@ -3,9 +3,12 @@
 #include "engine/Engine.h"
 #include "engine/storage/Preferences.h"
 #include "politics/candidate/CandidateManager.h"
+#include "session/settings/UserGameSettingsManager.h"
+#include "session/settings/views/GameSettingsDialog.h"
 #include "shop/boxes/GachaBoxManager.h"
 #include "support/FailingDisk.h"
 #include "support/SessionTest.h"
+#include "ui/dialogs/DialogManager.h"
 
 #include <sqlite3.h>
 
@@ -433,7 +436,7 @@ TEST_F(StorageTroubleTest, AtLaunchItIsNoUnreadableSave)
     EXPECT_EQ(Database(file, "").Scalar("SELECT id FROM players"), "elder");
 }
 
-// What the game would write there is lost with the folder, so the player is told while the campaign is still on screen,
+// What the game would write there is lost with the folder, so the player is told at once, before the game is closed,
 // and at each try after it.
 TEST_F(StorageTroubleTest, AFolderDeletedWhileTheGameRunsIsToldAtTheNextSave)
 {
@@ -484,6 +487,27 @@ TEST_F(StorageTroubleTest, PreferencesThatDoNotFitAreToldOncePerFailureAndKeptUn
     Preferences::Open(file);
     EXPECT_EQ(LocalStorage::Get(kept, ""), large + "2");
     EXPECT_EQ(LocalStorage::Get(seen, 0), 2);
+}
+
+// A window shows what it held when it opened: left open across the reload, it would show the play that the save lost,
+// here Swipe navigation turned on, where the campaign loaded again has it off.
+TEST_F(StorageTroubleTest, NoWindowOutlivesTheRestart)
+{
+    LaunchAndSettle();
+    UserGameSettingsManager& settings = UserGameSettingsManager::instance();
+    ASSERT_TRUE(settings.disableSwipe());
+    DialogManager::instance().StackDialog<GameSettingsDialog>();
+    Play(0.4);
+    Tap("GameSettingsDialog/disableSwipeBtn");
+    ASSERT_FALSE(settings.disableSwipe());
+    backend().faults.Fail("UpdateUserData", StorageFull);
+    session().SaveUserImmediately();
+    CloseStorageAlert("StorageFull");
+    WaitUntilReady();
+    Play(1);
+    EXPECT_TRUE(settings.disableSwipe());
+    EXPECT_FALSE(IsShown("GameSettingsDialog"));
+    EXPECT_FALSE(DialogManager::instance().HasActiveDialog());
 }
 
 // The window stays until the player has read that the play since the last save is lost, and closes after.
