@@ -2,6 +2,7 @@
 
 #include "core/diagnostics/BuildManifest.h"
 #include "engine/Engine.h"
+#include "engine/storage/Preferences.h"
 #include "engine/time/Time.h"
 #include "liveops/events/UserEventManager.h"
 #include "session/backend/PlayFabManager.h"
@@ -130,7 +131,12 @@ Task SessionManager::HandlePlayFabError(std::optional<BackendError> error)
     // The save is whole, and the next try may find the trouble gone.
     else if (code == StorageFull || code == StorageReadOnly || code == StorageFolderReadOnly || code == StorageDenied ||
              code == StorageFailure || code == StorageOutdated || code == StorageFolderGone || code == SaveRefused)
+    {
+        // The alert tells of the storage, which refused the preferences too, if they failed: they are no news after it.
+        if (code != StorageOutdated && code != SaveRefused)
+            Preferences::TakeFailure();
         co_await DisplayRestartAlert(STORAGE_TROUBLE_ALERT, StorageTroubleTexts(code, m_quitting));
+    }
     else
         co_await DisplayRestartAlert("ConnectionError");
 }
@@ -166,6 +172,10 @@ void SessionManager::RestartSession()
     UserManager::instance().SetUserReadOnly(nullptr);
     UserEventManager::instance().ReloadEventUserModelsOnNextInit();
     DismissWindows();
+    // Preferences that the storage refused are tried again, as the reload tries the save again; failing again, they are
+    // no news.
+    if (Preferences::Failure())
+        Preferences::Save();
 
     // A boot or a restart that is under way would go on without a player.
     AbandonRestart();

@@ -3,6 +3,8 @@
 #include "engine/Engine.h"
 #include "engine/storage/Preferences.h"
 #include "politics/candidate/CandidateManager.h"
+#include "progression/ascension/AscensionManager.h"
+#include "progression/retirement/RetirementManager.h"
 #include "session/settings/UserGameSettingsManager.h"
 #include "session/settings/views/GameSettingsDialog.h"
 #include "shop/boxes/GachaBoxManager.h"
@@ -508,6 +510,39 @@ TEST_F(StorageTroubleTest, NoWindowOutlivesTheRestart)
     EXPECT_TRUE(settings.disableSwipe());
     EXPECT_FALSE(IsShown("GameSettingsDialog"));
     EXPECT_FALSE(DialogManager::instance().HasActiveDialog());
+}
+
+// A retirement and an ascension write the preferences as they begin, and then their save. On a full disk both fail,
+// and the one alert tells of both: once there is room, the restart writes the preferences too, and no second alert
+// restarts the session again.
+TEST_F(StorageTroubleTest, PreferencesRefusedWithTheSaveOfARetirementOrAnAscensionAreToldOnce)
+{
+    SetContent("data/config/ascension.json", R"({"minEnableLevel": 2, "minUnlockLevel": 4,
+        "firstTimeResourceBonusMultiplier": 10, "requiredLevelBase": 6, "requiredLevelGrowth": 25,
+        "resourceTypesToReset": ["Points", "Prestige"]})");
+    LaunchAndSettle();
+    std::uintmax_t largest = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(DataFolder()))
+        largest = std::max(largest, entry.is_regular_file() ? entry.file_size() : 0);
+    // More than the room that the disk leaves, which the backend's files fit in.
+    const std::uintmax_t room = largest + 1'000'000;
+    LocalStorage::Set("ballast", std::string(room, 'x'));
+    for (const std::function<void()>& leave : {std::function<void()>([] { RetirementManager::instance().Retire(); }),
+                                               std::function<void()>([] { AscensionManager::instance().Ascend(); })})
+    {
+        CandidateManager::instance().GrantLevels(7);
+        Save();
+        const int alerts = CountLogged("Stopped for the alert");
+        std::optional<FullDisk> disk(room);
+        backend().faults.Fail("UpdateUserData", StorageFull);
+        leave();
+        CloseStorageAlert("StorageFull", [&] { disk.reset(); });
+        WaitUntilReady();
+        Play(5);
+        EXPECT_FALSE(IsShown("AlertDialog"));
+        EXPECT_EQ(CountLogged("Stopped for the alert") - alerts, 1);
+        EXPECT_FALSE(Preferences::Failure());
+    }
 }
 
 // The window stays until the player has read that the play since the last save is lost, and closes after.
