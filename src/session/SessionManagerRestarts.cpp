@@ -41,8 +41,8 @@ Replacements StorageTroubleTexts(BackendErrorCode code, bool quitting)
             {"remedy", Localize(quitting ? "StorageRemedy_Quitting" : "StorageRemedy_" + cause)}};
 }
 
-// A window shows the play that the reload drops: a speech would stand over the alert and come back after it, and an
-// open window would still show what it held once the campaign is loaded again.
+// A window shows play that the reload drops: a speech would stand over an alert and come back after it, and any other
+// window would go on showing what it held once the campaign is loaded again.
 void DismissWindows()
 {
     if (DialogManager* dialogs = DialogManager::existing())
