@@ -14,6 +14,8 @@
 #include "session/backend/PlayFabManager.h"
 #include "session/platform/SecurityUtil.h"
 #include "session/user/UserManager.h"
+#include "ui/dialogs/AlertDialog.h"
+#include "ui/dialogs/DialogManager.h"
 
 namespace landslide
 {
@@ -38,6 +40,17 @@ Task AskForTheTime(std::shared_ptr<bool> calendarMoved)
 }
 
 constexpr std::string_view LOADING = "the game is stuck on its loading panel";
+
+// The game stops on an alert when it cannot go on, as on a full disk; that alert, and not the wait, is the reason.
+std::string WhyStuck(std::string_view stuck)
+{
+    const DialogManager* dialogs = DialogManager::existing();
+    const auto* alert = dialogs ? dynamic_cast<const AlertDialog*>(dialogs->TryGetActiveDialog()) : nullptr;
+    if (!alert)
+        return std::string(stuck);
+    return fmt::format("the game stopped on the alert \"{}\": {}", alert->ShownTitle().text(),
+                       alert->alertMessage.text());
+}
 
 BigInteger UpgradesBought()
 {
@@ -98,7 +111,7 @@ void BotRun::StepUntil(const std::function<bool()>& done, std::string_view stuck
     for (int frame = 0; !done(); ++frame)
     {
         if (frame == PATIENCE_FRAMES)
-            throw std::runtime_error(std::string(stuck));
+            throw std::runtime_error(WhyStuck(stuck));
         Engine::Current().Step(1.0 / 60);
     }
 }

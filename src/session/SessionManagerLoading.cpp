@@ -26,6 +26,14 @@ bool HoldsNothing(std::string_view stored)
     return text.empty() || (text.front() == '{' && Strings::Trim(text.substr(1)) == "}");
 }
 
+// Every field at the value of a model that was never played, as `{"foo": 1}` reads: the game never writes one, since a
+// new campaign starts with resources.
+bool KeepsNothing(const UserModel& user)
+{
+    static const std::string NEVER_PLAYED = UserModel::Serialize(*UserModel::Deserialize("{}"));
+    return UserModel::Serialize(user) == NEVER_PLAYED;
+}
+
 // Every key that holds an event world, or soon may.
 std::vector<std::string> EventModelKeys()
 {
@@ -54,6 +62,8 @@ Task SessionManager::LoadUser(bool sendRequest)
     // model is what is left of a save, and no new campaign.
     if (stored && HoldsNothing(*stored))
         co_await DisplayUnreadableSaveAlert("it holds nothing");
+    if (user && KeepsNothing(*user))
+        co_await DisplayUnreadableSaveAlert("it holds nothing that the game keeps");
     if (stored && !user)
         co_await DisplayUnreadableSaveAlert(fault);
     const std::shared_ptr<UserModel> chosen = ChooseUser(user);

@@ -2,6 +2,7 @@
 
 #include "core/diagnostics/BuildManifest.h"
 #include "engine/Engine.h"
+#include "engine/storage/Preferences.h"
 #include "engine/time/Time.h"
 #include "liveops/events/UserEventManager.h"
 #include "session/backend/PlayFabManager.h"
@@ -40,6 +41,14 @@ Replacements StorageTroubleTexts(BackendErrorCode code, bool quitting)
             {"remedy", Localize(quitting ? "StorageRemedy_Quitting" : "StorageRemedy_" + cause)}};
 }
 
+// A window shows play that the reload drops: a speech would stand over an alert and come back after it, and any other
+// window would go on showing what it held once the campaign is loaded again.
+void DismissWindows()
+{
+    if (DialogManager* dialogs = DialogManager::existing())
+        dialogs->DismissAll();
+}
+
 // An interface that is half built would go on to lift the loading panel, with pages that nothing rebuilds.
 void AbandonRestart()
 {
@@ -52,9 +61,7 @@ Task StopGameAndAlert(std::string alertKey, Replacements replacements, Callback<
 {
     co_await GameManager::Run(&GameManager::PreRestart);
     LogOutsideEditor("Stopped for the alert " + alertKey);
-    // A speech of the play that the reload drops would stand over the alert, and come back after it.
-    if (DialogManager* dialogs = DialogManager::existing())
-        dialogs->DismissPopups();
+    DismissWindows();
     const Ref<AlertDialog> alert = DialogHelper::DisplayAlert(alertKey, replacements, onClose);
     co_await Until([alert] { return !alert || alert->IsClosed(); });
 }
@@ -124,7 +131,12 @@ Task SessionManager::HandlePlayFabError(std::optional<BackendError> error)
     // The save is whole, and the next try may find the trouble gone.
     else if (code == StorageFull || code == StorageReadOnly || code == StorageFolderReadOnly || code == StorageDenied ||
              code == StorageFailure || code == StorageOutdated || code == StorageFolderGone || code == SaveRefused)
+    {
+        // The alert tells of the storage, which refused the preferences too, if they failed: they are no news after it.
+        if (code != StorageOutdated && code != SaveRefused)
+            Preferences::TakeFailure();
         co_await DisplayRestartAlert(STORAGE_TROUBLE_ALERT, StorageTroubleTexts(code, m_quitting));
+    }
     else
         co_await DisplayRestartAlert("ConnectionError");
 }
@@ -159,6 +171,11 @@ void SessionManager::RestartSession()
     UserManager::instance().SetUser(nullptr);
     UserManager::instance().SetUserReadOnly(nullptr);
     UserEventManager::instance().ReloadEventUserModelsOnNextInit();
+    DismissWindows();
+    // Preferences that the storage refused are tried again, as the reload tries the save again; failing again, they are
+    // no news.
+    if (Preferences::Failure())
+        Preferences::Save();
 
     // A boot or a restart that is under way would go on without a player.
     AbandonRestart();

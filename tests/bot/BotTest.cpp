@@ -1,8 +1,12 @@
 #include "bot/BotRun.h"
 #include "bot/MrBotController.h"
+#include "core/localization/LocalizationManager.h"
 #include "core/time/TimeManager.h"
 #include "session/backend/PlayFabManager.h"
+#include "support/FailingDisk.h"
 #include "support/GameTest.h"
+
+#include <sqlite3.h>
 
 namespace landslide
 {
@@ -11,14 +15,19 @@ namespace
 class BotTest : public GameTest
 {
 public:
-    BotReport PlayADay()
+    static BotReport PlayADay(BotRun& run)
     {
-        BotRun run;
-        BeginLaunch();
         return run.Play({.profileName = "casual",
                          .daysToRun = 1,
                          .autoRetire = true,
                          .candidateAlignment = MrBotSettings::CandidateAlignment::City});
+    }
+
+    BotReport PlayADay()
+    {
+        BotRun run;
+        BeginLaunch();
+        return PlayADay(run);
     }
 };
 
@@ -34,6 +43,25 @@ TEST_F(BotTest, ItsFirstDayBringsElectionsAndARetirement)
     // The day went by on the game's calendar too, up to the last warp.
     EXPECT_NEAR(ServerTime(), TimeUtil::GetDeviceTime(), 5);
     EXPECT_GE(ServerTime(), static_cast<std::int64_t>(START_DATE) + 86400);
+}
+
+// A game that cannot write stops on its alert, which says why, where the run would only say that it waited.
+TEST_F(BotTest, ARunThatTheGameStopsSaysWhy)
+{
+    const FailingDisk disk(SQLITE_FULL, ENOSPC);
+    BotRun run;
+    BeginLaunch();
+    std::string stopped;
+    try
+    {
+        PlayADay(run);
+    }
+    catch (const std::runtime_error& error)
+    {
+        stopped = error.what();
+    }
+    EXPECT_THAT(stopped, testing::AllOf(testing::HasSubstr(Localize("AlertTitle_StorageTrouble")),
+                                        testing::HasSubstr(Localize("StorageTrouble_StorageFull"))));
 }
 
 // A profile's state may warp many times in one frame, and a long campaign makes thousands of such frames: the warps

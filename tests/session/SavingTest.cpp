@@ -3,9 +3,14 @@
 #include "engine/Engine.h"
 #include "engine/storage/Preferences.h"
 #include "politics/candidate/CandidateManager.h"
+#include "progression/ascension/AscensionManager.h"
+#include "progression/retirement/RetirementManager.h"
+#include "session/settings/UserGameSettingsManager.h"
+#include "session/settings/views/GameSettingsDialog.h"
 #include "shop/boxes/GachaBoxManager.h"
 #include "support/FailingDisk.h"
 #include "support/SessionTest.h"
+#include "ui/dialogs/DialogManager.h"
 
 #include <sqlite3.h>
 
@@ -188,6 +193,8 @@ TEST_F(SavingTest, AModelThatCannotBeReadIsNeverOverwritten)
           {R"({"resources": {"Points": 5}})", "as resources: a big integer must be written as a JSON string"},
           {"", "as it holds nothing"},
           {" { } ", "as it holds nothing"},
+          {R"({"foo": 1})", "as it holds nothing that the game keeps"},
+          {R"({"resources": {}})", "as it holds nothing that the game keeps"},
           // Its text could not write out the digits, so no build of the game wrote it.
           {R"({"resources": {"Points": "1", "Gold": "9e99999"}})",
            "as resources: its numbers would make more than 49 digits in all"}})
@@ -432,7 +439,7 @@ TEST_F(StorageTroubleTest, AtLaunchItIsNoUnreadableSave)
     EXPECT_EQ(Database(file, "").Scalar("SELECT id FROM players"), "elder");
 }
 
-// What the game would write there is lost with the folder, so the player is told while the campaign is still on screen,
+// What the game would write there is lost with the folder, so the player is told at once, before the game is closed,
 // and at each try after it.
 TEST_F(StorageTroubleTest, AFolderDeletedWhileTheGameRunsIsToldAtTheNextSave)
 {
@@ -483,6 +490,60 @@ TEST_F(StorageTroubleTest, PreferencesThatDoNotFitAreToldOncePerFailureAndKeptUn
     Preferences::Open(file);
     EXPECT_EQ(LocalStorage::Get(kept, ""), large + "2");
     EXPECT_EQ(LocalStorage::Get(seen, 0), 2);
+}
+
+// A window shows what it held when it opened: left open across the reload, it would show the play that the save lost,
+// here Swipe navigation turned on, where the campaign loaded again has it off.
+TEST_F(StorageTroubleTest, NoWindowOutlivesTheRestart)
+{
+    LaunchAndSettle();
+    UserGameSettingsManager& settings = UserGameSettingsManager::instance();
+    ASSERT_TRUE(settings.disableSwipe());
+    DialogManager::instance().StackDialog<GameSettingsDialog>();
+    Play(0.4);
+    Tap("GameSettingsDialog/disableSwipeBtn");
+    ASSERT_FALSE(settings.disableSwipe());
+    backend().faults.Fail("UpdateUserData", StorageFull);
+    session().SaveUserImmediately();
+    CloseStorageAlert("StorageFull");
+    WaitUntilReady();
+    Play(1);
+    EXPECT_TRUE(settings.disableSwipe());
+    EXPECT_FALSE(IsShown("GameSettingsDialog"));
+    EXPECT_FALSE(DialogManager::instance().HasActiveDialog());
+}
+
+// A retirement and an ascension write the preferences as they begin, and then their save. On a full disk both fail,
+// and the one alert tells of both: once there is room, the restart writes the preferences too, and no second alert
+// restarts the session again.
+TEST_F(StorageTroubleTest, PreferencesRefusedWithTheSaveOfARetirementOrAnAscensionAreToldOnce)
+{
+    SetContent("data/config/ascension.json", R"({"minEnableLevel": 2, "minUnlockLevel": 4,
+        "firstTimeResourceBonusMultiplier": 10, "requiredLevelBase": 6, "requiredLevelGrowth": 25,
+        "resourceTypesToReset": ["Points", "Prestige"]})");
+    LaunchAndSettle();
+    std::uintmax_t largest = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(DataFolder()))
+        largest = std::max(largest, entry.is_regular_file() ? entry.file_size() : 0);
+    // More than the room that the disk leaves, which the backend's files fit in.
+    const std::uintmax_t room = largest + 1'000'000;
+    LocalStorage::Set("ballast", std::string(room, 'x'));
+    for (const std::function<void()>& leave : {std::function<void()>([] { RetirementManager::instance().Retire(); }),
+                                               std::function<void()>([] { AscensionManager::instance().Ascend(); })})
+    {
+        CandidateManager::instance().GrantLevels(7);
+        Save();
+        const int alerts = CountLogged("Stopped for the alert");
+        std::optional<FullDisk> disk(room);
+        backend().faults.Fail("UpdateUserData", StorageFull);
+        leave();
+        CloseStorageAlert("StorageFull", [&] { disk.reset(); });
+        WaitUntilReady();
+        Play(5);
+        EXPECT_FALSE(IsShown("AlertDialog"));
+        EXPECT_EQ(CountLogged("Stopped for the alert") - alerts, 1);
+        EXPECT_FALSE(Preferences::Failure());
+    }
 }
 
 // The window stays until the player has read that the play since the last save is lost, and closes after.

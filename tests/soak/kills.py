@@ -4,27 +4,37 @@
 Half of the folders are played by the real game on the offscreen platform, in real time, and half by the bot, in
 simulated time. Each launch logs "Loaded from cloud. N" when it has read save N and "Saved to cloud. N" when save N is
 written; a launch must load at least the last save that the one before it acknowledged, and log no error.
-With --full-disk, which needs the right to mount, the game plays on a small disk that fills up: it must stop for an
-alert, keep the save it had and leave every other file of its folder as it was, and the next start with room must read
-them all with no alert. A failure prints the seed that repeats it.
+With --full-disk, which needs the right to mount, the bot plays a campaign on a small disk, which then fills as the game
+claims an order of the checkout, as the bot buys, at the quit and at a start: each time the game must stop for an
+alert, keep the save it had and leave every file of its folder and every row of its databases as they were, and the
+next start with room must read them all with no alert. A failure prints the seed that repeats it.
 """
 
 import argparse
+import json
 import os
 import random
 import re
+import shutil
 import signal
+import sqlite3
 import subprocess
 import sys
 import tempfile
 import threading
 import time
+import uuid
+from contextlib import closing
 from pathlib import Path
 
 LOADED = re.compile(r"^info: Loaded from cloud\. (\d+)$", re.M)
 SAVED = re.compile(r"^info: Saved to cloud\. (\d+)$", re.M)
 ERROR = re.compile(r"^(error|exception|assert): .*$", re.M)
 ALERT = re.compile(r"^info: Stopped for the alert (\w+)$", re.M)
+# A write that the storage refused.
+REFUSED = re.compile(r"^warning: PlayFabError Code:\d+ Name:(Storage\w+)", re.M)
+# As the game pays an order of the checkout.
+PROVISION = re.compile(r"^info: ProvisionRewards .*$", re.M)
 
 
 class Launch:
@@ -52,11 +62,11 @@ class Launch:
         self.process.wait()
 
 
-def command_for(kind, binaries, folder, seed):
+def command_for(kind, binaries, folder, seed, days=30):
     if kind == "game":
         return [str(binaries / "landslide"), "--data-dir", str(folder), "--verbose"]
-    return [str(binaries / "landslide-bot"), "--profile", "casual", "--days", "30", "--seed", str(seed), "--retire",
-            "--ascend", "--data-dir", str(folder), "--verbose"]
+    return [str(binaries / "landslide-bot"), "--profile", "casual", "--days", str(days), "--seed", str(seed),
+            "--retire", "--ascend", "--data-dir", str(folder), "--verbose"]
 
 
 def play_and_kill(kind, binaries, folder, rounds, dice, report):
@@ -132,18 +142,43 @@ def full_disk_trial(binaries):
 
 
 def play_on_full_disk(binaries, folder, filler, scratch):
-    launch = Launch(command_for("game", binaries, folder, 0), scratch / "full.log")
-    if not launch.wait_for(SAVED, 60):
-        launch.kill()
-        return fail_full_disk("the first save never came", launch)
-    saved = max(int(n) for n in SAVED.findall(launch.text()))
-    before = files_in(folder)
-    fill(filler)
-    if not stops_and_changes_nothing(launch, folder, before, "during play"):
-        return False
+    """The disk fills at a claim, a purchase and the quit of a campaign that the bot has played, and at a start."""
+    played = Launch(command_for("bot", binaries, folder, 0, days=1), scratch / "played.log")
+    if played.process.wait() != 0:
+        return fail_full_disk("the bot could not play the campaign", played)
+    saved = max(int(n) for n in SAVED.findall(played.text()))
+    # The game pays the order as soon as it can play; the bot buys at its first step; the quit comes once the game
+    # plays.
+    moments = [("at a claim of the checkout", "game", 0), ("at a purchase", "bot", 0), ("at the quit", "game", 5)]
+    for when, kind, settle in moments:
+        if kind == "game" and settle == 0:
+            add_order_of_the_checkout(folder)
+        launch = Launch(command_for(kind, binaries, folder, 0), scratch / f"{kind}-{when.split()[-1]}.log")
+        if not launch.wait_for(LOADED, 60):
+            launch.kill()
+            return fail_full_disk(f"the campaign never loaded before the fill {when}", launch)
+        time.sleep(settle)
+        # Stopped while the disk fills, it cannot write before the folder is read.
+        launch.process.send_signal(signal.SIGSTOP)
+        fill(filler)
+        before, rows = files_in(folder), rows_in(folder)
+        if settle:
+            launch.process.send_signal(signal.SIGTERM)
+        launch.process.send_signal(signal.SIGCONT)
+        passed = (quits_and_changes_nothing if settle else stops_and_changes_nothing)(launch, folder, before, rows,
+                                                                                     when)
+        if passed and when.startswith("at a claim") and not PROVISION.search(launch.text()):
+            passed = fail_full_disk("the game stopped before it claimed the order", launch)
+        if not passed:
+            return False
+        saved = max([saved] + [int(n) for n in SAVED.findall(launch.text())])
+        filler.unlink()
+
     # A start writes what play may not, such as the device's preferences.
+    fill(filler)
+    before, rows = files_in(folder), rows_in(folder)
     onto = Launch(command_for("game", binaries, folder, 0), scratch / "onto.log")
-    if not stops_and_changes_nothing(onto, folder, before, "at a start"):
+    if not stops_and_changes_nothing(onto, folder, before, rows, "at a start"):
         return False
 
     filler.unlink()
@@ -162,25 +197,55 @@ def play_on_full_disk(binaries, folder, filler, scratch):
     return True
 
 
-def stops_and_changes_nothing(launch, folder, before, when):
+def add_order_of_the_checkout(folder):
+    """An order that the checkout sold and the game has not paid yet: the next start claims it."""
+    with closing(sqlite3.connect(folder / "store.sqlite")) as ledger, ledger:
+        ledger.execute("CREATE TABLE IF NOT EXISTS orders (number INTEGER PRIMARY KEY AUTOINCREMENT, "
+                       "product TEXT NOT NULL, nonce TEXT NOT NULL, record TEXT NOT NULL)")
+        nonce = str(uuid.uuid4())
+        record = {"orderId": nonce, "productId": "landslide.t01_premium_99", "purchaseTime": int(time.time()),
+                  "developerPayload": ""}
+        ledger.execute("INSERT INTO orders (product, nonce, record) VALUES (?, ?, ?)",
+                       (record["productId"], nonce, json.dumps(record)))
+
+
+def stops_and_changes_nothing(launch, folder, before, rows, when):
     alerted = launch.wait_for(ALERT, 70)
     launch.kill()
     if not alerted:
         return fail_full_disk(f"no alert was shown {when}", launch)
     print(f"On the full disk {when} the game stopped for the alert {ALERT.search(launch.text()).group(1)}")
-    changed = changes(before, files_in(folder))
+    return changes_nothing(launch, folder, before, rows, when)
+
+
+def quits_and_changes_nothing(launch, folder, before, rows, when):
+    """A signal asks the game to end with nobody there to read an alert, so it ends without one once its save has
+    failed."""
+    try:
+        launch.process.wait(30)
+    except subprocess.TimeoutExpired:
+        launch.kill()
+        return fail_full_disk(f"the game did not end {when}", launch)
+    if not REFUSED.search(launch.text()):
+        return fail_full_disk(f"no save was refused {when}", launch)
+    print(f"On the full disk {when} the game ended with its save refused: {REFUSED.search(launch.text()).group(1)}")
+    return changes_nothing(launch, folder, before, rows, when)
+
+
+def changes_nothing(launch, folder, before, rows, when):
+    changed = changes(before, files_in(folder)) + row_changes(rows, rows_in(folder))
     if changed:
         return fail_full_disk(f"the full disk {when} changed files: " + "; ".join(changed), launch)
-    print(f"The full disk {when} left all {len(before)} files of the folder as they were")
+    print(f"The full disk {when} left all {len(before)} files of the folder and the rows of its databases as they were")
     return True
 
 
 def fill(filler):
-    with open(filler, "wb") as out:
+    """Unbuffered, so that closing it has nothing left to write."""
+    with open(filler, "wb", buffering=0) as out:
         try:
             while True:
                 out.write(b"\0" * 65536)
-                out.flush()
         except OSError:
             pass
 
@@ -189,9 +254,34 @@ def files_in(folder):
     return {str(p.relative_to(folder)): p.read_bytes() for p in folder.rglob("*") if p.is_file()}
 
 
+def rows_in(folder):
+    """Every row of every table of each database, read from a copy elsewhere: a reader in the folder could fold the
+    journal into the file, or need room for the index beside it."""
+    rows = {}
+    with tempfile.TemporaryDirectory() as copies:
+        for database in sorted(folder.glob("*.sqlite")):
+            for part in [database, database.with_name(database.name + "-wal")]:
+                if part.exists():
+                    shutil.copy(part, Path(copies) / part.name)
+            with closing(sqlite3.connect(Path(copies) / database.name)) as reader:
+                tables = [name for (name,) in reader.execute("SELECT name FROM sqlite_master WHERE type = 'table'")]
+                for table in tables:
+                    rows[f"{database.name} {table}"] = sorted(map(repr, reader.execute(f'SELECT * FROM "{table}"')))
+    return rows
+
+
+def row_changes(before, after):
+    found = []
+    for table in sorted(set(before) | set(after)):
+        old, new = set(before.get(table, [])), set(after.get(table, []))
+        if old != new:
+            found.append(f"{table} lost {len(old - new)} rows and gained {len(new - old)}")
+    return found
+
+
 def changes(before, after):
-    """What differs, but for the databases, which keep their own journals, and the logs, which a full disk may only
-    cut short at their end."""
+    """What differs, but for the files of the databases, which keep their own journals and whose rows are compared
+    instead, and the logs, which a full disk may only cut short at their end."""
     found = []
     for name in sorted(set(before) | set(after)):
         old, new = before.get(name), after.get(name)

@@ -223,11 +223,13 @@ void DialogManager::CloseAllActiveDialogs()
     }
 }
 
-void DialogManager::DismissPopups()
+// Each closes the head of its list, so each list goes in its own order.
+void DialogManager::DismissAll()
 {
-    for (const Queue queue = QueueOf(DialogType::Popup); const auto& dialog : queue)
-        if (dialog)
-            dialog->Close();
+    for (const DialogType type : {DialogType::Popup, DialogType::Panel})
+        for (const Queue queue = QueueOf(type); const auto& dialog : queue)
+            if (dialog)
+                dialog->Close();
 }
 
 void DialogManager::OnTapAnywhereToClose()

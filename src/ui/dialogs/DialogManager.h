@@ -46,8 +46,8 @@ public:
     BaseDialog* TryDequeueActiveDialogByType(DialogType type);
     void CloseActiveDialog();
     void CloseAllActiveDialogs();
-    // Without their callbacks, as when the game stops: what they tell or ask of is dropped with it.
-    void DismissPopups();
+    // Every dialog, without its callbacks, as when the game stops: what they show, tell or ask of is dropped with it.
+    void DismissAll();
     void OnTapAnywhereToClose();
     void OnDialogPanelClick() { OnTapAnywhereToClose(); }
     void SetDialogPanelActive(bool value) { m_dialogPanel.SetActive(value); }
