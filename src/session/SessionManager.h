@@ -196,6 +196,9 @@ private:
     // Those that wait for their turn count too.
     int m_savesUnderWay = 0;
     bool m_quitting = false;
+    // A sign-out is marked on the device only once the save made on leaving has been written or has failed, so that
+    // the mark never tells of a sign-out that a kill cut short: the next start leads back to the account instead.
+    std::optional<bool> m_signedOutAtRestart;
     TaskHandle m_resuming;
     std::vector<Callback<>> m_whenSaved;
     // Above 0 while the deeds of a written save run.

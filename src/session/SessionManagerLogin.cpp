@@ -204,7 +204,7 @@ void SessionManager::OnBrimwellGameAuthChanged()
         return;
     if (backend.authContext == PlayFabManager::AuthContext::Brimwell)
     {
-        LocalStorage::Set(SIGNED_OUT_KEY, BrimwellManager::instance().isGuest);
+        m_signedOutAtRestart = BrimwellManager::instance().isGuest;
         StartTask(RestartForAnotherPlayer());
     }
     else if (BrimwellManager::instance().isGuest)

@@ -8,6 +8,7 @@
 #include "politics/candidate/CandidateManager.h"
 #include "services/ads/AdService.h"
 #include "session/backend/PlayFabManager.h"
+#include "session/leaderboards/LeaderboardManager.h"
 #include "session/platform/PlatformUtil.h"
 #include "session/publisher/BrimwellCommonPropsHelper.h"
 #include "session/publisher/BrimwellManager.h"
@@ -58,8 +59,11 @@ Task SessionManager::Quit()
 {
     co_await SaveOnLeaving();
     co_await Until([this] { return !initialized || !savingUser(); });
-    // What the save let go (a leaderboard's scores) is sent in the frame after it.
+    // What the save let go (a leaderboard's scores) is sent before the window closes, or kept for the next launch.
+    LeaderboardManager& leaderboards = LeaderboardManager::instance();
+    leaderboards.SendBeforeQuit();
     co_await NextFrame();
+    co_await Until([&leaderboards] { return !leaderboards.OwesScores(); });
     co_await EndOfFrame();
 }
 

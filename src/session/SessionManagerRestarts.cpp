@@ -1,6 +1,7 @@
 #include "session/SessionManager.h"
 
 #include "core/diagnostics/BuildManifest.h"
+#include "core/storage/LocalStorage.h"
 #include "engine/Engine.h"
 #include "engine/storage/Preferences.h"
 #include "engine/time/Time.h"
@@ -166,6 +167,8 @@ Task SessionManager::DisplayBlockingAlert(std::string alertKey, Replacements rep
 void SessionManager::RestartSession()
 {
     StopSessionTasks();
+    if (const std::optional<bool> signedOut = std::exchange(m_signedOutAtRestart, std::nullopt))
+        LocalStorage::Set(SIGNED_OUT_KEY, *signedOut);
     BrimwellManager::instance().StopAllTasks();
     PlayFabManager::instance().StopAllTasks();
     UserManager::instance().SetUser(nullptr);

@@ -1,6 +1,8 @@
 #include "core/time/TimeManager.h"
 #include "economy/idle/IdleManager.h"
 #include "economy/resources/ResourceManager.h"
+#include "items/ItemManager.h"
+#include "items/spells/SpellManager.h"
 #include "liveops/announcements/ImportantAnnouncementManager.h"
 #include "liveops/inbox/InboxManager.h"
 #include "liveops/news/GameNewsManager.h"
@@ -340,6 +342,89 @@ TEST_F(InboxTest, ABadGiftIsSkippedAndKeptWhileTheGoodOnesArePaid)
     for (const char* key : {R"("300")", R"("301")", R"("302")"})
         EXPECT_THAT(stored, Not(HasSubstr(key)));
     EXPECT_FALSE(inbox().HasUnclaimedInboxItems());
+}
+
+namespace
+{
+struct Crowding
+{
+    const char* name;
+    std::string rewards;
+    int fuelHeld;
+    int stacksRunning;
+    const char* alert;
+};
+
+class CrowdedInboxTest : public InboxTest, public testing::WithParamInterface<Crowding>
+{
+};
+
+constexpr const char* FUEL = "energy_drink";
+constexpr const char* BOOST = "SpellDefaultFloorsSpeed";
+
+std::string Fuel(int count)
+{
+    return fmt::format(R"({{"type": "Item", "parameters": {{"name": "{}", "count": {}}}}})", FUEL, count);
+}
+
+std::string Boost(int stacks)
+{
+    return fmt::format(R"({{"type": "Spell", "parameters": {{"name": "{}", "count": {}}}}})", BOOST, stacks);
+}
+
+// Filibuster Fuel is held 4 at most, and the boost runs 18 stacks at most.
+const Crowding CROWDINGS[]{
+    {"OverTheLimit", Fuel(5), 0, 0, "InboxNoRoom"},
+    {"AtTheLimit", Fuel(4), 0, 0, nullptr},
+    {"FillingWhatIsLeft", Fuel(2), 2, 0, nullptr},
+    {"PastWhatIsLeft", Fuel(3), 2, 0, "InboxNoRoom"},
+    {"TwoOfOneItemTogetherPastIt", Fuel(3) + ", " + Fuel(2), 0, 0, "InboxNoRoom"},
+    {"GoldBesideTooMuch", Fuel(5) + ", " + Serialize(RewardConfig::OfResource("Premium", 25)), 0, 0, "InboxNoRoom"},
+    {"StacksThatAreFree", Boost(1), 0, 17, nullptr},
+    {"StacksPastTheFree", Boost(2), 0, 17, "InboxNoRoomForBoost"},
+};
+INSTANTIATE_TEST_SUITE_P(, CrowdedInboxTest, testing::ValuesIn(CROWDINGS),
+                         [](const auto& info) { return info.param.name; });
+
+int FuelHeld()
+{
+    return ItemManager::instance().GetItemCount(FUEL);
+}
+
+int FreeStacks()
+{
+    return SpellManager::instance().GetAvailableStacks(BOOST);
+}
+}
+
+// A gift is paid whole or stays, listed, with a word of why: what does not fit would be refused unpaid.
+TEST_P(CrowdedInboxTest, AGiftThatDoesNotFitWholeStaysAndSaysWhy)
+{
+    const Crowding& crowding = GetParam();
+    LaunchWith(R"("100": {"type": "AdminItem", "rewards": [)" + crowding.rewards + "]}");
+    ItemManager::instance().AddItem(FUEL, crowding.fuelHeld);
+    if (crowding.stacksRunning > 0)
+        ASSERT_TRUE(SpellManager::instance().CastSpell(BOOST, crowding.stacksRunning));
+    const int fuel = FuelHeld();
+    const int stacks = FreeStacks();
+    Claim("100");
+    Play(0.5);
+    EXPECT_EQ(CountLogged("Unhandled reward type"), 0);
+    if (!crowding.alert)
+    {
+        EXPECT_FALSE(inbox().HasUnclaimedInboxItems());
+        EXPECT_TRUE(FuelHeld() > fuel || FreeStacks() < stacks);
+        return;
+    }
+    ASSERT_TRUE(IsShown("AlertDialog"));
+    EXPECT_THAT(TextsIn(Find("AlertDialog")), HasSubstr(Localize(fmt::format("AlertTitle_{}", crowding.alert))));
+    Tap("AlertDialog/okButton");
+    EXPECT_EQ(FuelHeld(), fuel);
+    EXPECT_EQ(FreeStacks(), stacks);
+    EXPECT_EQ(Gold(), goldAtStart);
+    EXPECT_TRUE(inbox().HasUnclaimedInboxItems());
+    Relaunch();
+    EXPECT_TRUE(inbox().HasUnclaimedInboxItems());
 }
 
 using AnnouncementTest = SessionTest;

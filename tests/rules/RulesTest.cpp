@@ -126,6 +126,8 @@ TEST_F(RulesTest, APrizeWithNothingMoreToSayIsDescribedInSilence)
         {"type": "SurpriseBoxPull", "parameters": {"boxName": "box", "pullAmount": "1"}}])");
     EXPECT_THAT(RewardHelper::LocalizeRewards(prizes), testing::HasSubstr("a campaign boost"));
     EXPECT_NE(RewardHelper::LocalizeRewardsDescription(prizes), "");
+    // A boost shows as its own picture, as in the inbox.
+    EXPECT_TRUE(RewardHelper::GetRewardIcon(prizes.at(1)));
     EXPECT_EQ(CountLogged("Unhandled reward type"), 0);
 
     const auto gearBox = Deserialize<RewardConfig>(R"({"type": "GearBox", "parameters": {}})");

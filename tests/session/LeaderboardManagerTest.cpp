@@ -1,4 +1,5 @@
 #include "session/leaderboards/LeaderboardManager.h"
+#include "services/Database.h"
 #include "support/SessionTest.h"
 
 namespace landslide
@@ -125,6 +126,57 @@ TEST_F(LeaderboardManagerTest, ASecondReadIsRefusedInTheNameOfTheFirst)
     backend().faults.Release("GetLeaderboard");
     Play(0.5);
     EXPECT_THAT(pagesRead, ElementsAre("pies"));
+}
+
+// With the wait between sends that the game ships, a score won just after a send waits for its turn at a quit.
+class LeaderboardQuitTest : public SessionTest
+{
+public:
+    void SendThenQuitWithAnother(bool answered)
+    {
+        LaunchPastOpening();
+        ASSERT_GE(LeaderboardManager::instance().config->updateLeaderboardsWaitPeriod, 2);
+        player = client().playFabId;
+        LeaderboardManager::instance().UpdateLeaderboard("pies", 5);
+        Save();
+        Play(0.5);
+        ASSERT_EQ(Score(), 5);
+        LeaderboardManager::instance().UpdateLeaderboard("pies", 9);
+        if (!answered)
+            backend().faults.Stall("UpdatePlayerStatistics");
+        Quit();
+    }
+
+    int Score()
+    {
+        const std::string value =
+            Database(DataFolder() / LocalBackend::FILE_NAME, "")
+                .Scalar("SELECT value FROM statistics WHERE name = 'pies' AND player = ?", {player});
+        return value.empty() ? 0 : std::stoi(value);
+    }
+
+    std::string player;
+};
+
+TEST_F(LeaderboardQuitTest, AScoreWonJustBeforeAQuitGoesWithIt)
+{
+    SendThenQuitWithAnother(true);
+    EXPECT_EQ(Score(), 9);
+}
+
+// The backend does not answer before the window closes: the score goes at the next launch.
+TEST_F(LeaderboardQuitTest, AScoreThatAQuitCouldNotSendGoesAtTheNextLaunch)
+{
+    SendThenQuitWithAnother(false);
+    EXPECT_EQ(Score(), 5);
+    Launch();
+    Play(0.5);
+    ASSERT_EQ(client().playFabId, player);
+    EXPECT_EQ(Score(), 9);
+    // Once confirmed, it is not sent again.
+    Relaunch();
+    Play(0.5);
+    EXPECT_EQ(backend().faults.CountCalls("UpdatePlayerStatistics"), 0);
 }
 
 TEST(LeaderboardNames, APlayerWithoutANameShowsAMaskedId)

@@ -144,6 +144,23 @@ TEST_F(LoginTest, ASignOutWhoseSaveFailsShowsTheStorageAlertFirst)
     EXPECT_EQ(PiesOf(account), 3);
 }
 
+// The sign-out's mark follows its save: a kill before the save is written leaves the account the device's last login.
+TEST_F(LoginTest, ASignOutCutShortBeforeItsSaveLeadsBackToTheAccount)
+{
+    const std::string account = PlayAGuestThatSignsIn(3);
+    backend().faults.Stall("UpdateUserData");
+    publisher().SignOut();
+    Play(0.5);
+    EXPECT_FALSE(LocalStorage::Get(SessionManager::SIGNED_OUT_KEY, false));
+    Kill();
+    BeginLaunch();
+    PlayUntil([&] { return GameManager::IsReady() || IsShown("ConfirmDialog"); });
+    ASSERT_TRUE(IsShown("ConfirmDialog"));
+    SignInAtTheQuestion();
+    EXPECT_EQ(client().playFabId, account);
+    EXPECT_EQ(users().GetCounter("pies"), 3);
+}
+
 // The sign-out is remembered until a guest's login has gone through, so a retry does not take the new guest's id for
 // a lost one.
 TEST_F(LoginTest, APlayerWhoSignsOutStartsAGuestUnaskedThoughTheFirstLoginFails)

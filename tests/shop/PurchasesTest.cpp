@@ -1,5 +1,6 @@
 #include "economy/resources/ResourceManager.h"
 #include "liveops/EventTest.h"
+#include "services/Database.h"
 #include "session/publisher/BrimwellManager.h"
 #include "shop/banks/BankManager.h"
 #include "shop/purchases/BrimwellZeltsManager.h"
@@ -111,6 +112,28 @@ TEST_F(PurchasesTest, APurchaseWhoseSaveFailsArrivesAfterTheSessionRestarts)
     Settle();
     EXPECT_EQ(Gold(), expected);
     EXPECT_TRUE(store().OwnedPurchases().empty());
+}
+
+// The store holds one order of a product at a time, but its ledger may hold more: each is paid once, and consumed alone.
+TEST_F(PurchasesTest, EveryOrderOfOneProductInTheLedgerIsPaidOnce)
+{
+    LaunchAndSettle();
+    Save();
+    const BigInteger before = Gold();
+    const std::string product = purchases().GetBundleConfig("purse")->productId();
+    store().Sell(product);
+    Kill();
+    Database(DataFolder() / "store.sqlite", "")
+        .Run("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 7) "
+             "INSERT INTO orders (product, nonce, record) SELECT product, nonce || i, record FROM orders, n");
+    for (int start = 0; start < 2; ++start)
+    {
+        Launch();
+        PlayUntil([] { return !purchases().HasUndeliveredPurchase(); });
+        EXPECT_EQ(Gold(), before + 8 * 70);
+        EXPECT_TRUE(store().OwnedPurchases().empty());
+        Kill();
+    }
 }
 
 TEST_F(PurchasesTest, AnOwedProductThatNobodySellsFailsAndStaysOwed)

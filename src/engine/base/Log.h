@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace landslide
 {
@@ -42,22 +43,43 @@ enum class Echo
 };
 void SetEcho(Echo echo);
 
+// Texts from outside (a product's name, a field of a file) could forge a line of their own or write bytes that no
+// reader of the log expects, so control characters and bytes that are not UTF-8 are written as escapes.
+std::string Escaped(std::string_view text);
+
+template<class Arg>
+decltype(auto) Quoted(const Arg& arg)
+{
+    if constexpr (std::is_convertible_v<const Arg&, std::string_view>)
+        return Escaped(arg);
+    else
+        return (arg);
+}
+
+// The format is the game's own; each text put into it is quoted.
+template<class... Args>
+std::string Format(fmt::format_string<Args...> text, const Args&... args)
+{
+    return [&](const auto&... quoted)
+    { return fmt::vformat(static_cast<fmt::string_view>(text), fmt::make_format_args(quoted...)); }(Quoted(args)...);
+}
+
 template<class... Args>
 void Info(fmt::format_string<Args...> text, Args&&... args)
 {
-    Write(LogType::Log, fmt::format(text, std::forward<Args>(args)...));
+    Write(LogType::Log, Format<Args...>(text, args...));
 }
 
 template<class... Args>
 void Warning(fmt::format_string<Args...> text, Args&&... args)
 {
-    Write(LogType::Warning, fmt::format(text, std::forward<Args>(args)...));
+    Write(LogType::Warning, Format<Args...>(text, args...));
 }
 
 template<class... Args>
 void Error(fmt::format_string<Args...> text, Args&&... args)
 {
-    Write(LogType::Error, fmt::format(text, std::forward<Args>(args)...));
+    Write(LogType::Error, Format<Args...>(text, args...));
 }
 
 // Logs the exception that is being handled.

@@ -1,9 +1,11 @@
 #include "liveops/inbox/InboxManager.h"
 
+#include "core/localization/LocalizationManager.h"
 #include "rules/rewards/RewardHelper.h"
 #include "session/SessionManager.h"
 #include "session/backend/PlayFabManager.h"
 #include "session/user/UserManager.h"
+#include "ui/dialogs/DialogHelper.h"
 
 namespace landslide
 {
@@ -47,6 +49,8 @@ void InboxManager::ClaimInboxItem(std::string key)
     if (!m_inbox->items.contains(key))
         return Log::Error("{} is not a valid inbox item!", key);
 
+    if (m_inbox->items.at(key) && HasNoRoomFor(*m_inbox->items.at(key)))
+        return;
     // The item goes first: a reward may start a save, which must not hold both the gift and its envelope.
     const std::optional<InboxItemModel> item = m_inbox->items.at(key);
     m_inbox->items.erase(key);
@@ -62,6 +66,26 @@ void InboxManager::ClaimInboxItem(std::string key)
         Log::Warning("{} is a null, inbox item, purging.", key);
     SessionManager::instance().SaveUserImmediately();
     inboxItemClaimedCallBacks();
+}
+
+// A gift is paid whole or not at all, since the item store and the spells refuse what does not fit: one that does not
+// fit now stays listed, for when there is room, and the player is told why.
+bool InboxManager::HasNoRoomFor(const InboxItemModel& item)
+{
+    const std::optional<RewardHelper::NoRoom> full = RewardHelper::FindNoRoom(item.rewards);
+    if (!full)
+        return false;
+    const bool ofItem = full->reward.type == RewardType::Item;
+    Log::Info("An inbox item stays unclaimed: it brings {} of {}, where {} fit", full->count,
+              ofItem ? RewardHelper::GetItemRewardName(full->reward) : RewardHelper::GetSpellRewardName(full->reward),
+              full->room);
+    LocalizationManager& texts = LocalizationManager::instance();
+    DialogHelper::DisplayAlert(ofItem ? "InboxNoRoom" : "InboxNoRoomForBoost",
+                               {{"count", std::to_string(full->count)},
+                                {"room", std::to_string(full->room)},
+                                {"name", ofItem ? texts.GetItemName(RewardHelper::GetItemRewardName(full->reward))
+                                                : texts.GetSpellName(RewardHelper::GetSpellRewardName(full->reward))}});
+    return true;
 }
 
 // A claim whose save fails comes back with the gift, and is logged when it is kept.

@@ -32,6 +32,7 @@ public:
     Signal<> inboxItemClaimedCallBacks;
 
 private:
+    static bool HasNoRoomFor(const InboxItemModel& item);
     static void PayOut(const InboxItemModel& item);
     static std::vector<std::string>* GetClaims();
     // What has been claimed, and what waits for a later start.

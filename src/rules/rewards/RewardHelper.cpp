@@ -10,6 +10,8 @@
 #include "session/user/UserManager.h"
 #include "ui/dialogs/DialogHelper.h"
 
+#include <map>
+
 namespace landslide
 {
 namespace RewardHelper
@@ -313,6 +315,22 @@ std::string WhyUnpayable(const RewardConfig& reward)
     return PaysSomething(reward)
                ? ""
                : "an amount, count or period is not a whole number above zero, or an amount has over 300 digits";
+}
+
+std::optional<NoRoom> FindNoRoom(const Rewards& rewards)
+{
+    std::map<std::pair<RewardType, std::string>, int> brought;
+    for (const RewardConfig& reward : rewards)
+    {
+        const bool item = reward.type == RewardType::Item;
+        if (!item && reward.type != RewardType::Spell)
+            continue;
+        int& count = brought[{reward.type, item ? GetItemRewardName(reward) : GetSpellRewardName(reward)}];
+        count = SaturatedSum(count, item ? GetItemRewardCount(reward) : GetSpellRewardCount(reward));
+        if (const int room = GetRewardLimit(reward); count > room)
+            return NoRoom{reward, count, room};
+    }
+    return std::nullopt;
 }
 }
 

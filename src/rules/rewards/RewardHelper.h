@@ -62,6 +62,16 @@ bool IsMaxed(const RewardConfig& reward);
 // count or period that is not a whole number above zero, an amount longer than content may write, or a draw with no
 // option of odds above zero or with one that pays nothing or has odds below zero.
 std::string WhyUnpayable(const RewardConfig& reward);
+// The first reward of a list that cannot be paid whole now, since the item store and the spells refuse more than fits:
+// more of an item than its limit leaves room for, or more stacks of a spell than it can take. Rewards of one item or
+// spell add up, as each is paid after the others.
+struct NoRoom
+{
+    RewardConfig reward;
+    int count = 0;
+    int room = 0;
+};
+std::optional<NoRoom> FindNoRoom(const Rewards& rewards);
 
 // Asked of a reward of another type, these warn and give their default.
 std::string GetItemRewardName(const RewardConfig& reward);

@@ -141,6 +141,8 @@ Sprite GetRewardIcon(const RewardConfig& reward)
         return SpriteManager::instance().GetResourceIcon(GetResourceRewardType(reward));
     case RewardType::TimeWarp:
         return SpriteManager::instance().GetSprite("TimeWarp_icon");
+    case RewardType::Spell:
+        return SpriteManager::instance().GetSpellIcon(GetSpellRewardName(reward));
     default:
         return Unhandled<Sprite>(reward);
     }

@@ -47,7 +47,8 @@ StorePurchase LocalStore::Consume(const std::string& productId)
     const auto purchase = std::ranges::find(owned, productId, &StorePurchase::productId);
     if (purchase == owned.end())
         throw std::runtime_error("Item not owned");
-    ledger().Run("DELETE FROM orders WHERE product = ?", {productId});
+    // The earliest order, which is the first owned: any later one of the product is owed still.
+    ledger().Run("DELETE FROM orders WHERE number = (SELECT MIN(number) FROM orders WHERE product = ?)", {productId});
     return *purchase;
 }
 

@@ -2,6 +2,7 @@
 
 #include "bot/BotController.h"
 #include "core/config/ConfigManager.h"
+#include "core/storage/LocalStorage.h"
 #include "core/text/StringUtil.h"
 #include "core/time/TimeManager.h"
 #include "session/SessionManager.h"
@@ -12,6 +13,11 @@ namespace landslide
 namespace
 {
 constexpr int ID_CHARACTERS_SHOWN = 3;
+
+std::string OwedKey(std::string_view player)
+{
+    return fmt::format("leaderboardScoresOwed_{}", player);
+}
 
 template<class Queue, class Item>
 void Enqueue(Queue& queue, Item item, std::string Item::* name)
@@ -100,7 +106,47 @@ bool LeaderboardManager::CanGetAroundPlayerLeaderboard() const
 bool LeaderboardManager::CanUpdateLeaderboards() const
 {
     return !PlayFabManager::instance().updatePlayerStatistics.IsPending() &&
-           HasWaited(m_traffic.lastStatisticUpdateTime, &LeaderboardConfig::updateLeaderboardsWaitPeriod);
+           (m_traffic.leaving ||
+            HasWaited(m_traffic.lastStatisticUpdateTime, &LeaderboardConfig::updateLeaderboardsWaitPeriod));
+}
+
+void LeaderboardManager::SendBeforeQuit()
+{
+    m_traffic.leaving = true;
+    KeepOwedOnDevice();
+}
+
+bool LeaderboardManager::OwesScores() const
+{
+    return PlayFabManager::instance().updatePlayerStatistics.IsPending() ||
+           (!m_traffic.statisticUpdateQueue.empty() && CanSend());
+}
+
+// The newest value of each board, the queued ones coming after those sent.
+void LeaderboardManager::KeepOwedOnDevice() const
+{
+    boost::json::object scores;
+    for (const auto* updates : {&m_traffic.pendingStatisticUpdates, &m_traffic.statisticUpdateQueue})
+        for (const StatisticUpdate& update : *updates)
+            scores[update.StatisticName] = update.Value;
+    if (!scores.empty() && !m_traffic.scorer.empty())
+        LocalStorage::Set(OwedKey(m_traffic.scorer), FormatJson(scores));
+}
+
+// Ahead of any that this launch queues, which take their place.
+void LeaderboardManager::TakeOwedFromDevice()
+{
+    const std::string key = OwedKey(m_traffic.scorer);
+    if (!LocalStorage::HasKey(key))
+        return;
+    Guarded(
+        [&]
+        {
+            const Json owed = ParseJson(LocalStorage::Get(key, ""));
+            for (const auto& [name, value] : owed.as_object())
+                Enqueue(m_traffic.statisticUpdateQueue, StatisticUpdate{std::string(name), value.to_number<int>()},
+                        &StatisticUpdate::StatisticName);
+        });
 }
 
 bool LeaderboardManager::HasWaited(std::int64_t since, int LeaderboardConfig::* period) const
@@ -135,10 +181,9 @@ std::string LeaderboardManager::GetLeaderboardDisplayName(const PlayerLeaderboar
 // While the session restarts the client would refuse a request, so the queues wait for it.
 void LeaderboardManager::Update()
 {
-    if (!initialized || BotController::IsRunning())
+    if (!CanSend())
         return;
-    if (const PlayFabManager& client = PlayFabManager::instance(); !client.IsEnabled() || !client.IsClientLoggedIn())
-        return;
+    KeepScoresOf(PlayFabManager::instance().playFabId);
     if (!m_traffic.globalGetQueue.empty() && CanGetGlobalLeaderboard())
         SendGlobalRead();
     if (!m_traffic.aroundPlayerQueue.empty() && CanGetAroundPlayerLeaderboard())
@@ -161,6 +206,12 @@ void LeaderboardManager::SendAroundPlayerRead()
                         LeaderboardCallback(this, &LeaderboardManager::OnGetAroundPlayerLeaderBoardSuccess));
 }
 
+bool LeaderboardManager::CanSend() const
+{
+    const PlayFabManager& client = PlayFabManager::instance();
+    return initialized && !BotController::IsRunning() && client.IsEnabled() && client.IsClientLoggedIn();
+}
+
 // Scores queued before a change of player are the one's who left, and would rank the one who came.
 void LeaderboardManager::KeepScoresOf(const std::string& player)
 {
@@ -168,6 +219,7 @@ void LeaderboardManager::KeepScoresOf(const std::string& player)
         return;
     m_traffic.statisticUpdateQueue.clear();
     m_traffic.pendingStatisticUpdates.clear();
+    TakeOwedFromDevice();
 }
 
 void LeaderboardManager::SendStatistics()
@@ -215,6 +267,9 @@ void LeaderboardManager::OnUpdateLeaderboardsSuccess()
     for (const StatisticUpdate& update : std::exchange(m_traffic.pendingStatisticUpdates, {}))
         names.push_back(update.StatisticName);
     m_traffic.lastStatisticUpdateTime = ServerTime();
+    if (const std::string owed = OwedKey(m_traffic.scorer);
+        m_traffic.statisticUpdateQueue.empty() && LocalStorage::HasKey(owed))
+        LocalStorage::Delete(owed);
     updateLeaderboardsSuccessCallbacks(names);
 }
 }

@@ -46,6 +46,12 @@ public:
     // Queued once the save that holds the score is written.
     void UpdateLeaderboard(std::string leaderboardName, int updateValue);
 
+    // At a quit no later request is left to space out, so what is owed goes at once; what is still unconfirmed is
+    // kept on the device, and goes at the same player's next launch.
+    void SendBeforeQuit();
+    // A score is queued, while the backend can be reached, or on its way.
+    bool OwesScores() const;
+
     bool CanGetGlobalLeaderboard() const;
     bool CanGetAroundPlayerLeaderboard() const;
     bool CanUpdateLeaderboards() const;
@@ -75,6 +81,7 @@ private:
         std::int64_t lastStatisticUpdateTime = 0;
         // The player whose scores the two lists hold.
         std::string scorer;
+        bool leaving = false;
     };
 
     void Update() override;
@@ -84,6 +91,9 @@ private:
     void SendAroundPlayerRead();
     void QueueScore(StatisticUpdate update);
     void KeepScoresOf(const std::string& player);
+    bool CanSend() const;
+    void KeepOwedOnDevice() const;
+    void TakeOwedFromDevice();
     void SendStatistics();
     void OnGetGlobalLeaderBoardSuccess(const std::string& leaderboardName, const LeaderboardResult& result);
     void OnGetAroundPlayerLeaderBoardSuccess(const std::string& leaderboardName, const LeaderboardResult& result);
