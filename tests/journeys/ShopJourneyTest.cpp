@@ -66,9 +66,11 @@ BigInteger PriceOf(std::string_view item)
 class ShopScreens : public LayoutTest
 {
 public:
-    void OpenShop(int gold)
+    void OpenShop(int gold, int elections = 0)
     {
         LaunchPastOpening();
+        if (elections)
+            UserManager::instance().ModifySavedStat("candidate_elected", elections);
         ResourceManager::instance().SetResource(ResourceType::PREMIUM, gold);
         UserManager::instance().SetFlag(ShopFreeDailyItem::FIRST_PULL_FLAG, true);
         Tap("shopNav/button");
@@ -236,14 +238,22 @@ TEST_P(ShopScreens, TheCarouselWrapsAndKeepsItsDragsToItself)
     EXPECT_FALSE(IsShown("carousel/IAPBundle_starter"));
 }
 
-// On every page of the banner the arrows leave the offer's texts clear, the description's box too.
+// On every page of the banner the arrows leave the offer's texts clear, the description's box too: the Dream Team's
+// among them, which comes with the eighth election won.
 TEST_P(ShopScreens, TheBannersArrowsLeaveItsTextsClear)
 {
-    OpenShop(0);
+    OpenShop(0, 8);
     if (layout == ScreenLayout::Web)
         Automation::ResizeWindow(1280, 720);
     Play(1);
+    ASSERT_EQ(Scene::FindComponent<Carousel>()->activeItemsCount, 4);
     Screenshot("banner");
+    for (int page = 1; page < 4; ++page)
+    {
+        Tap("carousel/rightArrow");
+        Play(1.5);
+        Screenshot("banner-" + std::to_string(page));
+    }
     // Across the banner at rest, from its middle, which is the middle of the strip.
     const Widget strip = Find("carousel");
     const auto across = [&strip](const Widget& picture, float side)

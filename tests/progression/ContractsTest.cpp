@@ -354,6 +354,24 @@ TEST_P(ContractScreens, TheShopSellsASpellUpToItsLastStack)
     Screenshot("contract-shop");
 }
 
+// A claim's toasts, the deposit's among them, come down over the window: below its title and its tabs, which stay
+// within reach.
+TEST_P(ContractScreens, AClaimsToastLeavesTheTabsClear)
+{
+    LaunchUnlocked();
+    Count("clicks", 5000);
+    Tap("ContractsButton");
+    Play(1);
+    Tap("clicks/collectButton");
+    Play(1);
+    const Widget toast = Find("ToasterWindow");
+    ASSERT_EQ(toast.GetComponent<ToasterWindow>()->state(), ToasterWindow::ToasterState::Displaying);
+    Screenshot("contracts-toast");
+    for (const char* tab : {"dailyTab", "weeklyTab", "trophyTab"})
+        EXPECT_FALSE(Overlap(toast, Find(tab))) << tab;
+    EXPECT_FALSE(Overlap(toast, Find("ContractsDialog/titleText")));
+}
+
 // The Back Room's warp says what it pays at once, and what a full floor collected by tap holds, since it takes no more;
 // its result names that too.
 TEST_P(ContractScreens, TheClosedSessionQuotesWhatItPays)

@@ -1,6 +1,7 @@
 #include "support/GameTest.h"
 
 #include "core/assets/SpriteManager.h"
+#include "core/localization/LocalizationManager.h"
 #include "economy/resources/ResourceManager.h"
 #include "session/settings/views/GameSettingsDialog.h"
 #include "tutorials/TutorialManager.h"
@@ -8,6 +9,7 @@
 #include "ui/dialogs/DialogHelper.h"
 #include "ui/dialogs/DialogManager.h"
 #include "ui/help/GameHelpDialog.h"
+#include "ui/help/GameHelpManager.h"
 #include "ui/help/StatsDialog.h"
 #include "ui/overlays/ToasterManager.h"
 #include "ui/overlays/ToolTipManager.h"
@@ -67,9 +69,27 @@ TEST_P(ShellScreens, Windows)
     Play(0.5);
     Screenshot("help");
     Tap("GameHelpDialog/previousButton");
-    EXPECT_EQ(TextOf("GameHelpDialog/pageLabel"), "10 / 10");
+    EXPECT_EQ(TextOf("GameHelpDialog/pageLabel"), "13 / 13");
     Tap("GameHelpDialog/nextButton");
-    EXPECT_EQ(TextOf("GameHelpDialog/pageLabel"), "1 / 10");
+    EXPECT_EQ(TextOf("GameHelpDialog/pageLabel"), "1 / 13");
+    // Every feature of the campaign has its page, in words of its own and with a picture.
+    const GameHelpManager& help = GameHelpManager::instance();
+    std::set<std::string> titles;
+    std::string name = help.GetFirstPage();
+    for (int page = 0; page < help.GetMaxPages(); ++page, name = help.GetNextPage(name))
+    {
+        for (const char* text : {"GameHelpTitle_", "GameHelpHint_", "GameHelpDesc_"})
+            EXPECT_TRUE(LocalizationManager::instance().HasText(text + name)) << text << name;
+        EXPECT_TRUE(titles.insert(help.GetHelpTitle(name)).second) << name;
+        EXPECT_FALSE(SpriteManager::instance().GetGameHelpSprite(name).file.empty()) << name;
+    }
+    for (const char* page : {"team", "contracts", "events"})
+    {
+        EXPECT_GT(help.GetPageIndex(page, true), 0) << page;
+        DialogManager::Open<GameHelpDialog>(page, false);
+        Play(0.5);
+        Screenshot(std::string("help-") + page);
+    }
 
     DialogManager::Open<StatsDialog>();
     Play(0.5);

@@ -7,6 +7,7 @@ PanelWindow {
 
     Driver {
         type: "UserEventInfoDialog"
+        property Item tabRow: tabs
         property Item eventRewardsGridItemLayout: standing
         property string eventRewardsGridItemPrefab: "UserEventRewardsGridItem"
         property Item epicPointsHeader: header

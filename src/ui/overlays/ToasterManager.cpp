@@ -26,15 +26,16 @@ bool IsHeldBack()
                                [](const BaseDialog* dialog) { return dialog && dialog->holdsToasts; });
 }
 
-// Of the dialogs in front, from the top of the stage down.
-std::vector<Label> TitlesInView()
+// The titles of the dialogs in front and the tabs below them, from the top of the stage down.
+std::vector<Widget> TitlesInView()
 {
-    std::vector<Label> titles;
+    std::vector<Widget> titles;
     for (const BaseDialog* dialog : DialogsInFront())
-        if (const Label title = dialog ? dialog->ShownTitle() : Label();
-            title.IsActiveInHierarchy() && title.size().y > 0)
-            titles.push_back(title);
-    std::ranges::sort(titles, std::greater(), [](const Label& title) { return title.stagePosition().y; });
+        if (dialog)
+            for (const Widget& title : {Widget(dialog->ShownTitle()), dialog->tabRow})
+                if (title.IsActiveInHierarchy() && title.size().y > 0)
+                    titles.push_back(title);
+    std::ranges::sort(titles, std::greater(), [](const Widget& title) { return title.stagePosition().y; });
     return titles;
 }
 }
@@ -112,7 +113,7 @@ void ToasterWindow::KeepClearOfTitles()
     const float height = view().size().y;
     const float restTop = view().stagePosition().y + height / 2 + m_drop;
     float top = restTop;
-    for (const Label& title : TitlesInView())
+    for (const Widget& title : TitlesInView())
     {
         const float titleTop = title.stagePosition().y + title.size().y / 2;
         const float titleBottom = titleTop - title.size().y;
