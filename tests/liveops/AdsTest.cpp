@@ -381,6 +381,24 @@ TEST_F(WelcomeBackTest, GoldWhoseSaveFailsIsOfferedAgain)
     EXPECT_LT(Held(), 100);
 }
 
+// Back from the background while the offer stands, a few seconds later: it stays the one offer, and a video pays it
+// once.
+TEST_F(WelcomeBackTest, StaysOneOfferAcrossAVisitToTheBackground)
+{
+    Engine::Current().SetPaused(true);
+    Frames(2);
+    Time::ShiftCalendar(3);
+    Engine::Current().SetPaused(false);
+    Frames(3);
+    Play(1);
+    const BigInteger before = Held("Points");
+    Tap("FancyConfirmWelcomeBackDialog/acceptButton");
+    ASSERT_TRUE(PlayUntil([&] { return Held("Points") >= before + videoBonus; }));
+    Play(2);
+    EXPECT_FALSE(IsShown("FancyConfirmWelcomeBackDialog"));
+    EXPECT_LT(Held("Points"), before + videoBonus + videoBonus / 100);
+}
+
 class AdsScreens : public LayoutTest
 {
 public:

@@ -386,11 +386,11 @@ TEST_F(TimedPrizeTest, IsPaidTheSameWhetherThePlaceComesBeforeOrAfterTheTimeAway
         PlayUntil(GameManager::IsReady);
         ASSERT_TRUE(idle.processOfflineNextUpdate);
         if (answeredFirst)
-            idle.Pause();
+            Engine::Current().SetPaused(true);
         faults.Release("GetLeaderboardAroundPlayer");
         Play(5);
         if (answeredFirst)
-            idle.Unpause();
+            Engine::Current().SetPaused(false);
         PlayUntilPaid(away);
         ExpectNear(Owned("Points") - away.owned, away.expected);
         Settle();

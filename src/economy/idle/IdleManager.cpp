@@ -63,6 +63,7 @@ Task IdleManager::Initialize()
     else
         Log::Warning("Game config is not set.");
     processOfflineNextUpdate = true;
+    m_keptOfferDue = true;
     lastIdleProcessTime = Time::RealTime();
     initialized = true;
     co_await NextFrame();

@@ -98,6 +98,7 @@ private:
     void TellOfSlowDeviceClock();
     void GreetPlayer(BigInteger total, int seconds);
     void OfferKeptWelcomeBack();
+    WelcomeBackModel TakeKeptWelcomeBack();
     static WelcomeBackModel* KeptWelcomeBack();
     void BuyOfflineGoldBonus();
     void AnnounceTimeWarp(const BigInteger& total, int seconds) const;
@@ -106,5 +107,8 @@ private:
     bool m_toldOfSlowClock = false;
     // The welcome back's offer, made again after a video that did not pay.
     std::function<void()> m_welcomeBackAgain;
+    // The offer kept in the save is an earlier run's until the first welcome back of this one: after it, the offer kept
+    // is the one on screen.
+    bool m_keptOfferDue = false;
 };
 }

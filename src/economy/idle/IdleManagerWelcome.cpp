@@ -78,13 +78,14 @@ void IdleManager::TellOfSlowDeviceClock()
     DialogHelper::DisplayAlert("CalendarMovedBack", values);
 }
 
-// An offer that was kept is made again with this time away's earnings, as one welcome back; a plain one ends it.
+// An offer that an earlier run kept is made again with this time away's earnings, as one welcome back; a plain one
+// ends it.
 void IdleManager::GreetPlayer(BigInteger total, int seconds)
 {
-    if (WelcomeBackModel* kept = KeptWelcomeBack(); kept && kept->points > 0)
+    if (const WelcomeBackModel kept = TakeKeptWelcomeBack(); kept.points > 0)
     {
-        total += std::exchange(kept->points, 0);
-        seconds = Saturate(std::int64_t(seconds) + std::exchange(kept->seconds, 0));
+        total += kept.points;
+        seconds = Saturate(std::int64_t(seconds) + kept.seconds);
     }
     if (total.IsZero() || seconds < offlineDialogCooldown)
     {
@@ -102,8 +103,15 @@ void IdleManager::GreetPlayer(BigInteger total, int seconds)
 // A launch with no time away since makes the offer that the last one left unanswered.
 void IdleManager::OfferKeptWelcomeBack()
 {
-    if (const WelcomeBackModel* kept = KeptWelcomeBack(); kept && kept->points > 0)
-        GreetPlayer(0, 0);
+    if (const WelcomeBackModel kept = TakeKeptWelcomeBack(); kept.points > 0)
+        GreetPlayer(kept.points, kept.seconds);
+}
+
+// Once a run: a welcome back that stands already, as on a return from the background, is not offered a second time.
+WelcomeBackModel IdleManager::TakeKeptWelcomeBack()
+{
+    WelcomeBackModel* kept = std::exchange(m_keptOfferDue, false) ? KeptWelcomeBack() : nullptr;
+    return kept ? std::exchange(*kept, {}) : WelcomeBackModel();
 }
 
 WelcomeBackModel* IdleManager::KeptWelcomeBack()
