@@ -354,12 +354,13 @@ TEST_P(EventScreens, AKeptSkipQuotesWhatItPays)
     EXPECT_EQ(TextOf(tapped + "/tapToCollectAmount"), shownHeld);
 
     UserManager::instance().AddTimeWarps("TimeWarpPack15Minutes", GameMode::UserEvent);
-    const BigInteger paid = IdleManager::instance().CalculateUnattendedPoints(900);
+    // No floor of this world is paid at once yet.
+    ASSERT_EQ(IdleManager::instance().CalculateUnattendedPoints(900), 0);
     Tap("TimeWarpPack15MinutesButton");
     Play(0.5);
-    const std::string quote = TextsIn(Find("FancyConfirmDialog"));
-    EXPECT_THAT(quote, HasSubstr("collect <b>$" + BigIntegerUtil::Abbreviate(paid) + "</b> now?"));
-    EXPECT_THAT(quote, HasSubstr("Your full floors hold <b>" + shownHeld + "</b> for your tap"));
+    EXPECT_THAT(TextsIn(Find("FancyConfirmDialog")),
+                HasSubstr("Skip <b>15 minutes</b> ahead? It brings in nothing now: your full floors hold <b>" +
+                          shownHeld + "</b> for your tap"));
     Look("event-skip-quote");
     Tap("FancyConfirmDialog/acceptButton");
     Play(0.5);

@@ -150,11 +150,12 @@ TEST_P(ShopScreens, GoldBuysBoosts)
     Play(0.5);
     if (IsShown("FancyAlertDialog"))
         PressBack();
-    // The first floor is collected by tap, so the warp's quote names what waits for the tap.
+    // The first floor is collected by tap, so the warp's quote names what waits for the tap, and that nothing comes
+    // at once.
     InvestmentManager::instance().SetInvestmentAmount("investment_default_1", 5);
     Tap("TimeWarp1Day/buyButton");
     Look("shop-warp-confirm");
-    EXPECT_THAT(TextsIn(Find("FancyConfirmDialog")), testing::HasSubstr("now, and leaves another $"));
+    EXPECT_THAT(TextsIn(Find("FancyConfirmDialog")), testing::HasSubstr("It brings in nothing now, and leaves $"));
     Tap("FancyConfirmDialog/acceptButton");
     EXPECT_EQ(Gold(), left);
     EXPECT_FALSE(Find("TimeWarp1Day/buyButton").As<Button>().IsInteractable());

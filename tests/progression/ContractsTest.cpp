@@ -384,17 +384,18 @@ TEST_P(ContractScreens, TheClosedSessionQuotesWhatItPays)
     Play(1);
     Tap("ContractShop/buyButton");
     ASSERT_TRUE(InvestmentManager::GetBonusStat(floor)->readyToCollect);
-    const std::string paid = "$" + BigIntegerUtil::Abbreviate(IdleManager::instance().CalculateUnattendedPoints(14400));
+    // Nothing is paid at once yet, and the quote and the result say so rather than name $0.
+    ASSERT_EQ(IdleManager::instance().CalculateUnattendedPoints(14400), 0);
     const std::string held = "$" + BigIntegerUtil::Abbreviate(InvestmentManager::GetBonusStat(floor)->pointsToCollect);
     Tap("TimeWarp4Hours/buyButton");
     Play(0.5);
     EXPECT_THAT(TextsIn(Find("FancyConfirmDialog")),
-                HasSubstr("It brings in " + paid + ". Your full floors hold " + held +
+                HasSubstr("It brings in nothing now: your full floors hold " + held +
                           " for your tap, and take nothing more until then."));
     Screenshot("contract-shop-warp");
     Tap("FancyConfirmDialog/acceptButton");
     Play(1);
     EXPECT_THAT(TextsIn(Find("FancyAlertDialog")),
-                testing::AllOf(HasSubstr("raised <b>" + paid + "</b>"), HasSubstr("hold <b>" + held + "</b>")));
+                HasSubstr("Time flies! 4h went by. The floors that you collect by tap hold <b>" + held + "</b>"));
 }
 }

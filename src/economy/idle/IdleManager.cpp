@@ -330,6 +330,12 @@ bool IdleManager::IsTimeWarpPaidAtOnce(int seconds) const
     return CalculatePointsLeftForTap(seconds).IsZero();
 }
 
+std::string IdleManager::TimeWarpQuoteKind(int seconds) const
+{
+    const std::string kind = !IsTimeWarpPaidAtOnce(seconds) ? "UpTo" : PointsWaitingForTap() > 0 ? "Full" : "";
+    return !kind.empty() && CalculateUnattendedPoints(seconds).IsZero() ? kind + "NothingNow" : kind;
+}
+
 BigInteger IdleManager::CalculateUnattendedPoints(int seconds) const
 {
     const InvestmentManager& investments = InvestmentManager::instance();

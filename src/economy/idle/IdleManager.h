@@ -69,6 +69,9 @@ public:
     // What the floors collected by tap hold now.
     BigInteger PointsWaitingForTap() const;
     bool IsTimeWarpPaidAtOnce(int seconds) const;
+    // The ending of the keys of a warp's quote: "UpTo" when it leaves some for a tap, "Full" when full floors hold
+    // theirs, either followed by "NothingNow" when nothing is paid at once, and none when all of it is.
+    std::string TimeWarpQuoteKind(int seconds) const;
     // Without a tap; -1 beyond the horizon for notifications.
     int SecondsToProduceAmount(const BigInteger& amount) const;
 

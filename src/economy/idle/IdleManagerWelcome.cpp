@@ -218,7 +218,7 @@ void IdleManager::AnnounceTimeWarp(const BigInteger& total, int seconds) const
     Replacements values = Earnings(total, seconds);
     const BigInteger waiting = PointsWaitingForTap();
     values.emplace_back("waiting", BigIntegerUtil::Abbreviate(waiting));
-    DialogHelper::DisplayFancyAlert(NarratorState::thumbup,
-                                    Localize(waiting > 0 ? "time_warp_waiting" : "time_warp", values), {}, false, true);
+    const std::string key = waiting == 0 ? "time_warp" : total == 0 ? "time_warp_waiting_only" : "time_warp_waiting";
+    DialogHelper::DisplayFancyAlert(NarratorState::thumbup, Localize(key, values), {}, false, true);
 }
 }

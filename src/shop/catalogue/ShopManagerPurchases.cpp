@@ -47,12 +47,10 @@ std::string PullDetail(const RewardConfig& reward)
 std::string TimeWarpDetail(int seconds)
 {
     const IdleManager& idle = IdleManager::instance();
-    const char* key = !idle.IsTimeWarpPaidAtOnce(seconds) ? "PurchaseWithResource_Details_TimeWarpUpTo"
-                      : idle.PointsWaitingForTap() > 0    ? "PurchaseWithResource_Details_TimeWarpFull"
-                                                          : "PurchaseWithResource_Details_TimeWarp";
-    return ConfirmText(key, {{"points", BigIntegerUtil::Abbreviate(idle.CalculateUnattendedPoints(seconds))},
-                             {"waiting", BigIntegerUtil::Abbreviate(idle.CalculatePointsLeftForTap(seconds))},
-                             {"held", BigIntegerUtil::Abbreviate(idle.PointsWaitingForTap())}});
+    return ConfirmText("PurchaseWithResource_Details_TimeWarp" + idle.TimeWarpQuoteKind(seconds),
+                       {{"points", BigIntegerUtil::Abbreviate(idle.CalculateUnattendedPoints(seconds))},
+                        {"waiting", BigIntegerUtil::Abbreviate(idle.CalculatePointsLeftForTap(seconds))},
+                        {"held", BigIntegerUtil::Abbreviate(idle.PointsWaitingForTap())}});
 }
 
 std::string Detail(const RewardConfig& reward)

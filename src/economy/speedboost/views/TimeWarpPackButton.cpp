@@ -83,9 +83,7 @@ void TimeWarpPackButton::TryToUseWarpPack()
                               {"points", BigIntegerUtil::Abbreviate(idle.CalculateUnattendedPoints(period))},
                               {"waiting", BigIntegerUtil::Abbreviate(idle.CalculatePointsLeftForTap(period))},
                               {"held", BigIntegerUtil::Abbreviate(idle.PointsWaitingForTap())}};
-    const std::string key = !idle.IsTimeWarpPaidAtOnce(period) ? "ConfirmMessage_UseTimeWarpFromPackUpTo"
-                            : idle.PointsWaitingForTap() > 0   ? "ConfirmMessage_UseTimeWarpFromPackFull"
-                                                               : "ConfirmMessage_UseTimeWarpFromPack";
+    const std::string key = "ConfirmMessage_UseTimeWarpFromPack" + idle.TimeWarpQuoteKind(period);
     const auto use = [this]
     { InvestmentSpeedBoostManager::ExecuteTimeWarp(m_pack, {this, &TimeWarpPackButton::OnTimeWarpExecuted}); };
     DialogHelper::DisplayFancyConfirm({.messageText = Localize(key, values), .acceptButtonCallback = {this, use}});
