@@ -337,6 +337,13 @@ TEST_F(ContentUpdateTest, TheCacheWritesThroughNoLinkOutOfTheDataFolder)
         {"content", [&] { linkInPlaceOf(content); }},
         {"content/packed", [&] { linkInPlaceOf(content / "packed"); }},
         {"content/unpacked", [&] { linkInPlaceOf(content / "unpacked"); }},
+        {"the folder of a bundle",
+         [&]
+         {
+             for (const auto& folder : fs::directory_iterator(content / "unpacked"))
+                 if (folder.path().filename().native().starts_with("default_data-"))
+                     linkInPlaceOf(folder.path());
+         }},
         {"an unpacked file",
          [&]
          {
