@@ -289,6 +289,34 @@ TEST_F(ContentUpdateTest, TheLastWholeVersionPlaysWhenTheChosenOneCannotBeHad)
         }
 }
 
+// As a version chosen by the server's version file alone and cached by an earlier build of the app, which the start
+// does not load before its check.
+TEST_F(ContentUpdateTest, TheVersionOnTheDevicePlaysWhenTheServerNamesNone)
+{
+    BecomeVeteran();
+    Publish(SPRING, 1234);
+    LaunchOnline();
+    Quit();
+
+    const std::pair<const char*, std::function<void()>> SILENCES[] = {
+        {"an unreadable version file", [&] { Write(site / "versions/Android_current.info", "soon\n"); }},
+        {"the server gone", [&] { server.Stop(); }},
+    };
+    int build = 0;
+    for (const auto& [name, silence] : SILENCES)
+    {
+        SCOPED_TRACE(name);
+        silence();
+        Prepare();
+        game().services().device.versionName = fmt::format("1.0.{}", ++build);
+        LaunchOnline();
+        EXPECT_EQ(Price(), 1234);
+        EXPECT_EQ(Localize("slogan"), SPRING);
+        EXPECT_TRUE(downloads().AllBundlesLoaded());
+        Quit();
+    }
+}
+
 // A folder of the cache that has become a link, or a link among the unpacked files, leads no write or deletion out of
 // the data folder.
 TEST_F(ContentUpdateTest, TheCacheWritesThroughNoLinkOutOfTheDataFolder)
@@ -309,6 +337,13 @@ TEST_F(ContentUpdateTest, TheCacheWritesThroughNoLinkOutOfTheDataFolder)
         {"content", [&] { linkInPlaceOf(content); }},
         {"content/packed", [&] { linkInPlaceOf(content / "packed"); }},
         {"content/unpacked", [&] { linkInPlaceOf(content / "unpacked"); }},
+        {"the folder of a bundle",
+         [&]
+         {
+             for (const auto& folder : fs::directory_iterator(content / "unpacked"))
+                 if (folder.path().filename().native().starts_with("default_data-"))
+                     linkInPlaceOf(folder.path());
+         }},
         {"an unpacked file",
          [&]
          {
@@ -509,6 +544,8 @@ TEST_F(ContentUpdateTest, AConfigurationOfTheWrongShapeGivesWayToTheBuiltInOne)
         Tap("AlertDialog/okButton");
         Quit();
     }
+    // The version that the device names is tried again from the cache, and its missing bundle cannot be fetched.
+    AllowError("default_data failed with");
     server.Stop();
     LaunchOnline();
     EXPECT_EQ(Price(), shippedPrice);

@@ -166,6 +166,14 @@ Task DownloadManager::ChooseVersion(std::string server)
                                                  DownloadCache::StallTimeout());
     co_await Until([request] { return request.IsDone(); });
     m_offeredVersion = request.body();
+    // With no word from the server the version last noted on the device stands, as when the title data names it: the
+    // check then loads it from the cache if no earlier step of the start could.
+    if (!ContentVersionNumber(m_offeredVersion) && !m_contentVersion.empty())
+    {
+        Log::Warning("The server names no readable content version (\"{}\"): {} stands",
+                     Strings::Left(m_offeredVersion, 80), m_contentVersion);
+        m_offeredVersion = m_contentVersion;
+    }
 }
 
 Task DownloadManager::FetchManifest()
