@@ -739,7 +739,7 @@ TEST_F(ServiceStorageTest, EveryFieldOfTheCalendarsRecordIsReadForItsType)
         SCOPED_TRACE(value);
         std::filesystem::remove(DatabaseFile());
         openAndSave();
-        const std::string bootTold = fmt::format("machine's start reads {} ahead", told);
+        const std::string bootTold = fmt::format("machine's start, a text id with its clock {} ahead", told);
         const std::string moveTold = fmt::format("Move 1 of the calendar, back {} s from {}", 4 * WEEK, told);
         const int bootWarnings = CountLogged(bootTold);
         const int moveWarnings = CountLogged(moveTold);
@@ -768,6 +768,10 @@ TEST_F(ServiceStorageTest, EveryFieldOfTheCalendarsRecordIsReadForItsType)
         EXPECT_EQ(openAndSave(), std::pair(kept, std::int64_t{0}));
         Time::ShiftCalendar(10.0 * DAY);
     }
+    // An id that is not a text is told by its type, whatever its offset reads.
+    BackendStore(DatabaseFile()).database.Run("UPDATE calendar SET boot = x'00ff', boot_offset = 5");
+    BackendStore(DatabaseFile()).ServerTime();
+    EXPECT_EQ(CountLogged("machine's start, a blob id with its clock 5 ahead"), 1);
     BackendStore(DatabaseFile()).database.Run("INSERT INTO calendar_moves VALUES (0, 2000000000, 604800)");
     BackendStore(DatabaseFile()).CalendarMoves();
     EXPECT_EQ(CountLogged("Move 0 of the calendar is numbered below 1"), 1);

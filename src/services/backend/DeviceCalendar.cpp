@@ -65,15 +65,16 @@ DeviceCalendar::BootReading DeviceCalendar::KeptBoot()
 {
     const std::vector<Database::Row> kept =
         m_database.Run("SELECT boot, CASE WHEN typeof(boot_offset) = 'integer' THEN boot_offset END, "
-                       "typeof(boot) = 'text', substr(quote(boot_offset), 1, 40) FROM calendar");
+                       "typeof(boot), substr(quote(boot_offset), 1, 40) FROM calendar");
     if (kept.empty())
         return {};
     const std::optional<std::int64_t> offset = Strings::Parse<std::int64_t>(kept[0][1]);
-    if (kept[0][2] == "1" && offset && IsHeldTime(*offset))
+    if (kept[0][2] == "text" && offset && IsHeldTime(*offset))
         return {kept[0][0], *offset};
-    Warn("The calendar's record of the machine's start reads {} ahead of its clock, which no opening notes; it is left "
-         "aside.",
-         kept[0][3]);
+    // The id is told by its type only: a text would reach the log as it stands.
+    Warn("The calendar's record of the machine's start, a {} id with its clock {} ahead, is one that no opening notes; "
+         "it is left aside.",
+         kept[0][2], kept[0][3]);
     return {};
 }
 
