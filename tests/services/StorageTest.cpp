@@ -622,8 +622,8 @@ TEST_F(ServiceStorageTest, TheCountOfSavesStaysWithinWhatTheReplyCarries)
 
 // The record counts the moves made: a row beyond the count is damage, left aside, and a row lost below it, with its
 // table even, keeps its number, so that the next move is never taken for one that a save has followed. A row that no
-// clock makes is left aside too. The next save puts the damage right, as moves of 0 s in place of the rows below the
-// count, and no later opening tells it again.
+// clock makes is left aside too. The next save puts the damage right: a row that moves nothing, and the latest row lost
+// below the count, become moves of 0 s, and no later opening tells it again.
 TEST_F(ServiceStorageTest, TheRecordOfMovesCountsThemWhateverBecomesOfItsRows)
 {
     StartEngine();
@@ -661,7 +661,7 @@ TEST_F(ServiceStorageTest, TheRecordOfMovesCountsThemWhateverBecomesOfItsRows)
     BackendStore(DatabaseFile()).database.Run("DROP TABLE calendar_moves");
     keepAMove();
     EXPECT_EQ(BackendStore(DatabaseFile()).CalendarMoves(),
-              (std::vector<CalendarMove>{{0, 0, 1}, {0, 0, 2}, {device + 3 * WEEK, 3 * WEEK, 3}}));
+              (std::vector<CalendarMove>{{0, 0, 2}, {device + 3 * WEEK, 3 * WEEK, 3}}));
     EXPECT_EQ(CountLogged("2 of the 2 moves of the calendar are lost"), 1);
 
     const std::tuple<CalendarMove, bool> MOVES[] = {
@@ -677,6 +677,38 @@ TEST_F(ServiceStorageTest, TheRecordOfMovesCountsThemWhateverBecomesOfItsRows)
     };
     for (const auto& [candidate, held] : MOVES)
         EXPECT_EQ(candidate.IsHeld(), held) << candidate.from << " back " << candidate.back;
+}
+
+// Rows lost below a count far past them are put right by one row, the latest lost, which tells every later opening
+// that those below it were told of: a row for each would cost the save as much as the count.
+TEST_F(ServiceStorageTest, ACountOfMovesFarPastItsRowsIsPutRightByOneRow)
+{
+    StartEngine();
+    constexpr std::int64_t WEEK = CalendarMove::WEEK;
+    constexpr std::int64_t COUNT = 1'000'000;
+    const auto device = static_cast<std::int64_t>(Time::UnixTime());
+    const auto openAndSave = [this]
+    {
+        BackendStore store(DatabaseFile());
+        store.ServerTime();
+        store.UpdateUserData("guest", {{"user", "{}"}});
+    };
+    openAndSave();
+    {
+        BackendStore store(DatabaseFile());
+        store.database.Run("INSERT INTO calendar_moves VALUES (3, 2000000000, 604800)");
+        store.database.Run("UPDATE calendar SET moves = ?", {COUNT});
+    }
+    openAndSave();
+    EXPECT_EQ(CountLogged(fmt::format("{} of the {} moves of the calendar are lost", COUNT - 1, COUNT)), 1);
+    EXPECT_EQ(BackendStore(DatabaseFile()).database.Scalar("SELECT count(*) FROM calendar_moves"), "2");
+
+    BackendStore(DatabaseFile()).database.Run("INSERT OR REPLACE INTO clock VALUES (0, ?)", {device + 3 * WEEK});
+    openAndSave();
+    EXPECT_EQ(
+        BackendStore(DatabaseFile()).CalendarMoves(),
+        (std::vector<CalendarMove>{{2'000'000'000, WEEK, 3}, {0, 0, COUNT}, {device + 3 * WEEK, 3 * WEEK, COUNT + 1}}));
+    EXPECT_EQ(CountLogged("moves of the calendar are lost"), 1);
 }
 
 // A field of the record that is not a whole number is damage, whatever it reads as: a move's time read as 0 would take
@@ -707,7 +739,7 @@ TEST_F(ServiceStorageTest, EveryFieldOfTheCalendarsRecordIsReadForItsType)
         SCOPED_TRACE(value);
         std::filesystem::remove(DatabaseFile());
         openAndSave();
-        const std::string bootTold = fmt::format("machine's start reads {} ahead", told);
+        const std::string bootTold = fmt::format("machine's start, a text id with its clock {} ahead", told);
         const std::string moveTold = fmt::format("Move 1 of the calendar, back {} s from {}", 4 * WEEK, told);
         const int bootWarnings = CountLogged(bootTold);
         const int moveWarnings = CountLogged(moveTold);
@@ -736,6 +768,10 @@ TEST_F(ServiceStorageTest, EveryFieldOfTheCalendarsRecordIsReadForItsType)
         EXPECT_EQ(openAndSave(), std::pair(kept, std::int64_t{0}));
         Time::ShiftCalendar(10.0 * DAY);
     }
+    // An id that is not a text is told by its type, whatever its offset reads.
+    BackendStore(DatabaseFile()).database.Run("UPDATE calendar SET boot = x'00ff', boot_offset = 5");
+    BackendStore(DatabaseFile()).ServerTime();
+    EXPECT_EQ(CountLogged("machine's start, a blob id with its clock 5 ahead"), 1);
     BackendStore(DatabaseFile()).database.Run("INSERT INTO calendar_moves VALUES (0, 2000000000, 604800)");
     BackendStore(DatabaseFile()).CalendarMoves();
     EXPECT_EQ(CountLogged("Move 0 of the calendar is numbered below 1"), 1);

@@ -4,6 +4,8 @@
 #include "engine/base/Math.h"
 #include "engine/time/Time.h"
 
+#include <algorithm>
+
 namespace landslide
 {
 namespace
@@ -28,6 +30,25 @@ void KeepLatest(std::vector<ClockLeap>& leaps)
     if (leaps.size() > LEAPS_KEPT)
         leaps.erase(leaps.begin(), leaps.end() - LEAPS_KEPT);
 }
+
+// Of the moves counted, oldest first, how many have lost their rows since the latest move of 0 s from 0: a save that
+// put the record right wrote that one in place of the latest row lost, so the rows lost below it were told of.
+std::int64_t LostSinceMark(const std::vector<CalendarMove>& moves, std::int64_t made)
+{
+    const auto mark = std::ranges::find_if(moves.rbegin(), moves.rend(),
+                                           [](const CalendarMove& move) { return move.from == 0 && move.back == 0; });
+    const std::int64_t told = mark == moves.rend() ? 0 : mark->number;
+    return made - told - std::ranges::count_if(moves, [told](const CalendarMove& move) { return move.number > told; });
+}
+
+// The latest number counted that has no row, or 0.
+std::int64_t LatestLost(const std::vector<CalendarMove>& moves, std::int64_t made)
+{
+    std::int64_t number = made;
+    for (auto move = moves.rbegin(); move != moves.rend() && move->number == number; ++move)
+        --number;
+    return number;
+}
 }
 
 DeviceCalendar::DeviceCalendar(Database& database) : m_database(database)
@@ -44,15 +65,16 @@ DeviceCalendar::BootReading DeviceCalendar::KeptBoot()
 {
     const std::vector<Database::Row> kept =
         m_database.Run("SELECT boot, CASE WHEN typeof(boot_offset) = 'integer' THEN boot_offset END, "
-                       "typeof(boot) = 'text', substr(quote(boot_offset), 1, 40) FROM calendar");
+                       "typeof(boot), substr(quote(boot_offset), 1, 40) FROM calendar");
     if (kept.empty())
         return {};
     const std::optional<std::int64_t> offset = Strings::Parse<std::int64_t>(kept[0][1]);
-    if (kept[0][2] == "1" && offset && IsHeldTime(*offset))
+    if (kept[0][2] == "text" && offset && IsHeldTime(*offset))
         return {kept[0][0], *offset};
-    Warn("The calendar's record of the machine's start reads {} ahead of its clock, which no opening notes; it is left "
-         "aside.",
-         kept[0][3]);
+    // The id is told by its type only: a text would reach the log as it stands.
+    Warn("The calendar's record of the machine's start, a {} id with its clock {} ahead, is one that no opening notes; "
+         "it is left aside.",
+         kept[0][2], kept[0][3]);
     return {};
 }
 
@@ -209,10 +231,10 @@ std::vector<CalendarMove> DeviceCalendar::KeptMoves()
              "calendar_moves LEFT JOIN calendar_leaps USING (number, from_time) ORDER BY number"))
         if (const std::optional<CalendarMove> move = KeptMove(row, made))
             moves.push_back(*move);
-    m_mendMoves = m_mendMoves || std::ssize(moves) < made;
-    if (std::ssize(moves) < made)
-        Warn("{} of the {} moves of the calendar are lost; a save that missed them keeps its times.",
-             made - std::ssize(moves), made);
+    const std::int64_t lost = LostSinceMark(moves, made);
+    m_mendMoves = m_mendMoves || lost > 0;
+    if (lost > 0)
+        Warn("{} of the {} moves of the calendar are lost; a save that missed them keeps its times.", lost, made);
     return moves;
 }
 
@@ -291,20 +313,20 @@ void DeviceCalendar::KeepWithSave()
         m_database.Run("INSERT INTO clock_leaps VALUES (?, ?, ?, ?)", {++number, leap.from, leap.to, made});
 }
 
-// Damage told is put right by the next save, so that no later opening tells it again: a row that moves nothing, or
-// one lost, is kept as a move of 0 s, which every opening reads as one that moves nothing, and one outside the count
-// goes, as the next move would take its number anyway.
+// Damage told is put right by the next save, so that no later opening tells it again: a row that moves nothing is
+// kept as a move of 0 s, which every opening reads as one that moves nothing, and so is the latest row lost, whatever
+// the count, which marks those below it as told. One outside the count goes, as the next move would take its number.
 void DeviceCalendar::MendMoves(std::int64_t made)
 {
-    const std::vector<CalendarMove> kept = KeptMoves();
+    std::vector<CalendarMove> kept = KeptMoves();
     if (!std::exchange(m_mendMoves, false))
         return;
+    if (const std::int64_t lost = LatestLost(kept, made); lost > 0)
+        kept.push_back({0, 0, lost});
     m_database.Run("DELETE FROM calendar_moves");
     m_database.Run("DELETE FROM calendar_leaps");
-    for (std::int64_t number = 1, next = 0; number <= made; ++number)
+    for (const CalendarMove& move : kept)
     {
-        const bool found = next < std::ssize(kept) && kept[next].number == number;
-        const CalendarMove move = found ? kept[next++] : CalendarMove{0, 0, number};
         m_database.Run("INSERT INTO calendar_moves VALUES (?, ?, ?)", {move.number, move.from, move.back});
         if (move.leap != ClockLeap{})
             m_database.Run("INSERT INTO calendar_leaps VALUES (?, ?, ?, ?)",
