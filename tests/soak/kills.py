@@ -151,8 +151,7 @@ def play_on_full_disk(binaries, folder, filler, scratch):
     # plays.
     moments = [("at a claim of the checkout", "game", 0), ("at a purchase", "bot", 0), ("at the quit", "game", 5)]
     for when, kind, settle in moments:
-        if kind == "game" and settle == 0:
-            add_order_of_the_checkout(folder)
+        order = add_order_of_the_checkout(folder) if kind == "game" and settle == 0 else None
         launch = Launch(command_for(kind, binaries, folder, 0), scratch / f"{kind}-{when.split()[-1]}.log")
         if not launch.wait_for(LOADED, 60):
             launch.kill()
@@ -167,8 +166,11 @@ def play_on_full_disk(binaries, folder, filler, scratch):
         launch.process.send_signal(signal.SIGCONT)
         passed = (quits_and_changes_nothing if settle else stops_and_changes_nothing)(launch, folder, before, rows,
                                                                                      when)
-        if passed and when.startswith("at a claim") and not PROVISION.search(launch.text()):
+        if passed and order and not PROVISION.search(launch.text()):
             passed = fail_full_disk("the game stopped before it claimed the order", launch)
+        # A claim that went through before the disk filled would leave nothing of it to refuse.
+        if passed and order and not any(order in row for row in rows.get("store.sqlite orders", [])):
+            passed = fail_full_disk("the game claimed the order before the disk filled", launch)
         if not passed:
             return False
         saved = max([saved] + [int(n) for n in SAVED.findall(launch.text())])
@@ -198,7 +200,7 @@ def play_on_full_disk(binaries, folder, filler, scratch):
 
 
 def add_order_of_the_checkout(folder):
-    """An order that the checkout sold and the game has not paid yet: the next start claims it."""
+    """An order that the checkout sold and the game has not paid yet: the next start claims it. Its nonce names it."""
     with closing(sqlite3.connect(folder / "store.sqlite")) as ledger, ledger:
         ledger.execute("CREATE TABLE IF NOT EXISTS orders (number INTEGER PRIMARY KEY AUTOINCREMENT, "
                        "product TEXT NOT NULL, nonce TEXT NOT NULL, record TEXT NOT NULL)")
@@ -207,6 +209,7 @@ def add_order_of_the_checkout(folder):
                   "developerPayload": ""}
         ledger.execute("INSERT INTO orders (product, nonce, record) VALUES (?, ?, ?)",
                        (record["productId"], nonce, json.dumps(record)))
+    return nonce
 
 
 def stops_and_changes_nothing(launch, folder, before, rows, when):
