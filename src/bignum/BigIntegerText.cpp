@@ -165,9 +165,11 @@ BigInteger BigInteger::ParseOrZero(std::string_view digits)
     return digits.empty() ? BigInteger() : BigInteger(digits);
 }
 
-// As read by the constructor: "+" anywhere is ignored, and an exponent that does not read counts as 0. Building reads
-// every character, leading zeros and the exponent's own too, so a text costs at least its length.
-std::size_t BigInteger::DigitsOf(std::string_view digits)
+namespace
+{
+// The digits of the magnitude, as read by the constructor: "+" anywhere is ignored, and an exponent that does not read
+// counts as 0.
+std::size_t DigitsMade(std::string_view digits)
 {
     const std::size_t letter = digits.find_first_of("eE");
     std::int64_t exponent = 0;
@@ -190,7 +192,14 @@ std::size_t BigInteger::DigitsOf(std::string_view digits)
         }
     const std::int64_t made =
         letter == std::string_view::npos ? significant : significant - decimals + (negative ? -exponent : exponent);
-    return std::max(significant > 0 && made > 0 ? static_cast<std::size_t>(made) : 0, digits.size());
+    return significant > 0 && made > 0 ? static_cast<std::size_t>(made) : 0;
+}
+}
+
+// Building reads every character, leading zeros and the exponent's own too, so a text costs at least its length.
+std::size_t BigInteger::DigitsOf(std::string_view digits)
+{
+    return std::max(DigitsMade(digits), digits.size());
 }
 
 BigInteger BigInteger::Construct(std::string_view digits, int radix)
@@ -240,11 +249,10 @@ BigInteger BigInteger::ConstructScientific(std::string_view digits)
         exponent -= static_cast<std::int64_t>(mantissa.size() - point);
     }
     const BigInteger significand = Construct(mantissa, 10);
-    // A value that truncates to zero needs no power of ten, however long.
-    const std::size_t made = DigitsOf(given);
-    if (made > MOST_SCIENTIFIC_DIGITS)
+    if (DigitsOf(given) > MOST_SCIENTIFIC_DIGITS)
         ThrowOutOfRange("digits");
-    return made == 0 ? BigInteger() : TimesPowerOfTen(significand, exponent);
+    // A value that truncates to zero needs no power of ten, however long.
+    return DigitsMade(given) == 0 ? BigInteger() : TimesPowerOfTen(significand, exponent);
 }
 
 // Goes through decimal digits, since 1.05f * 100 is 104.99999.

@@ -177,6 +177,15 @@ TEST(BigInteger, LeadingZerosCostOnlyTheirReading)
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
 }
 
+// A short text of a number that truncates to zero makes no power of ten: each took 20 ms, and a gift list holds many.
+TEST(BigInteger, ATextThatTruncatesToZeroIsBuiltAtOnce)
+{
+    const auto start = std::chrono::steady_clock::now();
+    for (int count = 0; count < 200; ++count)
+        EXPECT_EQ(BigInteger(count % 2 ? "1e-100000" : "9.5e-99999"), 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+}
+
 // Long numbers take the division by a power of ten, and those next to one test where their digits are cut.
 TEST(BigInteger, FirstDigitsAreThoseOfTheWholeText)
 {

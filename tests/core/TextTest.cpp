@@ -36,6 +36,10 @@ TEST(ClauseTest, AReasonStandsInsideASentence)
         {"JSON is incomplete.", "JSON is incomplete"},
         {"it holds nothing", "it holds nothing"},
         {"It waits...", "it waits..."},
+        {"A", "a"},
+        {"ActiveContracts: expected a list, found 5.", "ActiveContracts: expected a list, found 5"},
+        {"Localization.csv lacks a key.", "Localization.csv lacks a key"},
+        {"\"Points\" is \"-5\".", "\"Points\" is \"-5\""},
         {"", ""},
     };
     for (const auto& [sentence, clause] : cases)

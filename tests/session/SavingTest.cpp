@@ -191,6 +191,7 @@ TEST_F(SavingTest, AModelThatCannotBeReadIsNeverOverwritten)
           {R"({"counters": [1]})", "as counters: expected an object, found [1]"},
           {"null", "as it holds no campaign"},
           {R"({"resources": {"Points": 5}})", "as resources: a big integer must be written as a JSON string"},
+          {R"({"ActiveContracts": 5})", "as ActiveContracts: expected a list, found 5"},
           {"", "as it holds nothing"},
           {" { } ", "as it holds nothing"},
           {R"({"foo": 1})", "as it holds nothing that the game keeps"},

@@ -28,8 +28,9 @@ std::string AsClause(std::string_view sentence)
 {
     std::string clause(sentence.ends_with('.') && !sentence.ends_with("..") ? sentence.substr(0, sentence.size() - 1)
                                                                             : sentence);
-    const bool capitalWord = clause.size() > 1 && std::isupper(static_cast<unsigned char>(clause[1]));
-    if (!clause.empty() && !capitalWord)
+    // Only a plain word is lowered: one with another capital, a point or a colon in it is a name, such as a key.
+    const std::string_view word = std::string_view(clause).substr(0, clause.find(' '));
+    if (!word.empty() && std::ranges::all_of(word.substr(1), [](char c) { return c >= 'a' && c <= 'z'; }))
         clause[0] = LowerAscii(clause[0]);
     return clause;
 }

@@ -19,7 +19,7 @@ std::vector<std::string> Split(std::string_view text, char separator);
 std::string Join(const std::vector<std::string>& parts, std::string_view separator);
 
 // A sentence made a clause to stand inside another: without its closing stop, and its first letter in lower case
-// unless it begins a word in capitals ("JSON").
+// where it begins a plain word ("A big integer"), not a name ("JSON", "ActiveContracts:", "Localization.csv").
 std::string AsClause(std::string_view sentence);
 
 // Counted in characters, so that a cut never splits one.
