@@ -126,13 +126,21 @@ int ItemManager::GetItemCount(std::string_view itemName) const
     return item ? GetItemCount(*item) : 0;
 }
 
+int ItemManager::GetItemRoom(std::string_view itemName) const
+{
+    const ItemConfig* item = GetItemConfig(itemName);
+    if (!item)
+        return 0;
+    return item->limit == 0 ? std::numeric_limits<int>::max() : std::max(item->limit - GetItemCount(*item), 0);
+}
+
 void ItemManager::AddItem(std::string_view itemName, int count, bool applyEffect)
 {
     const ItemConfig* item = GetItemConfig(itemName);
     if (!item)
         return Log::Warning("Unable to add item {}, item config not found.", itemName);
     const int newCount = SaturatedSum(GetItemCount(*item), count);
-    if (item->limit != 0 && newCount > item->limit)
+    if (count > GetItemRoom(itemName))
         return Log::Warning("Unable to add item {}, new count ({}) exceeds item limit ({}).", itemName, newCount,
                             item->limit);
     SetItemCount(*item, newCount, applyEffect);

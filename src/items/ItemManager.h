@@ -38,7 +38,8 @@ public:
     int GetItemCount(const ItemConfig& item) const;
     int GetItemCount(std::string_view itemName) const;
     bool HasItem(std::string_view itemName) const { return GetItemCount(itemName) > 0; }
-    // What would pass the limit is refused whole.
+    // How many more can be held; a limit of 0 is none. What would pass it is refused whole.
+    int GetItemRoom(std::string_view itemName) const;
     void AddItem(std::string_view itemName, int count = 1, bool applyEffect = true);
     void RemoveItem(std::string_view itemName, int count = 1);
     // Ignores the limit.

@@ -427,6 +427,25 @@ TEST_P(CrowdedInboxTest, AGiftThatDoesNotFitWholeStaysAndSaysWhy)
     EXPECT_TRUE(inbox().HasUnclaimedInboxItems());
 }
 
+// The claim asks the item store itself what fits: an item that no limit lets be held is refused by the store, so its
+// gift stays.
+TEST_F(InboxTest, AGiftOfAnItemThatCannotBeHeldStays)
+{
+    EditContent("data/config/items.json",
+                [](Json& config)
+                {
+                    for (Json& item : config.at("items").as_array())
+                        if (item.at("name") == FUEL)
+                            item.as_object()["limit"] = -1;
+                });
+    LaunchWith(R"("100": {"type": "AdminItem", "rewards": [)" + Fuel(1) + "]}");
+    Claim("100");
+    Play(0.5);
+    EXPECT_TRUE(IsShown("AlertDialog"));
+    EXPECT_TRUE(inbox().HasUnclaimedInboxItems());
+    EXPECT_EQ(FuelHeld(), 0);
+}
+
 using AnnouncementTest = SessionTest;
 
 TEST_F(AnnouncementTest, TheMostUrgentEligibleOneIsChosen)

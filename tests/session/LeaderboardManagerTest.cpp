@@ -179,6 +179,18 @@ TEST_F(LeaderboardQuitTest, AScoreThatAQuitCouldNotSendGoesAtTheNextLaunch)
     EXPECT_EQ(backend().faults.CountCalls("UpdatePlayerStatistics"), 0);
 }
 
+// A damaged score among those kept on the device is left aside, and the others still go.
+TEST_F(LeaderboardQuitTest, AKeptScoreThatCannotBeReadLeavesTheOthersToGo)
+{
+    LaunchPastOpening();
+    player = client().playFabId;
+    LocalStorage::Set("leaderboardScoresOwed_" + player, R"({"cakes": "lots", "buns": 1.5, "pies": 9})");
+    Quit();
+    Launch();
+    Play(0.5);
+    EXPECT_EQ(Score(), 9);
+}
+
 TEST(LeaderboardNames, APlayerWithoutANameShowsAMaskedId)
 {
     EXPECT_EQ(LeaderboardManager::GetLeaderboardDisplayName({"Ann", "0123456789"}), "Ann");

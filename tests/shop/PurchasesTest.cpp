@@ -136,6 +136,33 @@ TEST_F(PurchasesTest, EveryOrderOfOneProductInTheLedgerIsPaidOnce)
     }
 }
 
+// Killed just after each payment, whether its order was consumed or not, the orders of one product are paid once each.
+TEST_F(PurchasesTest, OrdersOfOneProductKilledAfterEachPaymentArePaidOnceEach)
+{
+    AllowError("ConsumeFailure");
+    LaunchAndSettle();
+    Save();
+    const BigInteger before = Gold();
+    const std::string product = purchases().GetBundleConfig("purse")->productId();
+    store().Sell(product);
+    Kill();
+    Database(DataFolder() / "store.sqlite", "")
+        .Run("INSERT INTO orders (product, nonce, record) SELECT product, nonce || i.n, record FROM orders, "
+             "(SELECT 1 AS n UNION ALL SELECT 2) AS i");
+    for (int start = 0; start < 4; ++start)
+    {
+        BeginLaunch();
+        start % 2 ? store().faults.LoseReply("ConsumeProduct") : store().faults.Stall("ConsumeProduct");
+        Play(3);
+        EXPECT_LE(Gold(), before + 3 * 70);
+        Kill();
+    }
+    Launch();
+    PlayUntil([] { return !purchases().HasUndeliveredPurchase(); });
+    EXPECT_EQ(Gold(), before + 3 * 70);
+    EXPECT_TRUE(store().OwnedPurchases().empty());
+}
+
 TEST_F(PurchasesTest, AnOwedProductThatNobodySellsFailsAndStaysOwed)
 {
     ExpectError("ProvisionFailure");

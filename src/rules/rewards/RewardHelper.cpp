@@ -264,8 +264,7 @@ int GetRewardsLimit(const Rewards& rewards)
 int GetItemRewardLimit(const RewardConfig& reward)
 {
     const std::string name = reward.type == RewardType::Item ? GetItemRewardName(reward) : "";
-    const int limit = name.empty() ? 0 : ItemManager::instance().GetItemLimit(name);
-    return limit > 0 ? std::max(limit - ItemManager::instance().GetItemCount(name), 0) : UNLIMITED;
+    return name.empty() ? UNLIMITED : ItemManager::instance().GetItemRoom(name);
 }
 
 int GetSpellRewardLimit(const RewardConfig& reward)

@@ -8,6 +8,8 @@
 #include "session/SessionManager.h"
 #include "session/backend/PlayFabManager.h"
 
+#include <utility>
+
 namespace landslide
 {
 namespace
@@ -133,20 +135,24 @@ void LeaderboardManager::KeepOwedOnDevice() const
         LocalStorage::Set(OwedKey(m_traffic.scorer), FormatJson(scores));
 }
 
-// Ahead of any that this launch queues, which take their place.
+// Ahead of any that this launch queues, which take their place. Each is read on its own, so that a damaged one
+// holds back none of the others.
 void LeaderboardManager::TakeOwedFromDevice()
 {
     const std::string key = OwedKey(m_traffic.scorer);
     if (!LocalStorage::HasKey(key))
         return;
-    Guarded(
-        [&]
-        {
-            const Json owed = ParseJson(LocalStorage::Get(key, ""));
-            for (const auto& [name, value] : owed.as_object())
-                Enqueue(m_traffic.statisticUpdateQueue, StatisticUpdate{std::string(name), value.to_number<int>()},
-                        &StatisticUpdate::StatisticName);
-        });
+    Json owed;
+    Guarded([&] { owed = ParseJson(LocalStorage::Get(key, "")); });
+    if (!owed.is_object())
+        return Log::Warning("The scores kept for the next launch cannot be read, and are left aside");
+    for (const auto& [name, value] : owed.get_object())
+        if (value.is_int64() && std::in_range<int>(value.get_int64()))
+            Enqueue(m_traffic.statisticUpdateQueue,
+                    StatisticUpdate{std::string(name), static_cast<int>(value.get_int64())},
+                    &StatisticUpdate::StatisticName);
+        else
+            Log::Warning("The score kept for {} is not a whole number, and is left aside", std::string_view(name));
 }
 
 bool LeaderboardManager::HasWaited(std::int64_t since, int LeaderboardConfig::* period) const
