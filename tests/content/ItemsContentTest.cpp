@@ -1,9 +1,13 @@
 #include "content/ContentTest.h"
+#include "core/localization/LocalizationManager.h"
 #include "economy/speedboost/InvestmentSpeedBoostManager.h"
 #include "items/ItemManager.h"
 #include "items/crafting/CraftingManager.h"
 #include "items/spells/SpellManager.h"
 #include "liveops/ads/AdManager.h"
+#include "progression/upgrades/UpgradeManager.h"
+
+#include <map>
 
 namespace landslide
 {
@@ -21,6 +25,23 @@ TEST_F(ContentTest, Spells)
         if (!spell->group.empty())
             ExpectSpriteKey("spell_group_icon_" + spell->group);
     }
+}
+
+// The upgrades and the boosts share the bar, the shop and the rewards' texts: a name of two leaves the player guessing
+// which one they have.
+TEST_F(ContentTest, UpgradesAndBoostsHaveNamesOfTheirOwn)
+{
+    std::map<std::string, std::string> owners;
+    const auto claim = [this, &owners](const std::string& key)
+    {
+        ExpectText(key);
+        const auto [owner, isNew] = owners.emplace(Localize(key), key);
+        EXPECT_TRUE(isNew) << key << " is named as " << owner->second;
+    };
+    for (const UpgradeItemConfig* upgrade : UpgradeManager::instance().upgradeItemConfigs)
+        claim("upgrade_title_" + upgrade->name);
+    for (const auto& [name, spell] : SpellManager::instance().spellConfigsByName)
+        claim("SpellName_" + name);
 }
 
 TEST_F(ContentTest, Recipes)

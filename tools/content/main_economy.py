@@ -112,7 +112,7 @@ def campaign_upgrades():
         upgrade("Pocket Calculator", "At last, somebody does the sums.", "calculator", 2.5e5, "per_second", {},
                 flags=permanent),
         # Priced into the long runs at level 50, where no floor's next upgrade comes within a day's income.
-        upgrade("Victory Lap", "Twice round the block, waving.", "flag", 1.5e32, "income", {"percent": 10}),
+        upgrade("Open-Top Motorcade", "Twice round the block, waving.", "flag", 1.5e32, "income", {"percent": 10}),
         *(upgrade(*look, gold, kind, {"percent": percent}, currency="Premium", prereqs=chosen_a_side, flags=permanent)
           for *look, gold, kind, percent in KEEPSAKES),
         *(upgrade(*look, cost, kind, {"percent": percent}, prereqs=[stat_reached(stat, goal)],
