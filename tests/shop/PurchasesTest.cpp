@@ -30,6 +30,21 @@ public:
     {
         PlayUntil([] { return !purchases().HasPendingPurchase(); });
     }
+
+    // A saved campaign whose store ledger holds `orders` unpaid orders of the purse, the game closed; its Gold before.
+    BigInteger LedgerOfOrders(int orders)
+    {
+        LaunchAndSettle();
+        Save();
+        const BigInteger before = Gold();
+        store().Sell(purchases().GetBundleConfig("purse")->productId());
+        Kill();
+        Database(DataFolder() / "store.sqlite", "")
+            .Run("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+                 "INSERT INTO orders (product, nonce, record) SELECT product, nonce || i, record FROM orders, n",
+                 {std::int64_t{orders} - 1});
+        return before;
+    }
 };
 
 using EventPurchasesTest = InEvents<SessionTest>;
@@ -117,15 +132,7 @@ TEST_F(PurchasesTest, APurchaseWhoseSaveFailsArrivesAfterTheSessionRestarts)
 // The store holds one order of a product at a time, but its ledger may hold more: each is paid once, and consumed alone.
 TEST_F(PurchasesTest, EveryOrderOfOneProductInTheLedgerIsPaidOnce)
 {
-    LaunchAndSettle();
-    Save();
-    const BigInteger before = Gold();
-    const std::string product = purchases().GetBundleConfig("purse")->productId();
-    store().Sell(product);
-    Kill();
-    Database(DataFolder() / "store.sqlite", "")
-        .Run("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 7) "
-             "INSERT INTO orders (product, nonce, record) SELECT product, nonce || i, record FROM orders, n");
+    const BigInteger before = LedgerOfOrders(8);
     for (int start = 0; start < 2; ++start)
     {
         Launch();
@@ -140,15 +147,7 @@ TEST_F(PurchasesTest, EveryOrderOfOneProductInTheLedgerIsPaidOnce)
 TEST_F(PurchasesTest, OrdersOfOneProductKilledAfterEachPaymentArePaidOnceEach)
 {
     AllowError("ConsumeFailure");
-    LaunchAndSettle();
-    Save();
-    const BigInteger before = Gold();
-    const std::string product = purchases().GetBundleConfig("purse")->productId();
-    store().Sell(product);
-    Kill();
-    Database(DataFolder() / "store.sqlite", "")
-        .Run("INSERT INTO orders (product, nonce, record) SELECT product, nonce || i.n, record FROM orders, "
-             "(SELECT 1 AS n UNION ALL SELECT 2) AS i");
+    const BigInteger before = LedgerOfOrders(3);
     for (int start = 0; start < 4; ++start)
     {
         BeginLaunch();
