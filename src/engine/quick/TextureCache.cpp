@@ -23,17 +23,23 @@ int Pixels(qreal exact)
     return (side + step - 1) / step * step;
 }
 
-QImage Rasterise(const QString& file, QSize size)
+// A drawing is rendered from its document, any other picture is read from its file.
+QImage Rasterise(const QString& file, QSize size, QSvgRenderer* document)
 {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    if (file.endsWith(".svg"))
-        QSvgRenderer(file).render(&painter);
+    if (document)
+        document->render(&painter);
     else
         painter.drawImage(image.rect(), QImage(file));
     return image;
+}
+
+bool IsDrawing(const QString& file)
+{
+    return file.endsWith(".svg");
 }
 
 void Recolour(QImage& image, QColor tint, bool greyed)
@@ -59,9 +65,24 @@ QSizeF TextureCache::NaturalSize(const QString& file)
 {
     QSizeF& size = m_naturalSizes[file];
     if (!size.isValid())
-        size = (file.endsWith(".svg") ? QSvgRenderer(file).viewBoxF().size() : QImageReader(file).size())
-                   .expandedTo({1, 1});
+        size = (IsDrawing(file) ? KeepDocument(file).viewBoxF().size() : QImageReader(file).size()).expandedTo({1, 1});
     return size;
+}
+
+// A picture's size is asked for just before its first drawing, which reads the same document: it is parsed once.
+QSvgRenderer& TextureCache::KeepDocument(const QString& file)
+{
+    m_lastDocument = {file, std::make_unique<QSvgRenderer>(file)};
+    return *m_lastDocument.second;
+}
+
+std::unique_ptr<QSvgRenderer> TextureCache::TakeDocument(const QString& file)
+{
+    if (!IsDrawing(file))
+        return nullptr;
+    if (m_lastDocument.first == file)
+        return std::exchange(m_lastDocument, {}).second;
+    return std::make_unique<QSvgRenderer>(file);
 }
 
 std::shared_ptr<QSGTexture> TextureCache::Get(const SpriteLook& look)
@@ -72,7 +93,7 @@ std::shared_ptr<QSGTexture> TextureCache::Get(const SpriteLook& look)
     if (auto texture = m_inUse.value(key).lock())
         return texture;
 
-    QImage image = Rasterise(look.file, size);
+    QImage image = Rasterise(look.file, size, TakeDocument(look.file).get());
     if (look.greyed || look.tint != Qt::white)
         Recolour(image, look.tint, look.greyed);
     std::shared_ptr<QSGTexture> texture(m_window.createTextureFromImage(image, QQuickWindow::TextureCanUseAtlas));

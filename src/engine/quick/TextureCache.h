@@ -6,6 +6,7 @@
 #include <QQuickWindow>
 #include <QSGImageNode>
 #include <QSGTransformNode>
+#include <QSvgRenderer>
 
 #include <memory>
 
@@ -38,9 +39,13 @@ Q_SIGNALS:
     void resolutionChanged();
 
 private:
+    QSvgRenderer& KeepDocument(const QString& file);
+    std::unique_ptr<QSvgRenderer> TakeDocument(const QString& file);
+
     QQuickWindow& m_window;
     qreal m_pixelsPerUnit = 1;
     QHash<QString, QSizeF> m_naturalSizes;
+    std::pair<QString, std::unique_ptr<QSvgRenderer>> m_lastDocument;
     QHash<QString, std::weak_ptr<QSGTexture>> m_inUse;
     // Keeps the latest ones a while longer, for the dialog that opens again and the eye that blinks again.
     QCache<QString, std::shared_ptr<QSGTexture>> m_recent;
