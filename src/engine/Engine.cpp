@@ -64,6 +64,9 @@ struct Engine::State
     std::optional<double> quitDeadline;
     std::vector<TaskHandle> quitTasks;
     std::vector<TaskHandle> quitHolds;
+    // Those asked for before the frame being drawn began wait for its swap; the others for the next frame's.
+    std::vector<std::function<void()>> awaitingFrame;
+    std::vector<std::function<void()>> awaitingSwap;
 };
 
 Engine::Engine(EngineOptions options)
@@ -73,7 +76,23 @@ Engine::Engine(EngineOptions options)
     m_state = std::make_unique<State>(std::move(options));
     m_state->stage.closeRequested.Add(&Engine::Quit);
     m_state->stage.hiddenChanged.Add([](bool hidden) { Current().SetPaused(hidden); });
-    QObject::connect(&m_state->stage.window(), &QQuickWindow::afterAnimating, [this] { beforeDrawn(); });
+    QQuickWindow& window = m_state->stage.window();
+    QObject::connect(&window, &QQuickWindow::afterAnimating,
+                     [this]
+                     {
+                         beforeDrawn();
+                         std::ranges::move(m_state->awaitingFrame, std::back_inserter(m_state->awaitingSwap));
+                         m_state->awaitingFrame.clear();
+                     });
+    // The swap may be told from the render thread; the actions run on this one.
+    QObject::connect(
+        &window, &QQuickWindow::frameSwapped, &window,
+        [this]
+        {
+            for (const auto& action : std::exchange(m_state->awaitingSwap, {}))
+                action();
+        },
+        Qt::QueuedConnection);
 }
 
 Engine::~Engine()
@@ -112,6 +131,14 @@ void Engine::Render()
 {
     if (QQuickWindow& window = Stage::Current().window(); window.isExposed())
         window.grabWindow();
+}
+
+void Engine::AfterNextFrameShown(std::function<void()> action)
+{
+    State& state = *Current().m_state;
+    if (state.options.manualClockStart || !state.stage.window().isExposed())
+        return action();
+    state.awaitingFrame.push_back(std::move(action));
 }
 
 void Engine::Quit()

@@ -50,6 +50,10 @@ public:
     // Draws the window now.
     static void Render();
 
+    // Runs the action once the next frame drawn after this call is on the screen; at once where none is drawn: on the
+    // manual clock or in a hidden window.
+    static void AfterNextFrameShown(std::function<void()> action);
+
     // Tells the components, lets the tasks given to FinishBeforeQuit end, for a bounded time, and leaves the loop.
     static void Quit();
     static void FinishBeforeQuit(TaskHandle task);

@@ -79,6 +79,11 @@ TEST_F(InterruptedRestartTest, TheDialogOfEveryFeatureButtonSurvivesASessionRest
             session().RestartSession();
             WaitForRestart();
             Play(0.2);
+            // The offer wall is the network's, which outlasts a restart, and is no dialog; closed, it may tell of
+            // credits in one.
+            if (IsShown("LocalOfferWall"))
+                Tap("LocalOfferWall/closeButton");
+            Play(0.5);
             DialogManager::instance().CloseAllActiveDialogs();
         }
     };

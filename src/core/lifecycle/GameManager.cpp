@@ -15,6 +15,7 @@
 #include "core/scene/SceneObjectUtil.h"
 #include "core/storage/LocalStorage.h"
 #include "core/time/TimeManager.h"
+#include "engine/Engine.h"
 #include "engine/tasks/Workers.h"
 #include "engine/time/Time.h"
 #include "liveops/events/UserEventManager.h"
@@ -156,8 +157,8 @@ void GameManager::FinishBoot()
     EventBus::instance().DispatchEvent(StandardEventKeys::GAME_INITIALIZED);
     IAPManager::instance().ProcessPendingProvisions();
     AudioManager::instance().TurnOnExistingAudioSources();
-    // Where a launch is timed to.
-    Log::Info("Ready to play");
+    // Where a launch is timed to: the player can play once the page is on the screen, not merely built.
+    Engine::AfterNextFrameShown([] { Log::Info("Ready to play"); });
 }
 
 void GameManager::AddBreadcrumb(std::string_view action) const

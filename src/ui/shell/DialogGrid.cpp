@@ -1,7 +1,9 @@
 #include "ui/shell/DialogGrid.h"
 
 #include "core/audio/AudioManager.h"
+#include "core/lifecycle/GameManager.h"
 #include "core/storage/LocalStorage.h"
+#include "engine/Engine.h"
 #include "engine/scene/Binder.h"
 #include "politics/candidate/CandidateManager.h"
 #include "ui/UIUtil.h"
@@ -52,8 +54,9 @@ void DialogGrid::FitPages()
 Task DialogGrid::Populate()
 {
     m_pagesBuilt = false;
+    const int startPage = TakeStartPage();
     if (gridLayoutGroup)
-        co_await BuildPages();
+        co_await BuildPages(startPage);
     else
         Log::Error("gridLayoutGroup is null.");
     m_pagesBuilt = true;
@@ -62,12 +65,14 @@ Task DialogGrid::Populate()
         Log::Error("scrollRectSnap is null, unable to force default index.");
         co_return;
     }
-    ShowIndex(TakeStartPage());
+    ShowIndex(startPage);
     // The index outlasts a rebuild, but the scroll position does not.
     FitPages();
+    m_otherPages = StartTask(BuildOtherPages());
 }
 
-Task DialogGrid::BuildPages()
+// Every page is laid out at once, but only the first to show is filled before the loading panel goes.
+Task DialogGrid::BuildPages(int startPage)
 {
     UnPopulate();
     co_await NextFrame();
@@ -84,10 +89,44 @@ Task DialogGrid::BuildPages()
             Log::Warning("Empty slot in dialogs list.");
         else if (auto* page = UIUtil::AddChildComponent<DialogGridItem>(gridLayoutGroup, gridItemTemplate))
         {
-            co_await page->Populate(DialogManager::GetDialogTemplate(dialog));
             m_dialogIndices[dialog] = page->object().GetSiblingIndex();
+            m_unbuiltPages.push_back(dialog);
         }
     }
+    co_await BuildPage(startPage);
+}
+
+// Unless it is built or being built.
+Task DialogGrid::BuildPage(int index)
+{
+    const auto unbuilt = std::ranges::find(m_unbuiltPages, index, [this](const std::string& dialog)
+                                           { return m_dialogIndices.ValueOr(dialog, -1); });
+    if (unbuilt == m_unbuiltPages.end())
+        co_return;
+    const std::string dialog = *unbuilt;
+    m_unbuiltPages.erase(unbuilt);
+    if (auto* page = gridLayoutGroup->GetChild(index)->GetComponent<DialogGridItem>())
+        co_await page->Populate(DialogManager::GetDialogTemplate(dialog));
+}
+
+// The pages out of sight are built once the first is on the screen, in the order of the tabs, but one that the player
+// turns to comes next.
+Task DialogGrid::BuildOtherPages()
+{
+    co_await Until(&GameManager::IsReady);
+    const auto shown = std::make_shared<bool>(false);
+    Engine::AfterNextFrameShown([shown] { *shown = true; });
+    co_await Until([shown] { return *shown; });
+    while (!m_unbuiltPages.empty())
+        co_await BuildPage(NextPageToBuild());
+}
+
+int DialogGrid::NextPageToBuild()
+{
+    const int turnedTo = std::exchange(m_turnedToUnbuilt, -1);
+    const bool unbuilt = std::ranges::any_of(m_unbuiltPages, [&](const std::string& dialog)
+                                             { return m_dialogIndices.ValueOr(dialog, -1) == turnedTo; });
+    return unbuilt ? turnedTo : m_dialogIndices.ValueOr(m_unbuiltPages.front(), -1);
 }
 
 // A new run begins with choosing a candidate, so a phone opens there.
@@ -103,6 +142,9 @@ int DialogGrid::TakeStartPage()
 
 void DialogGrid::UnPopulate()
 {
+    m_otherPages.Stop();
+    m_unbuiltPages.clear();
+    m_turnedToUnbuilt = -1;
     UIUtil::DestroyChildren(gridLayoutGroup);
     m_dialogIndices.clear();
 }
@@ -110,6 +152,7 @@ void DialogGrid::UnPopulate()
 void DialogGrid::OnIndexChanged(int index)
 {
     m_currentIndex = index;
+    m_turnedToUnbuilt = index;
     AudioManager::instance().Play("screen_slide", false);
     if (!UIManager::IsMobile())
         DisableOffScreenDialogs(index);

@@ -62,7 +62,10 @@ private:
     void Awake() override;
     void LateUpdate() override;
 
-    Task BuildPages();
+    Task BuildPages(int startPage);
+    Task BuildPage(int index);
+    Task BuildOtherPages();
+    int NextPageToBuild();
     void FitPages();
     void DrawPagesInView() const;
     int TakeStartPage();
@@ -71,6 +74,10 @@ private:
     int m_currentIndex = 0;
     StringMap<int> m_dialogIndices;
     bool m_pagesBuilt = false;
+    // The class names of the pages not yet built, in the order of the tabs.
+    std::vector<std::string> m_unbuiltPages;
+    int m_turnedToUnbuilt = -1;
+    TaskHandle m_otherPages;
 };
 
 // One page.
