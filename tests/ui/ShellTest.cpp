@@ -142,6 +142,26 @@ TEST_P(ShellTest, ARestartRebuildsThePagesAndAPhoneOpensANewRunOnTheCandidate)
     EXPECT_EQ(PageInView(), UIManager::IsMobile() ? MainPage::CANDIDATE : MainPage::LOBBIES);
 }
 
+// Only the page that shows is built before the loading panel goes; the others follow, the one turned to first.
+TEST_P(ShellTest, ThePagesOutOfSightAreBuiltAfterTheStartTheOneTurnedToFirst)
+{
+    const auto pageDialog = [](int index)
+    { return DialogGrid::instance->gridLayoutGroup->GetChild(index)->GetComponentInChildren<BaseDialog>(); };
+    GameManager::instance().StartTask(GameManager::instance().SoftRestart(false));
+    ASSERT_TRUE(PlayUntil([] { return GameManager::IsReady(); }, 120));
+    EXPECT_TRUE(pageDialog(MainPage::LOBBIES));
+    EXPECT_FALSE(pageDialog(MainPage::UPGRADES));
+    DialogGrid::instance->ShowIndex(MainPage::MORE);
+    for (int frame = 0; frame < 100 && !pageDialog(MainPage::MORE); ++frame)
+    {
+        EXPECT_FALSE(pageDialog(MainPage::UPGRADES));
+        Frames();
+    }
+    Play(2);
+    for (int index = MainPage::SHOP; index <= MainPage::MORE; ++index)
+        EXPECT_TRUE(pageDialog(index)) << index;
+}
+
 TEST_P(ShellTest, TheBuyAmountCyclesAndGivesWayToArrivingGold)
 {
     for (const char* text : {"Buy ×10", "Buy ×25", "Buy ×100", "Next rank", "Buy max", "Buy ×1"})
