@@ -44,6 +44,19 @@ public:
         Relaunch(events().GetEligibleScheduleConfig()->GetTimeLeftToEnd() - seconds);
         Settle();
     }
+
+    // The last floor of the world that is collected by tap, with 22 held.
+    static std::string ATappedFloor()
+    {
+        InvestmentManager& investments = InvestmentManager::instance();
+        std::string tapped;
+        for (const auto& [name, floor] : investments.investmentConfigsByName)
+            if (!investments.IsFloorAutomated(name))
+                tapped = name;
+        if (!tapped.empty())
+            investments.SetInvestmentAmount(tapped, 22);
+        return tapped;
+    }
 };
 INSTANTIATE_IN_BOTH_LAYOUTS(EventScreens);
 
@@ -335,12 +348,8 @@ TEST_P(EventScreens, AKeptSkipQuotesWhatItPays)
 {
     BeginCampaign(2);
     InvestmentManager& investments = InvestmentManager::instance();
-    std::string tapped;
-    for (const auto& [name, floor] : investments.investmentConfigsByName)
-        if (!investments.IsFloorAutomated(name))
-            tapped = name;
+    const std::string tapped = ATappedFloor();
     ASSERT_FALSE(tapped.empty());
-    investments.SetInvestmentAmount(tapped, 22);
     // Some cycles made while away wait together for one tap.
     investments.ModifyInvestmentProductionTime(
         tapped, 5 * investments.GetProductionInterval(*investments.investmentConfigsByName.at(tapped), 22));
@@ -379,12 +388,8 @@ TEST_P(EventScreens, AKeptSkipQuotesWhatItPays)
 TEST_P(EventScreens, AFloorFilledByASkipNamesWhatItsTapPays)
 {
     BeginCampaign(2);
-    InvestmentManager& investments = InvestmentManager::instance();
-    std::string tapped;
-    for (const auto& [name, floor] : investments.investmentConfigsByName)
-        if (!investments.IsFloorAutomated(name))
-            tapped = name;
-    investments.SetInvestmentAmount(tapped, 22);
+    const std::string tapped = ATappedFloor();
+    ASSERT_FALSE(tapped.empty());
     UserManager::instance().AddTimeWarps("TimeWarpPack15Minutes", GameMode::UserEvent);
     Tap("lobbiesNav/button");
     Tap("TimeWarpPack15MinutesButton");
