@@ -259,6 +259,13 @@ public:
         return away;
     }
 
+    // Back 3 hours after the run's end, which the prize's boost covers: half again of what they make.
+    Away LeaveUntilThreeHoursAfterTheEnd()
+    {
+        return LeaveUntilAfterTheEnd(3 * HOUR, [](const IdleManager& idle)
+                                     { return idle.CalculateTimeWarpPoints(3 * HOUR) / 2; });
+    }
+
     // The place is not answered until the test releases it.
     void LaunchWhileTheBoardIsSilent()
     {
@@ -342,8 +349,7 @@ TEST_F(TimedPrizeTest, IsPaidOnceThoughThePlaceComesOnlyAfterARestartOrAWorld)
     for (const bool killed : {true, false})
     {
         SCOPED_TRACE(killed ? "killed" : "in a world");
-        const Away away = LeaveUntilAfterTheEnd(3 * HOUR, [](const IdleManager& idle)
-                                                { return idle.CalculateTimeWarpPoints(3 * HOUR) / 2; });
+        const Away away = LeaveUntilThreeHoursAfterTheEnd();
         LaunchWhileTheBoardIsSilent();
         ASSERT_FALSE(UserEventRewardsManager::AreEventRewardsAlreadyApplied(away.schedule));
         if (killed)
@@ -376,8 +382,7 @@ TEST_F(TimedPrizeTest, IsPaidTheSameWhetherThePlaceComesBeforeOrAfterTheTimeAway
     for (const bool answeredFirst : {true, false})
     {
         SCOPED_TRACE(answeredFirst ? "answered first" : "answered after");
-        const Away away = LeaveUntilAfterTheEnd(3 * HOUR, [](const IdleManager& idle)
-                                                { return idle.CalculateTimeWarpPoints(3 * HOUR) / 2; });
+        const Away away = LeaveUntilThreeHoursAfterTheEnd();
         Prepare();
         auto& faults = game().services().backend.faults;
         faults.Stall("GetLeaderboardAroundPlayer");
@@ -425,8 +430,7 @@ TEST_F(TimedPrizeTest, KeepsTheLatestStretchesOfTimeAwayWhileTheBoardIsSilent)
 TEST_F(TimedPrizeTest, IsPaidOnceThoughItsSaveFails)
 {
     LaunchWithAFloor();
-    const Away away = LeaveUntilAfterTheEnd(3 * HOUR, [](const IdleManager& idle)
-                                            { return idle.CalculateTimeWarpPoints(3 * HOUR) / 2; });
+    const Away away = LeaveUntilThreeHoursAfterTheEnd();
     LaunchWhileTheBoardIsSilent();
     LocalServices& services = game().services();
     services.backend.faults.Fail("UpdateUserData", BackendErrorCode::StorageFull, 100);
@@ -446,8 +450,7 @@ TEST_F(TimedPrizeTest, IsPaidOnceThoughItsSaveFails)
 TEST_F(TimedPrizeTest, IsPaidAsAShareOfWhatTheTimeAwayMade)
 {
     LaunchWithAFloor();
-    const Away away = LeaveUntilAfterTheEnd(3 * HOUR, [](const IdleManager& idle)
-                                            { return idle.CalculateTimeWarpPoints(3 * HOUR) / 2; });
+    const Away away = LeaveUntilThreeHoursAfterTheEnd();
     LaunchWhileTheBoardIsSilent();
     ASSERT_FALSE(UserEventRewardsManager::AreEventRewardsAlreadyApplied(away.schedule));
     const BigInteger paidAway = Owned("Points") - away.owned;

@@ -40,6 +40,16 @@ public:
         ASSERT_TRUE(events().IsReadyAndUnlocked());
     }
 
+    // In a world of the run "001;a", which ends `end` after the start, with 4 pies saved.
+    void LaunchIntoAWorldOfFourPies(int end)
+    {
+        Schedule("001;a", -HOUR, end);
+        LaunchUnlocked();
+        events().ActivateEvent("001;a");
+        users().SetCounter("pies", 4, GameMode::UserEvent);
+        Save();
+    }
+
     static void SetClock(int seconds) { TimeManager::instance().SetServerTime(int(START_DATE) + seconds); }
     static std::string NameOf(const UserEventScheduleConfig* schedule) { return schedule ? schedule->name : ""; }
 
@@ -99,11 +109,7 @@ TEST_F(UserEventManagerTest, AnActivatedWorldIsSavedAndStaysTheModelAfterItsEnd)
 // A world is checked before it is written, as the next launch will read it: one that it would refuse stays as stored.
 TEST_F(UserEventManagerTest, AWorldThatTheNextLaunchWouldRefuseIsNeverWritten)
 {
-    Schedule("001;a", -HOUR, 2 * DAY);
-    LaunchUnlocked();
-    events().ActivateEvent("001;a");
-    users().SetCounter("pies", 4, GameMode::UserEvent);
-    Save();
+    LaunchIntoAWorldOfFourPies(2 * DAY);
     ExpectError("The save of 001;a is not written: timers.calendarMovedBack is -1, which the next launch refuses. The "
                 "stored one is kept.");
     users().SetTimer(TimerKey::CALENDAR_MOVED_BACK, -1, GameMode::UserEvent);
@@ -196,11 +202,7 @@ TEST_F(UserEventManagerTest, GoneWorldsArePrunedAsFarAsAWriteHasRoom)
 // it, and the world is there as it was.
 TEST_F(UserEventManagerTest, AWorldOutlivesALaunchWithTheClockAMonthAhead)
 {
-    Schedule("001;a", -HOUR, 6 * DAY);
-    LaunchUnlocked();
-    events().ActivateEvent("001;a");
-    users().SetCounter("pies", 4, GameMode::UserEvent);
-    Save();
+    LaunchIntoAWorldOfFourPies(6 * DAY);
     Quit();
     date += 30 * DAY;
     LaunchAndSettle();
