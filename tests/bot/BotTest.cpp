@@ -1,7 +1,10 @@
+#include "bot/BotActions.h"
 #include "bot/BotRun.h"
 #include "bot/MrBotController.h"
 #include "core/localization/LocalizationManager.h"
 #include "core/time/TimeManager.h"
+#include "core/time/TimeUtil.h"
+#include "progression/upgrades/UpgradeManager.h"
 #include "session/backend/PlayFabManager.h"
 #include "support/FailingDisk.h"
 #include "support/GameTest.h"
@@ -30,6 +33,8 @@ public:
         return PlayADay(run);
     }
 };
+
+using BotMonth = GameTest;
 
 TEST_F(BotTest, ItsFirstDayBringsElectionsAndARetirement)
 {
@@ -103,6 +108,39 @@ TEST_F(BotTest, ItWarpsAgainOnlyOnceTheGameHasTheTime)
     MrBotController::instance().StopMrBot();
     EXPECT_GE(warps, 20);
     EXPECT_EQ(warpsAhead, 0);
+}
+
+// The long run before the second ascension reaches the end of its floors' upgrades at level 50, and only the Open-Top
+// Motorcade, priced for it, keeps a day of the month from passing with nothing to buy. Any change of pace before it
+// can take it out of reach, so the casual month is played here as the balance page plays it, up to that day. Slow, so
+// it has a label of its own and runs in release only.
+TEST_F(BotMonth, TheLongRunBeforeTheSecondAscensionBuysTheMotorcade)
+{
+    constexpr std::string_view MOTORCADE = "open_top_motorcade";
+    constexpr int DAYS = 22;
+    std::optional<int> boughtAtHour;
+    int ascensionsThen = 0;
+    BotRun run;
+    Trackable observer;
+    run.progressed.Add(&observer,
+                       [&](const BotReport& report)
+                       {
+                           const UpgradeManager* upgrades = UpgradeManager::existing();
+                           if (boughtAtHour || !upgrades || !upgrades->HasCompletedUpgrade(MOTORCADE))
+                               return;
+                           boughtAtHour = BotTimeTracker::time / TimeUtil::SECONDS_PER_HOUR;
+                           ascensionsThen = report.ascensions;
+                       });
+    BeginLaunch();
+    const BotReport report = run.Play({.profileName = "casual",
+                                       .daysToRun = DAYS,
+                                       .autoRetire = true,
+                                       .autoAscend = true,
+                                       .candidateAlignment = MrBotSettings::CandidateAlignment::City});
+    ASSERT_TRUE(boughtAtHour) << "the Motorcade was not bought in " << DAYS << " days";
+    EXPECT_EQ(ascensionsThen, 1) << "bought at hour " << *boughtAtHour;
+    EXPECT_EQ(report.daysWithoutUpgrades, 0);
+    EXPECT_EQ(report.errors, 0);
 }
 }
 }
