@@ -3,10 +3,12 @@
 
 Usage: tools/balance/pace.py BOT FOLDER
 Each run's progress goes to FOLDER/<side>-<seed>.log, for plot.py, and the table to FOLDER/table.md as well as to the
-standard output. Exits 1 when a run misses an aim.
+standard output. The runs of the first log, with their hours and level-ups, go to FOLDER/runs.md. Exits 1 when a run
+misses an aim.
 """
 
 import json
+import re
 import subprocess
 import sys
 from pathlib import Path
@@ -15,6 +17,7 @@ SIDES = ("city", "country")
 SEEDS = (1, 2, 3)
 DAYS = 30
 MINUTE, DAY = 60, 86400
+PROGRESS = re.compile(r"hour +(\d+) +level +(\d+) .* retirements (\d+) +ascensions (\d+)")
 
 
 def play(bot, folder):
@@ -31,6 +34,34 @@ def play(bot, folder):
 def no_further(ascensions):
     """The runs that reached no higher than the one before them; an ascension starts afresh."""
     return sum(later <= earlier for levels in ascensions for earlier, later in zip(levels, levels[1:]))
+
+
+def runs(log):
+    """Each run of a progress log: (ascension, first hour, last hour, hours of its level-ups).
+
+    A run ends where the count of retirements or ascensions goes up. The log notes the hours in which something
+    happened, so a level-up's hour is that of the bot's visit, and a level reached just before an ascension, in the
+    same hour, is not seen."""
+    found = []
+    for hour, level, retirements, ascensions in (map(int, line) for line in PROGRESS.findall(log)):
+        if not found or found[-1][0] != (retirements, ascensions):
+            if found:
+                found[-1][2] = hour
+            found.append([(retirements, ascensions), hour, hour, level, [hour]])
+        elif level > found[-1][3]:
+            found[-1][3] = level
+            found[-1][4].append(hour)
+    # The last one is cut off by the end of the month.
+    return [(ascensions, first, last, ups) for (_, ascensions), first, last, _, ups in found[:-1]]
+
+
+def runs_table(log):
+    lines = ["| Ascensions before | From hour | To hour | Hours | Most hours between level-ups | Hours after the last |",
+             "|---|---|---|---|---|---|"]
+    for ascensions, first, last, ups in runs(log):
+        between = max((later - earlier for earlier, later in zip(ups, ups[1:])), default=0)
+        lines.append(f"| {ascensions} | {first} | {last} | {last - first} | {between} | {last - ups[-1]} |")
+    return lines
 
 
 def row(report):
@@ -73,6 +104,8 @@ def main():
     (folder / "table.md").write_text("\n".join(table) + "\n")
     for (side, seed), report in reports.items():
         print(f"\n{side} {seed}: levels of the runs {report['runLevels']}", file=sys.stderr)
+    first_log = folder / f"{SIDES[0]}-{SEEDS[0]}.log"
+    (folder / "runs.md").write_text("\n".join(runs_table(first_log.read_text())) + "\n")
     sys.exit(0 if all(map(met, rows.values())) else 1)
 
 
