@@ -9,8 +9,10 @@
 #include "support/FailingDisk.h"
 #include "support/NetworkTest.h"
 
+#include <atomic>
 #include <fstream>
 #include <sys/stat.h>
+#include <thread>
 
 namespace landslide
 {
@@ -66,11 +68,22 @@ public:
         return std::system(command.c_str());
     }
 
-    // The tool reads what it packs with this very build of the game.
-    static std::string Pack(std::string_view version, std::string_view key = "key.pem")
+    // This very build of the game, which the tool reads what it packs with.
+    static fs::path Game() { return fs::read_symlink("/proc/self/exe").parent_path() / "landslide"; }
+
+    static std::string Pack(std::string_view version, std::string_view key = "key.pem", std::string_view to = "site")
     {
-        const fs::path game = fs::read_symlink("/proc/self/exe").parent_path() / "landslide";
-        return fmt::format("pack source site --key {} --version {} --game '{}'", key, version, game.native());
+        return fmt::format("pack source {} --key {} --version {} --game '{}'", to, key, version, Game().native());
+    }
+
+    // A refused version leaves nothing on its server.
+    void ExpectRefused(const std::string& name, const std::string& mention)
+    {
+        EXPECT_NE(ToolStatus(Pack(SPRING, "key.pem", name)), 0);
+        const std::string problems = Read(workshop.path() / "problems");
+        EXPECT_THAT(problems, HasSubstr(mention));
+        EXPECT_THAT(problems, testing::Not(HasSubstr("Traceback")));
+        EXPECT_FALSE(fs::exists(workshop.path() / name));
     }
 
     void Publish(const std::string& version, int price, const std::string& key = "key.pem")
@@ -460,16 +473,13 @@ TEST_F(ContentUpdateTest, TheToolRefusesWhatTheGameCannotRead)
                                                        {"default_data/candidates.json", endlessCareer},
                                                        {"default_data/investments.json", NegativePrice()},
                                                        {"default_data/investments.json", deep}};
+    int refusal = 0;
     for (const auto& [file, content] : BAD)
     {
         SCOPED_TRACE(content.substr(0, 100));
         fs::remove_all(source / "default_data"), fs::remove_all(source / "events");
         Write(source / file, content);
-        EXPECT_NE(ToolStatus(Pack(SPRING)), 0);
-        const std::string problems = Read(workshop.path() / "problems");
-        EXPECT_THAT(problems, HasSubstr(fs::path(file).stem().native()));
-        EXPECT_THAT(problems, testing::Not(HasSubstr("Traceback")));
-        EXPECT_FALSE(fs::exists(site));
+        ExpectRefused(fmt::format("site{}", ++refusal), fs::path(file).stem().native());
     }
 }
 
@@ -509,17 +519,84 @@ TEST_F(ContentUpdateTest, TheToolShipsOnlyTheRegularFilesInsideItsSource)
              for (std::size_t i = 0; i <= ContentBundle::MOST_FILES; ++i)
                  Write(source / fmt::format("many/{}.svg", i), PICTURE);
          }},
+        {"empty", [&] { fs::create_directory(source / "empty"); }},
     };
+    int refusal = 0;
     for (const auto& [name, add] : REFUSED)
     {
         SCOPED_TRACE(name);
         add();
-        EXPECT_NE(ToolStatus(Pack(SPRING)), 0);
-        EXPECT_THAT(Read(workshop.path() / "problems"), HasSubstr(name));
-        EXPECT_FALSE(fs::exists(site));
+        ExpectRefused(fmt::format("site{}", ++refusal), name);
         fs::remove_all(source / name);
     }
     EXPECT_EQ(ToolStatus(Pack(SPRING)), 0);
+
+    // A version of no bundles would replace all of the downloaded content with nothing.
+    fs::remove_all(source), fs::create_directory(source);
+    ExpectRefused("empty_site", "source");
+}
+
+// The game reads a copy of the bytes that are signed, so an edit of the source while the tool runs ships nothing
+// unread: here the edit is made by the check itself.
+TEST_F(ContentUpdateTest, TheToolSignsTheBytesThatTheGameChecked)
+{
+    const std::string good = Read(Assets::ShippedRoot() / "data/config/investments.json");
+    const fs::path file = source / "default_data/investments.json";
+    const fs::path editor = workshop.path() / "editing-game";
+    const auto packWhileTheCheckWrites = [&](const std::string& before, const std::string& during)
+    {
+        Write(file, before);
+        Write(workshop.path() / "during.json", during);
+        Write(editor, fmt::format("#!/bin/sh\ncp '{}' '{}'\nexec '{}' \"$@\"\n",
+                                  (workshop.path() / "during.json").native(), file.native(), Game().native()));
+        fs::permissions(editor, fs::perms::owner_all);
+        return ToolStatus(
+            fmt::format("pack source site --key key.pem --version {} --game '{}'", SPRING, editor.native()));
+    };
+    EXPECT_NE(packWhileTheCheckWrites(NegativePrice(), good), 0);
+    EXPECT_THAT(Read(workshop.path() / "problems"), HasSubstr("investments"));
+    EXPECT_FALSE(fs::exists(site));
+
+    ASSERT_EQ(packWhileTheCheckWrites(good, NegativePrice()), 0);
+    const std::string shipped = Read(site / SPRING / "Android/default_data");
+    EXPECT_THAT(shipped, HasSubstr(good));
+    EXPECT_THAT(shipped, testing::Not(HasSubstr(R"("-5")")));
+}
+
+// A file that turns into a link and back while versions are packed: each version refuses the link, or ships the
+// file's own bytes, and never those of the file that the link leads to.
+TEST_F(ContentUpdateTest, TheToolShipsNoBytesThroughAFileThatBecomesALink)
+{
+    const fs::path flipping = source / "art/flipping.svg";
+    const fs::path outside = workshop.path() / "outside.svg";
+    Write(outside, "<svg outside/>");
+    std::atomic<bool> packing = true;
+    std::thread flipper(
+        [&]
+        {
+            for (std::uint64_t flip = 0; packing; ++flip)
+            {
+                const fs::path draft = workshop.path() / "draft";
+                std::error_code failed;
+                if (flip % 2 == 0)
+                    Write(draft, PICTURE);
+                else
+                    fs::create_symlink(outside, draft, failed);
+                fs::rename(draft, flipping, failed);
+            }
+        });
+    for (int run = 0; run < 20; ++run)
+    {
+        const fs::path to = workshop.path() / fmt::format("site{}", run);
+        if (ToolStatus(fmt::format("pack source {} --key key.pem --version {} --game true", to.native(), SPRING)) != 0)
+        {
+            EXPECT_THAT(Read(workshop.path() / "problems"), HasSubstr("flipping.svg is a link")) << run;
+            continue;
+        }
+        EXPECT_THAT(Read(to / SPRING / "Android/art"), testing::Not(HasSubstr("outside"))) << run;
+    }
+    packing = false;
+    flipper.join();
 }
 
 // Packed with a tool that reads nothing, as by hand.
