@@ -330,8 +330,8 @@ TEST_F(ContentUpdateTest, TheVersionOnTheDevicePlaysWhenTheServerNamesNone)
     }
 }
 
-// A folder of the cache that has become a link, or a link among the unpacked files, leads no write or deletion out of
-// the data folder.
+// A folder of the cache that has become a link, a link among the unpacked files, or one in place of a cached file
+// that leads to a genuine copy, leads no read, write or deletion out of the data folder, and is taken out.
 TEST_F(ContentUpdateTest, TheCacheWritesThroughNoLinkOutOfTheDataFolder)
 {
     BecomeVeteran();
@@ -345,6 +345,12 @@ TEST_F(ContentUpdateTest, TheCacheWritesThroughNoLinkOutOfTheDataFolder)
     {
         fs::remove_all(folder);
         fs::create_directory_symlink(outside, folder);
+    };
+    const auto linkToACopyOf = [&](std::string_view prefix)
+    {
+        for (const auto& file : fs::directory_iterator(content / "packed"))
+            if (file.path().filename().native().starts_with(prefix))
+                fs::rename(file.path(), outside / "copy"), fs::create_symlink(outside / "copy", file.path());
     };
     const std::pair<const char*, std::function<void()>> LINKS[] = {
         {"content", [&] { linkInPlaceOf(content); }},
@@ -365,6 +371,8 @@ TEST_F(ContentUpdateTest, TheCacheWritesThroughNoLinkOutOfTheDataFolder)
                      fs::remove(folder.path() / "investments.json"),
                          fs::create_symlink(outside / "kept.json", folder.path() / "investments.json");
          }},
+        {"the cached manifest", [&] { linkToACopyOf("Android.bundle-"); }},
+        {"a cached bundle", [&] { linkToACopyOf("default_data-"); }},
     };
     for (const auto& [name, makeLink] : LINKS)
     {
@@ -372,10 +380,32 @@ TEST_F(ContentUpdateTest, TheCacheWritesThroughNoLinkOutOfTheDataFolder)
         fs::remove_all(outside);
         Write(outside / "kept.json", "kept");
         makeLink();
+        const std::size_t outsideFiles = std::distance(fs::directory_iterator(outside), {});
         LaunchOnline();
         EXPECT_EQ(Price(), 1234);
-        EXPECT_EQ(std::distance(fs::directory_iterator(outside), {}), 1);
+        EXPECT_EQ(std::distance(fs::directory_iterator(outside), {}), outsideFiles);
         EXPECT_EQ(Read(outside / "kept.json"), "kept");
+        for (const auto& entry : fs::recursive_directory_iterator(content))
+            EXPECT_FALSE(entry.is_symlink()) << entry.path();
+        Quit();
+    }
+}
+
+// A file where a folder of the cache belongs is taken out at the start, which downloads the content as ever.
+TEST_F(ContentUpdateTest, AFileInPlaceOfAFolderOfTheCacheIsTakenOut)
+{
+    BecomeVeteran();
+    Publish(SPRING, 1234);
+    for (const char* folder : {"content", "content/packed", "content/unpacked"})
+    {
+        SCOPED_TRACE(folder);
+        fs::remove_all(DataFolder() / "content");
+        Write(DataFolder() / folder, "in the way");
+        LaunchOnline();
+        EXPECT_EQ(Price(), 1234);
+        EXPECT_TRUE(downloads().AllBundlesLoaded());
+        EXPECT_FALSE(IsShown("AlertDialog"));
+        EXPECT_TRUE(fs::is_directory(fs::symlink_status(DataFolder() / folder)));
         Quit();
     }
 }
@@ -424,14 +454,15 @@ TEST_F(ContentUpdateTest, ACachedVersionThatCannotBeUnpackedIsToldAndUnpackedOnc
     {
         SCOPED_TRACE(named);
         fs::remove_all(unpacked);
-        Write(unpacked, "in the way");
-        LaunchOnline();
-        EXPECT_EQ(Price(), shippedPrice);
-        EXPECT_THAT(TextsIn(Find("AlertDialog")), HasSubstr("You can play on"));
-        Play(0.5);
-        Tap("AlertDialog/okButton");
-
-        fs::remove(unpacked);
+        {
+            // Room for the smaller files, and not for the table of texts.
+            const FullDisk disk(100'000);
+            LaunchOnline();
+            EXPECT_EQ(Price(), shippedPrice);
+            EXPECT_THAT(TextsIn(Find("AlertDialog")), HasSubstr("You can play on"));
+            Play(0.5);
+            Tap("AlertDialog/okButton");
+        }
         ASSERT_TRUE(downloads().DLCUpdateAvailable());
         GameManager::Run(&GameManager::HardRestart, true);
         AwaitNetwork(&GameManager::IsReady);
