@@ -272,7 +272,8 @@ TEST_F(ContentUpdateTest, AnUpdateCutShortLeavesTheLastWholeVersionServing)
     ExpectSpringWithoutTheServer();
 }
 
-// Whichever way the version was chosen, one that cannot be had leaves the last whole one in play.
+// Whichever way the version was chosen, one that cannot be had leaves the last whole one in play, also at the first
+// start after an update of the app, which does not load the cache before its check.
 TEST_F(ContentUpdateTest, TheLastWholeVersionPlaysWhenTheChosenOneCannotBeHad)
 {
     BecomeVeteran();
@@ -282,24 +283,29 @@ TEST_F(ContentUpdateTest, TheLastWholeVersionPlaysWhenTheChosenOneCannotBeHad)
     ExpectError("You can play on");
     for (const char* error : {"default_data failed with", "DownloadManager Fetch Error"})
         AllowError(error);
+    int build = 0;
     for (const bool serverGone : {false, true})
-        for (const bool named : {false, true})
-        {
-            SCOPED_TRACE(fmt::format("server gone {}, named by the title data {}", serverGone, named));
-            Publish(SUMMER, 99);
-            fs::remove(site / SUMMER / "Android/default_data");
-            backend().store().SetTitleData("DLC_Android_Default", named ? SUMMER : "");
-            Quit();
-            if (serverGone)
-                server.Stop();
-            LaunchOnline();
-            EXPECT_EQ(Price(), 1234);
-            EXPECT_EQ(Localize("slogan"), SPRING);
-            EXPECT_TRUE(downloads().AllBundlesLoaded());
-            EXPECT_EQ(LocalStorage::Get("DLCVersion", ""), SPRING);
-            if (IsShown("AlertDialog"))
-                Play(0.5), Tap("AlertDialog/okButton");
-        }
+        for (const bool appUpdated : {false, true})
+            for (const bool named : {false, true})
+            {
+                SCOPED_TRACE(fmt::format("server gone {}, app updated {}, named by the title data {}", serverGone,
+                                         appUpdated, named));
+                Publish(SUMMER, 99);
+                fs::remove(site / SUMMER / "Android/default_data");
+                backend().store().SetTitleData("DLC_Android_Default", named ? SUMMER : "");
+                Quit();
+                if (serverGone)
+                    server.Stop();
+                if (appUpdated)
+                    Prepare(), game().services().device.versionName = fmt::format("1.0.{}", ++build);
+                LaunchOnline();
+                EXPECT_EQ(Price(), 1234);
+                EXPECT_EQ(Localize("slogan"), SPRING);
+                EXPECT_TRUE(downloads().AllBundlesLoaded());
+                EXPECT_EQ(LocalStorage::Get("DLCVersion", ""), SPRING);
+                if (IsShown("AlertDialog"))
+                    Play(0.5), Tap("AlertDialog/okButton");
+            }
 }
 
 // As a version chosen by the server's version file alone and cached by an earlier build of the app, which the start

@@ -110,13 +110,20 @@ Task DownloadManager::Reset()
 
 bool DownloadManager::CanLoadFromCache()
 {
+    const bool noted = ReadCachedVersion();
+    const std::string clientVersion = LocalStorage::Get(CLIENT_VERSION_KEY, "");
+    return noted && !clientVersion.empty() && clientVersion == SystemInfoHelper::bundleVersion();
+}
+
+// Whichever build of the app noted it.
+bool DownloadManager::ReadCachedVersion()
+{
     m_cachedRootUrl = LocalStorage::Get(ROOT_URL_KEY, "");
     m_cachedManifestUrl = LocalStorage::Get(MANIFEST_URL_KEY, "");
     m_cachedManifestVersion = LocalStorage::Get(VERSION_NUMBER_KEY, 0);
     m_contentVersion = LocalStorage::Get(VERSION_KEY, "");
-    const std::string clientVersion = LocalStorage::Get(CLIENT_VERSION_KEY, "");
-    return !clientVersion.empty() && clientVersion == SystemInfoHelper::bundleVersion() && !m_contentVersion.empty() &&
-           !m_cachedManifestUrl.empty() && !m_cachedRootUrl.empty() && m_loadedAssetBundles.empty();
+    return !m_contentVersion.empty() && !m_cachedManifestUrl.empty() && !m_cachedRootUrl.empty() &&
+           m_loadedAssetBundles.empty();
 }
 
 void DownloadManager::SaveCachedVersion() const
@@ -149,9 +156,10 @@ Task DownloadManager::CheckManifest()
         co_await InstallUpdate();
     if (m_manifest && m_updateLoaded)
         co_return;
-    // The version that cannot be had is taken up again by the next check; until then the last whole one plays. The
-    // check has told the player already.
-    if (CanLoadFromCache())
+    // The version that cannot be had is taken up again by the next check; until then the last whole one plays, also
+    // when an earlier build of the app cached it, as no other content is closer to what the server offers. The check
+    // has told the player already.
+    if (ReadCachedVersion())
         co_await LoadLastWholeVersion();
     m_cacheFailureUntold = false;
 }

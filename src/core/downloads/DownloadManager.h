@@ -111,6 +111,8 @@ private:
     void Awake() override { object().KeepAcrossScenes(); }
     void Update() override;
 
+    // The version noted on the device, read into the fields: false when none is noted, or bundles are loaded already.
+    bool ReadCachedVersion();
     Task LoadLastWholeVersion();
     Task ChooseVersion(std::string server);
     Task FetchManifest();
