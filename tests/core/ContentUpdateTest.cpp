@@ -308,6 +308,36 @@ TEST_F(ContentUpdateTest, TheLastWholeVersionPlaysWhenTheChosenOneCannotBeHad)
             }
 }
 
+// What a version that cannot be had fetched is kept for its next try, and goes once another is tried instead.
+TEST_F(ContentUpdateTest, OnlyTheLastVersionTriedIsKeptBesideTheWholeOne)
+{
+    BecomeVeteran();
+    Publish(SPRING, 1234);
+    LaunchOnline();
+    Quit();
+
+    const auto cached = [this](const char* version)
+    {
+        const std::string manifest = fmt::format("Android.bundle-{}", *ContentVersionNumber(version));
+        return fs::exists(DataFolder() / "content/packed" / manifest);
+    };
+    for (const char* error : {"You can play on", "default_data failed with"})
+        AllowError(error);
+    for (const char* version : {SUMMER, "autumn_20260901T090000Z"})
+    {
+        Publish(version, 99);
+        fs::remove(site / version / "Android/default_data");
+        LaunchOnline();
+        EXPECT_EQ(Price(), 1234);
+        EXPECT_TRUE(cached(version)) << version;
+        Play(0.5);
+        Tap("AlertDialog/okButton");
+        Quit();
+    }
+    EXPECT_TRUE(cached(SPRING));
+    EXPECT_FALSE(cached(SUMMER));
+}
+
 // As a version chosen by the server's version file alone and cached by an earlier build of the app, which the start
 // does not load before its check.
 TEST_F(ContentUpdateTest, TheVersionOnTheDevicePlaysWhenTheServerNamesNone)
@@ -414,6 +444,51 @@ TEST_F(ContentUpdateTest, AFileInPlaceOfAFolderOfTheCacheIsTakenOut)
         EXPECT_TRUE(fs::is_directory(fs::symlink_status(DataFolder() / folder)));
         Quit();
     }
+}
+
+// A kill partway through unpacking an update: the next start takes the bundle from the cache and unpacks only what
+// is not whole yet.
+TEST_F(ContentUpdateTest, AnUnpackingCutShortResumesFromWhatIsWhole)
+{
+    BecomeVeteran();
+    Publish(SPRING, 1234);
+    LaunchOnline();
+    Quit();
+
+    for (int i = 0; i < 3000; ++i)
+        Write(source / fmt::format("art/many/{}.svg", i), PICTURE);
+    Publish(SUMMER, 99);
+    BeginLaunch();
+    const auto unpacking = []
+    {
+        const DownloadManager::FetchRequest* art = downloads().processingRequest.Find("art");
+        return art && art->unpacking;
+    };
+    ASSERT_TRUE(AwaitNetwork(unpacking));
+    Play(0.05);
+    ASSERT_TRUE(unpacking());
+    Kill();
+
+    fs::path folder;
+    for (const auto& entry : fs::directory_iterator(DataFolder() / "content/unpacked"))
+        if (entry.path().filename().native().starts_with("art-") && fs::exists(entry.path() / "many"))
+            folder = entry.path();
+    ASSERT_FALSE(folder.empty());
+    std::vector<fs::path> whole;
+    for (const auto& file : fs::directory_iterator(folder / "many"))
+        whole.push_back(file.path());
+    ASSERT_LT(whole.size(), 3000);
+    const fs::file_time_type written = fs::file_time_type::clock::now() - std::chrono::hours(100);
+    for (const fs::path& file : whole)
+        fs::last_write_time(file, written);
+
+    LaunchOnline();
+    EXPECT_EQ(Price(), 99);
+    EXPECT_TRUE(downloads().AllBundlesLoaded());
+    EXPECT_EQ(server.Requests("/art").size(), 2) << "the spring art, and the summer art once";
+    for (const fs::path& file : whole)
+        ASSERT_EQ(fs::last_write_time(file), written) << file;
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder / "many"), {}), 3000);
 }
 
 // A start verifies what an earlier one unpacked: it writes only what differs, and leaves nothing else beside it.

@@ -65,9 +65,6 @@ Task DownloadManager::PreInitialize()
     if (!m_assetBundlesEnabled || !CanLoadFromCache())
         co_return;
     co_await LoadLastWholeVersion();
-    // What could not be unpacked stays in the cache for the next try.
-    if (!m_loadedAssetBundles.empty())
-        RemoveOtherVersions();
 }
 
 // The version noted on the device, from the cache alone, once CanLoadFromCache has read which it is.
@@ -141,7 +138,13 @@ Task DownloadManager::CheckManifest()
     co_await ChooseVersion(server);
     const std::string version = m_offeredVersion;
     if (version == m_contentVersion && !m_loadedAssetBundles.empty())
+    {
+        // Only a version that the server or the title data names settles what is kept: until then an update cut short
+        // keeps what it has fetched and unpacked, and the next start resumes it.
+        if (m_versionHeard)
+            RemoveOtherVersions();
         co_return co_await NextFrame();
+    }
     // With no word from the server the game plays on with what it has.
     const std::optional<int> number = ContentVersionNumber(version);
     if (!number)
@@ -156,11 +159,14 @@ Task DownloadManager::CheckManifest()
         co_await InstallUpdate();
     if (m_manifest && m_updateLoaded)
         co_return;
-    // The version that cannot be had is taken up again by the next check; until then the last whole one plays, also
-    // when an earlier build of the app cached it, as no other content is closer to what the server offers. The check
-    // has told the player already.
+    // The version that cannot be had is taken up again by the next check, from what it has fetched so far; until then
+    // the last whole one plays, also when an earlier build of the app cached it, as no other content is closer to what
+    // the server offers. The check has told the player already.
+    const std::set<std::string> tried = CacheKeysOfManifest();
     if (ReadCachedVersion())
         co_await LoadLastWholeVersion();
+    if (!m_loadedAssetBundles.empty())
+        RemoveOtherVersions(tried);
     m_cacheFailureUntold = false;
 }
 
@@ -168,6 +174,7 @@ Task DownloadManager::ChooseVersion(std::string server)
 {
     const std::string* named = TitleData() ? NamedVersion(*TitleData()) : nullptr;
     m_offeredVersion = named ? *named : "";
+    m_versionHeard = true;
     if (!m_offeredVersion.empty())
         co_return;
     const HttpRequest request = HttpRequest::Get(fmt::format("{}/versions/{}_current.info", server, PlatformName()),
@@ -181,6 +188,7 @@ Task DownloadManager::ChooseVersion(std::string server)
         Log::Warning("The server names no readable content version (\"{}\"): {} stands",
                      Strings::Left(m_offeredVersion, 80), m_contentVersion);
         m_offeredVersion = m_contentVersion;
+        m_versionHeard = false;
     }
 }
 

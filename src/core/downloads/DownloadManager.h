@@ -124,7 +124,10 @@ private:
     void SaveCachedVersion() const;
 
     FetchRequest CachedRequest(const std::string& bundleName) const;
-    void RemoveOtherVersions() const;
+    // The cached files of the version in use, and those given, stay.
+    void RemoveOtherVersions(std::set<std::string> kept = {}) const;
+    // Of the manifest at the content root, and of its bundles.
+    std::set<std::string> CacheKeysOfManifest() const;
     Names WithDependencies(const Names& bundleNames) const;
     bool HasGivenUpOn(const Names& bundleNames) const;
     void SettleFinishedRequests();
@@ -135,6 +138,8 @@ private:
     std::string m_contentVersion;
     // What the title data or the server names as the current content, before it is checked.
     std::string m_offeredVersion;
+    // The title data or the server named that version, rather than the device's own standing in for them.
+    bool m_versionHeard = false;
     bool m_assetBundlesEnabled = false;
     bool m_disableFirstSessionDLC = false;
     float m_currentDownloadProgress = 0;

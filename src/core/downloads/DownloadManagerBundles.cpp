@@ -91,12 +91,20 @@ Task DownloadManager::LoadCachedBundles(Names bundleNames)
     co_await NextFrame();
 }
 
-void DownloadManager::RemoveOtherVersions() const
+void DownloadManager::RemoveOtherVersions(std::set<std::string> kept) const
 {
-    std::set<std::string> inUse{ManifestFile(m_cachedManifestUrl).CacheKey()};
+    kept.insert(ManifestFile(m_cachedManifestUrl).CacheKey());
     for (const AssetBundleRef& loaded : m_loadedAssetBundles)
-        inUse.insert(CachedRequest(loaded.name).File().CacheKey());
-    DownloadCache::KeepOnly(inUse);
+        kept.insert(CachedRequest(loaded.name).File().CacheKey());
+    DownloadCache::KeepOnly(kept);
+}
+
+std::set<std::string> DownloadManager::CacheKeysOfManifest() const
+{
+    std::set<std::string> keys{ManifestFile(ManifestUrl()).CacheKey()};
+    for (const ManifestBundle& bundle : m_manifest ? m_manifest->bundles : std::vector<ManifestBundle>())
+        keys.insert(FetchRequest(bundle.name, m_rootUrl, bundle.sha256).File().CacheKey());
+    return keys;
 }
 
 Task DownloadManager::DownloadBundles(bool dataOnly)
