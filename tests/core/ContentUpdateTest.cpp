@@ -107,6 +107,15 @@ public:
         SetEnvironment("EnableAssetBundles", true);
     }
 
+    // A veteran whose game has since cached the spring version, whole.
+    void CacheSpring()
+    {
+        BecomeVeteran();
+        Publish(SPRING, 1234);
+        LaunchOnline();
+        Quit();
+    }
+
     void LaunchOnline()
     {
         BeginLaunch();
@@ -222,6 +231,7 @@ TEST_F(ContentUpdateTest, ABadDownloadLeavesAPlayableGameAndTheSave)
         {"missing bundle", [&] { fs::remove(bundle); }},
         {"truncated bundle", [&] { fs::resize_file(bundle, 1000); }},
         {"altered bundle", [&] { replaceIn(bundle, "1234", "4321"); }},
+        {"oversized bundle", [&] { fs::resize_file(bundle, (256 << 20) + 1); }},
         {"stalled bundle", [&] { SetEnvironment("DownloadTimeout", 1), server.Stall("default_data"); }},
     };
     const auto survive = [&](const Fault& fault)
@@ -248,15 +258,15 @@ TEST_F(ContentUpdateTest, ABadDownloadLeavesAPlayableGameAndTheSave)
     for (const Fault& fault : bundleFaults)
         survive(fault);
     EXPECT_EQ(CountLogged("\n"), 0) << "each failure is told on one line";
+    EXPECT_EQ(CountLogged("default_data failed with the error: The file is larger than 256 MiB"), 1);
+    EXPECT_EQ(CountLogged("default_data failed with the error: Nothing arrived for 1 s."), 1);
+    EXPECT_EQ(CountLogged("canceled"), 0);
 }
 
 // As a kill or a server gone partway through a version's bundles leaves it.
 TEST_F(ContentUpdateTest, AnUpdateCutShortLeavesTheLastWholeVersionServing)
 {
-    BecomeVeteran();
-    Publish(SPRING, 1234);
-    LaunchOnline();
-    Quit();
+    CacheSpring();
 
     Publish(SUMMER, 99);
     SetEnvironment("DownloadTimeout", 1);
@@ -311,10 +321,7 @@ TEST_F(ContentUpdateTest, TheLastWholeVersionPlaysWhenTheChosenOneCannotBeHad)
 // What a version that cannot be had fetched is kept for its next try, and goes once another is tried instead.
 TEST_F(ContentUpdateTest, OnlyTheLastVersionTriedIsKeptBesideTheWholeOne)
 {
-    BecomeVeteran();
-    Publish(SPRING, 1234);
-    LaunchOnline();
-    Quit();
+    CacheSpring();
 
     const auto cached = [this](const char* version)
     {
@@ -342,10 +349,7 @@ TEST_F(ContentUpdateTest, OnlyTheLastVersionTriedIsKeptBesideTheWholeOne)
 // does not load before its check.
 TEST_F(ContentUpdateTest, TheVersionOnTheDevicePlaysWhenTheServerNamesNone)
 {
-    BecomeVeteran();
-    Publish(SPRING, 1234);
-    LaunchOnline();
-    Quit();
+    CacheSpring();
 
     const std::pair<const char*, std::function<void()>> SILENCES[] = {
         {"an unreadable version file", [&] { Write(site / "versions/Android_current.info", "soon\n"); }},
@@ -370,10 +374,7 @@ TEST_F(ContentUpdateTest, TheVersionOnTheDevicePlaysWhenTheServerNamesNone)
 // that leads to a genuine copy, leads no read, write or deletion out of the data folder, and is taken out.
 TEST_F(ContentUpdateTest, TheCacheWritesThroughNoLinkOutOfTheDataFolder)
 {
-    BecomeVeteran();
-    Publish(SPRING, 1234);
-    LaunchOnline();
-    Quit();
+    CacheSpring();
 
     const fs::path content = DataFolder() / "content";
     const fs::path outside = workshop.path() / "outside";
@@ -450,10 +451,7 @@ TEST_F(ContentUpdateTest, AFileInPlaceOfAFolderOfTheCacheIsTakenOut)
 // is not whole yet.
 TEST_F(ContentUpdateTest, AnUnpackingCutShortResumesFromWhatIsWhole)
 {
-    BecomeVeteran();
-    Publish(SPRING, 1234);
-    LaunchOnline();
-    Quit();
+    CacheSpring();
 
     for (int i = 0; i < 3000; ++i)
         Write(source / fmt::format("art/many/{}.svg", i), PICTURE);
@@ -494,10 +492,7 @@ TEST_F(ContentUpdateTest, AnUnpackingCutShortResumesFromWhatIsWhole)
 // A start verifies what an earlier one unpacked: it writes only what differs, and leaves nothing else beside it.
 TEST_F(ContentUpdateTest, AnUnpackedVersionIsVerifiedAndNotWrittenAgain)
 {
-    BecomeVeteran();
-    Publish(SPRING, 1234);
-    LaunchOnline();
-    Quit();
+    CacheSpring();
 
     server.Stop();
     fs::path folder;
@@ -521,10 +516,7 @@ TEST_F(ContentUpdateTest, AnUnpackedVersionIsVerifiedAndNotWrittenAgain)
 // version, the content in use is not it, so the next retirement restarts the game on it.
 TEST_F(ContentUpdateTest, ACachedVersionThatCannotBeUnpackedIsToldAndUnpackedOnceThereIsRoom)
 {
-    BecomeVeteran();
-    Publish(SPRING, 1234);
-    LaunchOnline();
-    Quit();
+    CacheSpring();
 
     server.Stop();
     const fs::path unpacked = DataFolder() / "content/unpacked";
@@ -809,6 +801,8 @@ TEST(ContentFormatTest, ABundleIsUnpackedAFewFilesAtATimeAndHoldsAtMostTenThousa
     ASSERT_TRUE(unpacking.bundle);
     EXPECT_EQ(unpacking.bundle->assetPaths.size(), 3);
 
+    // As an earlier unpacking of a bundle under that name left it.
+    Write(folder.path() / "c/f0.json", "1");
     BundleUnpacking tooMany(bundleOf(ContentBundle::MOST_FILES + 1), folder.path() / "c");
     EXPECT_TRUE(tooMany.Continue(0));
     EXPECT_THAT(tooMany.error, HasSubstr("more than 10000 files"));
