@@ -518,34 +518,40 @@ TEST_F(ContentUpdateTest, ACachedVersionThatCannotBeUnpackedIsToldAndUnpackedOnc
 {
     CacheSpring();
 
-    server.Stop();
     const fs::path unpacked = DataFolder() / "content/unpacked";
-    ExpectError("You can play on");
-    // The title data's version is fetched again, from the cache, and cannot be unpacked either.
-    AllowError("The bundle could not be unpacked");
-    for (const bool named : {false, true})
-    {
-        SCOPED_TRACE(named);
-        fs::remove_all(unpacked);
+    ExpectError("no room left for the new content");
+    // The version is fetched again, from the cache, and its unpacking fails at once, as it did earlier in the start.
+    for (const char* error : {"The bundle could not be unpacked", "default_data failed with"})
+        AllowError(error);
+    for (const bool serverGone : {false, true})
+        for (const bool named : {false, true})
         {
-            // Room for the smaller files, and not for the table of texts.
-            const FullDisk disk(100'000);
-            LaunchOnline();
-            EXPECT_EQ(Price(), shippedPrice);
-            EXPECT_THAT(TextsIn(Find("AlertDialog")), HasSubstr("You can play on"));
-            Play(0.5);
-            Tap("AlertDialog/okButton");
+            SCOPED_TRACE(fmt::format("server gone {}, named by the title data {}", serverGone, named));
+            if (serverGone)
+                server.Stop();
+            fs::remove_all(unpacked);
+            const int unpackings = CountLogged("Unpacking the 2 files of default_data");
+            {
+                // Room for the smaller files, and not for the table of texts.
+                const FullDisk disk(100'000);
+                LaunchOnline();
+                EXPECT_EQ(Price(), shippedPrice);
+                EXPECT_THAT(TextsIn(Find("AlertDialog")), HasSubstr("no room left for the new content"));
+                EXPECT_EQ(CountLogged("Unpacking the 2 files of default_data"), unpackings + 1);
+                Play(0.5);
+                Tap("AlertDialog/okButton");
+            }
+            ASSERT_TRUE(downloads().DLCUpdateAvailable());
+            GameManager::Run(&GameManager::HardRestart, true);
+            AwaitNetwork(&GameManager::IsReady);
+            EXPECT_EQ(Price(), 1234);
+            EXPECT_TRUE(downloads().AllBundlesLoaded());
+            // A version that no title data names is always worth a look.
+            EXPECT_EQ(downloads().DLCUpdateAvailable(), !named);
+            // Named in the next round, or not.
+            backend().store().SetTitleData("DLC_Android_Default", named ? "" : SPRING);
+            Quit();
         }
-        ASSERT_TRUE(downloads().DLCUpdateAvailable());
-        GameManager::Run(&GameManager::HardRestart, true);
-        AwaitNetwork(&GameManager::IsReady);
-        EXPECT_EQ(Price(), 1234);
-        EXPECT_TRUE(downloads().AllBundlesLoaded());
-        // A version that no title data names is always worth a look.
-        EXPECT_EQ(downloads().DLCUpdateAvailable(), !named);
-        backend().store().SetTitleData("DLC_Android_Default", SPRING);
-        Quit();
-    }
 }
 
 // The shipped file, with one value changed.

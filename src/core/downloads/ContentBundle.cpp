@@ -58,6 +58,12 @@ std::error_code WriteNew(const fs::path& file, std::string_view content)
 }
 }
 
+bool IsOutOfRoom(const std::error_code& failure)
+{
+    return failure == std::errc::no_space_on_device || failure == std::errc::file_too_large ||
+           failure.value() == EDQUOT;
+}
+
 bool IsSafeContentName(std::string_view name)
 {
     constexpr std::string_view ALLOWED = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_-.@";
@@ -164,7 +170,10 @@ bool BundleUnpacking::Place(const File& file)
     if (HoldsAlready(target, content))
         return true;
     if (const std::error_code failed = WriteNew(target, content))
+    {
+        noRoom = IsOutOfRoom(failed);
         return Fail(fmt::format("{}: {}", file.path, failed.message()));
+    }
     ++m_written;
     return true;
 }

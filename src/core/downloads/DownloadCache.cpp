@@ -1,6 +1,7 @@
 #include "core/downloads/DownloadCache.h"
 
 #include "core/config/EnvironmentManager.h"
+#include "core/downloads/ContentBundle.h"
 #include "engine/Engine.h"
 #include "engine/storage/Files.h"
 
@@ -111,7 +112,10 @@ void CacheFetch::Accept(const HttpRequest& request)
     else if (!file.isGenuine(request.body()))
         error = "The file failed its verification.";
     else if (const std::error_code failed = Store(file, request.body()))
+    {
         error = fmt::format("The file could not be stored: {}.", failed.message());
+        noRoom = IsOutOfRoom(failed);
+    }
     else
         bytes = request.body();
 }

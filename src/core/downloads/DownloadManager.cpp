@@ -60,6 +60,8 @@ const std::string* NamedVersion(const BackendRecords& titleData)
 
 Task DownloadManager::PreInitialize()
 {
+    m_outOfRoom = false;
+    m_failedUnpackings.clear();
     m_assetBundlesEnabled = Setting("EnableAssetBundles").AsBool();
     m_disableFirstSessionDLC = Setting("DisableFirstSessionDLC").AsBool();
     if (!m_assetBundlesEnabled || !CanLoadFromCache())
@@ -94,7 +96,7 @@ Task DownloadManager::Initialize()
         co_await CheckManifest();
     // Unless the check has loaded the content since, or told of its own failure.
     if (std::exchange(m_cacheFailureUntold, false) && m_loadedAssetBundles.empty())
-        LogError(Localize("DLC_Not_Available"), true);
+        LogError(UnavailableText(), true);
     initializing = false;
     initialized = true;
 }
@@ -198,6 +200,12 @@ Task DownloadManager::FetchManifest()
     {
         CacheFetch fetch(ManifestFile(ManifestUrl()));
         co_await Until([&] { return fetch.IsDone(); });
+        // Another try would find no more room.
+        if (fetch.noRoom)
+        {
+            m_outOfRoom = true;
+            remaining = 0;
+        }
         if (fetch.error.empty())
         {
             m_manifest = ContentManifest::Read(fetch.bytes, m_contentVersion);
@@ -206,7 +214,7 @@ Task DownloadManager::FetchManifest()
             DownloadCache::Remove(fetch.file);
             co_return LogError(Localize("DLC_Manifest_Unreadable", {{"platform", PlatformName()}}), true);
         }
-        LogError(remaining == 0 ? Localize("DLC_Not_Available")
+        LogError(remaining == 0 ? UnavailableText()
                                 : fmt::format("DownloadManager Fetch Error ({}): {}  Retries: {} remain",
                                               fetch.file.url, fetch.error, remaining),
                  remaining == 0);
@@ -226,7 +234,7 @@ Task DownloadManager::InstallUpdate()
     co_await DownloadBundles(dataOnly);
     LoadingPanel::OnUpdateProgressBar.RemoveAll(this);
     if (!m_updateLoaded)
-        co_return LogError(Localize("DLC_Not_Available"), true);
+        co_return LogError(UnavailableText(), true);
     // Until every bundle of a version is whole, the next start loads the last version that was.
     if (AllBundlesLoaded())
         SaveCachedVersion();
@@ -298,6 +306,11 @@ BuildPlatform DownloadManager::getRuntimePlatform()
     if (PlatformUtil::isWeb())
         return BuildPlatform::WebGL;
     return PlatformUtil::isIPhone() ? BuildPlatform::IOS : BuildPlatform::Android;
+}
+
+std::string DownloadManager::UnavailableText() const
+{
+    return Localize(m_outOfRoom ? "DLC_No_Room" : "DLC_Not_Available");
 }
 
 void DownloadManager::LogError(const std::string& error, bool showDialog)

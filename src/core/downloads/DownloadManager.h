@@ -66,6 +66,8 @@ public:
     static std::string GetDLCSize();
     static BuildPlatform getRuntimePlatform();
     static void LogError(const std::string& error, bool showDialog);
+    // What the player is told when the content cannot be had: that the device has no room, when that is why.
+    std::string UnavailableText() const;
 
     const std::string& DLCVersion() const { return m_contentVersion; }
     const std::optional<ContentManifest>& Manifest() const { return m_manifest; }
@@ -150,5 +152,11 @@ private:
     bool m_updateLoaded = false;
     // The cached version could not be loaded at the start, before any alert can show, and the player is yet to be told.
     bool m_cacheFailureUntold = false;
+    // A file of this start could not be stored or unpacked for want of room, which the player is told rather than that
+    // there is no content.
+    bool m_outOfRoom = false;
+    // By their cache keys, the bundles that this start could not unpack. Another try would fail the same way, and
+    // with many files take seconds, until the next start.
+    StringMap<std::string> m_failedUnpackings;
 };
 }

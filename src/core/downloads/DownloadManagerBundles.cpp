@@ -50,8 +50,16 @@ bool DownloadManager::FetchRequest::IsDone()
 {
     if (!fetch->IsDone())
         return false;
+    DownloadManager& downloads = instance();
+    downloads.m_outOfRoom |= fetch->noRoom;
     if (bundle || !fetch->error.empty())
         return true;
+    const std::string key = fetch->file.CacheKey();
+    if (const std::string* failed = downloads.m_failedUnpackings.Find(key))
+    {
+        fetch->error = *failed;
+        return true;
+    }
     if (!unpacking)
         unpacking = std::make_shared<BundleUnpacking>(std::exchange(fetch->bytes, {}),
                                                       DownloadCache::UnpackFolder(fetch->file));
@@ -59,6 +67,9 @@ bool DownloadManager::FetchRequest::IsDone()
         return false;
     bundle = unpacking->bundle;
     fetch->error = unpacking->error;
+    if (!bundle)
+        downloads.m_failedUnpackings[key] = fetch->error;
+    downloads.m_outOfRoom |= unpacking->noRoom;
     unpacking.reset();
     return true;
 }
