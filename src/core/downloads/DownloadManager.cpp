@@ -308,9 +308,11 @@ BuildPlatform DownloadManager::getRuntimePlatform()
     return PlatformUtil::isIPhone() ? BuildPlatform::IOS : BuildPlatform::Android;
 }
 
+// A table of texts downloaded for an earlier build may not have the newer text.
 std::string DownloadManager::UnavailableText() const
 {
-    return Localize(m_outOfRoom ? "DLC_No_Room" : "DLC_Not_Available");
+    const bool told = m_outOfRoom && LocalizationManager::instance().HasText("DLC_No_Room");
+    return Localize(told ? "DLC_No_Room" : "DLC_Not_Available");
 }
 
 void DownloadManager::LogError(const std::string& error, bool showDialog)
