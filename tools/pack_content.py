@@ -2,10 +2,13 @@
 """Packs a folder into a signed version of the game's downloadable content. See docs/operating.md."""
 
 import argparse
+import errno
 import hashlib
 import json
+import os
 import re
 import shutil
+import stat
 import subprocess
 import sys
 import tempfile
@@ -32,18 +35,19 @@ def safe(name):
     return name
 
 
-def pack_bundle(folder, key):
-    chunks = [b"landslide bundle 1\n"]
-    files = sorted(shipped_files(folder))
+def pack_bundle(folder, files, key):
+    if not files:
+        raise ValueError(f"{folder} holds no files: an empty bundle ships nothing")
     if len(files) > MOST_FILES:
         raise ValueError(f"{folder} holds {len(files)} files: the game unpacks at most {MOST_FILES} from a bundle")
-    for file in files:
-        content = file.read_bytes()
+    chunks = [b"landslide bundle 1\n"]
+    for parts, content in sorted(files.items()):
+        file = folder.joinpath(*parts)
         if content == key:
             raise ValueError(f"{file} is the signing key, which stays out of every bundle")
         if file.suffix == ".json":
             check_json(file, content)
-        path = "/".join(map(safe, file.relative_to(folder).parts))
+        path = "/".join(map(safe, parts))
         chunks += [f"{len(content)} {path}\n".encode(), content]
     bundle = b"".join(chunks)
     if len(bundle) > LARGEST_BUNDLE:
@@ -51,14 +55,62 @@ def pack_bundle(folder, key):
     return bundle
 
 
-# Only regular files inside the folder: a link could bring in anything, the signing key among them.
-def shipped_files(folder):
-    files = []
-    for path in sorted(folder.iterdir()):
-        if path.is_symlink() or not (path.is_dir() or path.is_file()):
-            raise ValueError(f"{path} is a link or no regular file: only regular files are shipped")
-        files += shipped_files(path) if path.is_dir() else [path]
+# Each entry is opened once, never through a link, and judged by what was opened: a path judged first and read after
+# could have become a link to anything meanwhile, the signing key among them.
+def open_entry(name, folder_fd, shown):
+    try:
+        return os.open(name, os.O_RDONLY | os.O_NOFOLLOW | os.O_NONBLOCK | os.O_CLOEXEC, dir_fd=folder_fd)
+    except OSError as error:
+        if error.errno == errno.ELOOP:
+            raise ValueError(f"{shown} is a link: only regular files are shipped") from error
+        raise
+
+
+# The bytes of every regular file below the folder, by their path's parts.
+def read_files(folder_fd, shown):
+    files = {}
+    for name in sorted(os.listdir(folder_fd)):
+        entry = open_entry(name, folder_fd, shown / name)
+        try:
+            mode = os.fstat(entry).st_mode
+            if stat.S_ISDIR(mode):
+                files.update({(name, *parts): content for parts, content in read_files(entry, shown / name).items()})
+            elif stat.S_ISREG(mode):
+                with os.fdopen(os.dup(entry), "rb") as file:
+                    files[(name,)] = file.read()
+            else:
+                raise ValueError(f"{shown / name} is no regular file: only regular files are shipped")
+        finally:
+            os.close(entry)
     return files
+
+
+# Each folder of the source is a bundle, and nothing else is shipped.
+def read_source(source):
+    bundles = {}
+    root = os.open(source, os.O_RDONLY | os.O_DIRECTORY | os.O_CLOEXEC)
+    try:
+        for name in sorted(os.listdir(root)):
+            entry = open_entry(name, root, source / name)
+            try:
+                if not stat.S_ISDIR(os.fstat(entry).st_mode):
+                    raise ValueError(f"{source / name} is no folder: each folder of the source is a bundle")
+                bundles[safe(name)] = read_files(entry, source / name)
+            finally:
+                os.close(entry)
+    finally:
+        os.close(root)
+    if not bundles:
+        raise ValueError(f"{source} holds no folder: a version of no bundles would replace the content with nothing")
+    return bundles
+
+
+# The copy that the game reads is made of the very bytes that are signed, so an edit of the source during the run
+# ships neither unread.
+def write_copy(bundles, copy):
+    for bundle, files in bundles.items():
+        for parts, content in files.items():
+            write(copy / bundle / Path(*parts), content)
 
 
 # A signed configuration that does not parse would stop the boot of every player. The game reads the values.
@@ -83,22 +135,15 @@ def find_game(given):
 
 
 # A configuration of the wrong shape would stop every start on it, so the game itself reads the content first.
-def check_with_game(game, source):
+def check_with_game(game, copy, source):
     run = subprocess.run(
-        [game, "--check-content", source], stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True
+        [game, "--check-content", copy], stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True
     )
     if run.returncode != 0:
-        problems = [line for line in run.stderr.splitlines() if line.startswith("landslide: ")]
+        problems = [
+            line.replace(str(copy), str(source)) for line in run.stderr.splitlines() if line.startswith("landslide: ")
+        ]
         raise ValueError("the game cannot use this content:\n" + "\n".join(problems or [run.stderr.strip()]))
-
-
-def bundle_folders(source):
-    folders = []
-    for path in sorted(source.iterdir()):
-        if path.is_symlink() or not path.is_dir():
-            raise ValueError(f"{path} is no folder: each folder of the source is a bundle, and nothing else is shipped")
-        folders.append(path)
-    return folders
 
 
 def signed_manifest(version, bundles, needs, key):
@@ -132,8 +177,12 @@ def pack(options):
     version = safe(options.version or datetime.now(timezone.utc).strftime(STAMP))
     datetime.strptime(version.rpartition("_")[2], STAMP)
     key = options.key.read_bytes()
-    bundles = {safe(folder.name): pack_bundle(folder, key) for folder in bundle_folders(options.source)}
-    check_with_game(find_game(options.game), options.source)
+    files = read_source(options.source)
+    bundles = {name: pack_bundle(options.source / name, content, key) for name, content in files.items()}
+    game = find_game(options.game)
+    with tempfile.TemporaryDirectory() as copy:
+        write_copy(files, Path(copy))
+        check_with_game(game, Path(copy), options.source)
     manifest = signed_manifest(version, bundles, read_needs(options.needs, bundles), options.key)
     for platform in PLATFORMS:
         for name, content in {**bundles, f"{platform}.bundle": manifest}.items():

@@ -9,8 +9,10 @@
 #include "support/FailingDisk.h"
 #include "support/NetworkTest.h"
 
+#include <atomic>
 #include <fstream>
 #include <sys/stat.h>
+#include <thread>
 
 namespace landslide
 {
@@ -66,11 +68,22 @@ public:
         return std::system(command.c_str());
     }
 
-    // The tool reads what it packs with this very build of the game.
-    static std::string Pack(std::string_view version, std::string_view key = "key.pem")
+    // This very build of the game, which the tool reads what it packs with.
+    static fs::path Game() { return fs::read_symlink("/proc/self/exe").parent_path() / "landslide"; }
+
+    static std::string Pack(std::string_view version, std::string_view key = "key.pem", std::string_view to = "site")
     {
-        const fs::path game = fs::read_symlink("/proc/self/exe").parent_path() / "landslide";
-        return fmt::format("pack source site --key {} --version {} --game '{}'", key, version, game.native());
+        return fmt::format("pack source {} --key {} --version {} --game '{}'", to, key, version, Game().native());
+    }
+
+    // A refused version leaves nothing on its server.
+    void ExpectRefused(const std::string& name, const std::string& mention)
+    {
+        EXPECT_NE(ToolStatus(Pack(SPRING, "key.pem", name)), 0);
+        const std::string problems = Read(workshop.path() / "problems");
+        EXPECT_THAT(problems, HasSubstr(mention));
+        EXPECT_THAT(problems, testing::Not(HasSubstr("Traceback")));
+        EXPECT_FALSE(fs::exists(workshop.path() / name));
     }
 
     void Publish(const std::string& version, int price, const std::string& key = "key.pem")
@@ -92,6 +105,15 @@ public:
         users().SetCounter("votes", 7);
         Quit();
         SetEnvironment("EnableAssetBundles", true);
+    }
+
+    // A veteran whose game has since cached the spring version, whole.
+    void CacheSpring()
+    {
+        BecomeVeteran();
+        Publish(SPRING, 1234);
+        LaunchOnline();
+        Quit();
     }
 
     void LaunchOnline()
@@ -209,6 +231,7 @@ TEST_F(ContentUpdateTest, ABadDownloadLeavesAPlayableGameAndTheSave)
         {"missing bundle", [&] { fs::remove(bundle); }},
         {"truncated bundle", [&] { fs::resize_file(bundle, 1000); }},
         {"altered bundle", [&] { replaceIn(bundle, "1234", "4321"); }},
+        {"oversized bundle", [&] { fs::resize_file(bundle, (256 << 20) + 1); }},
         {"stalled bundle", [&] { SetEnvironment("DownloadTimeout", 1), server.Stall("default_data"); }},
     };
     const auto survive = [&](const Fault& fault)
@@ -235,15 +258,15 @@ TEST_F(ContentUpdateTest, ABadDownloadLeavesAPlayableGameAndTheSave)
     for (const Fault& fault : bundleFaults)
         survive(fault);
     EXPECT_EQ(CountLogged("\n"), 0) << "each failure is told on one line";
+    EXPECT_EQ(CountLogged("default_data failed with the error: The file is larger than 256 MiB"), 1);
+    EXPECT_EQ(CountLogged("default_data failed with the error: Nothing arrived for 1 s."), 1);
+    EXPECT_EQ(CountLogged("canceled"), 0);
 }
 
 // As a kill or a server gone partway through a version's bundles leaves it.
 TEST_F(ContentUpdateTest, AnUpdateCutShortLeavesTheLastWholeVersionServing)
 {
-    BecomeVeteran();
-    Publish(SPRING, 1234);
-    LaunchOnline();
-    Quit();
+    CacheSpring();
 
     Publish(SUMMER, 99);
     SetEnvironment("DownloadTimeout", 1);
@@ -259,7 +282,8 @@ TEST_F(ContentUpdateTest, AnUpdateCutShortLeavesTheLastWholeVersionServing)
     ExpectSpringWithoutTheServer();
 }
 
-// Whichever way the version was chosen, one that cannot be had leaves the last whole one in play.
+// Whichever way the version was chosen, one that cannot be had leaves the last whole one in play, also at the first
+// start after an update of the app, which does not load the cache before its check.
 TEST_F(ContentUpdateTest, TheLastWholeVersionPlaysWhenTheChosenOneCannotBeHad)
 {
     BecomeVeteran();
@@ -269,34 +293,63 @@ TEST_F(ContentUpdateTest, TheLastWholeVersionPlaysWhenTheChosenOneCannotBeHad)
     ExpectError("You can play on");
     for (const char* error : {"default_data failed with", "DownloadManager Fetch Error"})
         AllowError(error);
+    int build = 0;
     for (const bool serverGone : {false, true})
-        for (const bool named : {false, true})
-        {
-            SCOPED_TRACE(fmt::format("server gone {}, named by the title data {}", serverGone, named));
-            Publish(SUMMER, 99);
-            fs::remove(site / SUMMER / "Android/default_data");
-            backend().store().SetTitleData("DLC_Android_Default", named ? SUMMER : "");
-            Quit();
-            if (serverGone)
-                server.Stop();
-            LaunchOnline();
-            EXPECT_EQ(Price(), 1234);
-            EXPECT_EQ(Localize("slogan"), SPRING);
-            EXPECT_TRUE(downloads().AllBundlesLoaded());
-            EXPECT_EQ(LocalStorage::Get("DLCVersion", ""), SPRING);
-            if (IsShown("AlertDialog"))
-                Play(0.5), Tap("AlertDialog/okButton");
-        }
+        for (const bool appUpdated : {false, true})
+            for (const bool named : {false, true})
+            {
+                SCOPED_TRACE(fmt::format("server gone {}, app updated {}, named by the title data {}", serverGone,
+                                         appUpdated, named));
+                Publish(SUMMER, 99);
+                fs::remove(site / SUMMER / "Android/default_data");
+                backend().store().SetTitleData("DLC_Android_Default", named ? SUMMER : "");
+                Quit();
+                if (serverGone)
+                    server.Stop();
+                if (appUpdated)
+                    Prepare(), game().services().device.versionName = fmt::format("1.0.{}", ++build);
+                LaunchOnline();
+                EXPECT_EQ(Price(), 1234);
+                EXPECT_EQ(Localize("slogan"), SPRING);
+                EXPECT_TRUE(downloads().AllBundlesLoaded());
+                EXPECT_EQ(LocalStorage::Get("DLCVersion", ""), SPRING);
+                if (IsShown("AlertDialog"))
+                    Play(0.5), Tap("AlertDialog/okButton");
+            }
+}
+
+// What a version that cannot be had fetched is kept for its next try, and goes once another is tried instead.
+TEST_F(ContentUpdateTest, OnlyTheLastVersionTriedIsKeptBesideTheWholeOne)
+{
+    CacheSpring();
+
+    const auto cached = [this](const char* version)
+    {
+        const std::string manifest = fmt::format("Android.bundle-{}", *ContentVersionNumber(version));
+        return fs::exists(DataFolder() / "content/packed" / manifest);
+    };
+    for (const char* error : {"You can play on", "default_data failed with"})
+        AllowError(error);
+    for (const char* version : {SUMMER, "autumn_20260901T090000Z"})
+    {
+        Publish(version, 99);
+        fs::remove(site / version / "Android/default_data");
+        LaunchOnline();
+        EXPECT_EQ(Price(), 1234);
+        EXPECT_TRUE(cached(version)) << version;
+        Play(0.5);
+        Tap("AlertDialog/okButton");
+        Quit();
+    }
+    EXPECT_TRUE(cached(SPRING));
+    EXPECT_FALSE(cached(SUMMER));
 }
 
 // As a version chosen by the server's version file alone and cached by an earlier build of the app, which the start
 // does not load before its check.
 TEST_F(ContentUpdateTest, TheVersionOnTheDevicePlaysWhenTheServerNamesNone)
 {
-    BecomeVeteran();
-    Publish(SPRING, 1234);
-    LaunchOnline();
-    Quit();
+    CacheSpring();
 
     const std::pair<const char*, std::function<void()>> SILENCES[] = {
         {"an unreadable version file", [&] { Write(site / "versions/Android_current.info", "soon\n"); }},
@@ -317,14 +370,11 @@ TEST_F(ContentUpdateTest, TheVersionOnTheDevicePlaysWhenTheServerNamesNone)
     }
 }
 
-// A folder of the cache that has become a link, or a link among the unpacked files, leads no write or deletion out of
-// the data folder.
+// A folder of the cache that has become a link, a link among the unpacked files, or one in place of a cached file
+// that leads to a genuine copy, leads no read, write or deletion out of the data folder, and is taken out.
 TEST_F(ContentUpdateTest, TheCacheWritesThroughNoLinkOutOfTheDataFolder)
 {
-    BecomeVeteran();
-    Publish(SPRING, 1234);
-    LaunchOnline();
-    Quit();
+    CacheSpring();
 
     const fs::path content = DataFolder() / "content";
     const fs::path outside = workshop.path() / "outside";
@@ -332,6 +382,12 @@ TEST_F(ContentUpdateTest, TheCacheWritesThroughNoLinkOutOfTheDataFolder)
     {
         fs::remove_all(folder);
         fs::create_directory_symlink(outside, folder);
+    };
+    const auto linkToACopyOf = [&](std::string_view prefix)
+    {
+        for (const auto& file : fs::directory_iterator(content / "packed"))
+            if (file.path().filename().native().starts_with(prefix))
+                fs::rename(file.path(), outside / "copy"), fs::create_symlink(outside / "copy", file.path());
     };
     const std::pair<const char*, std::function<void()>> LINKS[] = {
         {"content", [&] { linkInPlaceOf(content); }},
@@ -352,6 +408,8 @@ TEST_F(ContentUpdateTest, TheCacheWritesThroughNoLinkOutOfTheDataFolder)
                      fs::remove(folder.path() / "investments.json"),
                          fs::create_symlink(outside / "kept.json", folder.path() / "investments.json");
          }},
+        {"the cached manifest", [&] { linkToACopyOf("Android.bundle-"); }},
+        {"a cached bundle", [&] { linkToACopyOf("default_data-"); }},
     };
     for (const auto& [name, makeLink] : LINKS)
     {
@@ -359,21 +417,82 @@ TEST_F(ContentUpdateTest, TheCacheWritesThroughNoLinkOutOfTheDataFolder)
         fs::remove_all(outside);
         Write(outside / "kept.json", "kept");
         makeLink();
+        const std::size_t outsideFiles = std::distance(fs::directory_iterator(outside), {});
         LaunchOnline();
         EXPECT_EQ(Price(), 1234);
-        EXPECT_EQ(std::distance(fs::directory_iterator(outside), {}), 1);
+        EXPECT_EQ(std::distance(fs::directory_iterator(outside), {}), outsideFiles);
         EXPECT_EQ(Read(outside / "kept.json"), "kept");
+        for (const auto& entry : fs::recursive_directory_iterator(content))
+            EXPECT_FALSE(entry.is_symlink()) << entry.path();
         Quit();
     }
+}
+
+// A file where a folder of the cache belongs is taken out at the start, which downloads the content as ever.
+TEST_F(ContentUpdateTest, AFileInPlaceOfAFolderOfTheCacheIsTakenOut)
+{
+    BecomeVeteran();
+    Publish(SPRING, 1234);
+    for (const char* folder : {"content", "content/packed", "content/unpacked"})
+    {
+        SCOPED_TRACE(folder);
+        fs::remove_all(DataFolder() / "content");
+        Write(DataFolder() / folder, "in the way");
+        LaunchOnline();
+        EXPECT_EQ(Price(), 1234);
+        EXPECT_TRUE(downloads().AllBundlesLoaded());
+        EXPECT_FALSE(IsShown("AlertDialog"));
+        EXPECT_TRUE(fs::is_directory(fs::symlink_status(DataFolder() / folder)));
+        Quit();
+    }
+}
+
+// A kill partway through unpacking an update: the next start takes the bundle from the cache and unpacks only what
+// is not whole yet.
+TEST_F(ContentUpdateTest, AnUnpackingCutShortResumesFromWhatIsWhole)
+{
+    CacheSpring();
+
+    for (int i = 0; i < 3000; ++i)
+        Write(source / fmt::format("art/many/{}.svg", i), PICTURE);
+    Publish(SUMMER, 99);
+    BeginLaunch();
+    const auto unpacking = []
+    {
+        const DownloadManager::FetchRequest* art = downloads().processingRequest.Find("art");
+        return art && art->unpacking;
+    };
+    ASSERT_TRUE(AwaitNetwork(unpacking));
+    Play(0.05);
+    ASSERT_TRUE(unpacking());
+    Kill();
+
+    fs::path folder;
+    for (const auto& entry : fs::directory_iterator(DataFolder() / "content/unpacked"))
+        if (entry.path().filename().native().starts_with("art-") && fs::exists(entry.path() / "many"))
+            folder = entry.path();
+    ASSERT_FALSE(folder.empty());
+    std::vector<fs::path> whole;
+    for (const auto& file : fs::directory_iterator(folder / "many"))
+        whole.push_back(file.path());
+    ASSERT_LT(whole.size(), 3000);
+    const fs::file_time_type written = fs::file_time_type::clock::now() - std::chrono::hours(100);
+    for (const fs::path& file : whole)
+        fs::last_write_time(file, written);
+
+    LaunchOnline();
+    EXPECT_EQ(Price(), 99);
+    EXPECT_TRUE(downloads().AllBundlesLoaded());
+    EXPECT_EQ(server.Requests("/art").size(), 2) << "the spring art, and the summer art once";
+    for (const fs::path& file : whole)
+        ASSERT_EQ(fs::last_write_time(file), written) << file;
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder / "many"), {}), 3000);
 }
 
 // A start verifies what an earlier one unpacked: it writes only what differs, and leaves nothing else beside it.
 TEST_F(ContentUpdateTest, AnUnpackedVersionIsVerifiedAndNotWrittenAgain)
 {
-    BecomeVeteran();
-    Publish(SPRING, 1234);
-    LaunchOnline();
-    Quit();
+    CacheSpring();
 
     server.Stop();
     fs::path folder;
@@ -397,38 +516,42 @@ TEST_F(ContentUpdateTest, AnUnpackedVersionIsVerifiedAndNotWrittenAgain)
 // version, the content in use is not it, so the next retirement restarts the game on it.
 TEST_F(ContentUpdateTest, ACachedVersionThatCannotBeUnpackedIsToldAndUnpackedOnceThereIsRoom)
 {
-    BecomeVeteran();
-    Publish(SPRING, 1234);
-    LaunchOnline();
-    Quit();
+    CacheSpring();
 
-    server.Stop();
     const fs::path unpacked = DataFolder() / "content/unpacked";
-    ExpectError("You can play on");
-    // The title data's version is fetched again, from the cache, and cannot be unpacked either.
-    AllowError("The bundle could not be unpacked");
-    for (const bool named : {false, true})
-    {
-        SCOPED_TRACE(named);
-        fs::remove_all(unpacked);
-        Write(unpacked, "in the way");
-        LaunchOnline();
-        EXPECT_EQ(Price(), shippedPrice);
-        EXPECT_THAT(TextsIn(Find("AlertDialog")), HasSubstr("You can play on"));
-        Play(0.5);
-        Tap("AlertDialog/okButton");
-
-        fs::remove(unpacked);
-        ASSERT_TRUE(downloads().DLCUpdateAvailable());
-        GameManager::Run(&GameManager::HardRestart, true);
-        AwaitNetwork(&GameManager::IsReady);
-        EXPECT_EQ(Price(), 1234);
-        EXPECT_TRUE(downloads().AllBundlesLoaded());
-        // A version that no title data names is always worth a look.
-        EXPECT_EQ(downloads().DLCUpdateAvailable(), !named);
-        backend().store().SetTitleData("DLC_Android_Default", SPRING);
-        Quit();
-    }
+    ExpectError("no room left for the new content");
+    // The version is fetched again, from the cache, and its unpacking fails at once, as it did earlier in the start.
+    for (const char* error : {"The bundle could not be unpacked", "default_data failed with"})
+        AllowError(error);
+    for (const bool serverGone : {false, true})
+        for (const bool named : {false, true})
+        {
+            SCOPED_TRACE(fmt::format("server gone {}, named by the title data {}", serverGone, named));
+            if (serverGone)
+                server.Stop();
+            fs::remove_all(unpacked);
+            const int unpackings = CountLogged("Unpacking the 2 files of default_data");
+            {
+                // Room for the smaller files, and not for the table of texts.
+                const FullDisk disk(100'000);
+                LaunchOnline();
+                EXPECT_EQ(Price(), shippedPrice);
+                EXPECT_THAT(TextsIn(Find("AlertDialog")), HasSubstr("no room left for the new content"));
+                EXPECT_EQ(CountLogged("Unpacking the 2 files of default_data"), unpackings + 1);
+                Play(0.5);
+                Tap("AlertDialog/okButton");
+            }
+            ASSERT_TRUE(downloads().DLCUpdateAvailable());
+            GameManager::Run(&GameManager::HardRestart, true);
+            AwaitNetwork(&GameManager::IsReady);
+            EXPECT_EQ(Price(), 1234);
+            EXPECT_TRUE(downloads().AllBundlesLoaded());
+            // A version that no title data names is always worth a look.
+            EXPECT_EQ(downloads().DLCUpdateAvailable(), !named);
+            // Named in the next round, or not.
+            backend().store().SetTitleData("DLC_Android_Default", named ? "" : SPRING);
+            Quit();
+        }
 }
 
 // The shipped file, with one value changed.
@@ -460,16 +583,13 @@ TEST_F(ContentUpdateTest, TheToolRefusesWhatTheGameCannotRead)
                                                        {"default_data/candidates.json", endlessCareer},
                                                        {"default_data/investments.json", NegativePrice()},
                                                        {"default_data/investments.json", deep}};
+    int refusal = 0;
     for (const auto& [file, content] : BAD)
     {
         SCOPED_TRACE(content.substr(0, 100));
         fs::remove_all(source / "default_data"), fs::remove_all(source / "events");
         Write(source / file, content);
-        EXPECT_NE(ToolStatus(Pack(SPRING)), 0);
-        const std::string problems = Read(workshop.path() / "problems");
-        EXPECT_THAT(problems, HasSubstr(fs::path(file).stem().native()));
-        EXPECT_THAT(problems, testing::Not(HasSubstr("Traceback")));
-        EXPECT_FALSE(fs::exists(site));
+        ExpectRefused(fmt::format("site{}", ++refusal), fs::path(file).stem().native());
     }
 }
 
@@ -509,17 +629,84 @@ TEST_F(ContentUpdateTest, TheToolShipsOnlyTheRegularFilesInsideItsSource)
              for (std::size_t i = 0; i <= ContentBundle::MOST_FILES; ++i)
                  Write(source / fmt::format("many/{}.svg", i), PICTURE);
          }},
+        {"empty", [&] { fs::create_directory(source / "empty"); }},
     };
+    int refusal = 0;
     for (const auto& [name, add] : REFUSED)
     {
         SCOPED_TRACE(name);
         add();
-        EXPECT_NE(ToolStatus(Pack(SPRING)), 0);
-        EXPECT_THAT(Read(workshop.path() / "problems"), HasSubstr(name));
-        EXPECT_FALSE(fs::exists(site));
+        ExpectRefused(fmt::format("site{}", ++refusal), name);
         fs::remove_all(source / name);
     }
     EXPECT_EQ(ToolStatus(Pack(SPRING)), 0);
+
+    // A version of no bundles would replace all of the downloaded content with nothing.
+    fs::remove_all(source), fs::create_directory(source);
+    ExpectRefused("empty_site", "source");
+}
+
+// The game reads a copy of the bytes that are signed, so an edit of the source while the tool runs ships nothing
+// unread: here the edit is made by the check itself.
+TEST_F(ContentUpdateTest, TheToolSignsTheBytesThatTheGameChecked)
+{
+    const std::string good = Read(Assets::ShippedRoot() / "data/config/investments.json");
+    const fs::path file = source / "default_data/investments.json";
+    const fs::path editor = workshop.path() / "editing-game";
+    const auto packWhileTheCheckWrites = [&](const std::string& before, const std::string& during)
+    {
+        Write(file, before);
+        Write(workshop.path() / "during.json", during);
+        Write(editor, fmt::format("#!/bin/sh\ncp '{}' '{}'\nexec '{}' \"$@\"\n",
+                                  (workshop.path() / "during.json").native(), file.native(), Game().native()));
+        fs::permissions(editor, fs::perms::owner_all);
+        return ToolStatus(
+            fmt::format("pack source site --key key.pem --version {} --game '{}'", SPRING, editor.native()));
+    };
+    EXPECT_NE(packWhileTheCheckWrites(NegativePrice(), good), 0);
+    EXPECT_THAT(Read(workshop.path() / "problems"), HasSubstr("investments"));
+    EXPECT_FALSE(fs::exists(site));
+
+    ASSERT_EQ(packWhileTheCheckWrites(good, NegativePrice()), 0);
+    const std::string shipped = Read(site / SPRING / "Android/default_data");
+    EXPECT_THAT(shipped, HasSubstr(good));
+    EXPECT_THAT(shipped, testing::Not(HasSubstr(R"("-5")")));
+}
+
+// A file that turns into a link and back while versions are packed: each version refuses the link, or ships the
+// file's own bytes, and never those of the file that the link leads to.
+TEST_F(ContentUpdateTest, TheToolShipsNoBytesThroughAFileThatBecomesALink)
+{
+    const fs::path flipping = source / "art/flipping.svg";
+    const fs::path outside = workshop.path() / "outside.svg";
+    Write(outside, "<svg outside/>");
+    std::atomic<bool> packing = true;
+    std::thread flipper(
+        [&]
+        {
+            for (std::uint64_t flip = 0; packing; ++flip)
+            {
+                const fs::path draft = workshop.path() / "draft";
+                std::error_code failed;
+                if (flip % 2 == 0)
+                    Write(draft, PICTURE);
+                else
+                    fs::create_symlink(outside, draft, failed);
+                fs::rename(draft, flipping, failed);
+            }
+        });
+    for (int run = 0; run < 20; ++run)
+    {
+        const fs::path to = workshop.path() / fmt::format("site{}", run);
+        if (ToolStatus(fmt::format("pack source {} --key key.pem --version {} --game true", to.native(), SPRING)) != 0)
+        {
+            EXPECT_THAT(Read(workshop.path() / "problems"), HasSubstr("flipping.svg is a link")) << run;
+            continue;
+        }
+        EXPECT_THAT(Read(to / SPRING / "Android/art"), testing::Not(HasSubstr("outside"))) << run;
+    }
+    packing = false;
+    flipper.join();
 }
 
 // Packed with a tool that reads nothing, as by hand.
@@ -620,6 +807,8 @@ TEST(ContentFormatTest, ABundleIsUnpackedAFewFilesAtATimeAndHoldsAtMostTenThousa
     ASSERT_TRUE(unpacking.bundle);
     EXPECT_EQ(unpacking.bundle->assetPaths.size(), 3);
 
+    // As an earlier unpacking of a bundle under that name left it.
+    Write(folder.path() / "c/f0.json", "1");
     BundleUnpacking tooMany(bundleOf(ContentBundle::MOST_FILES + 1), folder.path() / "c");
     EXPECT_TRUE(tooMany.Continue(0));
     EXPECT_THAT(tooMany.error, HasSubstr("more than 10000 files"));

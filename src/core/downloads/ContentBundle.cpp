@@ -2,11 +2,11 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
+#include "engine/storage/Files.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
-#include <fstream>
 #include <limits>
 #include <set>
 
@@ -44,25 +44,23 @@ std::optional<PackedFile> TakeFile(std::string_view& bytes)
 bool HoldsAlready(const fs::path& file, std::string_view content)
 {
     std::error_code failed;
-    if (!fs::is_regular_file(fs::symlink_status(file, failed)) || fs::file_size(file, failed) != content.size())
-        return false;
-    std::ifstream stream(file, std::ios::binary);
-    std::string held(content.size(), '\0');
-    return stream.read(held.data(), std::ssize(held)) && held == content;
+    return fs::is_regular_file(fs::symlink_status(file, failed)) && fs::file_size(file, failed) == content.size() &&
+           ReadOwnFile(file) == content;
 }
 
 // A new file, never an old one written over: that could be a link to another file.
 std::error_code WriteNew(const fs::path& file, std::string_view content)
 {
     std::error_code failed;
-    fs::remove(file, failed);
     fs::create_directories(file.parent_path(), failed);
-    errno = 0;
-    std::ofstream stream(file, std::ios::binary);
-    if (stream << content << std::flush)
-        return {};
-    return std::error_code(errno != 0 ? errno : EIO, std::generic_category());
+    return WriteNewFile(file, content);
 }
+}
+
+bool IsOutOfRoom(const std::error_code& failure)
+{
+    return failure == std::errc::no_space_on_device || failure == std::errc::file_too_large ||
+           failure.value() == EDQUOT;
 }
 
 bool IsSafeContentName(std::string_view name)
@@ -171,7 +169,10 @@ bool BundleUnpacking::Place(const File& file)
     if (HoldsAlready(target, content))
         return true;
     if (const std::error_code failed = WriteNew(target, content))
+    {
+        noRoom = IsOutOfRoom(failed);
         return Fail(fmt::format("{}: {}", file.path, failed.message()));
+    }
     ++m_written;
     return true;
 }

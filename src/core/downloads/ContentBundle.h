@@ -3,9 +3,13 @@
 #include "engine/resources/Assets.h"
 
 #include <memory>
+#include <system_error>
 
 namespace landslide
 {
+// Whether a write failed for want of room: a full disk, a full quota, or a limit on the size of files.
+bool IsOutOfRoom(const std::error_code& failure);
+
 // Whether a name that came from a server is one plain part of a path, which can never lead out of its folder.
 bool IsSafeContentName(std::string_view name);
 
@@ -45,6 +49,8 @@ public:
 
     std::shared_ptr<ContentBundle> bundle;
     std::string error;
+    // The error is that the disk has no room for a file.
+    bool noRoom = false;
 
 private:
     struct File

@@ -1,6 +1,7 @@
 #include "core/downloads/DownloadCache.h"
 
 #include "core/config/EnvironmentManager.h"
+#include "core/downloads/ContentBundle.h"
 #include "engine/Engine.h"
 #include "engine/storage/Files.h"
 
@@ -12,15 +13,23 @@ namespace fs = std::filesystem;
 
 constexpr double DEFAULT_STALL_TIMEOUT = 20;
 
-// A folder of the cache is never a link: the cache's writes and deletions would follow it out of the data folder.
+// Takes out whatever is in the place of one of the cache's own files or folders and is not of its kind.
+void TakeOut(const fs::path& path, const fs::file_status& status)
+{
+    Log::Warning("The download cache's {} was {}, which is taken out", path.filename().native(),
+                 fs::is_symlink(status) ? "a link" : "of another kind");
+    std::error_code failed;
+    fs::remove(path, failed);
+}
+
+// A folder of the cache is always a folder: through a link the cache's writes and deletions would leave the data
+// folder, and a file in its place would stop every download for good.
 fs::path OwnFolder(const fs::path& folder)
 {
     std::error_code failed;
-    if (fs::is_symlink(fs::symlink_status(folder, failed)))
-    {
-        Log::Warning("The download cache's {} was a link, which is taken out", folder.filename().native());
-        fs::remove(folder, failed);
-    }
+    if (const fs::file_status status = fs::symlink_status(folder, failed);
+        fs::exists(status) && !fs::is_directory(status))
+        TakeOut(folder, status);
     fs::create_directory(folder, failed);
     return folder;
 }
@@ -41,15 +50,16 @@ std::error_code Store(const RemoteFile& file, std::string_view bytes)
 }
 }
 
+// A cached file is read through no link, and one found in its place leaves, so that the file is fetched again.
 std::optional<std::string> DownloadCache::Read(const RemoteFile& file)
-try
 {
-    std::string bytes = Asset::FromFile(PackedRoot() / file.CacheKey()).Read();
-    return file.isGenuine(bytes) ? std::optional(std::move(bytes)) : std::nullopt;
-}
-catch (const std::runtime_error&)
-{
-    return std::nullopt;
+    const fs::path path = PackedRoot() / file.CacheKey();
+    std::optional<std::string> bytes = ReadOwnFile(path);
+    std::error_code failed;
+    if (const fs::file_status status = fs::symlink_status(path, failed);
+        !bytes && fs::exists(status) && !fs::is_regular_file(status))
+        TakeOut(path, status);
+    return bytes && file.isGenuine(*bytes) ? bytes : std::nullopt;
 }
 
 void DownloadCache::Remove(const RemoteFile& file)
@@ -102,7 +112,10 @@ void CacheFetch::Accept(const HttpRequest& request)
     else if (!file.isGenuine(request.body()))
         error = "The file failed its verification.";
     else if (const std::error_code failed = Store(file, request.body()))
+    {
         error = fmt::format("The file could not be stored: {}.", failed.message());
+        noRoom = IsOutOfRoom(failed);
+    }
     else
         bytes = request.body();
 }

@@ -51,6 +51,8 @@ public:
     RemoteFile file;
     bool wasCached = false;
     std::string error;
+    // The error is that the disk has no room to store the file.
+    bool noRoom = false;
     std::string bytes;
 
 private:

@@ -60,14 +60,13 @@ const std::string* NamedVersion(const BackendRecords& titleData)
 
 Task DownloadManager::PreInitialize()
 {
+    m_outOfRoom = false;
+    m_failedUnpackings.clear();
     m_assetBundlesEnabled = Setting("EnableAssetBundles").AsBool();
     m_disableFirstSessionDLC = Setting("DisableFirstSessionDLC").AsBool();
     if (!m_assetBundlesEnabled || !CanLoadFromCache())
         co_return;
     co_await LoadLastWholeVersion();
-    // What could not be unpacked stays in the cache for the next try.
-    if (!m_loadedAssetBundles.empty())
-        RemoveOtherVersions();
 }
 
 // The version noted on the device, from the cache alone, once CanLoadFromCache has read which it is.
@@ -97,7 +96,7 @@ Task DownloadManager::Initialize()
         co_await CheckManifest();
     // Unless the check has loaded the content since, or told of its own failure.
     if (std::exchange(m_cacheFailureUntold, false) && m_loadedAssetBundles.empty())
-        LogError(Localize("DLC_Not_Available"), true);
+        LogError(UnavailableText(), true);
     initializing = false;
     initialized = true;
 }
@@ -110,13 +109,20 @@ Task DownloadManager::Reset()
 
 bool DownloadManager::CanLoadFromCache()
 {
+    const bool noted = ReadCachedVersion();
+    const std::string clientVersion = LocalStorage::Get(CLIENT_VERSION_KEY, "");
+    return noted && !clientVersion.empty() && clientVersion == SystemInfoHelper::bundleVersion();
+}
+
+// Whichever build of the app noted it.
+bool DownloadManager::ReadCachedVersion()
+{
     m_cachedRootUrl = LocalStorage::Get(ROOT_URL_KEY, "");
     m_cachedManifestUrl = LocalStorage::Get(MANIFEST_URL_KEY, "");
     m_cachedManifestVersion = LocalStorage::Get(VERSION_NUMBER_KEY, 0);
     m_contentVersion = LocalStorage::Get(VERSION_KEY, "");
-    const std::string clientVersion = LocalStorage::Get(CLIENT_VERSION_KEY, "");
-    return !clientVersion.empty() && clientVersion == SystemInfoHelper::bundleVersion() && !m_contentVersion.empty() &&
-           !m_cachedManifestUrl.empty() && !m_cachedRootUrl.empty() && m_loadedAssetBundles.empty();
+    return !m_contentVersion.empty() && !m_cachedManifestUrl.empty() && !m_cachedRootUrl.empty() &&
+           m_loadedAssetBundles.empty();
 }
 
 void DownloadManager::SaveCachedVersion() const
@@ -134,7 +140,13 @@ Task DownloadManager::CheckManifest()
     co_await ChooseVersion(server);
     const std::string version = m_offeredVersion;
     if (version == m_contentVersion && !m_loadedAssetBundles.empty())
+    {
+        // Only a version that the server or the title data names settles what is kept: until then an update cut short
+        // keeps what it has fetched and unpacked, and the next start resumes it.
+        if (m_versionHeard)
+            RemoveOtherVersions();
         co_return co_await NextFrame();
+    }
     // With no word from the server the game plays on with what it has.
     const std::optional<int> number = ContentVersionNumber(version);
     if (!number)
@@ -149,10 +161,14 @@ Task DownloadManager::CheckManifest()
         co_await InstallUpdate();
     if (m_manifest && m_updateLoaded)
         co_return;
-    // The version that cannot be had is taken up again by the next check; until then the last whole one plays. The
-    // check has told the player already.
-    if (CanLoadFromCache())
+    // The version that cannot be had is taken up again by the next check, from what it has fetched so far; until then
+    // the last whole one plays, also when an earlier build of the app cached it, as no other content is closer to what
+    // the server offers. The check has told the player already.
+    const std::set<std::string> tried = CacheKeysOfManifest();
+    if (ReadCachedVersion())
         co_await LoadLastWholeVersion();
+    if (!m_loadedAssetBundles.empty())
+        RemoveOtherVersions(tried);
     m_cacheFailureUntold = false;
 }
 
@@ -160,6 +176,7 @@ Task DownloadManager::ChooseVersion(std::string server)
 {
     const std::string* named = TitleData() ? NamedVersion(*TitleData()) : nullptr;
     m_offeredVersion = named ? *named : "";
+    m_versionHeard = true;
     if (!m_offeredVersion.empty())
         co_return;
     const HttpRequest request = HttpRequest::Get(fmt::format("{}/versions/{}_current.info", server, PlatformName()),
@@ -173,6 +190,7 @@ Task DownloadManager::ChooseVersion(std::string server)
         Log::Warning("The server names no readable content version (\"{}\"): {} stands",
                      Strings::Left(m_offeredVersion, 80), m_contentVersion);
         m_offeredVersion = m_contentVersion;
+        m_versionHeard = false;
     }
 }
 
@@ -182,6 +200,12 @@ Task DownloadManager::FetchManifest()
     {
         CacheFetch fetch(ManifestFile(ManifestUrl()));
         co_await Until([&] { return fetch.IsDone(); });
+        // Another try would find no more room.
+        if (fetch.noRoom)
+        {
+            m_outOfRoom = true;
+            remaining = 0;
+        }
         if (fetch.error.empty())
         {
             m_manifest = ContentManifest::Read(fetch.bytes, m_contentVersion);
@@ -190,7 +214,7 @@ Task DownloadManager::FetchManifest()
             DownloadCache::Remove(fetch.file);
             co_return LogError(Localize("DLC_Manifest_Unreadable", {{"platform", PlatformName()}}), true);
         }
-        LogError(remaining == 0 ? Localize("DLC_Not_Available")
+        LogError(remaining == 0 ? UnavailableText()
                                 : fmt::format("DownloadManager Fetch Error ({}): {}  Retries: {} remain",
                                               fetch.file.url, fetch.error, remaining),
                  remaining == 0);
@@ -210,7 +234,7 @@ Task DownloadManager::InstallUpdate()
     co_await DownloadBundles(dataOnly);
     LoadingPanel::OnUpdateProgressBar.RemoveAll(this);
     if (!m_updateLoaded)
-        co_return LogError(Localize("DLC_Not_Available"), true);
+        co_return LogError(UnavailableText(), true);
     // Until every bundle of a version is whole, the next start loads the last version that was.
     if (AllBundlesLoaded())
         SaveCachedVersion();
@@ -282,6 +306,13 @@ BuildPlatform DownloadManager::getRuntimePlatform()
     if (PlatformUtil::isWeb())
         return BuildPlatform::WebGL;
     return PlatformUtil::isIPhone() ? BuildPlatform::IOS : BuildPlatform::Android;
+}
+
+// A table of texts downloaded for an earlier build may not have the newer text.
+std::string DownloadManager::UnavailableText() const
+{
+    const bool told = m_outOfRoom && LocalizationManager::instance().HasText("DLC_No_Room");
+    return Localize(told ? "DLC_No_Room" : "DLC_Not_Available");
 }
 
 void DownloadManager::LogError(const std::string& error, bool showDialog)

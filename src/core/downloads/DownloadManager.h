@@ -66,6 +66,8 @@ public:
     static std::string GetDLCSize();
     static BuildPlatform getRuntimePlatform();
     static void LogError(const std::string& error, bool showDialog);
+    // What the player is told when the content cannot be had: that the device has no room, when that is why.
+    std::string UnavailableText() const;
 
     const std::string& DLCVersion() const { return m_contentVersion; }
     const std::optional<ContentManifest>& Manifest() const { return m_manifest; }
@@ -111,6 +113,8 @@ private:
     void Awake() override { object().KeepAcrossScenes(); }
     void Update() override;
 
+    // The version noted on the device, read into the fields: false when none is noted, or bundles are loaded already.
+    bool ReadCachedVersion();
     Task LoadLastWholeVersion();
     Task ChooseVersion(std::string server);
     Task FetchManifest();
@@ -122,7 +126,10 @@ private:
     void SaveCachedVersion() const;
 
     FetchRequest CachedRequest(const std::string& bundleName) const;
-    void RemoveOtherVersions() const;
+    // The cached files of the version in use, and those given, stay.
+    void RemoveOtherVersions(std::set<std::string> kept = {}) const;
+    // Of the manifest at the content root, and of its bundles.
+    std::set<std::string> CacheKeysOfManifest() const;
     Names WithDependencies(const Names& bundleNames) const;
     bool HasGivenUpOn(const Names& bundleNames) const;
     void SettleFinishedRequests();
@@ -133,6 +140,8 @@ private:
     std::string m_contentVersion;
     // What the title data or the server names as the current content, before it is checked.
     std::string m_offeredVersion;
+    // The title data or the server named that version, rather than the device's own standing in for them.
+    bool m_versionHeard = false;
     bool m_assetBundlesEnabled = false;
     bool m_disableFirstSessionDLC = false;
     float m_currentDownloadProgress = 0;
@@ -143,5 +152,11 @@ private:
     bool m_updateLoaded = false;
     // The cached version could not be loaded at the start, before any alert can show, and the player is yet to be told.
     bool m_cacheFailureUntold = false;
+    // A file of this start could not be stored or unpacked for want of room, which the player is told rather than that
+    // there is no content.
+    bool m_outOfRoom = false;
+    // By their cache keys, the bundles that this start could not unpack. Another try would fail the same way, and
+    // with many files take seconds, until the next start.
+    StringMap<std::string> m_failedUnpackings;
 };
 }

@@ -50,8 +50,16 @@ bool DownloadManager::FetchRequest::IsDone()
 {
     if (!fetch->IsDone())
         return false;
+    DownloadManager& downloads = instance();
+    downloads.m_outOfRoom |= fetch->noRoom;
     if (bundle || !fetch->error.empty())
         return true;
+    const std::string key = fetch->file.CacheKey();
+    if (const std::string* failed = downloads.m_failedUnpackings.Find(key))
+    {
+        fetch->error = *failed;
+        return true;
+    }
     if (!unpacking)
         unpacking = std::make_shared<BundleUnpacking>(std::exchange(fetch->bytes, {}),
                                                       DownloadCache::UnpackFolder(fetch->file));
@@ -59,6 +67,9 @@ bool DownloadManager::FetchRequest::IsDone()
         return false;
     bundle = unpacking->bundle;
     fetch->error = unpacking->error;
+    if (!bundle)
+        downloads.m_failedUnpackings[key] = fetch->error;
+    downloads.m_outOfRoom |= unpacking->noRoom;
     unpacking.reset();
     return true;
 }
@@ -91,12 +102,20 @@ Task DownloadManager::LoadCachedBundles(Names bundleNames)
     co_await NextFrame();
 }
 
-void DownloadManager::RemoveOtherVersions() const
+void DownloadManager::RemoveOtherVersions(std::set<std::string> kept) const
 {
-    std::set<std::string> inUse{ManifestFile(m_cachedManifestUrl).CacheKey()};
+    kept.insert(ManifestFile(m_cachedManifestUrl).CacheKey());
     for (const AssetBundleRef& loaded : m_loadedAssetBundles)
-        inUse.insert(CachedRequest(loaded.name).File().CacheKey());
-    DownloadCache::KeepOnly(inUse);
+        kept.insert(CachedRequest(loaded.name).File().CacheKey());
+    DownloadCache::KeepOnly(kept);
+}
+
+std::set<std::string> DownloadManager::CacheKeysOfManifest() const
+{
+    std::set<std::string> keys{ManifestFile(ManifestUrl()).CacheKey()};
+    for (const ManifestBundle& bundle : m_manifest ? m_manifest->bundles : std::vector<ManifestBundle>())
+        keys.insert(FetchRequest(bundle.name, m_rootUrl, bundle.sha256).File().CacheKey());
+    return keys;
 }
 
 Task DownloadManager::DownloadBundles(bool dataOnly)

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <fmt/format.h>
 
 namespace landslide
 {
@@ -33,7 +34,7 @@ QByteArray Encoded(const std::string& text)
 
 struct HttpRequest::State
 {
-    explicit State(QNetworkReply* started) : reply(started)
+    State(QNetworkReply* started, double timeout) : reply(started), timeoutSeconds(timeout)
     {
         QObject::connect(started, &QNetworkReply::finished, started, [this] { Finish(); });
         QObject::connect(started, &QNetworkReply::downloadProgress, started,
@@ -42,24 +43,35 @@ struct HttpRequest::State
 
     ~State() { reply->disconnect(); }
 
+    // A body that its length already shows to be too large is not waited for.
     void Advance(qint64 received, qint64 total)
     {
         progress = total > 0 ? static_cast<float>(received) / static_cast<float>(total) : 0;
-        if (received > LARGEST_BODY)
+        if ((received > LARGEST_BODY || total > LARGEST_BODY) && !tooLarge)
+        {
+            tooLarge = true;
             reply->abort();
+        }
     }
 
     void Finish()
     {
         done = true;
-        if (reply->error() == QNetworkReply::NoError)
+        // The transfer's own word for either is that it was canceled, which tells nothing.
+        if (tooLarge)
+            error = fmt::format("The file is larger than {} MiB, the most that is downloaded.", LARGEST_BODY >> 20);
+        else if (reply->error() == QNetworkReply::OperationCanceledError)
+            error = fmt::format("Nothing arrived for {:g} s.", timeoutSeconds);
+        else if (reply->error() == QNetworkReply::NoError)
             body = reply->readAll().toStdString();
         else
             error = reply->errorString().toStdString();
     }
 
     std::unique_ptr<QNetworkReply> reply;
+    double timeoutSeconds;
     bool done = false;
+    bool tooLarge = false;
     float progress = 0;
     std::string body;
     std::string error;
@@ -70,7 +82,7 @@ HttpRequest HttpRequest::Get(const std::string& url, double timeoutSeconds, Prio
     QNetworkRequest request = RequestFor(url, timeoutSeconds);
     if (priority == Priority::Low)
         request.setPriority(QNetworkRequest::LowPriority);
-    return HttpRequest(std::make_shared<State>(Network().get(request)));
+    return HttpRequest(std::make_shared<State>(Network().get(request), timeoutSeconds));
 }
 
 HttpRequest HttpRequest::PostForm(const std::string& url, const Form& form, double timeoutSeconds)
@@ -80,7 +92,7 @@ HttpRequest HttpRequest::PostForm(const std::string& url, const Form& form, doub
         fields.append(Encoded(name) + "=" + Encoded(value));
     QNetworkRequest request = RequestFor(url, timeoutSeconds);
     request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
-    return HttpRequest(std::make_shared<State>(Network().post(request, fields.join('&'))));
+    return HttpRequest(std::make_shared<State>(Network().post(request, fields.join('&')), timeoutSeconds));
 }
 
 bool HttpRequest::IsDone() const
