@@ -205,6 +205,11 @@ TEST_P(TrophyScreens, ATrophyIsCollectedFromTheMorePage)
     Tap("trophiesButton");
     Play(0.5);
     Screenshot("trophies");
+    // A trophy won with the window open waits for it to close, clear of the count of trophies won.
+    Scene::FindComponent<ToasterWindow>()->ShowToaster(ToasterType::TrophyUnlocked, "Trophy won!", "Shake hands.");
+    Play(1);
+    EXPECT_FALSE(Overlap(Find("ToasterWindow"), Find("trophyCount")));
+    EXPECT_EQ(Scene::FindComponent<ToasterWindow>()->state(), ToasterWindow::ToasterState::Waiting);
 
     const BigInteger expected = Gold() + Trophies().GetTrophyEntry("trophy_taps")->GetUnclaimedRewardAmount();
     EXPECT_GT(expected, Gold());
