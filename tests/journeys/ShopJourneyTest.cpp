@@ -275,6 +275,40 @@ TEST_P(ShopScreens, TheBannersArrowsLeaveItsTextsClear)
         }
 }
 
+// While the banner slides, its texts pass where the arrows stand: the arrows stand aside until it rests, and still take
+// the taps aimed at them.
+TEST_P(ShopScreens, TheBannersArrowsStandAsideWhileItSlides)
+{
+    OpenShop(0, 8);
+    if (layout == ScreenLayout::Web)
+        Automation::ResizeWindow(1920, 1080);
+    Play(1);
+    const Widget strip = Find("carousel");
+    const std::vector<Widget> arrows{Find("carousel/leftArrow"), Find("carousel/rightArrow")};
+    const auto arrowsOverText = [&]
+    {
+        int covered = 0;
+        for (const Widget& arrow : arrows)
+            for (const ShopGridItem* banner : strip->GetComponentsInChildren<ShopGridItem>())
+                for (const Label& label : banner->view().FindAll<Label>())
+                    covered += arrow.alpha() > 0 && Automation::IsDrawn(label) && !label.text().empty() &&
+                               Overlap(arrow.FindFirst<Image>(), label);
+        return covered;
+    };
+    for (const char* arrow : {"carousel/rightArrow", "carousel/leftArrow", "carousel/leftArrow"})
+    {
+        Tap(arrow);
+        for (int frame = 0; frame < 10; ++frame)
+        {
+            Frames(1);
+            EXPECT_EQ(arrowsOverText(), 0) << arrow << " frame " << frame;
+        }
+        Play(1.5);
+        for (const Widget& widget : arrows)
+            EXPECT_EQ(widget.alpha(), 1);
+    }
+}
+
 // A click buys what it was aimed at: the banner holds still while the pointer is on it, and a press stops a slide
 // under way, so that the offer it began on is the one that the release buys.
 TEST_P(ShopScreens, TheBannerHoldsStillUnderThePointer)
