@@ -1,5 +1,6 @@
 #include "app/Game.h"
 #include "bignum/BigIntegerUtil.h"
+#include "core/localization/LocalizationManager.h"
 #include "core/time/TimeManager.h"
 #include "economy/investments/InvestmentManager.h"
 #include "economy/resources/ResourceManager.h"
@@ -134,6 +135,30 @@ TEST_P(ShopScreens, EveryCardIsWrittenAtFullSize)
             EXPECT_EQ(description.Get<Dictionary>("fontInfo").at("pixelSize"),
                       description.Get<Dictionary>("font").at("pixelSize"))
                 << item->GetName() << ": " << description.Get<std::string>("text");
+}
+
+// A row that sells one item calls it by the name that the inventory and the inbox give it.
+TEST_P(ShopScreens, ARowSellingAnItemCallsItByItsName)
+{
+    OpenShop(1000, 30);
+    int rows = 0;
+    for (const ShopItemConfig& row : *ShopManager::instance().GetShopItemConfigs())
+        if (row.rewards.size() == 1 && row.rewards.front().type == RewardType::Item)
+        {
+            ++rows;
+            EXPECT_EQ(Localize("ShopItemName_" + row.name),
+                      LocalizationManager::instance().GetItemName(row.rewards.front().Text("name")))
+                << row.name;
+        }
+    EXPECT_GE(rows, 5);
+    // A skip kept on the bar is named by the time that the bar and its question give it.
+    for (const char* pack : {"TimeWarpPack15Minutes", "TimeWarpPack1Hour", "TimeWarpPack4Hours"})
+    {
+        const std::string time = Localize(std::string("TimeWarpPack_") + pack);
+        EXPECT_THAT(Localize(std::string("ShopItemName_") + pack),
+                    testing::HasSubstr(time.substr(0, time.find(' ')) + "-"))
+            << pack;
+    }
 }
 
 TEST_P(ShopScreens, GoldBuysBoosts)

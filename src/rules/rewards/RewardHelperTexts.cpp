@@ -68,6 +68,9 @@ Replacements ReplacementsOf(const RewardConfig& reward, int resourceMultiplier)
                 {"amount", BigIntegerUtil::Abbreviate(GetBankAccountDepositRewardAmount(reward))}};
     case RewardType::BankAccountWithdrawal:
         return {{"account", texts.GetBankAccountName(GetBankAccountWithdrawalRewardName(reward))}};
+    case RewardType::Spell:
+        return {{"amount", StringUtil::AddCommasAtThousands(GetSpellRewardCount(reward))},
+                {"spell", texts.GetSpellName(GetSpellRewardName(reward))}};
     default:
         return NothingToSay<Replacements>(reward);
     }
