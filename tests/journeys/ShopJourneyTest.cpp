@@ -2,6 +2,7 @@
 #include "bignum/BigIntegerUtil.h"
 #include "core/localization/LocalizationManager.h"
 #include "core/time/TimeManager.h"
+#include "core/time/TimeUtil.h"
 #include "economy/investments/InvestmentManager.h"
 #include "economy/resources/ResourceManager.h"
 #include "engine/input/Automation.h"
@@ -479,6 +480,43 @@ TEST_P(ShopScreens, TheOffshoreAccountPaysOutAndCloses)
     EXPECT_EQ(Gold(), before + 400);
     bank.ProcessDeposits(BankDepositType::AdViewSuccess);
     EXPECT_EQ(bank.GetBankAccountAmount(BankAccountNames::BANKED_PREMIUM), 0);
+}
+
+// The window names the moment when the tide takes the Gold, on the player's clock, and the boat's minimum, below which
+// its button looks out of reach and a tap says why. The Gold stays until that moment, and goes at it.
+TEST_P(ShopScreens, TheOffshoreAccountSaysWhenItEmptiesAndWhatItNeeds)
+{
+    ReachLevel(17);
+    BankManager& bank = BankManager::instance();
+    const BankAccountConfig& account = *bank.GetBankAccountConfig(BankAccountNames::BANKED_PREMIUM);
+    const int minimum = account.minAmountGoldToPurchase;
+    bank.SetBankAccountAmount(account, minimum - 1);
+    Tap("BankAccountButton");
+    Play(1);
+    const int left = bank.TimeUnitlNextOffshoreAccountReset();
+    const std::string words = TextsIn(Find("OffshoreAccountDialog"));
+    EXPECT_THAT(words, testing::HasSubstr("before " + TimeUtil::GetLocalizedWeekdayAndTime(ServerTime() + left)));
+    EXPECT_THAT(words, testing::HasSubstr(std::to_string(minimum) + " Gold or more"));
+    EXPECT_TRUE(Find("OffshoreAccountDialog/purchaseButton").Get<bool>("dimmed"));
+    Screenshot("offshore-short");
+    Tap("OffshoreAccountDialog/purchaseButton");
+    Play(0.5);
+    EXPECT_THAT(TextsIn(Find("FancyAlertDialog")), testing::HasSubstr(std::to_string(minimum) + " Gold"));
+    Tap("FancyAlertDialog/closeButton");
+    PressBack();
+    Play(0.5);
+
+    bank.SetBankAccountAmount(account, minimum);
+    Tap("BankAccountButton");
+    Play(1);
+    EXPECT_FALSE(Find("OffshoreAccountDialog/purchaseButton").Get<bool>("dimmed"));
+    PressBack();
+    TimeManager::instance().SetServerTime(ServerTime() + left - 60);
+    Play(1.5);
+    EXPECT_EQ(bank.GetBankAccountAmount(account), minimum);
+    TimeManager::instance().SetServerTime(ServerTime() + 61);
+    Play(1.5);
+    EXPECT_EQ(bank.GetBankAccountAmount(account), 0);
 }
 
 TEST_P(ShopScreens, APlainAccountHasNoMinimumAndClosesWhateverTheOutcome)
