@@ -231,6 +231,34 @@ TEST_P(RetirementScreens, TheWindowNamesTheSumThatTheCardWillShow)
     EXPECT_EQ(TextOf("MoreDialog/prestigeBonus"), "+2,320% income");
 }
 
+// With nobody new to follow, the card promises no income, and both it and the window say beforehand how far the income
+// falls once this run's upgrades stay behind.
+TEST_P(RetirementScreens, RetiringWithNobodyNewSaysHowFarTheIncomeFalls)
+{
+    // As an upgrade does: from 2% to 3% for each.
+    GameplayStatManager::instance().ModifyGameplayStatBase(StatConstants::STAT_INVESTMENT_BONUS_FROM_PRESTIGE_PERCENT,
+                                                           4369);
+    ResourceManager::instance().SetResource(ResourceType::PRESTIGE, 60);
+    ASSERT_EQ(retirement().prestigeInBank, 0);
+    Tap("moreNav");
+    Play(2);
+    EXPECT_EQ(TextOf("MoreDialog/prestigeBonus"), "+180% income");
+    const std::string falls = "falls from <b>+180%</b> to <b>+120%</b>";
+    EXPECT_THAT(TextOf("MoreDialog/retireBonus"), testing::Not(testing::HasSubstr("+0%")));
+    EXPECT_THAT(TextOf("MoreDialog/retireBonus"), testing::HasSubstr(falls));
+    Screenshot("more-nobody-new");
+    Tap("MoreDialog/retireButton");
+    Play(1);
+    EXPECT_THAT(TextOf("RetirementDialog/bonusText"), testing::HasSubstr(falls));
+    Screenshot("retirement-nobody-new");
+    Tap("RetirementDialog/retireButton");
+    WaitUntilReady();
+    Play(2);
+    Tap("moreNav");
+    Play(2);
+    EXPECT_EQ(TextOf("MoreDialog/prestigeBonus"), "+120% income");
+}
+
 // The share that the new followers add is cut to the hundredth while it is small, and shortened as amounts are once
 // it passes the followers held.
 TEST_P(RetirementTest, TheWindowWritesTheShareOfNewFollowersAsPlayersReadIt)

@@ -72,7 +72,10 @@ void RetirementDialog::Populate()
     infoText.SetText(Localize("RetirementDialog_Info"));
     m_followerAnim = UIUtil::AddChild(followerAnimWrapper, followerTemplate).As<Animator>();
     m_bankedPrestige = RetirementManager::instance().prestigeInBank;
-    bonusText.SetText(m_bankedPrestige > 0 ? DescribeBonus() : Localize("RetirementDialog_NoFollowers"));
+    const std::string bonus = m_bankedPrestige > 0 ? DescribeBonus() : Localize("RetirementDialog_NoFollowers");
+    const std::string fall =
+        DescribeIncomeFall(ResourceManager::instance().GetResource(ResourceType::PRESTIGE), m_bankedPrestige);
+    bonusText.SetText(fall.empty() ? bonus : bonus + "\n" + fall);
     bonusText.SetColor(m_bankedPrestige > 0 ? defaultColor : noNewFollowersColor);
 
     // An empty bank is not worth its price.
@@ -82,6 +85,17 @@ void RetirementDialog::Populate()
     // Gold out of reach looks so; a tap still says what is missing.
     claimButton.Set("dimmed", claim && !ResourceManager::instance().HasResourceAmount(claim->resourceType,
                                                                                       claim->GetCurrentResourceCost()));
+}
+
+// The run's upgrades raise what every follower is worth, and stay behind: with few new followers the income falls.
+std::string RetirementDialog::DescribeIncomeFall(const BigInteger& owned, const BigInteger& banked)
+{
+    const BigInteger now = RetirementManager::GetIncomeBonusPercent(owned);
+    const BigInteger after = RetirementManager::GetIncomeBonusPercentAfterRetiring(owned + banked);
+    if (after >= now)
+        return "";
+    return Localize("RetireIncomeFalls",
+                    {{"now", BigIntegerUtil::Abbreviate(now)}, {"after", BigIntegerUtil::Abbreviate(after)}});
 }
 
 // The followers held are worth what the new ones are worth, so the sum that the card will show is named too.
