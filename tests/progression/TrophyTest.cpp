@@ -229,8 +229,10 @@ TEST_P(TrophyScreens, SecretUpgrades)
     EXPECT_EQ(TextOf("TrophiesDialog/titleText"), "Secret Upgrades");
     // Its title bar wears the emblem, as every other window's does.
     EXPECT_FALSE(Find("TrophiesDialog").Get<std::string>("icon").empty());
-    // The question mark of a secret that is still to be found.
+    // The question mark of a secret that is still to be found, which keeps its goal to itself but names its Gold.
     AllowError("trophyIcon");
+    const BigInteger gold = Trophies().GetTrophyEntry("secret_game_time")->GetCurrentTierRewardAmount().value();
+    EXPECT_THAT(TextOf("secret_game_time/trophyDesc"), testing::HasSubstr(gold.ToString() + " Gold"));
     Screenshot("secret_upgrades");
 }
 
