@@ -259,13 +259,15 @@ TEST_P(RetirementScreens, RetiringWithNobodyNewSaysHowFarTheIncomeFalls)
     EXPECT_EQ(TextOf("MoreDialog/prestigeBonus"), "+120% income");
 }
 
-// The share that the new followers add is cut to the hundredth while it is small, and shortened as amounts are once
-// it passes the followers held.
+// The share that the new followers add is cut to the hundredth while it is small, to the tenth while it is under ten
+// times the followers held, and rounded and shortened as amounts are past that.
 TEST_P(RetirementTest, TheWindowWritesTheShareOfNewFollowersAsPlayersReadIt)
 {
     for (const auto& [held, bank, shown] : {std::tuple{"3", "1", "(+33.33%)"},
                                             {"400", "100", "(+25%)"},
                                             {"60", "1100", "(+1,833%)"},
+                                            {"1000", "1589", "(+158.9%)"},
+                                            {"3", "29", "(+966.7%)"},
                                             {"7", "7", "(+100%)"},
                                             {"1", "1000000000000", "(+100T%)"}})
     {

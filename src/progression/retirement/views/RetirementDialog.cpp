@@ -23,13 +23,18 @@ const ShopItemConfig* ClaimItem()
     return ShopManager::instance().GetShopItemConfig("BankedPrestige");
 }
 
-// To the hundredth while the new followers are fewer than those held; past that, in whole percents, shortened as
-// amounts are.
+// To the hundredth while the new followers are fewer than those held, and to the tenth up to ten times as many; past
+// that, in whole percents, rounded and shortened as amounts are.
 std::string ShareOf(const BigInteger& part, const BigInteger& whole)
 {
     if (part < whole)
         return StringUtil::FormatDecimal(BigIntegerUtil::CalculatePercent(part, whole, 2));
-    return BigIntegerUtil::Abbreviate(part * 100 / whole);
+    if (part < whole * 10)
+    {
+        const int tenths = BigInteger::ToInt32((part * 1000 + whole / 2) / whole);
+        return tenths % 10 == 0 ? std::to_string(tenths / 10) : fmt::format("{}.{}", tenths / 10, tenths % 10);
+    }
+    return BigIntegerUtil::Abbreviate((part * 100 + whole / 2) / whole);
 }
 
 // The item's reward has paid the bank out by now.
