@@ -133,6 +133,19 @@ std::string LocalizeRewards(const Rewards& rewards)
     return Joined(rewards, ", ", [](const RewardConfig& reward) { return LocalizeReward(reward); });
 }
 
+std::string LocalizePrizes(const Rewards& rewards)
+{
+    return Joined(rewards, ", ",
+                  [](const RewardConfig& reward)
+                  {
+                      std::string description = LocalizeRewardDescription(reward);
+                      if (!description.empty())
+                          description[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(description[0])));
+                      const std::string prize = "<b>" + LocalizeReward(reward) + "</b>";
+                      return description.empty() ? prize : prize + " (" + description + ")";
+                  });
+}
+
 Sprite GetRewardIcon(const RewardConfig& reward)
 {
     switch (reward.type)
