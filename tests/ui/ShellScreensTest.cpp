@@ -62,8 +62,16 @@ TEST_P(ShellScreens, Windows)
     Screenshot("alert");
     Tap("AlertDialog/okButton");
 
-    DialogManager::Open<GameHelpDialog>();
+    // The Handbook, opened from the More page, wears the book that opens it, and not the question mark that help
+    // buttons wear: its emblem is no button.
+    DialogManager::instance().CloseAllActiveDialogs();
     Play(0.5);
+    Tap("moreNav/button");
+    Play(0.5);
+    const std::string book = Find("MoreDialog/helpButton").Get<std::string>("sprite");
+    Tap("MoreDialog/helpButton");
+    Play(0.5);
+    EXPECT_EQ(Find("GameHelpDialog").Get<std::string>("icon"), book);
     Screenshot("help");
     Tap("GameHelpDialog/previousButton");
     EXPECT_EQ(TextOf("GameHelpDialog/pageLabel"), "13 / 13");
