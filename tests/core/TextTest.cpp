@@ -294,9 +294,20 @@ TEST_F(TextTest, PlaceholdersAreFilledWhereverTheyStand)
 {
     Launch();
     EXPECT_EQ(Localize("PrestigeFirstRetirement", {{"progress", "7"}}),
-              "<b>7</b> followers are waiting. Win <b>{{required}}</b> more and you can retire.");
+              "<b>7</b> followers are waiting. With <b>{{required}}</b> more you can retire.");
     AllowError("no_such_text");
     EXPECT_EQ(Localize("no_such_text"), "<no_such_text>");
+}
+
+// The floors of neither side are called as their supervisor calls them, in every bonus that names them.
+TEST_F(TextTest, TheFloorsOfNeitherSideHaveOneName)
+{
+    Launch();
+    const std::string side = Localize("alignment_name_neutral");
+    EXPECT_THAT(Localize("SpellName_SpellDefaultFloorsSpeed"), testing::StartsWith(side + "-Floor"));
+    for (const char* card : {"connie_dough", "patty_pan"})
+        EXPECT_THAT(LocalizationManager::instance().GetItemDescription(card), testing::HasSubstr(side + " floors"))
+            << card;
 }
 
 // The player reads the game's words, never a note that its makers left for themselves.
@@ -319,10 +330,10 @@ TEST_F(TextTest, ACountOfOneTakesTheSingular)
     const std::tuple<const char*, Replacements, const char*> cases[] = {
         {"PrestigeFirstRetirement",
          {{"progress", "1"}, {"required", "4"}},
-         "<b>1</b> follower is waiting. Win <b>4</b> more and you can retire."},
+         "<b>1</b> follower is waiting. With <b>4</b> more you can retire."},
         {"PrestigeFirstRetirement",
          {{"progress", "2"}, {"required", "3"}},
-         "<b>2</b> followers are waiting. Win <b>3</b> more and you can retire."},
+         "<b>2</b> followers are waiting. With <b>3</b> more you can retire."},
         {"RetireBonus_influencer",
          {{"prestige", "1"}, {"bonus", "3"}, {"points", "1"}},
          "Retire now for <b>1</b> new follower, <b>+3%</b> income and <b>1</b> endorsement point."},

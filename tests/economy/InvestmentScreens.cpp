@@ -1,3 +1,4 @@
+#include "economy/idle/IdleManager.h"
 #include "economy/investments/InvestmentManager.h"
 #include "economy/investments/views/InvestmentGridItem.h"
 #include "economy/investments/views/InvestmentsDialog.h"
@@ -9,6 +10,7 @@
 #include "progression/upgrades/views/UpgradesDialog.h"
 #include "session/user/UserManager.h"
 #include "support/GameTest.h"
+#include "ui/widgets/ProgressBarBehaviour.h"
 #include "ui/widgets/UIFlyUp.h"
 
 namespace landslide
@@ -164,6 +166,53 @@ TEST_P(InvestmentScreens, FiguresScrolledIntoViewStandWhereTheirWalksHaveBrought
     ASSERT_TRUE(top.view().IsInView());
     Automation::Draw();
     EXPECT_NE(walker.view().position().x, stale);
+}
+
+// A floor collected by tap that fills by a skip, or out of sight, waits for its tap with a full bar and no time left,
+// and counts down again once collected.
+TEST_P(InvestmentScreens, AFloorFullByASkipOrOutOfSightShowsAFullBar)
+{
+    LaunchPastOpening();
+    Tap("lobbiesNav");
+    GrowCampaign();
+    InvestmentManager& investments = InvestmentManager::instance();
+    const std::string tapped = "investment_city_2";
+    ASSERT_FALSE(investments.IsFloorAutomated(tapped));
+    const InvestmentGridItem& row = *InvestmentsDialog::instance->investmentGridItemsByName.at(tapped);
+    for (float position = 0; position <= 1 && !row.view().IsInView(); position += 0.05f)
+        ScrollBuilding(position);
+    ASSERT_TRUE(row.view().IsInView());
+    const float interval = investments.GetProductionInterval(*investments.GetInvestmentConfig(tapped), 4);
+    const auto expectWaitingFull = [&](const char* how)
+    {
+        EXPECT_TRUE(row.readyToCollect) << how;
+        EXPECT_EQ(row.productionProgressBar->currentValue(), row.productionProgressBar->maxValue()) << how;
+        EXPECT_EQ(TextOf(tapped + "/investmentTimerLabel"), "0.0s") << how;
+    };
+    const auto collect = [&]
+    {
+        Tap(tapped + "/tapToCollect");
+        Play(0.5);
+        ASSERT_FALSE(row.readyToCollect);
+        EXPECT_LT(row.productionProgressBar->currentValue(), row.productionProgressBar->maxValue());
+        const std::string left = TextOf(tapped + "/investmentTimerLabel");
+        Play(1.5);
+        EXPECT_NE(TextOf(tapped + "/investmentTimerLabel"), left);
+    };
+
+    IdleManager::instance().ProcessTimeWarp(900, false);
+    Play(0.5);
+    expectWaitingFull("after a skip");
+    Screenshot("building-full-after-skip");
+    collect();
+
+    Tap("upgradesNav");
+    investments.ModifyInvestmentProductionTime(tapped, interval);
+    Play(1);
+    Tap("lobbiesNav");
+    Play(0.5);
+    expectWaitingFull("filled out of sight");
+    collect();
 }
 
 TEST_P(InvestmentScreens, Ranks)

@@ -1,3 +1,4 @@
+#include "core/localization/LocalizationManager.h"
 #include "economy/resources/ResourceManager.h"
 #include "items/spells/SpellManager.h"
 #include "items/spells/views/SpellGroupPurchaseDialog.h"
@@ -41,6 +42,10 @@ TEST_P(SpellGroupScreens, BuysOnlyTheStacksThereIsRoomFor)
     Screenshot("spell-group");
     EXPECT_EQ(TextOf("SpellGroupPurchaseGridItem/buyLabel"), "+16h");
     Tap("SpellGroupPurchaseGridItem/buyButton");
+    // The question counts shifts, as the row does, with their time and the most that can be booked.
+    EXPECT_THAT(TextsIn(Find("FancyConfirmDialog")),
+                testing::HasSubstr("Book <b>4 shifts</b> of <b>" + Localize("SpellName_" + spell.name) +
+                                   "</b>, 4h each and 16h in all? Bookings stop at 3d."));
     Tap("FancyConfirmDialog/acceptButton");
     Play(0.5);
     EXPECT_EQ(ResourceManager::instance().GetResource("Premium"), 60);

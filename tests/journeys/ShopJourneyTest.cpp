@@ -1,6 +1,8 @@
 #include "app/Game.h"
 #include "bignum/BigIntegerUtil.h"
+#include "core/localization/LocalizationManager.h"
 #include "core/time/TimeManager.h"
+#include "core/time/TimeUtil.h"
 #include "economy/investments/InvestmentManager.h"
 #include "economy/resources/ResourceManager.h"
 #include "engine/input/Automation.h"
@@ -134,6 +136,30 @@ TEST_P(ShopScreens, EveryCardIsWrittenAtFullSize)
             EXPECT_EQ(description.Get<Dictionary>("fontInfo").at("pixelSize"),
                       description.Get<Dictionary>("font").at("pixelSize"))
                 << item->GetName() << ": " << description.Get<std::string>("text");
+}
+
+// A row that sells one item calls it by the name that the inventory and the inbox give it.
+TEST_P(ShopScreens, ARowSellingAnItemCallsItByItsName)
+{
+    OpenShop(1000, 30);
+    int rows = 0;
+    for (const ShopItemConfig& row : *ShopManager::instance().GetShopItemConfigs())
+        if (row.rewards.size() == 1 && row.rewards.front().type == RewardType::Item)
+        {
+            ++rows;
+            EXPECT_EQ(Localize("ShopItemName_" + row.name),
+                      LocalizationManager::instance().GetItemName(row.rewards.front().Text("name")))
+                << row.name;
+        }
+    EXPECT_GE(rows, 5);
+    // A skip kept on the bar is named by the time that the bar and its question give it.
+    for (const char* pack : {"TimeWarpPack15Minutes", "TimeWarpPack1Hour", "TimeWarpPack4Hours"})
+    {
+        const std::string time = Localize(std::string("TimeWarpPack_") + pack);
+        EXPECT_THAT(Localize(std::string("ShopItemName_") + pack),
+                    testing::HasSubstr(time.substr(0, time.find(' ')) + "-"))
+            << pack;
+    }
 }
 
 TEST_P(ShopScreens, GoldBuysBoosts)
@@ -273,6 +299,40 @@ TEST_P(ShopScreens, TheBannersArrowsLeaveItsTextsClear)
                 << "\"" << label.text() << "\" spans " << middle - half << " to " << middle + half
                 << " between arrows at " << left << " and " << right;
         }
+}
+
+// While the banner slides, its texts pass where the arrows stand: the arrows stand aside until it rests, and still take
+// the taps aimed at them.
+TEST_P(ShopScreens, TheBannersArrowsStandAsideWhileItSlides)
+{
+    OpenShop(0, 8);
+    if (layout == ScreenLayout::Web)
+        Automation::ResizeWindow(1920, 1080);
+    Play(1);
+    const Widget strip = Find("carousel");
+    const std::vector<Widget> arrows{Find("carousel/leftArrow"), Find("carousel/rightArrow")};
+    const auto arrowsOverText = [&]
+    {
+        int covered = 0;
+        for (const Widget& arrow : arrows)
+            for (const ShopGridItem* banner : strip->GetComponentsInChildren<ShopGridItem>())
+                for (const Label& label : banner->view().FindAll<Label>())
+                    covered += arrow.alpha() > 0 && Automation::IsDrawn(label) && !label.text().empty() &&
+                               Overlap(arrow.FindFirst<Image>(), label);
+        return covered;
+    };
+    for (const char* arrow : {"carousel/rightArrow", "carousel/leftArrow", "carousel/leftArrow"})
+    {
+        Tap(arrow);
+        for (int frame = 0; frame < 10; ++frame)
+        {
+            Frames(1);
+            EXPECT_EQ(arrowsOverText(), 0) << arrow << " frame " << frame;
+        }
+        Play(1.5);
+        for (const Widget& widget : arrows)
+            EXPECT_EQ(widget.alpha(), 1);
+    }
 }
 
 // A click buys what it was aimed at: the banner holds still while the pointer is on it, and a press stops a slide
@@ -420,6 +480,43 @@ TEST_P(ShopScreens, TheOffshoreAccountPaysOutAndCloses)
     EXPECT_EQ(Gold(), before + 400);
     bank.ProcessDeposits(BankDepositType::AdViewSuccess);
     EXPECT_EQ(bank.GetBankAccountAmount(BankAccountNames::BANKED_PREMIUM), 0);
+}
+
+// The window names the moment when the tide takes the Gold, on the player's clock, and the boat's minimum, below which
+// its button looks out of reach and a tap says why. The Gold stays until that moment, and goes at it.
+TEST_P(ShopScreens, TheOffshoreAccountSaysWhenItEmptiesAndWhatItNeeds)
+{
+    ReachLevel(17);
+    BankManager& bank = BankManager::instance();
+    const BankAccountConfig& account = *bank.GetBankAccountConfig(BankAccountNames::BANKED_PREMIUM);
+    const int minimum = account.minAmountGoldToPurchase;
+    bank.SetBankAccountAmount(account, minimum - 1);
+    Tap("BankAccountButton");
+    Play(1);
+    const int left = bank.TimeUnitlNextOffshoreAccountReset();
+    const std::string words = TextsIn(Find("OffshoreAccountDialog"));
+    EXPECT_THAT(words, testing::HasSubstr("before " + TimeUtil::GetLocalizedWeekdayAndTime(ServerTime() + left)));
+    EXPECT_THAT(words, testing::HasSubstr(std::to_string(minimum) + " Gold or more"));
+    EXPECT_TRUE(Find("OffshoreAccountDialog/purchaseButton").Get<bool>("dimmed"));
+    Screenshot("offshore-short");
+    Tap("OffshoreAccountDialog/purchaseButton");
+    Play(0.5);
+    EXPECT_THAT(TextsIn(Find("FancyAlertDialog")), testing::HasSubstr(std::to_string(minimum) + " Gold"));
+    Tap("FancyAlertDialog/closeButton");
+    PressBack();
+    Play(0.5);
+
+    bank.SetBankAccountAmount(account, minimum);
+    Tap("BankAccountButton");
+    Play(1);
+    EXPECT_FALSE(Find("OffshoreAccountDialog/purchaseButton").Get<bool>("dimmed"));
+    PressBack();
+    TimeManager::instance().SetServerTime(ServerTime() + left - 60);
+    Play(1.5);
+    EXPECT_EQ(bank.GetBankAccountAmount(account), minimum);
+    TimeManager::instance().SetServerTime(ServerTime() + 61);
+    Play(1.5);
+    EXPECT_EQ(bank.GetBankAccountAmount(account), 0);
 }
 
 TEST_P(ShopScreens, APlainAccountHasNoMinimumAndClosesWhateverTheOutcome)

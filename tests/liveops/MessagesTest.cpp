@@ -1,3 +1,4 @@
+#include "core/localization/LocalizationManager.h"
 #include "core/time/TimeManager.h"
 #include "economy/idle/IdleManager.h"
 #include "economy/resources/ResourceManager.h"
@@ -6,6 +7,7 @@
 #include "liveops/announcements/ImportantAnnouncementManager.h"
 #include "liveops/inbox/InboxManager.h"
 #include "liveops/news/GameNewsManager.h"
+#include "rules/rewards/RewardHelper.h"
 #include "services/Database.h"
 #include "session/ratings/RatingsManager.h"
 #include "support/SessionTest.h"
@@ -372,7 +374,7 @@ std::string Boost(int stacks)
     return fmt::format(R"({{"type": "Spell", "parameters": {{"name": "{}", "count": {}}}}})", BOOST, stacks);
 }
 
-// Filibuster Fuel is held 4 at most, and the boost runs 18 stacks at most.
+// Energy Drinks are held 4 at most, and the boost runs 18 stacks at most.
 const Crowding CROWDINGS[]{
     {"OverTheLimit", Fuel(5), 0, 0, "InboxNoRoom"},
     {"AtTheLimit", Fuel(4), 0, 0, nullptr},
@@ -382,6 +384,8 @@ const Crowding CROWDINGS[]{
     {"GoldBesideTooMuch", Fuel(5) + ", " + Serialize(RewardConfig::OfResource("Premium", 25)), 0, 0, "InboxNoRoom"},
     {"StacksThatAreFree", Boost(1), 0, 17, nullptr},
     {"StacksPastTheFree", Boost(2), 0, 17, "InboxNoRoomForBoost"},
+    {"NoRoomAtAll", Fuel(1), 4, 0, "InboxNoRoom"},
+    {"NoStackFree", Boost(1), 0, 18, "InboxNoRoomForBoost"},
 };
 INSTANTIATE_TEST_SUITE_P(, CrowdedInboxTest, testing::ValuesIn(CROWDINGS),
                          [](const auto& info) { return info.param.name; });
@@ -417,7 +421,16 @@ TEST_P(CrowdedInboxTest, AGiftThatDoesNotFitWholeStaysAndSaysWhy)
         return;
     }
     ASSERT_TRUE(IsShown("AlertDialog"));
-    EXPECT_THAT(TextsIn(Find("AlertDialog")), HasSubstr(Localize(fmt::format("AlertTitle_{}", crowding.alert))));
+    const std::string alert = TextsIn(Find("AlertDialog"));
+    EXPECT_THAT(alert, HasSubstr(Localize(fmt::format("AlertTitle_{}", crowding.alert))));
+    EXPECT_THAT(alert, Not(HasSubstr(" 0 more")));
+    // The inbox's row names the gift as the alert does.
+    const InboxItemModel& gift = *inbox().GetInboxItems()->at("100");
+    const std::string name = std::string_view(crowding.alert) == "InboxNoRoom"
+                                 ? LocalizationManager::instance().GetItemName(FUEL)
+                                 : LocalizationManager::instance().GetSpellName(BOOST);
+    EXPECT_THAT(alert, HasSubstr("× " + name));
+    EXPECT_THAT(RewardHelper::LocalizeRewards(gift.rewards), HasSubstr("× " + name));
     Tap("AlertDialog/okButton");
     EXPECT_EQ(FuelHeld(), fuel);
     EXPECT_EQ(FreeStacks(), stacks);

@@ -123,6 +123,31 @@ TEST_F(CandidateTest, GrantedLevelsPayEveryGoalAndTopUpTheMilestoneItem)
     EXPECT_FALSE(candidate().IsGoalReached());
 }
 
+TEST_F(CandidateTest, TheDeputyChiefJoinsRightAfterTheEighthWin)
+{
+    LaunchPastOpening();
+    UserManager::instance().SetFlag("ftue_basic", true);
+    for (int win = 0; win < 7; ++win)
+        WinElection();
+    Play(2);
+    EXPECT_EQ(Copies("deputy_chief"), 0);
+    WinElection();
+    Play(2);
+    EXPECT_EQ(Copies("deputy_chief"), 1);
+
+    Relaunch();
+    EXPECT_EQ(Copies("deputy_chief"), 1);
+}
+
+TEST_F(CandidateTest, LevelsGrantedPastTheEighthBringTheDeputyChief)
+{
+    LaunchPastOpening();
+    UserManager::instance().SetFlag("ftue_basic", true);
+    EffectManager::instance().ApplyEffect("ProgressToLevel", {{"count", 8}}, "jump");
+    Play(2);
+    EXPECT_EQ(Copies("deputy_chief"), 1);
+}
+
 TEST_F(CandidateTest, AMilestoneChangesTheSceneryAndReplacesItsProps)
 {
     LaunchPastOpening();

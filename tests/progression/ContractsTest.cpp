@@ -354,9 +354,9 @@ TEST_P(ContractScreens, TheShopSellsASpellUpToItsLastStack)
     Screenshot("contract-shop");
 }
 
-// A claim's toasts, the deposit's among them, come down over the window: below its title and its tabs, which stay
-// within reach.
-TEST_P(ContractScreens, AClaimsToastLeavesTheTabsClear)
+// A claim's toasts, the deposit's among them, wait while the window is open: over it they would hide its countdown and
+// its first card. They show once it closes, for their whole time.
+TEST_P(ContractScreens, AClaimsToastWaitsForTheWindow)
 {
     LaunchUnlocked();
     Count("clicks", 5000);
@@ -365,11 +365,14 @@ TEST_P(ContractScreens, AClaimsToastLeavesTheTabsClear)
     Tap("clicks/collectButton");
     Play(1);
     const Widget toast = Find("ToasterWindow");
-    ASSERT_EQ(toast.GetComponent<ToasterWindow>()->state(), ToasterWindow::ToasterState::Displaying);
+    const auto state = [&toast] { return toast.GetComponent<ToasterWindow>()->state(); };
+    EXPECT_EQ(state(), ToasterWindow::ToasterState::Waiting);
+    for (const char* covered : {"remainingTime", "clicks/contractName", "ContractsDialog/titleText", "dailyTab"})
+        EXPECT_FALSE(Overlap(toast, Find(covered))) << covered;
+    PressBack();
+    Play(1);
+    EXPECT_EQ(state(), ToasterWindow::ToasterState::Displaying);
     Screenshot("contracts-toast");
-    for (const char* tab : {"dailyTab", "weeklyTab", "trophyTab"})
-        EXPECT_FALSE(Overlap(toast, Find(tab))) << tab;
-    EXPECT_FALSE(Overlap(toast, Find("ContractsDialog/titleText")));
 }
 
 // The Back Room's warp says what it pays at once, and what a full floor collected by tap holds, since it takes no more;

@@ -298,8 +298,15 @@ TEST_P(EventLeaderboardScreens, AnEventHasATimedBoardOfItsOwnWithPrizes)
     Tap("tiersButton");
     Play(1);
     Screenshot("leaderboard-event-tiers");
+    // What a boost does stands beside the boost, and not after the badge that ends the list.
+    const Rewards& prizes = board.GetRewardGroup()->front();
+    const auto boost = std::ranges::find(prizes, RewardType::Spell, &RewardConfig::type);
+    ASSERT_NE(boost, prizes.end());
+    std::string does = RewardHelper::LocalizeRewardDescription(*boost);
+    does[0] = static_cast<char>(std::tolower(does[0]));
     EXPECT_THAT(TextOf("tierRewardsLabel"),
-                HasSubstr(RewardHelper::LocalizeRewardsDescription(board.GetRewardGroup()->front())));
+                HasSubstr("<b>" + RewardHelper::LocalizeReward(*boost) + "</b> (" + does + ")"));
+    EXPECT_THAT(TextOf("tierRewardsLabel"), testing::Not(testing::EndsWith(")")));
 
     Settle();
     Leave();

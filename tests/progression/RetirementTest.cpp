@@ -231,13 +231,43 @@ TEST_P(RetirementScreens, TheWindowNamesTheSumThatTheCardWillShow)
     EXPECT_EQ(TextOf("MoreDialog/prestigeBonus"), "+2,320% income");
 }
 
-// The share that the new followers add is cut to the hundredth while it is small, and shortened as amounts are once
-// it passes the followers held.
+// With nobody new to follow, the card promises no income, and both it and the window say beforehand how far the income
+// falls once this run's upgrades stay behind.
+TEST_P(RetirementScreens, RetiringWithNobodyNewSaysHowFarTheIncomeFalls)
+{
+    // As an upgrade does: from 2% to 3% for each.
+    GameplayStatManager::instance().ModifyGameplayStatBase(StatConstants::STAT_INVESTMENT_BONUS_FROM_PRESTIGE_PERCENT,
+                                                           4369);
+    ResourceManager::instance().SetResource(ResourceType::PRESTIGE, 60);
+    ASSERT_EQ(retirement().prestigeInBank, 0);
+    Tap("moreNav");
+    Play(2);
+    EXPECT_EQ(TextOf("MoreDialog/prestigeBonus"), "+180% income");
+    const std::string falls = "falls from <b>+180%</b> to <b>+120%</b>";
+    EXPECT_THAT(TextOf("MoreDialog/retireBonus"), testing::Not(testing::HasSubstr("+0%")));
+    EXPECT_THAT(TextOf("MoreDialog/retireBonus"), testing::HasSubstr(falls));
+    Screenshot("more-nobody-new");
+    Tap("MoreDialog/retireButton");
+    Play(1);
+    EXPECT_THAT(TextOf("RetirementDialog/bonusText"), testing::HasSubstr(falls));
+    Screenshot("retirement-nobody-new");
+    Tap("RetirementDialog/retireButton");
+    WaitUntilReady();
+    Play(2);
+    Tap("moreNav");
+    Play(2);
+    EXPECT_EQ(TextOf("MoreDialog/prestigeBonus"), "+120% income");
+}
+
+// The share that the new followers add is cut to the hundredth while it is small, to the tenth while it is under ten
+// times the followers held, and rounded and shortened as amounts are past that.
 TEST_P(RetirementTest, TheWindowWritesTheShareOfNewFollowersAsPlayersReadIt)
 {
     for (const auto& [held, bank, shown] : {std::tuple{"3", "1", "(+33.33%)"},
                                             {"400", "100", "(+25%)"},
                                             {"60", "1100", "(+1,833%)"},
+                                            {"1000", "1589", "(+158.9%)"},
+                                            {"3", "29", "(+966.7%)"},
                                             {"7", "7", "(+100%)"},
                                             {"1", "1000000000000", "(+100T%)"}})
     {

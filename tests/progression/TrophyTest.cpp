@@ -205,6 +205,11 @@ TEST_P(TrophyScreens, ATrophyIsCollectedFromTheMorePage)
     Tap("trophiesButton");
     Play(0.5);
     Screenshot("trophies");
+    // A trophy won with the window open waits for it to close, clear of the count of trophies won.
+    Scene::FindComponent<ToasterWindow>()->ShowToaster(ToasterType::TrophyUnlocked, "Trophy won!", "Shake hands.");
+    Play(1);
+    EXPECT_FALSE(Overlap(Find("ToasterWindow"), Find("trophyCount")));
+    EXPECT_EQ(Scene::FindComponent<ToasterWindow>()->state(), ToasterWindow::ToasterState::Waiting);
 
     const BigInteger expected = Gold() + Trophies().GetTrophyEntry("trophy_taps")->GetUnclaimedRewardAmount();
     EXPECT_GT(expected, Gold());
@@ -224,8 +229,10 @@ TEST_P(TrophyScreens, SecretUpgrades)
     EXPECT_EQ(TextOf("TrophiesDialog/titleText"), "Secret Upgrades");
     // Its title bar wears the emblem, as every other window's does.
     EXPECT_FALSE(Find("TrophiesDialog").Get<std::string>("icon").empty());
-    // The question mark of a secret that is still to be found.
+    // The question mark of a secret that is still to be found, which keeps its goal to itself but names its Gold.
     AllowError("trophyIcon");
+    const BigInteger gold = Trophies().GetTrophyEntry("secret_game_time")->GetCurrentTierRewardAmount().value();
+    EXPECT_THAT(TextOf("secret_game_time/trophyDesc"), testing::HasSubstr(gold.ToString() + " Gold"));
     Screenshot("secret_upgrades");
 }
 

@@ -124,7 +124,9 @@ TEST_F(RulesTest, APrizeWithNothingMoreToSayIsDescribedInSilence)
         {"type": "Item", "parameters": {"name": "badge_cove", "count": 1}},
         {"type": "TimeWarpPack", "parameters": {"string": "small"}},
         {"type": "SurpriseBoxPull", "parameters": {"boxName": "box", "pullAmount": "1"}}])");
-    EXPECT_THAT(RewardHelper::LocalizeRewards(prizes), testing::HasSubstr("a campaign boost"));
+    // A boost is named, with its count, as the alerts about it name it.
+    EXPECT_THAT(RewardHelper::LocalizeRewards(prizes),
+                testing::HasSubstr("2 × " + LocalizationManager::instance().GetSpellName("default_1")));
     EXPECT_NE(RewardHelper::LocalizeRewardsDescription(prizes), "");
     // A boost shows as its own picture, as in the inbox.
     EXPECT_TRUE(RewardHelper::GetRewardIcon(prizes.at(1)));

@@ -430,6 +430,9 @@ TEST_F(FeatureTutorialsTest, TheBoxesOfEarlierElectionsArriveWithThePoliticians)
     Play(1);
     EXPECT_FALSE(IsSpeaking());
     CandidateManager::instance().GrantLevels(1);
+    // The eighth seat brings the Deputy Chief, whose alert comes first.
+    Play(1);
+    Tap("FancyAlertDialog/closeButton");
     PlayUntil([this] { return IsSpeaking(); });
     EXPECT_TRUE(tutorials().IsTutorialFinished(POLITICIAN_SYSTEM_ACTIVE));
     EXPECT_GE(PoliticianManager::instance().CalculatePendingPulls(), 3);

@@ -50,11 +50,8 @@ TEST_P(ShellScreens, Windows)
     Scene::FindComponent<ToasterWindow>()->ShowToaster(ToasterType::TrophyUnlocked, "Trophy won!",
                                                        "Shake a thousand hands.");
     Play(1);
-    // Below the title, and still on the stage.
-    const Widget toast = Find("ToasterWindow");
-    EXPECT_FALSE(Overlap(toast, Find("GameSettingsDialog/titleText")));
-    EXPECT_TRUE(Find("toasts").ContainsStagePoint(toast.stagePosition() - Vector2{0, toast.size().y / 2}));
-    Screenshot("settings-toast");
+    // It waits: over the window, it would hide the bar or the first setting.
+    EXPECT_EQ(Scene::FindComponent<ToasterWindow>()->state(), ToasterWindow::ToasterState::Waiting);
     DialogHelper::DisplayConfirm(
         {.titleText = "Recount", .messageText = "Count every ballot again? It takes a while."});
     DialogHelper::DisplayAlert("Recount done", "You still won. The other side would like a third opinion.");
@@ -65,8 +62,16 @@ TEST_P(ShellScreens, Windows)
     Screenshot("alert");
     Tap("AlertDialog/okButton");
 
-    DialogManager::Open<GameHelpDialog>();
+    // The Handbook, opened from the More page, wears the book that opens it, and not the question mark that help
+    // buttons wear: its emblem is no button.
+    DialogManager::instance().CloseAllActiveDialogs();
     Play(0.5);
+    Tap("moreNav/button");
+    Play(0.5);
+    const std::string book = Find("MoreDialog/helpButton").Get<std::string>("sprite");
+    Tap("MoreDialog/helpButton");
+    Play(0.5);
+    EXPECT_EQ(Find("GameHelpDialog").Get<std::string>("icon"), book);
     Screenshot("help");
     Tap("GameHelpDialog/previousButton");
     EXPECT_EQ(TextOf("GameHelpDialog/pageLabel"), "13 / 13");

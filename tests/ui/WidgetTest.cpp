@@ -196,27 +196,34 @@ TEST_F(WidgetTest, ASecondToastKeepsTheWindowOutForAnotherThreeSeconds)
     EXPECT_EQ(toast.view().offset().x, ToasterWindow::WINDOW_TRANSLATION_HIDE);
 }
 
-TEST_F(WidgetTest, AToastKeepsClearOfTheTitlesOfTheDialogsThatAreOpen)
+// A toast waits while a window stands where it would show, and then shows for its whole time.
+TEST_F(WidgetTest, AToastWaitsForTheWindowsInItsPlaceToClose)
 {
     const Widget toast = Find("ToasterWindow");
+    ToasterWindow& window = *toast.GetComponent<ToasterWindow>();
     DialogManager::instance().StackDialog<GameSettingsDialog>();
-    toast.GetComponent<ToasterWindow>()->ShowToaster(ToasterType::TrophyUnlocked, "Trophy won!",
-                                                     "Shake a thousand hands.");
     Play(1);
-    EXPECT_FALSE(Overlap(toast, Find("GameSettingsDialog/titleText")));
-
+    window.ShowToaster(ToasterType::TrophyUnlocked, "Trophy won!", "Shake a thousand hands.");
+    Play(1);
+    EXPECT_EQ(window.state(), ToasterWindow::ToasterState::Waiting);
     DialogHelper::DisplayAlert("Recount done", "You still won.");
     Play(1);
-    EXPECT_FALSE(Overlap(toast, Find("GameSettingsDialog/titleText")));
-    EXPECT_FALSE(Overlap(toast, Find("AlertDialog/titleText")));
+    Tap("AlertDialog/okButton");
+    Play(1);
+    EXPECT_EQ(window.state(), ToasterWindow::ToasterState::Waiting);
 
     DialogManager::instance().CloseAllActiveDialogs();
-    Play(5);
-    toast.GetComponent<ToasterWindow>()->ShowToaster(ToasterType::TrophyUnlocked, "Trophy won!",
-                                                     "Shake a thousand hands.");
     Play(1);
+    EXPECT_EQ(window.state(), ToasterWindow::ToasterState::Displaying);
     EXPECT_NEAR(toast.stagePosition().y + toast.size().y / 2,
                 Find("toasts").stagePosition().y + Find("toasts").size().y / 2, 1);
+    // A window that opens while the toast is out puts it away until it closes.
+    DialogHelper::DisplayAlert("Recount done", "You still won.");
+    Play(0.5);
+    EXPECT_EQ(window.state(), ToasterWindow::ToasterState::Waiting);
+    Tap("AlertDialog/okButton");
+    Play(3);
+    EXPECT_EQ(window.state(), ToasterWindow::ToasterState::Displaying);
 }
 
 TEST_F(WidgetTest, AThemedButtonGetsItsColourBack)

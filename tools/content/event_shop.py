@@ -5,7 +5,8 @@ from tables import read_config, update_sprites, update_texts, write_config
 DAY = 86400
 # These come along from the main game's shop.
 FROM_HOME = ("SpellAllInvestmentBonusX1", "Supervisors", "BankedPrestige", "ChiefOfStaff", "IAPBundle_premium_")
-# By the name of the pack: its time in words, its price and its picture.
+# By the name of the pack: its time in words, its price and its picture. It is named by its time, as the skip bar
+# shows it.
 PACKS = {"TimeWarpPack15Minutes": ("15 minutes", 4, 1), "TimeWarpPack1Hour": ("1 hour", 10, 2), "TimeWarpPack4Hours": ("4 hours", 35, 3)}
 # The event's day, the title, the price in Gold or in dollars, and how much of the common currency.
 DAILY = [(1, "Welcome Wagon", 40, None, 500), (3, "Midweek Boost", 60, None, 750), (5, "Weekend Special", None, 3, 3000),
@@ -68,7 +69,9 @@ def daily_offer(setting, day, title, gold, dollars, count):
 
 
 def time_warp_pack(name, duration, price, size):
-    update_texts({f"TimeWarpPack_{name}": duration, f"ShopItemDescription_{name}": f"{duration} of income, kept until you need it."})
+    count, unit = duration.split()
+    update_texts({f"TimeWarpPack_{name}": duration, f"ShopItemName_{name}": f"{count}-{unit.rstrip('s').capitalize()} Skip",
+                  f"ShopItemDescription_{name}": f"{duration.capitalize()} of income, kept until you need it."})
     update_sprites({key: f"feature_time_warp_{size}" for key in (name, f"shop_icon_{name}")} | {f"shop_background_{name}": "backdrop_blue"})
     return {"name": name, **for_gold(price), "rewards": [{"type": "TimeWarpPack", "parameters": {"string": name}}]}
 

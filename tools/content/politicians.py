@@ -8,7 +8,7 @@ from tables import ASSETS, update_sprites, update_texts, write_config
 
 UNLOCK_LEVEL = 8
 COLLECTION_LEVEL = 14
-SIDES = {"all": "All", "neutral": "Independent", "city": "City", "country": "Country"}
+SIDES = {"all": "All", "neutral": "Ground", "city": "City", "country": "Country"}
 
 
 def floors(percent, label, *names):

@@ -140,8 +140,8 @@ def talent_scout():
 
 def keepsakes():
     for name, owned, title, blurb, icon, price in [
-        ("ChiefOfStaff", "chief_of_staff", "Chief of Staff", "Speed boosts run much faster. For good.", "object_tie", 400),
-        ("EnergyDrink", "energy_drink", "Energy Drink", "Speed boosts can run 15 s longer.", "item_energy_drink", 150),
+        ("ChiefOfStaff", "chief_of_staff", "Chief of Staff", "Adds 3x speed to the all-hands rush. For good.", "object_tie", 400),
+        ("EnergyDrink", "energy_drink", "Energy Drink", "The all-hands rush can hold 15 s longer.", "item_energy_drink", 150),
         ("PrimeTimeSlot", "prime_time_slot", "Prime Time", "A bigger bonus from ads. For good.", "object_television", 500),
         ("LuckyHorseshoe", "lucky_horseshoe", "Horseshoe", "All floors earn 25% more. For good.", "item_lucky_horseshoe", 200),
         ("CampaignPlaybook", "campaign_playbook", "Playbook", "One more staffer. For good.", "item_playbook", 80),
@@ -202,7 +202,7 @@ def sales():
     chains = [
         chain("rising_star", "Rising Star",
               sale("nbp2_499", "Every landslide starts with a pebble", [first_days(4)], "Grassroots Pack",
-                   "700 Gold and a Deputy Chief for faster speed boosts.", "bundle_grassroots", 5, [gold(700), deputy], 10),
+                   "700 Gold and a Deputy Chief of Staff for a faster all-hands rush.", "bundle_grassroots", 5, [gold(700), deputy], 10),
               sale("nbp2_999", "People are starting to talk", [first_days(7), bought("IAPBundle_nbp2_499")], "Media Pack",
                    "1,500 Gold and 5 cards from the National Ballot Box.", "bundle_media", 10, [gold(1500), boxes("epic", 5)], 25),
               sale("nbp2_1999", "The big donors have noticed", [first_days(10), bought("IAPBundle_nbp2_999")], "Lobbyist Pack",
@@ -210,7 +210,7 @@ def sales():
               kind="regular"),
         chain("last_chance", "Last Call",
               sale("nbp2_499_lastChance", "The polls are about to close", [first_days(6), bought("IAPBundle_nbp2_499", False)],
-                   "Recount Pack", "800 Gold and a Deputy Chief for faster speed boosts.", "bundle_grassroots", 5,
+                   "Recount Pack", "800 Gold and a Deputy Chief of Staff for a faster all-hands rush.", "bundle_grassroots", 5,
                    [gold(800), deputy], 10)),
         chain("saturday", "Super Saturday",
               sale("super_saturday", "Democracy never rests. You can.", [SATURDAY], "Weekend Pack",

@@ -1,8 +1,9 @@
 import QtQuick
 import Landslide
 
+// Its emblem is the book of the More page: a question mark is the picture of a help button, and would look like one.
 PanelWindow {
-    icon: "icon_help"
+    icon: "object_book"
     windowHeight: Theme.landscape ? 860 : 1480
 
     Driver {

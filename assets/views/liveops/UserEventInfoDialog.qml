@@ -7,7 +7,6 @@ PanelWindow {
 
     Driver {
         type: "UserEventInfoDialog"
-        property Item tabRow: tabs
         property Item eventRewardsGridItemLayout: standing
         property string eventRewardsGridItemPrefab: "UserEventRewardsGridItem"
         property Item epicPointsHeader: header

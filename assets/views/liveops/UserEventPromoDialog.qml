@@ -9,7 +9,6 @@ PanelWindow {
 
     Driver {
         type: "UserEventPromoDialog"
-        property Item tabRow: tabs
         property Item promoBanner: banner
         property Item promoDescription: description
         property Item eventRewardsGridItemLayout: standing

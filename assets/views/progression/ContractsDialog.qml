@@ -19,7 +19,6 @@ PanelWindow {
         property Item contractsGridItemLayout: rows
         property Item scrollView: list
         property Item trophyTabButton: trophy
-        property Item tabRow: tabs
         property list<Item> selectedTabs: [daily.on, weekly.on, trophy.on]
         property list<Item> notSelectedTabs: [daily.off, weekly.off, trophy.off]
     }

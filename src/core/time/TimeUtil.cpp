@@ -99,6 +99,17 @@ std::string FormatClockRemaining(int secondsRemaining)
     return fmt::format("{}:{:02}", intoHour / SECONDS_PER_MINUTE, intoHour % SECONDS_PER_MINUTE);
 }
 
+std::string GetLocalizedWeekdayAndTime(std::int64_t eventTime)
+{
+    static constexpr std::array<std::string_view, 7> NAMES{"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                                           "Thursday", "Friday", "Saturday"};
+    const DateTime local = GetLocalDateTime(eventTime);
+    const auto midnight = chrono::floor<chrono::days>(local);
+    const chrono::hh_mm_ss time(local - midnight);
+    return fmt::format("{} at {:02}:{:02}", NAMES[chrono::weekday(midnight).c_encoding()], time.hours().count(),
+                       time.minutes().count());
+}
+
 std::string GetLocalizedDateTime(std::int64_t eventTime)
 {
     const DateTime local = GetLocalDateTime(eventTime);

@@ -35,5 +35,7 @@ std::string FormatTimeAbbrevated(int seconds);
 // "2:05"; hours are not shown.
 std::string FormatClockRemaining(int secondsRemaining);
 std::string GetLocalizedDateTime(std::int64_t eventTime);
+// "Monday at 10:00", on the player's clock.
+std::string GetLocalizedWeekdayAndTime(std::int64_t eventTime);
 }
 }

@@ -80,11 +80,14 @@ bool InboxManager::HasNoRoomFor(const InboxItemModel& item)
               ofItem ? RewardHelper::GetItemRewardName(full->reward) : RewardHelper::GetSpellRewardName(full->reward),
               full->room);
     LocalizationManager& texts = LocalizationManager::instance();
-    DialogHelper::DisplayAlert(ofItem ? "InboxNoRoom" : "InboxNoRoomForBoost",
-                               {{"count", std::to_string(full->count)},
-                                {"room", std::to_string(full->room)},
-                                {"name", ofItem ? texts.GetItemName(RewardHelper::GetItemRewardName(full->reward))
-                                                : texts.GetSpellName(RewardHelper::GetSpellRewardName(full->reward))}});
+    const std::string key = ofItem ? "InboxNoRoom" : "InboxNoRoomForBoost";
+    // With no room at all, "room for only 0 more" would not read as English.
+    const std::string message = "AlertMessage_" + key + (full->room > 0 ? "" : "AtAll");
+    const Replacements values{{"count", std::to_string(full->count)},
+                              {"room", std::to_string(full->room)},
+                              {"name", ofItem ? texts.GetItemName(RewardHelper::GetItemRewardName(full->reward))
+                                              : texts.GetSpellName(RewardHelper::GetSpellRewardName(full->reward))}};
+    DialogHelper::DisplayAlert(Localize("AlertTitle_" + key), Localize(message, values));
     return true;
 }
 

@@ -14,6 +14,7 @@
 #include "politics/candidate/views/CandidateDialog.h"
 #include "politics/candidate/views/CandidateProgressPanel.h"
 #include "progression/ascension/AscensionManager.h"
+#include "rules/grants/GrantHelper.h"
 #include "session/SessionManager.h"
 #include "session/analytics/AnalyticsHelper.h"
 #include "session/ratings/RatingsManager.h"
@@ -34,6 +35,12 @@ constexpr std::array ATTRIBUTED_EVENT_LEVELS{30, 50};
 void CountLevelGained()
 {
     UserManager::instance().ModifySavedStat(StatConstants::STAT_CANDIDATE_ELECTED, 1);
+}
+
+// A gift earned by a count of wins is paid with the win, not at the next start.
+void PayGrantsEarned()
+{
+    GrantHelper::TryGrantUser();
 }
 
 void Save(bool atOnce)
@@ -120,6 +127,7 @@ void CandidateManager::ReadyNextElection()
     Save(itemGranted);
     if (payments)
         AnalyticsHelper::TrackEvent(*payments);
+    PayGrantsEarned();
 }
 
 void CandidateManager::StartNextElection()
@@ -162,6 +170,8 @@ void CandidateManager::GrantLevels(int levels)
     candidateState = state;
     Save(itemGranted);
     onGranLevelsCallbacks();
+    if (levels > 0)
+        PayGrantsEarned();
 }
 
 void CandidateManager::TrackLevelReached(int level)

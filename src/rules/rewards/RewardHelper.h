@@ -112,6 +112,8 @@ std::string LocalizeRewardsDescription(const Rewards& rewards);
 // An offer that pays its resource once for each pull left in a box says so with resourceMultiplier.
 std::string LocalizeReward(const RewardConfig& reward, int resourceMultiplier = 1);
 std::string LocalizeRewards(const Rewards& rewards);
+// Each prize in bold, followed by what it does where there is more to say, so that no word reads as another's.
+std::string LocalizePrizes(const Rewards& rewards);
 Sprite GetRewardIcon(const RewardConfig& reward);
 
 // Untranslated, for analytics.

@@ -68,6 +68,9 @@ Replacements ReplacementsOf(const RewardConfig& reward, int resourceMultiplier)
                 {"amount", BigIntegerUtil::Abbreviate(GetBankAccountDepositRewardAmount(reward))}};
     case RewardType::BankAccountWithdrawal:
         return {{"account", texts.GetBankAccountName(GetBankAccountWithdrawalRewardName(reward))}};
+    case RewardType::Spell:
+        return {{"amount", StringUtil::AddCommasAtThousands(GetSpellRewardCount(reward))},
+                {"spell", texts.GetSpellName(GetSpellRewardName(reward))}};
     default:
         return NothingToSay<Replacements>(reward);
     }
@@ -128,6 +131,19 @@ std::string LocalizeReward(const RewardConfig& reward, int resourceMultiplier)
 std::string LocalizeRewards(const Rewards& rewards)
 {
     return Joined(rewards, ", ", [](const RewardConfig& reward) { return LocalizeReward(reward); });
+}
+
+std::string LocalizePrizes(const Rewards& rewards)
+{
+    return Joined(rewards, ", ",
+                  [](const RewardConfig& reward)
+                  {
+                      std::string description = LocalizeRewardDescription(reward);
+                      if (!description.empty())
+                          description[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(description[0])));
+                      const std::string prize = "<b>" + LocalizeReward(reward) + "</b>";
+                      return description.empty() ? prize : prize + " (" + description + ")";
+                  });
 }
 
 Sprite GetRewardIcon(const RewardConfig& reward)

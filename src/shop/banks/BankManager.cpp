@@ -265,6 +265,12 @@ int BankManager::TimeUnitlNextOffshoreAccountReset()
     return TimeHelper::GetTimeRemainingUntilEvent(ResetTime());
 }
 
+std::string BankManager::LocalizeNextOffshoreReset()
+{
+    TryReset();
+    return TimeUtil::GetLocalizedWeekdayAndTime(ResetTime());
+}
+
 float BankManager::GetNomalizedProgress(std::string_view name) const
 {
     const BankAccountConfig* account = GetBankAccountConfig(name);

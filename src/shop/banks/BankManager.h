@@ -54,6 +54,8 @@ public:
     bool OffshoreIsTimeToReset() const;
     // Runs a reset that is due.
     int TimeUnitlNextOffshoreAccountReset();
+    // The moment of the next reset on the player's clock, as the texts name it.
+    std::string LocalizeNextOffshoreReset();
 
     // 0 for an account without a limit.
     float GetNomalizedProgress(std::string_view name) const;

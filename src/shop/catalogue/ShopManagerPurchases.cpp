@@ -3,6 +3,7 @@
 #include "bignum/BigIntegerUtil.h"
 #include "core/assets/SpriteManager.h"
 #include "core/localization/LocalizationManager.h"
+#include "core/time/TimeUtil.h"
 #include "economy/idle/IdleManager.h"
 #include "economy/resources/ResourceManager.h"
 #include "items/spells/SpellManager.h"
@@ -294,9 +295,14 @@ void ShopManager::PurchaseSpellGroupItem(const ShopItemConfig& item, const Spell
     if (item.purchaseType != ShopItemPurchaseType::SpellGroup || purchaseAmount < 1)
         return;
     LocalizationManager& texts = LocalizationManager::instance();
-    const Replacements values{{"count", std::to_string(purchaseAmount)},
-                              {"spellGroupName", texts.GetSpellGroupName(spellConfig.group)},
-                              {"spellName", texts.GetSpellName(spellConfig.name)}};
+    // Stacks are bought as shifts, which the question counts, with their time and the cap on bookings.
+    const Replacements values{
+        {"count", std::to_string(purchaseAmount)},
+        {"spellGroupName", texts.GetSpellGroupName(spellConfig.group)},
+        {"spellName", texts.GetSpellName(spellConfig.name)},
+        {"shift", TimeUtil::FormatTime(spellConfig.duration, 2)},
+        {"duration", TimeUtil::FormatTime(SaturatedProduct(purchaseAmount, spellConfig.duration), 2)},
+        {"cap", TimeUtil::FormatTime(SaturatedProduct(spellConfig.maxStacks, spellConfig.duration), 2)}};
     const auto pay = [=, this, &item, &spellConfig]
     { OnPurchaseSpellGroupItemConfirm(item, spellConfig, purchaseAmount, origin); };
     DialogHelper::DisplayFancyConfirm(PriceQuestion(ConfirmText("PurchaseSpellGroupItem", values), item,

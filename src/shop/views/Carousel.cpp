@@ -206,6 +206,7 @@ Task Carousel::ScrollToPosition(int position)
         PrepareToLoop();
     const float step = 1.0f / static_cast<float>(wraps ? activeItemsCount : activeItemsCount - 1);
     const float target = Clamp01(step * static_cast<float>(position));
+    ShowArrows(false);
     for (float at = step * static_cast<float>(currPosition); at != target;)
     {
         // A finger that goes down on the sliding banner stops it, so that its release buys what it was put on.
@@ -222,9 +223,18 @@ Task Carousel::ScrollToPosition(int position)
     TrackFeaturedItemImpression();
 }
 
+// The banners' texts pass where the arrows stand while the strip slides: the arrows stand aside until it rests. Unseen,
+// they still take the taps aimed at them.
+void Carousel::ShowArrows(bool shown) const
+{
+    for (const Widget& arrow : {Widget(leftArrow), Widget(rightArrow)})
+        arrow.SetAlpha(shown ? 1 : 0);
+}
+
 void Carousel::RestAt(int position)
 {
     EndLoop();
+    ShowArrows(true);
     const int last = std::max(activeItemsCount - 1, 0);
     currPosition = std::min(position, last);
     scrollbar.SetHorizontalPosition(static_cast<float>(currPosition) / static_cast<float>(std::max(last, 1)));

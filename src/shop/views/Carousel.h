@@ -47,6 +47,7 @@ private:
     Task Slide(int direction);
     Task ScrollToPosition(int position);
     void RestAt(int position);
+    void ShowArrows(bool shown) const;
     void HighlightGridDot() const;
     void TrackFeaturedItemImpression();
 

@@ -24,7 +24,7 @@ TweenOptions DialogTween(Callback<> onComplete = {})
 
 void BaseDialog::Bind(Binder& binder)
 {
-    BIND_OPTIONAL_PARTS(binder, frameTemplate, titleText, closeButton, spinner, tabRow);
+    BIND_OPTIONAL_PARTS(binder, frameTemplate, titleText, closeButton, spinner);
     BIND_VALUES(binder, maxWidth, maxHeight, tweenDisabled, showMaxBuyButton, showPremiumContainer, holdsToasts,
                 forceClose, dialogType);
     BIND_HANDLERS(binder, &BaseDialog::OnCloseButtonClick);

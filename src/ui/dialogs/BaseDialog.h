@@ -70,8 +70,6 @@ public:
     Label titleText;
     Button closeButton;
     Widget spinner;
-    // The tabs just below the title, which a toast keeps clear of as it does of the title.
-    Widget tabRow;
     bool showMaxBuyButton = false;
     bool showPremiumContainer = false;
     // Notices wait until it closes: it fills the screen with what the player has come to see.

@@ -52,11 +52,18 @@ std::string DescribeRetirement(bool possible, const BigInteger& owned)
     const BigInteger& bank = retirement.prestigeInBank;
     const BigInteger& minimum = retirement.GetPrestigeRedDotMinium();
     if (possible)
-        return Localize(owned > 0 && bank > 0 ? "RetireBonusInAll_influencer" : "RetireBonus_influencer",
-                        {{"prestige", Shown(bank)},
-                         {"bonus", Shown(RetirementManager::GetIncomeBonusPercentAfterRetiring(bank))},
-                         {"total", Shown(RetirementManager::GetIncomeBonusPercentAfterRetiring(owned + bank))},
-                         {"points", std::to_string(EndorsementManager::instance().potentialPoints)}});
+    {
+        const char* key = bank.IsZero() ? "RetireNoNewFollowers_influencer"
+                          : owned > 0   ? "RetireBonusInAll_influencer"
+                                        : "RetireBonus_influencer";
+        const std::string text =
+            Localize(key, {{"prestige", Shown(bank)},
+                           {"bonus", Shown(RetirementManager::GetIncomeBonusPercentAfterRetiring(bank))},
+                           {"total", Shown(RetirementManager::GetIncomeBonusPercentAfterRetiring(owned + bank))},
+                           {"points", std::to_string(EndorsementManager::instance().potentialPoints)}});
+        const std::string fall = RetirementDialog::DescribeIncomeFall(owned, bank);
+        return fall.empty() ? text : text + " " + fall;
+    }
     if (bank.IsZero())
         return Localize("PrestigeFirstFollower", {{"progressLeft", Shown(retirement.GetProgressToFirstPrestige())},
                                                   {"required", Shown(minimum)}});

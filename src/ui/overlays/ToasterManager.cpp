@@ -20,23 +20,32 @@ std::array<const BaseDialog*, 2> DialogsInFront()
     return {dialogs.GetCurrentPanel(), dialogs.TryGetPriorityDialogByType(DialogType::Popup)};
 }
 
-bool IsHeldBack()
+// The window that holds a dialog's title: a toast never lies over one, since it would hide a window's bar or the first
+// thing in it, which is what the player opened it for.
+Widget WindowOf(const BaseDialog& dialog)
 {
-    return std::ranges::any_of(DialogsInFront(),
-                               [](const BaseDialog* dialog) { return dialog && dialog->holdsToasts; });
+    const Label title = dialog.ShownTitle();
+    return title && title.IsActiveInHierarchy() ? Widget(title->parent()) : Widget();
 }
 
-// The titles of the dialogs in front and the tabs below them, from the top of the stage down.
-std::vector<Widget> TitlesInView()
+bool Overlap(const Widget& a, Vector2 centre, Vector2 size)
 {
-    std::vector<Widget> titles;
-    for (const BaseDialog* dialog : DialogsInFront())
-        if (dialog)
-            for (const Widget& title : {Widget(dialog->ShownTitle()), dialog->tabRow})
-                if (title.IsActiveInHierarchy() && title.size().y > 0)
-                    titles.push_back(title);
-    std::ranges::sort(titles, std::greater(), [](const Widget& title) { return title.stagePosition().y; });
-    return titles;
+    const Vector2 apart = a.stagePosition() - centre;
+    const Vector2 room = (a.size() + size) * 0.5f;
+    return std::abs(apart.x) < room.x && std::abs(apart.y) < room.y;
+}
+
+// A toast waits while a dialog in front asks it to, or has its window where the toast would show.
+bool IsHeldBackAt(Vector2 centre, Vector2 size)
+{
+    return std::ranges::any_of(DialogsInFront(),
+                               [&](const BaseDialog* dialog)
+                               {
+                                   if (!dialog)
+                                       return false;
+                                   const Widget window = WindowOf(*dialog);
+                                   return dialog->holdsToasts || (window && Overlap(window, centre, size));
+                               });
 }
 }
 
@@ -91,7 +100,6 @@ void ToasterWindow::Update()
     // One that was still to be read when such a dialog opened comes back for its whole time once it closes.
     if (m_state != ToasterState::TweeningOut && IsHeldBack())
         return Wait();
-    KeepClearOfTitles();
     if (m_state != ToasterState::Displaying)
         return;
     m_displayTimer += Time::DeltaTime();
@@ -107,21 +115,13 @@ void ToasterWindow::TweenOut()
                   {.ease = Ease::OutExpo, .realTime = true, .onComplete = onGone});
 }
 
-// A dialog that opens while the toast is out moves it too. Stage heights run upwards.
-void ToasterWindow::KeepClearOfTitles()
+// Where it shows, whether it is out or not: at the left edge of the panel, at its top.
+bool ToasterWindow::IsHeldBack() const
 {
-    const float height = view().size().y;
-    const float restTop = view().stagePosition().y + height / 2 + m_drop;
-    float top = restTop;
-    for (const Widget& title : TitlesInView())
-    {
-        const float titleTop = title.stagePosition().y + title.size().y / 2;
-        const float titleBottom = titleTop - title.size().y;
-        if (top > titleBottom && top - height < titleTop)
-            top = titleBottom - TITLE_CLEARANCE;
-    }
-    m_drop = restTop - top;
-    view().Set("y", m_drop);
+    const Widget panel(view()->parent());
+    const Vector2 size = view().size();
+    const Vector2 corner = panel.StagePositionOf({-panel.size().x / 2, panel.size().y / 2});
+    return IsHeldBackAt(corner + Vector2{size.x / 2, -size.y / 2}, size);
 }
 
 void ToasterWindow::InstantHide()

@@ -20,8 +20,6 @@ public:
     static constexpr float WINDOW_TRANSLATION_SHOW = 0;
     static constexpr float WINDOW_TRANSLATION_HIDE = -600;
     static constexpr float DISPLAY_TOASTER_WAIT = 3;
-    // Between the toast and a dialog's title that it moves below.
-    static constexpr float TITLE_CLEARANCE = 24;
 
     enum class ToasterState
     {
@@ -29,7 +27,7 @@ public:
         TweeningIn,
         Displaying,
         TweeningOut,
-        // Off screen, until the dialog that holds it back closes.
+        // Off screen, until the window in its place, or the dialog that holds it back, closes.
         Waiting,
     };
 
@@ -50,11 +48,10 @@ private:
     void Wait();
     void StartDisplaying();
     void TweenOut();
-    void KeepClearOfTitles();
+    bool IsHeldBack() const;
 
     ToasterState m_state = ToasterState::Ready;
     float m_displayTimer = 0;
-    float m_drop = 0;
 };
 
 class ToasterManager : public ServiceSingleton<ToasterManager>

@@ -246,6 +246,10 @@ void InvestmentGridItem::RefreshTapToCollect()
     tapToCollect.SetActive(ready);
     if (!ready)
         return;
+    // The display stands still while the floor waits, so it stands full: the floor may have filled out of sight, or
+    // by a skip, since it was last drawn.
+    Fill(productionProgressBar, 1, 1);
+    RefreshTimer(0.0f);
     tapToCollectAmount.SetText(Money(income->pointsToCollect));
     if (FullAnimation)
         FullAnimation->DoAppearAnimation();

@@ -137,8 +137,7 @@ void UserEventRewardsGridItem::PopulateRewardsInfoContainer() const
     rewardsInfoContainer.SetActive(m_state == Valid);
     const Rewards* rewards = EventRewards();
     rewardsDescriptionLabel.SetText(
-        rewards ? Localize("LeaderboardTierRewards", {{"prizes", RewardHelper::LocalizeRewards(*rewards)},
-                                                      {"rewards", RewardHelper::LocalizeRewardsDescription(*rewards)}})
+        rewards ? Localize("LeaderboardTierRewards", {{"prizes", RewardHelper::LocalizePrizes(*rewards)}})
                 : Localize("EventProgressionLeaderboardNoRewards"));
     RefreshRewardsTimer();
 }

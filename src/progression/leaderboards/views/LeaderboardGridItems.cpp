@@ -96,10 +96,7 @@ void ProgressionLeaderboardTierGridItem::Populate(int tier, const Rewards& rewar
         range += " " + Localize("LeaderboardHighlightTier", {{"position", AddCommasAtThousands(userPosition)}});
     m_tierRangeLabel.SetText(range);
     m_tierRewardsLabel.SetText(
-        rewards.empty()
-            ? ""
-            : Localize("LeaderboardTierRewards", {{"prizes", RewardHelper::LocalizeRewards(rewards)},
-                                                  {"rewards", RewardHelper::LocalizeRewardsDescription(rewards)}}));
+        rewards.empty() ? "" : Localize("LeaderboardTierRewards", {{"prizes", RewardHelper::LocalizePrizes(rewards)}}));
 }
 
 void AscensionLeaderboardScorePanel::Bind(Binder& binder)

@@ -23,13 +23,18 @@ const ShopItemConfig* ClaimItem()
     return ShopManager::instance().GetShopItemConfig("BankedPrestige");
 }
 
-// To the hundredth while the new followers are fewer than those held; past that, in whole percents, shortened as
-// amounts are.
+// To the hundredth while the new followers are fewer than those held, and to the tenth up to ten times as many; past
+// that, in whole percents, rounded and shortened as amounts are.
 std::string ShareOf(const BigInteger& part, const BigInteger& whole)
 {
     if (part < whole)
         return StringUtil::FormatDecimal(BigIntegerUtil::CalculatePercent(part, whole, 2));
-    return BigIntegerUtil::Abbreviate(part * 100 / whole);
+    if (part < whole * 10)
+    {
+        const int tenths = BigInteger::ToInt32((part * 1000 + whole / 2) / whole);
+        return tenths % 10 == 0 ? std::to_string(tenths / 10) : fmt::format("{}.{}", tenths / 10, tenths % 10);
+    }
+    return BigIntegerUtil::Abbreviate((part * 100 + whole / 2) / whole);
 }
 
 // The item's reward has paid the bank out by now.
@@ -72,7 +77,10 @@ void RetirementDialog::Populate()
     infoText.SetText(Localize("RetirementDialog_Info"));
     m_followerAnim = UIUtil::AddChild(followerAnimWrapper, followerTemplate).As<Animator>();
     m_bankedPrestige = RetirementManager::instance().prestigeInBank;
-    bonusText.SetText(m_bankedPrestige > 0 ? DescribeBonus() : Localize("RetirementDialog_NoFollowers"));
+    const std::string bonus = m_bankedPrestige > 0 ? DescribeBonus() : Localize("RetirementDialog_NoFollowers");
+    const std::string fall =
+        DescribeIncomeFall(ResourceManager::instance().GetResource(ResourceType::PRESTIGE), m_bankedPrestige);
+    bonusText.SetText(fall.empty() ? bonus : bonus + "\n" + fall);
     bonusText.SetColor(m_bankedPrestige > 0 ? defaultColor : noNewFollowersColor);
 
     // An empty bank is not worth its price.
@@ -82,6 +90,17 @@ void RetirementDialog::Populate()
     // Gold out of reach looks so; a tap still says what is missing.
     claimButton.Set("dimmed", claim && !ResourceManager::instance().HasResourceAmount(claim->resourceType,
                                                                                       claim->GetCurrentResourceCost()));
+}
+
+// The run's upgrades raise what every follower is worth, and stay behind: with few new followers the income falls.
+std::string RetirementDialog::DescribeIncomeFall(const BigInteger& owned, const BigInteger& banked)
+{
+    const BigInteger now = RetirementManager::GetIncomeBonusPercent(owned);
+    const BigInteger after = RetirementManager::GetIncomeBonusPercentAfterRetiring(owned + banked);
+    if (after >= now)
+        return "";
+    return Localize("RetireIncomeFalls",
+                    {{"now", BigIntegerUtil::Abbreviate(now)}, {"after", BigIntegerUtil::Abbreviate(after)}});
 }
 
 // The followers held are worth what the new ones are worth, so the sum that the card will show is named too.

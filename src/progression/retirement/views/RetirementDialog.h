@@ -9,6 +9,8 @@ namespace landslide
 class RetirementDialog : public BaseDialog
 {
 public:
+    // Said before a retirement that leaves the income bonus lower than it is now; empty otherwise.
+    static std::string DescribeIncomeFall(const BigInteger& owned, const BigInteger& banked);
     static constexpr float ANIM_INTERVAL = 3;
 
 private:

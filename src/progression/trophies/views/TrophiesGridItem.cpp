@@ -46,7 +46,10 @@ void TrophiesGridItem::RefreshInfoContainer()
     SpriteManager& sprites = SpriteManager::instance();
     trophyIcon.SetSprite(m_isIncompleteSecret ? sprites.missingSprite : sprites.GetTrophyIcon(m_entry->name));
     trophyName.SetText(Strings::ToUpper(m_entry->GetLocalizedTitle()));
-    trophyDesc.SetText(m_isIncompleteSecret ? Localize("TrophiesGridItem_Description_SecretUpgrade")
+    // A secret keeps its goal to itself, but not what it pays.
+    const BigInteger gold = m_entry->GetCurrentTierRewardAmount().value_or(0);
+    trophyDesc.SetText(m_isIncompleteSecret ? Localize("TrophiesGridItem_Description_SecretUpgrade",
+                                                       {{"gold", BigIntegerUtil::Abbreviate(gold)}})
                                             : m_entry->GetLocalizedDescription());
     trophyTier.SetText(fmt::format("{}/{}", m_entry->GetCurrentTier(), m_entry->GetMaxTier()));
     trophyTier.SetActive(!m_isIncompleteSecret);

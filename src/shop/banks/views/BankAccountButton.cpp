@@ -20,7 +20,8 @@ void DenyAccess()
 {
     if (auto* speech =
             DialogManager::Open<AnnouncementDialog>(NarratorState::idle, Localize("offshore_account_deny_access_1")))
-        speech->Queue(NarratorState::idle, Localize("offshore_account_deny_access_2"));
+        speech->Queue(NarratorState::idle, Localize("offshore_account_deny_access_2",
+                                                    {{"reset", BankManager::instance().LocalizeNextOffshoreReset()}}));
 }
 }
 

@@ -25,9 +25,7 @@ void BankAccountDialog::Populate(const BankAccountConfig& accountConfig)
     SetTitleText(LocalizationManager::instance().GetBankAccountName(accountConfig.name));
     banner.SetSprite(SpriteManager::instance().GetBankAccountBanner(accountConfig.name));
     PopulatePurchasePanel();
-    infoLabel.SetText(Localize("BankAccountInfo_" + accountConfig.name,
-                               {{"electionsGold", DepositText(BankDepositType::FirstTimeProgressLevel)},
-                                {"adGold", DepositText(BankDepositType::AdViewSuccess)}}));
+    infoLabel.SetText(Localize("BankAccountInfo_" + accountConfig.name, Words()));
     TutorialManager::instance().TryTriggerTutorial(TutorialName::BANK_ACCOUNT);
 }
 
@@ -47,6 +45,16 @@ void BankAccountDialog::PopulatePurchasePanel()
     progressBar->textFormatter = [text](const ProgressBarBehaviour&) { return text; };
     progressBar->SetMaxValue(static_cast<float>(limit));
     progressBar->SetCurrentValue(static_cast<float>(current));
+}
+
+// The texts name the moment of the weekly reset on the player's clock, since that is when the balance goes.
+Replacements BankAccountDialog::Words() const
+{
+    return {{"electionsGold", DepositText(BankDepositType::FirstTimeProgressLevel)},
+            {"adGold", DepositText(BankDepositType::AdViewSuccess)},
+            {"amount", BigIntegerUtil::Abbreviate(Balance())},
+            {"reset", BankManager::instance().LocalizeNextOffshoreReset()},
+            {"minimum", std::to_string(std::max(m_accountConfig->minAmountGoldToPurchase, 1))}};
 }
 
 BigInteger BankAccountDialog::Balance() const
@@ -70,8 +78,7 @@ void BankAccountDialog::OnPurchaseClick()
     if (!m_accountConfig || !m_accountConfig->GetIAPBundleConfig() || !MayPurchase())
         return;
     DialogHelper::DisplayFancyConfirm(
-        {.messageText = Localize("BankAccountWithdrawal_" + m_accountConfig->name,
-                                 {{"amount", BigIntegerUtil::Abbreviate(Balance())}}),
+        {.messageText = Localize("BankAccountWithdrawal_" + m_accountConfig->name, Words()),
          .acceptButtonIconSprite = IAPManager::instance().GetPriceIcon(m_accountConfig->GetIAPBundleConfig()),
          .acceptButtonText = PriceText(),
          .acceptButtonCallback = {this, &BankAccountDialog::StartPurchase},
@@ -109,6 +116,8 @@ void OffshoreAccountDialog::Populate(const BankAccountConfig& accountConfig)
                                                                              FillStep(Balance(), accountConfig.limit)));
     if (Balance().IsZero())
         purchaseButton.SetInteractable(false);
+    // Below the minimum the button looks out of reach; a tap still says what is missing.
+    purchaseButton.Set("dimmed", Balance() < Minimum());
     electionGold.SetText(DepositText(BankDepositType::FirstTimeProgressLevel));
     adGold.SetText(DepositText(BankManager::GetAdDepositType()));
     dailyChallengeGold.SetText(DepositText(BankDepositType::DailyChallengeSuccess));
@@ -116,14 +125,18 @@ void OffshoreAccountDialog::Populate(const BankAccountConfig& accountConfig)
         BankManager::SetRedDotSeen(accountConfig.name, true);
 }
 
+int OffshoreAccountDialog::Minimum() const
+{
+    return std::max(m_accountConfig->minAmountGoldToPurchase, 1);
+}
+
 bool OffshoreAccountDialog::MayPurchase()
 {
     BankManager::instance().TryReset();
-    const int minimum = std::max(m_accountConfig->minAmountGoldToPurchase, 1);
-    if (Balance() >= minimum)
+    if (Balance() >= Minimum())
         return true;
     DialogHelper::DisplayFancyAlert(
-        NarratorState::idle, Localize("Alert_Offshore_Not_Enough_Premium", {{"premium", std::to_string(minimum)}}));
+        NarratorState::idle, Localize("Alert_Offshore_Not_Enough_Premium", {{"premium", std::to_string(Minimum())}}));
     return false;
 }
 

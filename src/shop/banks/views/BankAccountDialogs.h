@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/assets/SpriteManager.h"
+#include "core/localization/LocalizationManager.h"
 #include "shop/banks/BanksConfig.h"
 #include "ui/dialogs/BaseDialog.h"
 
@@ -20,6 +21,8 @@ public:
 protected:
     void Bind(Binder& binder) override;
     virtual bool MayPurchase() { return true; }
+    // What the account's texts fill in.
+    Replacements Words() const;
     BigInteger Balance() const;
     std::string DepositText(BankDepositType type) const;
 
@@ -51,6 +54,7 @@ public:
 private:
     void Bind(Binder& binder) override;
     bool MayPurchase() override;
+    int Minimum() const;
 
     Label electionGold;
     Label adGold;
