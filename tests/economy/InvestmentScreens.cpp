@@ -101,7 +101,8 @@ TEST_P(InvestmentScreens, HQOpensOnAFloorInAnyWindow)
     }
 }
 
-// The floor that the player has scrolled to stays in the middle of the view when the window changes its size.
+// The floor that the player has scrolled to stays in the middle of the view when the window changes its size, as
+// far as the building reaches: the same floor, at the same height against the view's middle, wherever it was scrolled.
 TEST_P(InvestmentScreens, AResizedWindowKeepsTheFloorInView)
 {
     LaunchPastOpening();
@@ -109,29 +110,35 @@ TEST_P(InvestmentScreens, AResizedWindowKeepsTheFloorInView)
     GrowCampaign();
     Play(4.2);
     const Widget view = InvestmentsDialog::instance->scrollRect;
+    // The floor nearest the view's middle, and how far above the middle it stands.
     const auto middle = [&view]
     {
-        std::string nearest;
-        float best = std::numeric_limits<float>::max();
+        std::pair<std::string, float> nearest{"", std::numeric_limits<float>::max()};
         for (const auto& [name, floor] : InvestmentsDialog::instance->investmentGridItemsByName)
-            if (const float from = std::abs(floor->view().stagePosition().y - view.stagePosition().y); from < best)
-            {
-                best = from;
-                nearest = name;
-            }
+            if (const float above = floor->view().stagePosition().y - view.stagePosition().y;
+                std::abs(above) < std::abs(nearest.second))
+                nearest = {name, above};
         return nearest;
     };
-    ScrollBuilding(0.5f);
-    Play(1);
-    const std::string floor = middle();
     const auto [width, height] = layout == ScreenLayout::Web ? std::pair{1280, 720} : std::pair{720, 1280};
-    for (const auto& [wide, high] :
-         {std::pair{width, height}, std::pair{width, height * 9 / 8}, std::pair{width * 9 / 8, height}})
+    for (const float position : {0.25f, 0.5f, 0.75f})
     {
-        Automation::ResizeWindow(wide, high);
+        Automation::ResizeWindow(width, height);
         Play(1);
-        Screenshot(fmt::format("building-resized-{}x{}", wide, high));
-        EXPECT_EQ(middle(), floor) << wide << "x" << high;
+        ScrollBuilding(position);
+        Play(1);
+        const auto [floor, above] = middle();
+        for (const auto& [wide, high] :
+             {std::pair{width, height * 9 / 8}, std::pair{width * 9 / 8, height}, std::pair{width, height}})
+        {
+            Automation::ResizeWindow(wide, high);
+            Play(1);
+            if (position == 0.5f)
+                Screenshot(fmt::format("building-resized-{}x{}", wide, high));
+            const auto [after, afterAbove] = middle();
+            EXPECT_EQ(after, floor) << position << " at " << wide << "x" << high;
+            EXPECT_NEAR(afterAbove, above, 1) << position << " at " << wide << "x" << high;
+        }
     }
 }
 

@@ -63,17 +63,23 @@ Page {
     ScrollView {
         id: scroll
 
-        // A building grows at the top, so the view keeps its distance from the street.
+        // How far the view's bottom and its middle stand above the street. A building grows at the top and a window
+        // changes its height, so the view keeps its middle where it was, and the floor there with it; a view on the
+        // street stays on it, with the ground floor in view.
         property real climbed: 0
+        property real middle: 0
         property real knownRange: 0
         readonly property bool explored: climbed > 200
 
         anchors { fill: parent; topMargin: packs.y + packs.height }
         boundsBehavior: Flickable.StopAtBounds
-        onContentYChanged: if (knownRange === rangeY) climbed = rangeY - contentY
+        onContentYChanged: if (knownRange === rangeY) {
+            climbed = rangeY - contentY
+            middle = climbed + height / 2
+        }
         onRangeYChanged: {
             knownRange = rangeY
-            contentY = Math.max(0, rangeY - climbed)
+            contentY = Math.max(0, Math.min(rangeY, rangeY - (climbed > 0 ? middle - height / 2 : 0)))
         }
         onExploredChanged: if (explored) driver.call("HasSwiped")
 
