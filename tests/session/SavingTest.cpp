@@ -197,8 +197,8 @@ TEST_F(SavingTest, AModelThatCannotBeReadIsNeverOverwritten)
           {R"({"foo": 1})", "as it holds nothing that the game keeps"},
           {R"({"resources": {}})", "as it holds nothing that the game keeps"},
           // Its text could not write out the digits, so no build of the game wrote it.
-          {R"({"resources": {"Points": "1", "Gold": "9e99999"}})",
-           "as resources: its numbers would make more than 49 digits in all"}})
+          {R"({"resources": {"Points": "1", "Gold": "9e2999"}})",
+           "as resources: its numbers would make more than 48 digits in all"}})
     {
         ExpectError("The saved game cannot be read, " + cause + "; it is left as it is.");
         Prepare();
@@ -268,7 +268,7 @@ TEST_F(SavingTest, AModelWithValuesThatNoPlayReachesIsNeverOverwritten)
 
 TEST_F(SavingTest, ALateCampaignLoadsWithItsLevelsAndAmounts)
 {
-    const std::string points(200000, '7');
+    const std::string points(MOST_JSON_DIGITS, '7');
     PrepareGuest({{"user", fmt::format(R"({{"selectedCandidate": {{"alignment": "city", "gender": "male",
         "level": 150}}, "resources": {{"Points": "{}"}}, "counters": {{"politician_paige_turner_level": 12}}}})",
                                        points)}});
