@@ -54,9 +54,9 @@ constexpr Range<std::int64_t> TIME{[](const std::int64_t& time) { return IsHeldT
 // Set by a clock, which reads no time before 1970 and no later than the year 9999.
 constexpr Range<std::int64_t> CLOCK_TIME{[](const std::int64_t& time) { return time >= 0 && time <= LATEST_TIME; },
                                          "a time from 1970 to the year 9999"};
-constexpr Range<float> CYCLE_SECONDS{
-    [](const float& seconds) { return std::isfinite(seconds) && std::abs(seconds) <= MOST_CYCLE_SECONDS; },
-    "a number of seconds from -604800 to 604800"};
+constexpr Range<float> CYCLE_SECONDS{[](const float& seconds)
+                                     { return std::isfinite(seconds) && std::abs(seconds) <= MOST_CYCLE_SECONDS; },
+                                     "a number of seconds from -604800 to 604800"};
 // The machine's own clock, which may read from before the moment that the game counts it from.
 constexpr Range<double> MACHINE_SECONDS{[](const double& seconds)
                                         { return std::isfinite(seconds) && std::abs(seconds) <= LATEST_TIME; },
@@ -76,8 +76,8 @@ struct SavedPath
 };
 
 template<class T>
-concept SavedList = std::ranges::range<T> && !std::is_convertible_v<T, std::string_view> &&
-                    !std::is_same_v<T, Json> && !std::is_same_v<T, Dictionary> && !std::is_same_v<T, JsonArray>;
+concept SavedList = std::ranges::range<T> && !std::is_convertible_v<T, std::string_view> && !std::is_same_v<T, Json> &&
+                    !std::is_same_v<T, Dictionary> && !std::is_same_v<T, JsonArray>;
 
 [[noreturn]] void RefuseSaved(const SavedPath& path, const Json& value, std::string_view range);
 
