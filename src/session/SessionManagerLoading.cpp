@@ -59,11 +59,14 @@ std::string FindMissingFields(std::string_view stored)
     return "";
 }
 
-// The records that a save writes beside the campaign's own. Where the campaign's is missing among them, it was lost,
-// and a campaign begun anew would be written over what is left; a folder where nothing was saved yet starts one.
+// The event worlds are written only by a save, beside the campaign's record: where that is missing among them, it was
+// lost, and a campaign begun anew would be written over what is left. The inbox tells nothing, as an operator may
+// send gifts to a player who has not saved yet, and a player with no data at all starts a campaign.
 bool HoldsTheRestOfASave(const BackendRecords* playerData)
 {
-    return playerData && !playerData->empty() && SessionManager::GetLegacyKeys(*playerData).empty();
+    return playerData && SessionManager::GetLegacyKeys(*playerData).empty() &&
+           std::ranges::any_of(std::views::keys(*playerData),
+                               [](std::string_view key) { return key != InboxManager::INBOX_KEY; });
 }
 
 // Every key that holds an event world, or soon may.
@@ -151,8 +154,10 @@ std::shared_ptr<UserModel> SessionManager::ChooseUser(std::shared_ptr<UserModel>
     const PlayFabManager& backend = PlayFabManager::instance();
     if (backend.IsEnabled() && backend.userData)
     {
-        removeLegacyKeys = user && !GetLegacyKeys(*backend.userData).empty();
-        if (!user)
+        const bool legacy = !GetLegacyKeys(*backend.userData).empty();
+        removeLegacyKeys = user && legacy;
+        // Other records, as the inbox, hold no campaign: read as one, they would start it with nothing.
+        if (!user && legacy)
             user = UserModel::UnPack(*backend.userData);
     }
     if (user)

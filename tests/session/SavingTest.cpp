@@ -241,15 +241,15 @@ TEST_F(SavingTest, ARecordThatLacksWhatEveryCampaignHoldsIsNeverOverwritten)
         EXPECT_EQ(backend().store().GetUserData(player).Data.at("user"), damaged);
     }
 
-    // The inbox and the event worlds are written only with the campaign's record, so they are what is left of a save
-    // that lost it; a folder that the guest has saved nothing in yet begins a campaign.
+    // An event world is written only with the campaign's record, so it is what is left of a save that lost it. An
+    // operator's gifts may reach a guest who has saved nothing yet, who begins a campaign.
     Prepare();
-    backend().store().UpdateUserData(player, {{"inbox", R"({"items": {}})"}}, {"user"});
+    backend().store().UpdateUserData(player, {{"001;a", Campaign("{}")}, {"inbox", R"({"items": {}})"}}, {"user"});
     ExpectError("its campaign's record is missing from the rest of its save");
     ExpectAStoppedLaunchToChangeNoFile();
     Prepare();
     EXPECT_FALSE(backend().store().GetUserData(player).Data.contains("user"));
-    backend().store().UpdateUserData(player, {}, {"inbox"});
+    backend().store().UpdateUserData(player, {}, {"001;a"});
     LaunchAndSettle();
     EXPECT_EQ(session().loadContext, SessionManager::LoadContext::NewUser);
     EXPECT_TRUE(StoredData().contains("user"));

@@ -54,6 +54,80 @@ constexpr std::string_view EVERY_FIELD = R"({
 
 using UserModelTest = EngineTest;
 
+// What lists, maps and optionals hold, at the bottom.
+template<class T>
+struct Held
+{
+    using type = T;
+};
+template<detail::Map T>
+struct Held<T>
+{
+    using type = typename Held<typename T::mapped_type>::type;
+};
+template<detail::SavedList T>
+    requires(!detail::Map<T>)
+struct Held<T>
+{
+    using type = typename Held<std::ranges::range_value_t<T>>::type;
+};
+template<class T>
+struct Held<std::optional<T>>
+{
+    using type = typename Held<T>::type;
+};
+
+template<class T>
+constexpr bool IS_NUMBER = (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) || std::is_same_v<T, BigInteger>;
+
+template<class Record, class Field>
+bool DeclaresRange(Field Record::* field)
+{
+    bool declared = false;
+    if constexpr (requires { SavedRangesOf(static_cast<const Record*>(nullptr)); })
+        std::apply(
+            [&](const auto&... each)
+            {
+                const auto matches = [field](const auto& range)
+                {
+                    if constexpr (std::is_same_v<std::remove_cvref_t<decltype(range.field)>, Field Record::*>)
+                        return range.field == field;
+                    return false;
+                };
+                declared = (matches(each) || ...);
+            },
+            SavedRangesOf(static_cast<const Record*>(nullptr)));
+    return declared;
+}
+
+// Every number or amount of the record and of the records in it that declares no range.
+template<class Record>
+void FindUnranged(std::string_view path, std::vector<std::string>& unranged)
+{
+    boost::mp11::mp_for_each<detail::Fields<Record>>(
+        [&](auto field)
+        {
+            using Field = std::remove_cvref_t<decltype(std::declval<Record&>().*field.pointer)>;
+            using Value = typename Held<Field>::type;
+            const std::string name = path.empty() ? field.name : fmt::format("{}.{}", path, field.name);
+            if constexpr (detail::Record<Value>)
+                FindUnranged<Value>(name, unranged);
+            else if constexpr (IS_NUMBER<Value>)
+                if (!DeclaresRange(field.pointer))
+                    unranged.push_back(name);
+        });
+}
+
+struct UnrangedRecord
+{
+    StringMap<int> counts;
+    std::vector<InvestmentModel> floors;
+    std::optional<SavedStatModel> stat;
+    std::string name;
+    bool seen = false;
+};
+BOOST_DESCRIBE_STRUCT(UnrangedRecord, (), (counts, floors, stat, name, seen))
+
 TEST_F(UserModelTest, KeepsEveryKeyAndFormInBothSaveFormats)
 {
     StartEngine();
@@ -166,6 +240,21 @@ TEST_F(UserModelTest, AnAmountLongerThanPlayMakesIsRefusedBeforeItIsBuilt)
         ASSERT_TRUE(read);
         EXPECT_EQ(ReachableValues::Of(nullptr, nullptr).FindUnreachable(*read), "");
     }
+}
+
+// A field that play bounds, but the save does not, lets a damaged save play what no play can mean. (A notification's
+// date is written as text of four-digit years, and is no number of the save.)
+TEST_F(UserModelTest, EveryNumberAndAmountOfASaveHasItsRange)
+{
+    std::vector<std::string> unranged;
+    FindUnranged<UserModel>("", unranged);
+    EXPECT_THAT(unranged, testing::IsEmpty());
+
+    // The walk reaches into records, lists, maps and optionals.
+    FindUnranged<UnrangedRecord>("", unranged);
+    EXPECT_THAT(unranged, testing::ElementsAre("counts"));
+    // A campaign never played holds every field at a value that play reaches.
+    EXPECT_NO_THROW(CheckSavedRanges(UserModel()));
 }
 
 TEST_F(UserModelTest, FindsTheValuesThatNoPlayReaches)

@@ -40,7 +40,7 @@ bool IsAmount(const BigInteger& amount);
 bool IsStatAmount(const BigInteger& amount);
 
 constexpr Range<BigInteger> AMOUNT{IsAmount, "a whole number from 0, of at most 3000 digits"};
-// A statistic counts what play spent and lost as well as what it made, each as play keeps it.
+// A resource's statistic counts what play spends against what it makes, so it may fall below zero.
 constexpr Range<BigInteger> STAT{IsStatAmount, "a whole number of at most 3000 digits"};
 constexpr Range<int> COUNT{[](const int& count) { return count >= 0; }, "0 or more"};
 // A counter is a level, an index, a place on a board or a count, each bounded where its feature reads it.
