@@ -15,6 +15,9 @@ void Expect(bool holds)
 
 // Writing in a radix other than ten takes a division for each digit: past this, the check and not the reader is slow.
 constexpr std::size_t RADIX_CHECK_BITS = 16384;
+// Building a number from text takes the square of its length, which is the class's cost and no fault. What is read
+// from outside comes through JSON, which refuses a long text before building it, at any length.
+constexpr std::size_t MOST_BUILT_TEXT = 100'000;
 
 // Every number that reads must write text that reads back as itself, in any radix.
 void ExpectRoundTrips(const BigInteger& value, int radix)
@@ -36,19 +39,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     const int radix = 2 + data[0] % 35;
     const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
-    try
+    if (text.size() <= MOST_BUILT_TEXT)
     {
-        ExpectRoundTrips(BigInteger(text), radix);
-    }
-    catch (const std::runtime_error&)
-    {
-    }
-    try
-    {
-        ExpectRoundTrips(BigInteger(text, radix), radix);
-    }
-    catch (const std::runtime_error&)
-    {
+        try
+        {
+            ExpectRoundTrips(BigInteger(text), radix);
+        }
+        catch (const std::runtime_error&)
+        {
+        }
+        try
+        {
+            ExpectRoundTrips(BigInteger(text, radix), radix);
+        }
+        catch (const std::runtime_error&)
+        {
+        }
     }
     try
     {

@@ -1,4 +1,5 @@
 #include "engine/base/Log.h"
+#include "session/user/ReachableValues.h"
 #include "session/user/UserModel.h"
 
 #include <cstdint>
@@ -25,7 +26,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Log::SetEcho(Log::Echo::Nothing);
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     if (const std::shared_ptr<UserModel> model = UserModel::TryDeserialize(text))
+    {
         ExpectRoundTrip(*model);
+        // What the game would write, its next start must read: a model that the check lets through is written as a
+        // text that reads back.
+        if (ReachableValues::Of(nullptr, nullptr).FindUnreachable(*model).empty() &&
+            !UserModel::TryDeserialize(UserModel::Serialize(*model)))
+            __builtin_trap();
+    }
     try
     {
         if (const std::shared_ptr<UserModel> model = UserModel::UnPack(Deserialize<PlayerRecords>(text)))

@@ -180,7 +180,12 @@ private:
 
 std::ostream& operator<<(std::ostream& stream, const BigInteger& value);
 
-// In JSON a big integer is a string of its decimal text. Null and the empty string read as zero, and
+// The most digits that an amount read from JSON may make. Content writes at most 300, and play multiplies them up by a
+// few hundred more at the most (levels past the content, stats, seconds of time); building a number takes the square of
+// its length, so a million digits would hold a start for many seconds. A longer text is refused before it is built.
+constexpr std::size_t MOST_JSON_DIGITS = 3000;
+
+// In JSON a big integer is a string of its decimal text, of at most MOST_JSON_DIGITS digits. Null and the empty string read as zero, and
 // scientific text is accepted; a JSON number is an error, because it may already have lost digits.
 void ReadJson(const boost::json::value& json, BigInteger& value);
 // As ReadJson, but counted against no allowance: for a number read only to check it against a range that bounded its

@@ -12,8 +12,18 @@ namespace
 {
 thread_local JsonDigitsAllowance* t_allowance = nullptr;
 
+// Said in the words of the file that holds it.
+std::string Shown(std::string_view text)
+{
+    constexpr std::size_t SHOWN = 40;
+    return fmt::format("\"{}{}\"", text.substr(0, SHOWN), text.size() > SHOWN ? "..." : "");
+}
+
 void ReadText(std::string_view text, BigInteger& value)
 {
+    if (BigInteger::DigitsOf(text) > MOST_JSON_DIGITS)
+        throw std::range_error(
+            fmt::format("expected a whole number of at most {} digits, found {}", MOST_JSON_DIGITS, Shown(text)));
     JsonDigitsAllowance::Spend(text);
     try
     {
@@ -21,10 +31,7 @@ void ReadText(std::string_view text, BigInteger& value)
     }
     catch (const std::exception&)
     {
-        // Said in the words of the file that holds it.
-        constexpr std::size_t SHOWN = 40;
-        throw std::range_error(fmt::format("expected a whole number, found \"{}{}\"", text.substr(0, SHOWN),
-                                           text.size() > SHOWN ? "..." : ""));
+        throw std::range_error(fmt::format("expected a whole number, found {}", Shown(text)));
     }
 }
 }

@@ -34,6 +34,41 @@ bool KeepsNothing(const UserModel& user)
     return UserModel::Serialize(user) == NEVER_PLAYED;
 }
 
+// Every save stamps its time among the timers, and every campaign begins with resources and a candidate's record, so a
+// save of any build holds the three. One that lacks any, or that lacks a field that the game keeps while it holds a
+// key that the game does not (as a misspelt one), is what is left of a save: read on, its campaign would lose what
+// the missing fields held, and be written over the record.
+constexpr std::string_view HELD_BY_EVERY_CAMPAIGN[] = {"resources", "selectedCandidate", "timers"};
+
+std::string FindMissingFields(std::string_view stored)
+{
+    const Json document = ParseJson(stored);
+    const Dictionary& written = document.as_object();
+    for (const std::string_view field : HELD_BY_EVERY_CAMPAIGN)
+        if (!detail::FindField(written, field))
+            return fmt::format("it lacks \"{}\", which every campaign holds", field);
+    static const Json every = WriteJson(UserModel());
+    const Dictionary& kept = every.as_object();
+    const auto unknown =
+        std::ranges::find_if(written, [&](const auto& field) { return !detail::FindField(kept, field.key()); });
+    const auto missing =
+        std::ranges::find_if(kept, [&](const auto& field) { return !detail::FindField(written, field.key()); });
+    if (unknown != written.end() && missing != kept.end())
+        return fmt::format("it lacks \"{}\" and holds \"{}\", which the game does not keep",
+                           std::string_view(missing->key()), Strings::Left(unknown->key(), 40));
+    return "";
+}
+
+// The event worlds are written only by a save, beside the campaign's record: where that is missing among them, it was
+// lost, and a campaign begun anew would be written over what is left. The inbox tells nothing, as an operator may
+// send gifts to a player who has not saved yet, and a player with no data at all starts a campaign.
+bool HoldsTheRestOfASave(const BackendRecords* playerData)
+{
+    return playerData && SessionManager::GetLegacyKeys(*playerData).empty() &&
+           std::ranges::any_of(std::views::keys(*playerData),
+                               [](std::string_view key) { return key != InboxManager::INBOX_KEY; });
+}
+
 // Every key that holds an event world, or soon may.
 std::vector<std::string> EventModelKeys()
 {
@@ -66,6 +101,10 @@ Task SessionManager::LoadUser(bool sendRequest)
         co_await DisplayUnreadableSaveAlert("it holds nothing that the game keeps");
     if (stored && !user)
         co_await DisplayUnreadableSaveAlert(fault);
+    if (const std::string missing = user ? FindMissingFields(*stored) : ""; !missing.empty())
+        co_await DisplayUnreadableSaveAlert(missing);
+    if (!stored && backend.IsEnabled() && HoldsTheRestOfASave(backend.userData ? &*backend.userData : nullptr))
+        co_await DisplayUnreadableSaveAlert("its campaign's record is missing from the rest of its save");
     const std::shared_ptr<UserModel> chosen = ChooseUser(user);
     reachable = ReachableValues::OfMainGame();
     // The game never wrote such a value, and reading on could hang the boot.
@@ -115,8 +154,10 @@ std::shared_ptr<UserModel> SessionManager::ChooseUser(std::shared_ptr<UserModel>
     const PlayFabManager& backend = PlayFabManager::instance();
     if (backend.IsEnabled() && backend.userData)
     {
-        removeLegacyKeys = user && !GetLegacyKeys(*backend.userData).empty();
-        if (!user)
+        const bool legacy = !GetLegacyKeys(*backend.userData).empty();
+        removeLegacyKeys = user && legacy;
+        // Other records, as the inbox, hold no campaign: read as one, they would start it with nothing.
+        if (!user && legacy)
             user = UserModel::UnPack(*backend.userData);
     }
     if (user)

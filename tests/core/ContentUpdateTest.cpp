@@ -889,7 +889,7 @@ TEST_F(ExperimentTest, AVariantOfTheCandidatesServesAReturningPlayer)
     Json steep = ParseJson(Read(Assets::ShippedRoot() / "data/config/candidates.json"));
     steep.at("electionGoalBase") = "777";
     SetContent("data/config/candidates_steep.json", FormatJson(steep));
-    PrepareGuest({{"user", R"({"selectedCandidate": {"alignment": "city", "gender": "male", "level": 3}})"}});
+    PrepareGuest({{"user", Campaign(R"({"selectedCandidate": {"alignment": "city", "gender": "male", "level": 3}})")}});
     LaunchAndSettle();
     EXPECT_EQ(CandidateManager::instance().config->electionGoalBase, 777);
 }

@@ -152,7 +152,7 @@ TEST_F(UserEventManagerTest, AWorldFromBeforeWorldsNotedTheirMovesFollowsTheCamp
     constexpr std::int64_t WEEKS = 52 * 7 * DAY;
     Schedule("001;a", -HOUR, 30 * DAY);
     const auto baked = static_cast<std::int64_t>(START_DATE) + HOUR;
-    PrepareGuest({{"user", FormatJson(Dictionary{{"timers", {{"calendarMovedBack", WEEKS}}}})},
+    PrepareGuest({{"user", Campaign(FormatJson(Dictionary{{"timers", {{"calendarMovedBack", WEEKS}}}}))},
                   {"001;a", FormatJson(Dictionary{{"timers", {{"pie_baked", baked + WEEKS}}}})}});
     LaunchUnlocked();
     const UserModel& world = *events().GetEventUserModel("001;a");
@@ -184,8 +184,10 @@ TEST_F(UserEventManagerTest, GoneWorldsArePrunedAsFarAsAWriteHasRoom)
 {
     Schedule("001;recent", -2 * DAY, -HOUR);
     Schedule("002;old", -3 * DAY, -DAY);
-    BackendRecords data{
-        {"user", R"({"counters": {"pies": 3}})"}, {"12;short", "{}"}, {"001;recent", "{}"}, {"002;old", "{}"}};
+    BackendRecords data{{"user", Campaign(R"({"counters": {"pies": 3}})")},
+                        {"12;short", "{}"},
+                        {"001;recent", "{}"},
+                        {"002;old", "{}"}};
     for (int gone = 100; gone < 111; ++gone)
         data[fmt::format("{};gone", gone)] = "{}";
     PrepareGuest(data);
@@ -243,7 +245,7 @@ TEST_F(UserEventManagerTest, AWorldThatCannotBeReadIsSetAsideForGood)
     Schedule("001;a", -HOUR, DAY);
     Schedule("002;b", -HOUR, DAY);
     const std::string impossible = R"({"selectedCandidate": {"alignment": "city", "level": 2147483647}})";
-    PrepareGuest({{"user", R"({"counters": {"pies": 3}})"}, {"001;a", "{torn"}, {"002;b", impossible}});
+    PrepareGuest({{"user", Campaign(R"({"counters": {"pies": 3}})")}, {"001;a", "{torn"}, {"002;b", impossible}});
     LaunchUnlocked();
     Complete(session().SaveUserWithForcedEventImmediatelyInternal());
     EXPECT_EQ(CountLogged("which no play reaches"), 1);
@@ -257,7 +259,7 @@ TEST_F(UserEventManagerTest, AWorldThatCannotBeReadIsSetAsideForGood)
 TEST_F(UserEventManagerTest, APlayerResetTakesTheStoredWorldsWithIt)
 {
     Schedule("001;a", -HOUR, DAY);
-    PrepareGuest({{"user", R"({"counters": {"pies": 3}})"}, {"001;a", R"({"counters": {"pies": 4}})"}});
+    PrepareGuest({{"user", Campaign(R"({"counters": {"pies": 3}})")}, {"001;a", R"({"counters": {"pies": 4}})"}});
     LaunchUnlocked();
     session().ResetUser();
     WaitForRestart();

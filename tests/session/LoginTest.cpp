@@ -15,7 +15,7 @@ public:
     // The publisher knows the player, and the backend knows only the guest.
     std::string PrepareSignedInGuest()
     {
-        const std::string guest = PrepareGuest({{"user", R"({"counters": {"pies": 3}})"}});
+        const std::string guest = PrepareGuest({{"user", Campaign(R"({"counters": {"pies": 3}})")}});
         publisher().SignIn("Ada");
         return guest;
     }
@@ -240,7 +240,7 @@ TEST_F(LoginTest, AGuestWhoSignsInToAnAccountThatIsAnothersSavesItsPlayFirst)
         Save();
         const std::string account = backend().store().CreatePlayer({"brimwell", "1"}, "Ada");
         if (accountSaved)
-            backend().store().UpdateUserData(account, {{"user", R"({"counters": {"pies": 7}})"}});
+            backend().store().UpdateUserData(account, {{"user", Campaign(R"({"counters": {"pies": 7}})")}});
         users().SetCounter("pies", 10);
         publisher().SignIn("Ada");
         PlayUntil([&] { return client().playFabId == account && GameManager::IsReady(); });
@@ -333,7 +333,7 @@ TEST_F(LoginTest, AGuestWhoseIdIsLostIsAskedBeforeANewCampaignStartsBesideOthers
     Prepare();
     for (const char* guest : {"first", "second"})
         backend().store().UpdateUserData(backend().store().CreatePlayer({"custom", guest}, ""),
-                                         {{"user", R"({"counters": {"pies": 3}})"}});
+                                         {{"user", Campaign(R"({"counters": {"pies": 3}})")}});
     BeginLaunch();
     PlayUntil([&] { return IsShown("ConfirmDialog"); });
     Tap("ConfirmDialog/cancelButton");
@@ -391,7 +391,7 @@ TEST_F(LoginTest, AFileFromBeforeTheDevicesLoginsWhoseOneCampaignIsAnAccountsAsk
 {
     Prepare();
     const std::string player = backend().store().CreatePlayer({"brimwell", "1"}, "Ada");
-    backend().store().UpdateUserData(player, {{"user", R"({"counters": {"pies": 4}})"}});
+    backend().store().UpdateUserData(player, {{"user", Campaign(R"({"counters": {"pies": 4}})")}});
     BeginLaunch();
     PlayUntil([&] { return IsShown("ConfirmDialog"); });
     EXPECT_EQ(TextOf("ConfirmDialog/titleText"), Localize("ConfirmTitle_CampaignOfAccount"));
@@ -663,7 +663,7 @@ TEST_P(AccountScreens, CampaignNotFound)
     for (const char* guest : {"first", "second"})
         game().services().backend.store().UpdateUserData(
             game().services().backend.store().CreatePlayer({"custom", guest}, ""),
-            {{"user", R"({"counters": {"pies": 3}})"}});
+            {{"user", Campaign(R"({"counters": {"pies": 3}})")}});
     BeginLaunch();
     PlayUntil([&] { return IsShown("ConfirmDialog"); });
     Play(1);
@@ -682,7 +682,7 @@ TEST_P(AccountScreens, CampaignOfAccount)
     Prepare();
     BackendStore& store = game().services().backend.store();
     store.UpdateUserData(store.CreatePlayer({"brimwell", "1"}, "Ada Ballot"),
-                         {{"user", R"({"counters": {"pies": 3}})"}});
+                         {{"user", Campaign(R"({"counters": {"pies": 3}})")}});
     store.RecordDeviceLogin({"brimwell", "1"});
     BeginLaunch();
     PlayUntil([&] { return IsShown("ConfirmDialog"); });

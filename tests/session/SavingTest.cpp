@@ -186,19 +186,22 @@ TEST_F(SavingTest, AModelThatCannotBeReadIsNeverOverwritten)
     // As the launch that began the campaign noted it.
     backend().store().RecordDeviceLogin({"custom", "guest"});
     // The game never writes a model that holds nothing, so one that does is what is left of a save.
-    for (const auto& [damaged, cause] :
-         {std::pair<std::string, std::string>{R"({"counters": {"pies": )", "as it is not whole JSON (incomplete JSON)"},
-          {R"({"counters": [1]})", "as counters: expected an object, found [1]"},
-          {"null", "as it holds no campaign"},
-          {R"({"resources": {"Points": 5}})", "as resources: a big integer must be written as a JSON string"},
-          {R"({"ActiveContracts": 5})", "as ActiveContracts: expected a list, found 5"},
-          {"", "as it holds nothing"},
-          {" { } ", "as it holds nothing"},
-          {R"({"foo": 1})", "as it holds nothing that the game keeps"},
-          {R"({"resources": {}})", "as it holds nothing that the game keeps"},
-          // Its text could not write out the digits, so no build of the game wrote it.
-          {R"({"resources": {"Points": "1", "Gold": "9e99999"}})",
-           "as resources: its numbers would make more than 49 digits in all"}})
+    for (
+        const auto& [damaged, cause] :
+        {std::pair<std::string, std::string>{R"({"counters": {"pies": )", "as it is not whole JSON (incomplete JSON)"},
+         {R"({"counters": [1]})", "as counters: expected an object, found [1]"},
+         {"null", "as it holds no campaign"},
+         {R"({"resources": {"Points": 5}})", "as resources: a big integer must be written as a JSON string"},
+         {R"({"ActiveContracts": 5})", "as ActiveContracts: expected a list, found 5"},
+         {"", "as it holds nothing"},
+         {" { } ", "as it holds nothing"},
+         {R"({"foo": 1})", "as it holds nothing that the game keeps"},
+         {R"({"resources": {}})", "as it holds nothing that the game keeps"},
+         // Its text could not write out the digits, so no build of the game wrote it.
+         {R"({"resources": {"Points": "1", "Gold": "9e2999"}})",
+          "as resources: its numbers would make more than 48 digits in all"},
+         {Campaign(fmt::format(R"({{"resources": {{"Points": "{}"}}}})", std::string(1'000'000, '7'))),
+          R"(as resources: expected a whole number of at most 3000 digits, found "7777777777777777777777777777777777777777...")"}})
     {
         ExpectError("The saved game cannot be read, " + cause + "; it is left as it is.");
         Prepare();
@@ -208,6 +211,48 @@ TEST_F(SavingTest, AModelThatCannotBeReadIsNeverOverwritten)
         Prepare();
         EXPECT_EQ(backend().store().GetUserData(player).Data.at("user"), damaged);
     }
+}
+
+// Read on, such a record would start a campaign at level 0 with nothing, and write it over what was left of the save.
+TEST_F(SavingTest, ARecordThatLacksWhatEveryCampaignHoldsIsNeverOverwritten)
+{
+    const std::string player = PrepareGuest({});
+    backend().store().RecordDeviceLogin({"custom", "guest"});
+    const auto misspelt = [](std::string_view key)
+    {
+        std::string save = Campaign(R"({"resources": {"Gold": "25"}, "counters": {"pies": 3}})");
+        return save.replace(save.find(fmt::format(R"("{}")", key)) + 1, 1, "_");
+    };
+    for (const auto& [damaged, cause] :
+         {std::pair<std::string, std::string>{R"({"gameSettings": {"muteBGM": true}})", R"(it lacks "resources")"},
+          {R"({"flags": {"tutorial_done": true}})", R"(it lacks "resources")"},
+          {R"({"resources": {"Points": "0"}})", R"(it lacks "selectedCandidate")"},
+          {misspelt("resources"), R"(it lacks "resources")"},
+          {misspelt("selectedCandidate"), R"(it lacks "selectedCandidate")"},
+          {misspelt("flags"), R"(it lacks "flags" and holds "_lags")"}})
+    {
+        SCOPED_TRACE(damaged);
+        ExpectError(cause);
+        Prepare();
+        AgeTheCampaign();
+        backend().store().UpdateUserData(player, {{"user", damaged}});
+        ExpectAStoppedLaunchToChangeNoFile(damaged);
+        Prepare();
+        EXPECT_EQ(backend().store().GetUserData(player).Data.at("user"), damaged);
+    }
+
+    // An event world is written only with the campaign's record, so it is what is left of a save that lost it. An
+    // operator's gifts may reach a guest who has saved nothing yet, who begins a campaign.
+    Prepare();
+    backend().store().UpdateUserData(player, {{"001;a", Campaign("{}")}, {"inbox", R"({"items": {}})"}}, {"user"});
+    ExpectError("its campaign's record is missing from the rest of its save");
+    ExpectAStoppedLaunchToChangeNoFile();
+    Prepare();
+    EXPECT_FALSE(backend().store().GetUserData(player).Data.contains("user"));
+    backend().store().UpdateUserData(player, {}, {"001;a"});
+    LaunchAndSettle();
+    EXPECT_EQ(session().loadContext, SessionManager::LoadContext::NewUser);
+    EXPECT_TRUE(StoredData().contains("user"));
 }
 
 // A folder written before the record of the calendar's moves gains its tables only once a save is written: a launch that
@@ -230,7 +275,7 @@ TEST_F(SavingTest, AnOlderFolderWithADamagedSaveIsLeftAsItWas)
 
         Prepare();
         Database(DataFolder() / LocalBackend::FILE_NAME, "")
-            .Run("UPDATE user_data SET value = '{\"counters\": {\"pies\": 3}}' WHERE player = ?", {player});
+            .Run("UPDATE user_data SET value = ? WHERE player = ?", {Campaign(R"({"counters": {"pies": 3}})"), player});
         Launch();
         EXPECT_EQ(users().GetCounter("pies"), 3);
         users().SetCounter("pies", 4);
@@ -248,14 +293,18 @@ TEST_F(SavingTest, AModelWithValuesThatNoPlayReachesIsNeverOverwritten)
     AllowError("which no play reaches");
     const std::string player = PrepareGuest({});
     backend().store().RecordDeviceLogin({"custom", "guest"});
-    for (const std::string impossible :
+    for (const std::string_view fields :
          {R"({"selectedCandidate": {"alignment": "city", "gender": "male", "level": 10000000}})",
           R"({"selectedCandidate": {"alignment": "city", "gender": "male", "level": 2147483647}})",
           R"({"counters": {"politician_paige_turner_level": 2147483647}})", R"({"resources": {"Points": "-5"}})",
           R"({"timers": {"timeTravel": 9223372036854775807}})", R"({"timers": {"timeTravel": -2147483648}})",
           R"({"timers": {"reset_offshore_account": -9223372036854775808}})",
-          R"({"spells": {"poll": {"endTimes": [9223372036854775807]}}})"})
+          R"({"spells": {"poll": {"endTimes": [9223372036854775807]}}})",
+          R"({"investments": {"lemonade_stand": {"amount": 1, "productionTime": 1e308}}})",
+          R"({"resourceGenerators": {"Event": {"generatorTime": "Infinity"}}})",
+          R"({"bankAccounts": {"banked_premium": "-120"}})", R"({"pendingPull": {"box": 2147483647}})"})
     {
+        const std::string impossible = Campaign(fields);
         SCOPED_TRACE(impossible);
         Prepare();
         AgeTheCampaign();
@@ -268,10 +317,10 @@ TEST_F(SavingTest, AModelWithValuesThatNoPlayReachesIsNeverOverwritten)
 
 TEST_F(SavingTest, ALateCampaignLoadsWithItsLevelsAndAmounts)
 {
-    const std::string points(200000, '7');
-    PrepareGuest({{"user", fmt::format(R"({{"selectedCandidate": {{"alignment": "city", "gender": "male",
+    const std::string points(MOST_JSON_DIGITS, '7');
+    PrepareGuest({{"user", Campaign(fmt::format(R"({{"selectedCandidate": {{"alignment": "city", "gender": "male",
         "level": 150}}, "resources": {{"Points": "{}"}}, "counters": {{"politician_paige_turner_level": 12}}}})",
-                                       points)}});
+                                                points))}});
     LaunchAndSettle();
     EXPECT_EQ(CandidateManager::instance().GetCandidateLevel(), 150);
     EXPECT_EQ(ResourceManager::instance().GetResource("Points").ToString(), points);
@@ -390,7 +439,7 @@ TEST_F(StorageTroubleTest, AtLaunchItIsNoUnreadableSave)
     {
         if (saved)
         {
-            PrepareGuest({{"user", R"({"counters": {"pies": 3}})"}});
+            PrepareGuest({{"user", Campaign(R"({"counters": {"pies": 3}})")}});
             Kill();
         }
         FailingDisk disk(SQLITE_FULL, ENOSPC);
@@ -404,7 +453,7 @@ TEST_F(StorageTroubleTest, AtLaunchItIsNoUnreadableSave)
     std::filesystem::create_directories(DataFolder());
 
     // The login notes the device's guest, which a file that may only be read refuses.
-    PrepareGuest({{"user", R"({"counters": {"pies": 3}})"}});
+    PrepareGuest({{"user", Campaign(R"({"counters": {"pies": 3}})")}});
     backend().store().database.Run("PRAGMA query_only = ON");
     BeginLaunch();
     CloseStorageAlert("StorageReadOnly", Run("PRAGMA query_only = OFF"));

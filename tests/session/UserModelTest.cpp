@@ -54,6 +54,80 @@ constexpr std::string_view EVERY_FIELD = R"({
 
 using UserModelTest = EngineTest;
 
+// What lists, maps and optionals hold, at the bottom.
+template<class T>
+struct Held
+{
+    using type = T;
+};
+template<detail::Map T>
+struct Held<T>
+{
+    using type = typename Held<typename T::mapped_type>::type;
+};
+template<detail::SavedList T>
+    requires(!detail::Map<T>)
+struct Held<T>
+{
+    using type = typename Held<std::ranges::range_value_t<T>>::type;
+};
+template<class T>
+struct Held<std::optional<T>>
+{
+    using type = typename Held<T>::type;
+};
+
+template<class T>
+constexpr bool IS_NUMBER = (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) || std::is_same_v<T, BigInteger>;
+
+template<class Record, class Field>
+bool DeclaresRange(Field Record::* field)
+{
+    bool declared = false;
+    if constexpr (requires { SavedRangesOf(static_cast<const Record*>(nullptr)); })
+        std::apply(
+            [&](const auto&... each)
+            {
+                const auto matches = [field](const auto& range)
+                {
+                    if constexpr (std::is_same_v<std::remove_cvref_t<decltype(range.field)>, Field Record::*>)
+                        return range.field == field;
+                    return false;
+                };
+                declared = (matches(each) || ...);
+            },
+            SavedRangesOf(static_cast<const Record*>(nullptr)));
+    return declared;
+}
+
+// Every number or amount of the record and of the records in it that declares no range.
+template<class Record>
+void FindUnranged(std::string_view path, std::vector<std::string>& unranged)
+{
+    boost::mp11::mp_for_each<detail::Fields<Record>>(
+        [&](auto field)
+        {
+            using Field = std::remove_cvref_t<decltype(std::declval<Record&>().*field.pointer)>;
+            using Value = typename Held<Field>::type;
+            const std::string name = path.empty() ? field.name : fmt::format("{}.{}", path, field.name);
+            if constexpr (detail::Record<Value>)
+                FindUnranged<Value>(name, unranged);
+            else if constexpr (IS_NUMBER<Value>)
+                if (!DeclaresRange(field.pointer))
+                    unranged.push_back(name);
+        });
+}
+
+struct UnrangedRecord
+{
+    StringMap<int> counts;
+    std::vector<InvestmentModel> floors;
+    std::optional<SavedStatModel> stat;
+    std::string name;
+    bool seen = false;
+};
+BOOST_DESCRIBE_STRUCT(UnrangedRecord, (), (counts, floors, stat, name, seen))
+
 TEST_F(UserModelTest, KeepsEveryKeyAndFormInBothSaveFormats)
 {
     StartEngine();
@@ -114,14 +188,14 @@ TEST_F(UserModelTest, ASaveWhoseAmountsWouldMakeMoreDigitsThanItsTextHoldsIsRefu
     std::string fault;
     const double unparsedSeconds = secondsToRead(saveOf(AMOUNTS, "x"), fault);
     EXPECT_THAT(fault, testing::HasSubstr("expected a whole number"));
-    const std::string huge = saveOf(AMOUNTS, "9e99999");
+    const std::string huge = saveOf(AMOUNTS, "9e2999");
     EXPECT_LE(secondsToRead(huge, fault), 1.5 * unparsedSeconds + 0.5) << unparsedSeconds << " s for unparsed amounts";
     EXPECT_EQ(fault, fmt::format("resources: its numbers would make more than {} digits in all", huge.size()));
 
     // Every digit that a text writes out counts once, wherever it stands, and an exponent that the text could hold
     // is read.
-    const std::string full = saveOf(3, std::string(5000, '9'));
-    EXPECT_EQ(UserModel::TryDeserialize(full)->savedStats["clicks"].all.ToString(), std::string(5000, '9'));
+    const std::string full = saveOf(3, std::string(MOST_JSON_DIGITS, '9'));
+    EXPECT_EQ(UserModel::TryDeserialize(full)->savedStats["clicks"].all.ToString(), std::string(MOST_JSON_DIGITS, '9'));
     EXPECT_EQ(UserModel::TryDeserialize(R"({"resources": {"Points": "12e30"}})")->resources["Points"].ToString(),
               "12" + std::string(30, '0'));
     EXPECT_FALSE(UserModel::TryDeserialize(R"({"resources": {"Points": "12e40"}})", &fault));
@@ -134,6 +208,53 @@ TEST_F(UserModelTest, ASaveWhoseAmountsWouldMakeMoreDigitsThanItsTextHoldsIsRefu
         UserModel::UnPack({{"resources", R"({"Points": "1e99"})"}, {"bankAccounts", R"({"a": "1e9"})"}});
     EXPECT_TRUE(spread->resources.empty());
     EXPECT_EQ(spread->bankAccounts["a"], 1'000'000'000);
+}
+
+// Building a number takes the square of its length: a million digits written out in full held a start for 20 s. An
+// amount longer than play makes is refused from its text, in every field, in the time that reading the text takes.
+TEST_F(UserModelTest, AnAmountLongerThanPlayMakesIsRefusedBeforeItIsBuilt)
+{
+    StartEngine();
+    const std::string million(1'000'000, '7');
+    const std::string longest(MOST_JSON_DIGITS, '7');
+    for (const std::string_view form :
+         {R"({"resources": {"Points": "#"}})", R"({"bankAccounts": {"banked_premium": "#"}})",
+          R"({"selectedCandidate": {"progress": "#"}})", R"({"savedStats": {"clicks": {"weekly": "#"}}})",
+          R"({"welcomeBackOffer": {"points": "#", "seconds": 60}})",
+          R"({"timeAwayBeforePrize": [{"from": 5, "until": 6, "points": "#"}]})"})
+    {
+        SCOPED_TRACE(form);
+        const auto saveWith = [form](std::string_view amount)
+        {
+            std::string save(form);
+            return save.replace(save.find('#'), 1, amount);
+        };
+        std::string fault;
+        const auto started = std::chrono::steady_clock::now();
+        EXPECT_FALSE(UserModel::TryDeserialize(saveWith(million), &fault));
+        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(), 0.5);
+        EXPECT_THAT(fault, testing::HasSubstr("expected a whole number of at most 3000 digits, found \"7777"));
+        // Leading zeros are read as digits too.
+        EXPECT_FALSE(UserModel::TryDeserialize(saveWith("0" + longest)));
+        const auto read = UserModel::TryDeserialize(saveWith(longest));
+        ASSERT_TRUE(read);
+        EXPECT_EQ(ReachableValues::Of(nullptr, nullptr).FindUnreachable(*read), "");
+    }
+}
+
+// A field that play bounds, but the save does not, lets a damaged save play what no play can mean. (A notification's
+// date is written as text of four-digit years, and is no number of the save.)
+TEST_F(UserModelTest, EveryNumberAndAmountOfASaveHasItsRange)
+{
+    std::vector<std::string> unranged;
+    FindUnranged<UserModel>("", unranged);
+    EXPECT_THAT(unranged, testing::IsEmpty());
+
+    // The walk reaches into records, lists, maps and optionals.
+    FindUnranged<UnrangedRecord>("", unranged);
+    EXPECT_THAT(unranged, testing::ElementsAre("counts"));
+    // A campaign never played holds every field at a value that play reaches.
+    EXPECT_NO_THROW(CheckSavedRanges(UserModel()));
 }
 
 TEST_F(UserModelTest, FindsTheValuesThatNoPlayReaches)
@@ -166,7 +287,8 @@ TEST_F(UserModelTest, FindsTheValuesThatNoPlayReaches)
 
     const std::pair<std::string, std::string> MODELS[] = {
         {R"({"selectedCandidate": {"level": 1050}, "counters": {"politician_ada_level": 1012, "tutorial_level": -1},
-            "resources": {"Points": "0"}, "bankAccounts": {"piggy": "-1"}})",
+            "resources": {"Points": "0"}, "bankAccounts": {"piggy": "0"}, "investments": {"stand": {"amount": 2,
+            "productionTime": -0.25}, "shop": {"productionTime": 604800}}})",
          ""},
         {R"({"selectedCandidate": {"level": 1051}})", "selectedCandidate.level is 1051"},
         {R"({"selectedCandidate": {"level": -1}})", "selectedCandidate.level is -1"},
@@ -205,6 +327,31 @@ TEST_F(UserModelTest, FindsTheValuesThatNoPlayReaches)
          "timeAwayBeforePrize holds a stretch that made -1"},
         {R"({"welcomeBackOffer": {"points": "-1", "seconds": 3600}})", "welcomeBackOffer made -1 in 3600 seconds"},
         {R"({"welcomeBackOffer": {"points": "5", "seconds": -1}})", "welcomeBackOffer made 5 in -1 seconds"},
+        // A withdrawal would take what the account holds below zero from the player.
+        {R"({"bankAccounts": {"banked_premium": "-120"}})",
+         "bankAccounts.banked_premium is \"-120\"; it is a whole number from 0, of at most 3000 digits"},
+        // Each frame pays every whole cycle that the time holds, and keeps the rest.
+        {R"({"investments": {"stand": {"amount": 1, "productionTime": 1e308}}})",
+         "investments.stand.productionTime is \"Infinity\"; it is a number of seconds from -604800 to 604800"},
+        {R"({"investments": {"stand": {"amount": 1, "productionTime": "Infinity"}}})",
+         "investments.stand.productionTime is \"Infinity\"; it is a number of seconds from -604800 to 604800"},
+        {R"({"investments": {"stand": {"amount": 1, "productionTime": "NaN"}}})",
+         "investments.stand.productionTime is \"NaN\"; it is a number of seconds from -604800 to 604800"},
+        {R"({"investments": {"stand": {"amount": 1, "productionTime": 604801}}})",
+         "investments.stand.productionTime is 604801.0; it is a number of seconds from -604800 to 604800"},
+        {R"({"resourceGenerators": {"Event": {"generatorTime": -1e30}}})",
+         "resourceGenerators.Event.generatorTime is -1e+30; it is a number of seconds from -604800 to 604800"},
+        {R"({"resourceGenerators": {"Event": {"generatedAmount": -1}}})",
+         "resourceGenerators.Event.generatedAmount is -1; it is 0 or more"},
+        {R"({"timeWarpPacks": {"hour": {"amount": -3}}})", "timeWarpPacks.hour.amount is -3; it is 0 or more"},
+        {R"({"pendingPull": {"box": -5}})", "pendingPull.box is -5; it is from 0 to 100000"},
+        {R"({"pendingPull": {"box": 2147483647}})", "pendingPull.box is 2147483647; it is from 0 to 100000"},
+        {R"({"spells": {"poll": {"endTimes": [-5]}}})",
+         "spells.poll.endTimes is -5; it is a time from 1970 to the year 9999"},
+        {R"({"gachaBoxes": {"box": {"pulledItems": {"hat": -1}}}})",
+         "gachaBoxes.box.pulledItems.hat is -1; it is 0 or more"},
+        {R"({"lastIdleBoot": {"bootClock": "-Infinity"}})",
+         "lastIdleBoot.bootClock is \"-Infinity\"; it is a number of seconds no further than the year 9999 from 1970"},
     };
     for (const auto& [model, found] : MODELS)
         EXPECT_EQ(reach.FindUnreachable(*UserModel::Deserialize(model)), found) << model;
@@ -214,6 +361,19 @@ TEST_F(UserModelTest, FindsTheValuesThatNoPlayReaches)
     EXPECT_EQ(reach.FindUnreachable(noted), "");
     noted.timeAwayBeforePrize.push_back({6000, 7000});
     EXPECT_EQ(reach.FindUnreachable(noted), "timeAwayBeforePrize holds 65 stretches");
+
+    // What the game would write and its next start refuse is found before it is written, as the start finds it.
+    UserModel grown;
+    grown.savedStats["clicks"].all = BigInteger::ParseOrZero("1" + std::string(MOST_JSON_DIGITS, '0'));
+    EXPECT_THAT(reach.FindUnreachable(grown),
+                testing::Eq("savedStats.clicks.all is \"100000000000000000000000000000000000000...; it is a whole "
+                            "number of at most 3000 digits"));
+    EXPECT_FALSE(UserModel::TryDeserialize(UserModel::Serialize(grown)));
+    grown.savedStats["clicks"].all = -BigInteger::ParseOrZero(std::string(MOST_JSON_DIGITS, '9'));
+    EXPECT_EQ(reach.FindUnreachable(grown), "");
+    grown.investments["stand"].productionTime = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_EQ(reach.FindUnreachable(grown),
+              "investments.stand.productionTime is \"NaN\"; it is a number of seconds from -604800 to 604800");
 }
 
 // Every time that the check of a save reads moves with the calendar; what is unset or a duration stays.

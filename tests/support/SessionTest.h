@@ -9,6 +9,16 @@
 
 namespace landslide
 {
+// A campaign's record as the game writes it, every field of the model there, with these in place of its own.
+inline std::string Campaign(std::string_view fields)
+{
+    Dictionary save = WriteJson(UserModel()).as_object();
+    const Json given = ParseJson(fields);
+    for (const auto& [key, value] : given.as_object())
+        save[key] = value;
+    return FormatJson(save);
+}
+
 // The game with a hand on its services, and on save timers that leave a test alone unless it asks for them.
 class SessionTest : public GameTest
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/config/SavedRanges.h"
+
 #include <boost/describe/class.hpp>
 
 #include <string>
@@ -14,4 +16,8 @@ struct BootReadingModel
     double bootClock = 0;
 };
 BOOST_DESCRIBE_STRUCT(BootReadingModel, (), (bootId, bootClock))
+inline auto SavedRangesOf(const BootReadingModel*)
+{
+    return std::tuple{Saved(&BootReadingModel::bootClock, SavedRanges::MACHINE_SECONDS)};
+}
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/config/SavedRanges.h"
+
 #include "bignum/BigInteger.h"
 
 #include <boost/describe/class.hpp>
@@ -16,4 +18,10 @@ struct PaidTimeAwayModel
     BigInteger points;
 };
 BOOST_DESCRIBE_STRUCT(PaidTimeAwayModel, (), (from, until, points))
+inline auto SavedRangesOf(const PaidTimeAwayModel*)
+{
+    return std::tuple{Saved(&PaidTimeAwayModel::from, SavedRanges::TIME),
+                      Saved(&PaidTimeAwayModel::until, SavedRanges::TIME),
+                      Saved(&PaidTimeAwayModel::points, SavedRanges::AMOUNT)};
+}
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/config/SavedRanges.h"
+
 #include "bignum/BigInteger.h"
 
 #include <boost/describe/class.hpp>
@@ -14,4 +16,9 @@ struct WelcomeBackModel
     int seconds = 0;
 };
 BOOST_DESCRIBE_STRUCT(WelcomeBackModel, (), (points, seconds))
+inline auto SavedRangesOf(const WelcomeBackModel*)
+{
+    return std::tuple{Saved(&WelcomeBackModel::points, SavedRanges::AMOUNT),
+                      Saved(&WelcomeBackModel::seconds, SavedRanges::DURATION)};
+}
 }

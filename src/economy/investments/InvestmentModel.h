@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/config/SavedRanges.h"
+
 #include <boost/describe/class.hpp>
 
 namespace landslide
@@ -11,4 +13,9 @@ struct InvestmentModel
     float productionTime = 0;
 };
 BOOST_DESCRIBE_STRUCT(InvestmentModel, (), (amount, productionTime))
+inline auto SavedRangesOf(const InvestmentModel*)
+{
+    return std::tuple{Saved(&InvestmentModel::amount, SavedRanges::COUNT),
+                      Saved(&InvestmentModel::productionTime, SavedRanges::CYCLE_SECONDS)};
+}
 }

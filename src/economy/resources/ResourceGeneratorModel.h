@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/config/SavedRanges.h"
+
 #include <boost/describe/class.hpp>
 
 namespace landslide
@@ -11,4 +13,9 @@ struct ResourceGeneratorModel
     float generatorTime = 0;
 };
 BOOST_DESCRIBE_STRUCT(ResourceGeneratorModel, (), (generatedAmount, generatorTime))
+inline auto SavedRangesOf(const ResourceGeneratorModel*)
+{
+    return std::tuple{Saved(&ResourceGeneratorModel::generatedAmount, SavedRanges::COUNT),
+                      Saved(&ResourceGeneratorModel::generatorTime, SavedRanges::CYCLE_SECONDS)};
+}
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/config/SavedRanges.h"
+
 #include <boost/describe/class.hpp>
 
 namespace landslide
@@ -10,4 +12,8 @@ struct TimeWarpPackModel
     int amount = 0;
 };
 BOOST_DESCRIBE_STRUCT(TimeWarpPackModel, (), (amount))
+inline auto SavedRangesOf(const TimeWarpPackModel*)
+{
+    return std::tuple{Saved(&TimeWarpPackModel::amount, SavedRanges::COUNT)};
+}
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/config/SavedRanges.h"
+
 #include <boost/describe/class.hpp>
 
 #include <cstdint>
@@ -13,4 +15,8 @@ struct SpellModel
     std::vector<std::int64_t> endTimes;
 };
 BOOST_DESCRIBE_STRUCT(SpellModel, (), (endTimes))
+inline auto SavedRangesOf(const SpellModel*)
+{
+    return std::tuple{Saved(&SpellModel::endTimes, SavedRanges::CLOCK_TIME)};
+}
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/config/SavedRanges.h"
+
 #include <boost/describe/class.hpp>
 
 #include <cstdint>
@@ -13,4 +15,9 @@ struct AnnouncementModel
     int executionAmount = 0;
 };
 BOOST_DESCRIBE_STRUCT(AnnouncementModel, (), (lastExecution, executionAmount))
+inline auto SavedRangesOf(const AnnouncementModel*)
+{
+    return std::tuple{Saved(&AnnouncementModel::lastExecution, SavedRanges::TIME),
+                      Saved(&AnnouncementModel::executionAmount, SavedRanges::COUNT)};
+}
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/config/SavedRanges.h"
+
 #include "bignum/BigInteger.h"
 
 #include <boost/describe/class.hpp>
@@ -18,4 +20,9 @@ struct CandidateModel
     BigInteger progress;
 };
 BOOST_DESCRIBE_STRUCT(CandidateModel, (), (alignment, gender, level, progress))
+inline auto SavedRangesOf(const CandidateModel*)
+{
+    return std::tuple{Saved(&CandidateModel::level, SavedRanges::COUNT),
+                      Saved(&CandidateModel::progress, SavedRanges::AMOUNT)};
+}
 }

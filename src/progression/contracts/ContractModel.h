@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/config/SavedRanges.h"
+
 #include <boost/describe/class.hpp>
 
 #include <cstdint>
@@ -16,6 +18,11 @@ struct ContractModel
     bool objectiveCompleteTracked = false;
 };
 BOOST_DESCRIBE_STRUCT(ContractModel, (), (currTier, claimedTier, tracked, objectiveCompleteTracked))
+inline auto SavedRangesOf(const ContractModel*)
+{
+    return std::tuple{Saved(&ContractModel::currTier, SavedRanges::COUNT),
+                      Saved(&ContractModel::claimedTier, SavedRanges::COUNT)};
+}
 
 // A daily contract that reached a tier.
 struct FinishContract
@@ -27,4 +34,8 @@ struct FinishContract
     bool IsClaimed = false;
 };
 BOOST_DESCRIBE_STRUCT(FinishContract, (), (name, type, StartingDate, IsClaimed))
+inline auto SavedRangesOf(const FinishContract*)
+{
+    return std::tuple{Saved(&FinishContract::StartingDate, SavedRanges::TIME)};
+}
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/config/SavedRanges.h"
+
 #include <boost/describe/class.hpp>
 
 namespace landslide
@@ -11,4 +13,9 @@ struct TrophyModel
     int claimedTier = 0;
 };
 BOOST_DESCRIBE_STRUCT(TrophyModel, (), (currTier, claimedTier))
+inline auto SavedRangesOf(const TrophyModel*)
+{
+    return std::tuple{Saved(&TrophyModel::currTier, SavedRanges::COUNT),
+                      Saved(&TrophyModel::claimedTier, SavedRanges::COUNT)};
+}
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/config/SavedRanges.h"
+
 #include <boost/describe/class.hpp>
 
 namespace landslide
@@ -13,4 +15,8 @@ struct GameSettingsModel
     bool disableSwipe = true;
 };
 BOOST_DESCRIBE_STRUCT(GameSettingsModel, (), (buyAmountIndex, scientificNotation, muteBGM, muteSFX, disableSwipe))
+inline auto SavedRangesOf(const GameSettingsModel*)
+{
+    return std::tuple{Saved(&GameSettingsModel::buyAmountIndex, SavedRanges::COUNT)};
+}
 }

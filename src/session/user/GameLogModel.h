@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/config/SavedRanges.h"
+
 #include <boost/describe/class.hpp>
 
 #include <cstdint>
@@ -16,4 +18,8 @@ struct GameLogModel
     bool operator==(const GameLogModel&) const = default;
 };
 BOOST_DESCRIBE_STRUCT(GameLogModel, (), (ts, msg))
+inline auto SavedRangesOf(const GameLogModel*)
+{
+    return std::tuple{Saved(&GameLogModel::ts, SavedRanges::TIME)};
+}
 }

@@ -93,6 +93,20 @@ std::string FindUnplayedTimeAway(const std::vector<PaidTimeAwayModel>& stretches
     }
     return "";
 }
+
+// Each field's own range, declared beside its record.
+std::string FindOutOfSavedRange(const UserModel& model)
+{
+    try
+    {
+        CheckSavedRanges(model);
+        return "";
+    }
+    catch (const JsonError& error)
+    {
+        return error.what();
+    }
+}
 }
 
 // The seats' resources are listed from level 0, so the last entry is that of the level one below their count.
@@ -146,7 +160,9 @@ std::string ReachableValues::FindUnreachable(const UserModel& model) const
         return timeAway;
     if (const WelcomeBackModel& offer = model.welcomeBackOffer; offer.points < 0 || offer.seconds < 0)
         return fmt::format("welcomeBackOffer made {} in {} seconds", offer.points.ToString(), offer.seconds);
-    return FindUnheldTime(model);
+    if (std::string unheld = FindUnheldTime(model); !unheld.empty())
+        return unheld;
+    return FindOutOfSavedRange(model);
 }
 
 bool ReachableValues::ReadsBack(const UserModel& model, std::string_view key) const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/config/SavedRanges.h"
+
 #include "bignum/BigInteger.h"
 
 #include <boost/describe/class.hpp>
@@ -35,4 +37,12 @@ struct SavedStatModel
     void ResetWeeklyStats() { weekly = 0; }
 };
 BOOST_DESCRIBE_STRUCT(SavedStatModel, (), (game, life, lifeMax, all, allMax, daily, weekly))
+inline auto SavedRangesOf(const SavedStatModel*)
+{
+    return std::tuple{
+        Saved(&SavedStatModel::game, SavedRanges::STAT),    Saved(&SavedStatModel::life, SavedRanges::STAT),
+        Saved(&SavedStatModel::lifeMax, SavedRanges::STAT), Saved(&SavedStatModel::all, SavedRanges::STAT),
+        Saved(&SavedStatModel::allMax, SavedRanges::STAT),  Saved(&SavedStatModel::daily, SavedRanges::STAT),
+        Saved(&SavedStatModel::weekly, SavedRanges::STAT)};
+}
 }

@@ -103,6 +103,16 @@ BOOST_DESCRIBE_STRUCT(UserModel, (),
                        rotatedPoliticianShopItem, scalableRotationModels, gameSettings, FinishedContracs,
                        ActiveContracts, MainGameLocalNotifications, EventLocalNotifications, ImportantAnnouncements,
                        UserEventSales, lastIdleBoot, timeAwayBeforePrize, welcomeBackOffer))
+// The levels of the candidate and the politicians are bounded by the content too (ReachableValues), and so are the
+// durations among the timers.
+inline auto SavedRangesOf(const UserModel*)
+{
+    using namespace SavedRanges;
+    return std::tuple{Saved(&UserModel::upgrades, TIME),    Saved(&UserModel::endorsements, COUNT),
+                      Saved(&UserModel::resources, AMOUNT), Saved(&UserModel::bankAccounts, AMOUNT),
+                      Saved(&UserModel::items, COUNT),      Saved(&UserModel::counters, COUNTER),
+                      Saved(&UserModel::timers, TIME),      Saved(&UserModel::pendingPull, PENDING_PULLS)};
+}
 
 // The part of the player data that only the server writes.
 struct UserReadOnlyModel

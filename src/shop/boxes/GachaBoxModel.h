@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/config/SavedRanges.h"
+
 #include "engine/base/OrderedMap.h"
 
 #include <boost/describe/class.hpp>
@@ -21,4 +23,12 @@ struct GachaBoxModel
 BOOST_DESCRIBE_STRUCT(GachaBoxModel, (),
                       (completed, consecutiveCommonPulls, pulledItemsRewardCount, pulledResourcesRewardCount,
                        lastFreePullAdViewedTimestamp, pulledItems))
+inline auto SavedRangesOf(const GachaBoxModel*)
+{
+    return std::tuple{Saved(&GachaBoxModel::consecutiveCommonPulls, SavedRanges::COUNT),
+                      Saved(&GachaBoxModel::pulledItemsRewardCount, SavedRanges::COUNT),
+                      Saved(&GachaBoxModel::pulledResourcesRewardCount, SavedRanges::COUNT),
+                      Saved(&GachaBoxModel::lastFreePullAdViewedTimestamp, SavedRanges::TIME),
+                      Saved(&GachaBoxModel::pulledItems, SavedRanges::COUNT)};
+}
 }

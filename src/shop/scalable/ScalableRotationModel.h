@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/config/SavedRanges.h"
+
 #include <boost/describe/class.hpp>
 
 #include <vector>
@@ -13,4 +15,9 @@ struct ScalableRotationModel
     std::vector<int> close;
 };
 BOOST_DESCRIBE_STRUCT(ScalableRotationModel, (), (open, close))
+inline auto SavedRangesOf(const ScalableRotationModel*)
+{
+    return std::tuple{Saved(&ScalableRotationModel::open, SavedRanges::COUNT),
+                      Saved(&ScalableRotationModel::close, SavedRanges::COUNT)};
+}
 }

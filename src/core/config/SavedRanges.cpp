@@ -1,0 +1,32 @@
+#include "core/config/SavedRanges.h"
+
+#include <fmt/format.h>
+
+namespace landslide
+{
+bool SavedRanges::IsAmount(const BigInteger& amount)
+{
+    return !amount.IsNegative() && IsStatAmount(amount);
+}
+
+// Compared rather than written out, as every save checks every amount.
+bool SavedRanges::IsStatAmount(const BigInteger& amount)
+{
+    static const BigInteger PAST_MOST = BigInteger::ParseOrZero("1" + std::string(MOST_JSON_DIGITS, '0'));
+    return amount < PAST_MOST && amount > -PAST_MOST;
+}
+
+std::string detail::SavedPath::Text() const
+{
+    std::string text = parent ? parent->Text() : "";
+    const std::string_view name = key.empty() ? part : std::string_view(key);
+    if (name.empty())
+        return text;
+    return text.empty() ? std::string(name) : fmt::format("{}.{}", text, name);
+}
+
+void detail::RefuseSaved(const SavedPath& path, const Json& value, std::string_view range)
+{
+    RefuseValue(path.Text(), value, range);
+}
+}
