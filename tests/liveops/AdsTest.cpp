@@ -415,8 +415,7 @@ TEST_F(WelcomeBackTest, AReturnWhileTheOfferStandsLeavesItAsShown)
         else
         {
             Engine::Current().SetPaused(true);
-            Frames(2);
-            Time::ShiftCalendar(16 * 60);
+            Play(16 * 60, 1);
             Engine::Current().SetPaused(false);
             Frames(3);
         }
