@@ -1,6 +1,5 @@
 #include "economy/resources/ResourceManager.h"
 #include "liveops/EventTest.h"
-#include "rules/rewards/RewardHelper.h"
 #include "services/Database.h"
 #include "session/publisher/BrimwellManager.h"
 #include "shop/banks/BankManager.h"
