@@ -393,6 +393,36 @@ TEST_F(InvestmentTest, AWarpNamesWhatItPaysAndWhatWaitsForATap)
     EXPECT_THAT(quote(), HasSubstr("brings in " + dollars(HOUR * 10 + HOUR / 3 * 7) + "."));
 }
 
+// The floor collected by tap fills while the warp's question stands: the answer asks again, with what the warp pays now,
+// and only that answer pays.
+TEST_F(InvestmentTest, AWarpWhoseQuoteChangedWhileItsQuestionStoodAsksAgain)
+{
+    constexpr int HOUR = 3600;
+    const ShopItemConfig& warp = *ShopManager::instance().GetShopItemConfig("TimeWarp1Hour");
+    ResourceManager::instance().SetResource(ResourceType::PREMIUM, 1000);
+    Own(MILL, 1);
+    Own(STALL, 1);
+    ShopManager::instance().PurchaseShopItem(warp, "test");
+    Frames(2);
+    EXPECT_THAT(TextsIn(Find("FancyConfirmDialog")), HasSubstr("another"));
+    Play(4);
+    ASSERT_TRUE(Income(STALL).readyToCollect);
+    const BigInteger held = Income(STALL).pointsToCollect;
+    const BigInteger points = Points();
+    Tap("FancyConfirmDialog/acceptButton");
+    Frames(2);
+    EXPECT_EQ(Points(), points);
+    EXPECT_EQ(ResourceManager::instance().GetResource(ResourceType::PREMIUM), 1000);
+    EXPECT_THAT(TextsIn(Find("FancyConfirmDialog")),
+                HasSubstr("Your full floors hold $" + BigIntegerUtil::Abbreviate(held) + " for your tap"));
+    Play(0.5);
+    Tap("FancyConfirmDialog/acceptButton");
+    Frames(2);
+    EXPECT_GE(Points(), points + HOUR * 10);
+    EXPECT_EQ(Income(STALL).pointsToCollect, held);
+    EXPECT_LT(ResourceManager::instance().GetResource(ResourceType::PREMIUM), 1000);
+}
+
 TEST_F(InvestmentTest, GoldRaisesTheWelcomeBackAndAVideoPaysOnlyOnce)
 {
     IdleManager& idle = IdleManager::instance();

@@ -384,6 +384,35 @@ TEST_P(EventScreens, AKeptSkipQuotesWhatItPays)
     EXPECT_EQ(ResourceManager::instance().GetResource(ResourceType::POINTS) - before, held);
 }
 
+// The floor collected by tap fills while the skip's question stands: the answer asks again, with what the skip pays now.
+TEST_P(EventScreens, ASkipWhoseQuoteChangedWhileItsQuestionStoodAsksAgain)
+{
+    BeginCampaign(2);
+    InvestmentManager& investments = InvestmentManager::instance();
+    const std::string tapped = ATappedFloor();
+    ASSERT_FALSE(tapped.empty());
+    const InvestmentBonusStat& income = *InvestmentManager::GetBonusStat(tapped);
+    UserManager::instance().AddTimeWarps("TimeWarpPack15Minutes", GameMode::UserEvent);
+    Tap("lobbiesNav/button");
+    Play(0.5);
+    ASSERT_FALSE(income.readyToCollect);
+    Tap("TimeWarpPack15MinutesButton");
+    Play(0.5);
+    EXPECT_THAT(TextsIn(Find("FancyConfirmDialog")), HasSubstr("leaves"));
+    const float interval = investments.GetProductionInterval(*investments.investmentConfigsByName.at(tapped), 22);
+    Play(interval + 1);
+    ASSERT_TRUE(income.readyToCollect);
+    const BigInteger held = income.pointsToCollect;
+    Tap("FancyConfirmDialog/acceptButton");
+    Play(0.5);
+    EXPECT_THAT(TextsIn(Find("FancyConfirmDialog")),
+                HasSubstr("your full floors hold <b>$" + BigIntegerUtil::Abbreviate(held) + "</b> for your tap"));
+    Tap("FancyConfirmDialog/acceptButton");
+    Play(0.5);
+    EXPECT_EQ(income.pointsToCollect, held);
+    EXPECT_THAT(TextsIn(Find("FancyAlertDialog")), HasSubstr("hold <b>$" + BigIntegerUtil::Abbreviate(held) + "</b>"));
+}
+
 // A skip that fills a floor collected by tap leaves all its cycles there for one tap, and the marker names them.
 TEST_P(EventScreens, AFloorFilledByASkipNamesWhatItsTapPays)
 {

@@ -183,6 +183,11 @@ TEST_P(ShopScreens, GoldBuysBoosts)
     Look("shop-warp-confirm");
     EXPECT_THAT(TextsIn(Find("FancyConfirmDialog")), testing::HasSubstr("It brings in nothing now, and leaves $"));
     Tap("FancyConfirmDialog/acceptButton");
+    // The floor's short cycle ended while the question stood, and a full floor takes no more: the answer asks again.
+    EXPECT_EQ(Gold(), left + PriceOf("TimeWarp1Day"));
+    EXPECT_THAT(TextsIn(Find("FancyConfirmDialog")), testing::HasSubstr("your full floors hold $"));
+    Play(0.5);
+    Tap("FancyConfirmDialog/acceptButton");
     EXPECT_EQ(Gold(), left);
     EXPECT_FALSE(Find("TimeWarp1Day/buyButton").As<Button>().IsInteractable());
     EXPECT_EQ(TextOf("TimeWarp1Day/timerText").substr(0, 2), "8h");

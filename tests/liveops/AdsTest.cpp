@@ -19,6 +19,7 @@
 #include "session/SessionManager.h"
 #include "session/user/UserManager.h"
 #include "support/GameTest.h"
+#include "ui/shell/DialogGrid.h"
 
 namespace landslide
 {
@@ -397,6 +398,104 @@ TEST_F(WelcomeBackTest, StaysOneOfferAcrossAVisitToTheBackground)
     Play(2);
     EXPECT_FALSE(IsShown("FancyConfirmWelcomeBackDialog"));
     EXPECT_LT(Held("Points"), before + videoBonus + videoBonus / 100);
+}
+
+// Back 16 minutes later while the offer stands, from the background or from a sleep with the game in view: the time
+// since is paid, and the offer on screen stays the one offer, which pays what it says.
+TEST_F(WelcomeBackTest, AReturnWhileTheOfferStandsLeavesItAsShown)
+{
+    const std::string promised = TextOf("FancyConfirmWelcomeBackDialog/watchAdBtnPoints");
+    const WelcomeBackModel kept = *UserManager::instance().Store(&UserModel::welcomeBackOffer);
+    for (const bool asleep : {false, true})
+    {
+        SCOPED_TRACE(asleep ? "asleep" : "in the background");
+        const BigInteger before = Held("Points");
+        if (asleep)
+            Play(16 * 60, 16 * 60);
+        else
+        {
+            Engine::Current().SetPaused(true);
+            Play(16 * 60, 1);
+            Engine::Current().SetPaused(false);
+            Frames(3);
+        }
+        Play(1);
+        EXPECT_GT(Held("Points"), before);
+        EXPECT_EQ(TextOf("FancyConfirmWelcomeBackDialog/watchAdBtnPoints"), promised);
+        EXPECT_EQ(IdleManager::instance().offlineAdBonusPoints, videoBonus);
+        EXPECT_EQ(UserManager::instance().Store(&UserModel::welcomeBackOffer)->points, kept.points);
+    }
+    const BigInteger before = Held("Points");
+    Tap("FancyConfirmWelcomeBackDialog/acceptButton");
+    ASSERT_TRUE(PlayUntil([&] { return Held("Points") >= before + videoBonus; }));
+    Play(2);
+    EXPECT_FALSE(IsShown("FancyConfirmWelcomeBackDialog"));
+    EXPECT_LT(Held("Points"), before + videoBonus + videoBonus / 100);
+}
+
+// Neither the question of Gold turned down, nor the way to the shop for too little Gold, ends the offer: each comes
+// back to it, the shop once the player turns from it, with the Gold bought there; a kill in the shop keeps it too.
+TEST_F(WelcomeBackTest, AnsweringAroundTheGoldComesBackToTheOffer)
+{
+    Tap("FancyConfirmWelcomeBackDialog/cancelButton");
+    Play(0.5);
+    Tap("FancyConfirmDialog/cancelButton");
+    ExpectOfferAgain();
+    ResourceManager::instance().SetResource(ResourceType::PREMIUM, 0);
+    for (const char* back : {"FancyConfirmDialog/cancelButton", "shopNav/button"})
+    {
+        SCOPED_TRACE(back);
+        Play(0.5);
+        Tap("FancyConfirmWelcomeBackDialog/cancelButton");
+        Play(0.5);
+        if (std::string_view(back) == "shopNav/button")
+        {
+            Tap("FancyConfirmDialog/acceptButton");
+            Play(1);
+            EXPECT_EQ(DialogGrid::instance->GetSelectedIndex(), MainPage::SHOP);
+            EXPECT_FALSE(IsShown("FancyConfirmWelcomeBackDialog"));
+            Kill();
+            Launch();
+            ExpectOfferAgain();
+            ResourceManager::instance().SetResource(ResourceType::PREMIUM, 0);
+            Play(0.5);
+            Tap("FancyConfirmWelcomeBackDialog/cancelButton");
+            Play(0.5);
+            Tap("FancyConfirmDialog/acceptButton");
+            Play(1);
+            ResourceManager::instance().SetResource(ResourceType::PREMIUM, 100);
+            Play(1);
+            EXPECT_FALSE(IsShown("FancyConfirmWelcomeBackDialog"));
+            Tap("lobbiesNav/button");
+        }
+        else
+            Tap(back);
+        ExpectOfferAgain();
+    }
+    const BigInteger before = Held("Points");
+    Tap("FancyConfirmWelcomeBackDialog/cancelButton");
+    Play(0.5);
+    Tap("FancyConfirmDialog/acceptButton");
+    EXPECT_GT(Held("Points"), before + videoBonus);
+    EXPECT_LT(Held(), 100);
+}
+
+// The Gold spent on the offer is saved at once: a kill right after it neither gives the Gold back nor offers again.
+TEST_F(WelcomeBackTest, GoldSpentOnTheOfferIsSavedAtOnce)
+{
+    Tap("FancyConfirmWelcomeBackDialog/cancelButton");
+    Play(0.5);
+    Tap("FancyConfirmDialog/acceptButton");
+    const BigInteger paid = Held("Points");
+    const BigInteger gold = Held();
+    ASSERT_LT(gold, 100);
+    PlayUntil([] { return !SessionManager::instance().savingUser(); });
+    Kill();
+    Launch();
+    Play(2);
+    EXPECT_FALSE(IsShown("FancyConfirmWelcomeBackDialog"));
+    EXPECT_EQ(Held(), gold);
+    EXPECT_GE(Held("Points"), paid);
 }
 
 class AdsScreens : public LayoutTest

@@ -402,6 +402,28 @@ TEST_F(TimedPrizeTest, IsPaidTheSameWhetherThePlaceComesBeforeOrAfterTheTimeAway
     }
 }
 
+// The place comes while the game is in the background, after its start's time away was paid, and the game's clock is
+// slow to answer on the return: the prize waits for the replay of the background, so that it runs only from the return
+// and is paid its share of the background as of the time away before it.
+TEST_F(TimedPrizeTest, ComingInTheBackgroundWaitsForTheReplayOfIt)
+{
+    LaunchWithAFloor();
+    const Away away = LeaveUntilThreeHoursAfterTheEnd();
+    LaunchWhileTheBoardIsSilent();
+    constexpr int BACKGROUND = 4 * 60;
+    const BigInteger background = IdleManager::instance().CalculateTimeWarpPoints(BACKGROUND) * 3 / 2;
+    auto& faults = game().services().backend.faults;
+    Engine::Current().SetPaused(true);
+    Frames(2);
+    faults.Release("GetLeaderboardAroundPlayer");
+    Play(BACKGROUND, 1);
+    faults.Delay("ExecuteCloudScript", 10);
+    Engine::Current().SetPaused(false);
+    PlayUntilPaid(away);
+    EXPECT_NEAR(double(IdleManager::instance().GetLastIdleTime()), double(ServerTime()), 5);
+    ExpectNear(Owned("Points") - away.owned, away.expected + background);
+}
+
 // Back from the background more often than the save keeps stretches of time away for, while the board stays silent:
 // the earliest stretch goes, and the save that follows is still written.
 TEST_F(TimedPrizeTest, KeepsTheLatestStretchesOfTimeAwayWhileTheBoardIsSilent)

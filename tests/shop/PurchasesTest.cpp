@@ -31,13 +31,14 @@ public:
         PlayUntil([] { return !purchases().HasPendingPurchase(); });
     }
 
-    // A saved campaign whose store ledger holds `orders` unpaid orders of the purse, the game closed; its Gold before.
-    BigInteger LedgerOfOrders(int orders)
+    // A saved campaign whose store ledger holds `orders` unpaid orders of each bundle, the game closed; its Gold before.
+    BigInteger LedgerOfOrders(int orders, const std::vector<std::string>& bundles = {"purse"})
     {
         LaunchAndSettle();
         Save();
         const BigInteger before = Gold();
-        store().Sell(purchases().GetBundleConfig("purse")->productId());
+        for (const std::string& bundle : bundles)
+            store().Sell(purchases().GetBundleConfig(bundle)->productId());
         Kill();
         Database(DataFolder() / "store.sqlite", "")
             .Run("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
@@ -152,7 +153,9 @@ TEST_F(PurchasesTest, OrdersOfOneProductKilledAfterEachPaymentArePaidOnceEach)
     {
         BeginLaunch();
         start % 2 ? store().faults.LoseReply("ConsumeProduct") : store().faults.Stall("ConsumeProduct");
-        Play(3);
+        // The first order owed is seen to as the game gets ready.
+        ASSERT_TRUE(PlayUntil(&GameManager::IsReady));
+        Play(1);
         EXPECT_LE(Gold(), before + 3 * 70);
         Kill();
     }
@@ -160,6 +163,116 @@ TEST_F(PurchasesTest, OrdersOfOneProductKilledAfterEachPaymentArePaidOnceEach)
     PlayUntil([] { return !purchases().HasUndeliveredPurchase(); });
     EXPECT_EQ(Gold(), before + 3 * 70);
     EXPECT_TRUE(store().OwnedPurchases().empty());
+}
+
+namespace
+{
+// What befalls two starts between a payment and the ledger's record of it, before one start plays it out.
+struct LedgerFailure
+{
+    const char* name;
+    std::function<void(LocalServices&)> arrange;
+    // How long a start plays on after its first payment before it is killed; none plays it out.
+    std::optional<double> killedAfter;
+    // Another program holds the ledger's write lock from the moment the start has read it.
+    bool locked = false;
+};
+
+const LedgerFailure LEDGER_FAILURES[]{
+    {"Nothing", [](LocalServices&) {}, std::nullopt},
+    {"LedgerLocked", [](LocalServices&) {}, std::nullopt, true},
+    {"KilledAtTheGrant", [](LocalServices&) {}, 0},
+    {"KilledBeforeTheSave", [](LocalServices& s) { s.backend.faults.Stall("UpdateUserData"); }, 1},
+    {"SaveFails",
+     [](LocalServices& s) { s.backend.faults.Fail("UpdateUserData", BackendErrorCode::StorageFailure, 100); }, 5},
+    {"SaveAnswerLost", [](LocalServices& s) { s.backend.faults.LoseReply("UpdateUserData", 100); }, 1},
+    {"KilledBeforeConsumption", [](LocalServices& s) { s.store.faults.Stall("ConsumeProduct"); }, 1},
+    {"ConsumptionFails", [](LocalServices& s) { s.store.faults.Fail("ConsumeProduct", "Busy", 100); }, std::nullopt},
+    {"ConsumptionFailsOnce", [](LocalServices& s) { s.store.faults.Fail("ConsumeProduct", "Busy"); }, std::nullopt},
+    {"ConsumptionAnswerLost", [](LocalServices& s) { s.store.faults.LoseReply("ConsumeProduct", 100); }, std::nullopt},
+    {"KilledDuringConsumption", [](LocalServices& s) { s.store.faults.LoseReply("ConsumeProduct", 100); }, 1},
+};
+
+struct Ledger
+{
+    const char* name;
+    // Each bundle, and the Gold that one order of it pays.
+    std::vector<std::pair<std::string, int>> bundles;
+};
+
+const Ledger LEDGERS[]{{"OneProduct", {{"purse", 70}}}, {"TwoProducts", {{"purse", 70}, {"pouch", 25}}}};
+
+class LedgerFailureTest : public PurchasesTest, public testing::WithParamInterface<std::tuple<LedgerFailure, Ledger>>
+{
+public:
+    static constexpr int ORDERS = 3;
+
+    LedgerFailureTest()
+    {
+        EditContent("data/config/iap.json",
+                    [](Json& json)
+                    {
+                        json.at("bundles").as_array().push_back(ParseJson(R"({
+        "name": "pouch", "type": "Consumable", "androidProductId": "t05_pouch", "realMoneyValue": 199,
+        "rewards": [{"type": "Resource", "parameters": {"resourceType": "Premium", "resourceAmount": "25"}}]})"));
+                    });
+    }
+
+    static const LedgerFailure& failure() { return std::get<0>(GetParam()); }
+    static const std::vector<std::pair<std::string, int>>& bundles() { return std::get<1>(GetParam()).bundles; }
+
+    // One start under the failure, which sees to the first order owed as the game gets ready: killed soon after, or
+    // played out. It never pays more than `owed`.
+    void FailingStart(const BigInteger& owed)
+    {
+        BeginLaunch();
+        failure().arrange(game().services());
+        if (!failure().locked)
+            return PlayOut(owed);
+        // Once the game has read what it owes, another program takes the ledger's write lock.
+        ASSERT_TRUE(PlayUntil([] { return IAPManager::existing() && purchases().initialized; }));
+        Database(DataFolder() / "store.sqlite", "").Transaction([&] { PlayOut(owed); });
+    }
+
+    void PlayOut(const BigInteger& owed)
+    {
+        ASSERT_TRUE(PlayUntil(&GameManager::IsReady));
+        if (failure().killedAfter)
+            Play(*failure().killedAfter);
+        else
+            PlayUntil([] { return !purchases().HasUndeliveredPurchase(); }, 600);
+        EXPECT_LE(Gold(), owed);
+        Kill();
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(, LedgerFailureTest,
+                         testing::Combine(testing::ValuesIn(LEDGER_FAILURES), testing::ValuesIn(LEDGERS)),
+                         [](const auto& info)
+                         { return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name; });
+}
+
+// Whatever fails between a payment and the ledger, each order is paid once, by its own signature, across relaunches.
+TEST_P(LedgerFailureTest, EachOrderIsPaidOnce)
+{
+    AllowError("ConsumeFailure");
+    AllowError("UpdateUserData");
+    std::vector<std::string> names;
+    int owed = 0;
+    for (const auto& [bundle, gold] : bundles())
+    {
+        names.push_back(bundle);
+        owed += ORDERS * gold;
+    }
+    const BigInteger before = LedgerOfOrders(ORDERS, names);
+    for (int start = 0; start < 2; ++start)
+        FailingStart(before + owed);
+    Launch();
+    PlayUntil([] { return !purchases().HasUndeliveredPurchase(); }, 600);
+    EXPECT_EQ(Gold(), before + owed);
+    EXPECT_TRUE(store().OwnedPurchases().empty());
+    for (const std::string& bundle : names)
+        EXPECT_EQ(purchases().GetBundlePurchaseCounter(*purchases().GetBundleConfig(bundle)), ORDERS) << bundle;
 }
 
 TEST_F(PurchasesTest, AnOwedProductThatNobodySellsFailsAndStaysOwed)

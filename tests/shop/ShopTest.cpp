@@ -17,6 +17,7 @@
 #include "shop/views/ShopDialog.h"
 #include "support/GameTest.h"
 #include "ui/dialogs/DialogManager.h"
+#include "ui/shell/DialogGrid.h"
 
 #include <set>
 
@@ -64,6 +65,30 @@ public:
         ResourceManager::instance().SetResource(ResourceType::PREMIUM, 1000);
     }
 };
+}
+
+// Turned to before its page is built, in the first moments of a start, the shop follows the Gold held as one built first
+// does.
+TEST_F(ShopTest, APageTurnedToBeforeItIsBuiltFollowsTheGoldHeld)
+{
+    LaunchPastOpening();
+    const auto built = [](int page)
+    {
+        return DialogGrid::instance && DialogGrid::instance->gridLayoutGroup->ChildCount() > page &&
+               DialogGrid::instance->gridLayoutGroup->GetChild(page)->GetComponentInChildren<BaseDialog>();
+    };
+    GameManager::instance().StartTask(GameManager::instance().SoftRestart(false));
+    ASSERT_TRUE(PlayUntil([&] { return !built(MainPage::SHOP); }));
+    ASSERT_TRUE(PlayUntil([&] { return built(MainPage::LOBBIES); }, 120));
+    ASSERT_FALSE(built(MainPage::SHOP));
+    DialogGrid::instance->ShowIndex(MainPage::SHOP);
+    ASSERT_TRUE(PlayUntil([&] { return GameManager::IsReady() && built(MainPage::SHOP); }, 120));
+    ASSERT_EQ(DialogGrid::instance->GetSelectedIndex(), MainPage::SHOP);
+    const auto dimmed = [&] { return Find("TalentScout/buyButton").Get<bool>("dimmed"); };
+    ResourceManager::instance().SetResource(ResourceType::PREMIUM, 0);
+    EXPECT_TRUE(PlayUntil(dimmed, 2 * ShopDialog::REFRESH_INTERVAL));
+    ResourceManager::instance().SetResource(ResourceType::PREMIUM, 1000);
+    EXPECT_TRUE(PlayUntil([&] { return !dimmed(); }, 2 * ShopDialog::REFRESH_INTERVAL));
 }
 
 TEST_F(ShopTest, SalesAndSpellsLowerThePriceWhileTheyLast)

@@ -72,6 +72,9 @@ Task IdleManager::Initialize()
 void IdleManager::ClearRunState()
 {
     paused = false;
+    // The campaign keeps the offer; the next replay makes it again.
+    m_standingOffer = {};
+    m_shopReturn.Stop();
 }
 
 void IdleManager::Pause()

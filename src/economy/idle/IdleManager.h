@@ -77,6 +77,8 @@ public:
 
     void OfferWelcomeBackBonus(const BigInteger& total, int seconds, const BigInteger& adPercent,
                                const BigInteger& goldPercent);
+    // The welcome back offers more and is not yet answered: on screen, or away for a video or a visit to the shop.
+    bool IsWelcomeBackStanding() const { return bool(m_standingOffer); }
     void TriggerOfflineAdBonusFlow();
     void TriggerBuyMultiplierWithGoldFlow();
     void ProcessOfflineAdBonus();
@@ -104,12 +106,18 @@ private:
     WelcomeBackModel TakeKeptWelcomeBack();
     static WelcomeBackModel* KeptWelcomeBack();
     void BuyOfflineGoldBonus();
+    void OfferStandingWelcomeBackAgain();
+    void EndWelcomeBack();
+    void OnShopDetour(bool wentToShop);
+    Task OfferAgainOnReturnFromShop();
     void AnnounceTimeWarp(const BigInteger& total, int seconds) const;
 
     // Once a launch is enough.
     bool m_toldOfSlowClock = false;
-    // The welcome back's offer, made again after a video that did not pay.
-    std::function<void()> m_welcomeBackAgain;
+    // The welcome back's offer while it stands unanswered, which makes it again as it was: after a video that did not
+    // pay, a question of Gold turned down, or a visit to the shop.
+    std::function<void()> m_standingOffer;
+    TaskHandle m_shopReturn;
     // The offer kept in the save is an earlier run's until the first welcome back of this one: after it, the offer kept
     // is the one on screen.
     bool m_keptOfferDue = false;

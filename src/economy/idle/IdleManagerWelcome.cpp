@@ -17,6 +17,8 @@
 #include "session/user/UserManager.h"
 #include "shop/sales/GameSalesManager.h"
 #include "ui/dialogs/DialogHelper.h"
+#include "ui/dialogs/DialogManager.h"
+#include "ui/shell/DialogGrid.h"
 
 namespace landslide
 {
@@ -79,9 +81,12 @@ void IdleManager::TellOfSlowDeviceClock()
 }
 
 // An offer that an earlier run kept is made again with this time away's earnings, as one welcome back; a plain one
-// ends it.
+// ends it. While an offer stands, as over a visit to the background, the time away since is paid and the offer stays as
+// it was shown: it pays what it said.
 void IdleManager::GreetPlayer(BigInteger total, int seconds)
 {
+    if (IsWelcomeBackStanding())
+        return;
     if (const WelcomeBackModel kept = TakeKeptWelcomeBack(); kept.points > 0)
     {
         total += kept.points;
@@ -126,7 +131,7 @@ void IdleManager::OfferWelcomeBackBonus(const BigInteger& total, int seconds, co
 {
     if (WelcomeBackModel* kept = KeptWelcomeBack())
         *kept = {total, std::max(seconds, 0)};
-    m_welcomeBackAgain = [this, total, seconds, adPercent, goldPercent]
+    m_standingOffer = [this, total, seconds, adPercent, goldPercent]
     { OfferWelcomeBackBonus(total, seconds, adPercent, goldPercent); };
     offlineAdBonusPoints = total * adPercent / 100;
     offlineGoldBonusPoints = total * goldPercent / 100;
@@ -148,6 +153,7 @@ void IdleManager::OfferWelcomeBackBonus(const BigInteger& total, int seconds, co
     options.watchAdPointsAmount = "$" + BigIntegerUtil::Abbreviate(total + offlineAdBonusPoints);
     options.buyWithGoldPointsAmount = "$" + BigIntegerUtil::Abbreviate(total + offlineGoldBonusPoints);
     options.hasEnoughGold = CanPayGold;
+    options.shopDetourCallback = {this, &IdleManager::OnShopDetour};
     options.isInitialized = true;
     DialogHelper::DisplayFancyWelcomeBack(options);
 }
@@ -159,8 +165,8 @@ void IdleManager::TriggerOfflineAdBonusFlow()
                                                         {
                                                             if (rewarded)
                                                                 ProcessOfflineAdBonus();
-                                                            else if (m_welcomeBackAgain)
-                                                                std::exchange(m_welcomeBackAgain, {})();
+                                                            else
+                                                                OfferStandingWelcomeBackAgain();
                                                         }});
     UserEventSalesManager::instance().TryShowDialogAutomatically();
 }
@@ -168,9 +174,9 @@ void IdleManager::TriggerOfflineAdBonusFlow()
 void IdleManager::ProcessOfflineAdBonus()
 {
     const BigInteger bonus = std::exchange(offlineAdBonusPoints, 0);
+    EndWelcomeBack();
     if (bonus <= 0)
         return;
-    ForgetWelcomeBack();
     ResourceManager::instance().ModifyResource(ResourceType::POINTS, bonus);
     DialogHelper::DisplayFancyAlert(
         NarratorState::idle, Localize("welcome_back_ad_bonus_applied", {{"points", BigIntegerUtil::Abbreviate(bonus)}}),
@@ -185,25 +191,61 @@ void IdleManager::TriggerBuyMultiplierWithGoldFlow()
         .acceptButtonIconSprite = SpriteManager::instance().GetSprite("Premium_icon"),
         .acceptButtonText = GoldPrice().ToString(),
         .acceptButtonCallback = {this, &IdleManager::BuyOfflineGoldBonus},
-        .cancelButtonCallback = {this, &IdleManager::OnProcessOfflineComplete},
+        .cancelButtonCallback = {this, &IdleManager::OfferStandingWelcomeBackAgain},
+        .closeButtonCallback = {this, &IdleManager::OfferStandingWelcomeBackAgain},
     });
 }
 
+// Gold spent since the question was asked leaves the offer as it stood.
 void IdleManager::BuyOfflineGoldBonus()
 {
     if (!CanPayGold())
-        return;
-    ForgetWelcomeBack();
+        return OfferStandingWelcomeBackAgain();
+    EndWelcomeBack();
     ResourceManager::instance().ModifyResource(ResourceType::PREMIUM, -GoldPrice());
     ResourceManager::instance().ModifyResource(ResourceType::POINTS, offlineGoldBonusPoints);
     // Gold is spent: the purchase is written at once, as a video's reward is.
     SessionManager::instance().SaveUserImmediately();
 }
 
+void IdleManager::OfferStandingWelcomeBackAgain()
+{
+    if (const std::function<void()> again = m_standingOffer)
+        again();
+}
+
+void IdleManager::EndWelcomeBack()
+{
+    m_standingOffer = {};
+    m_shopReturn.Stop();
+    ForgetWelcomeBack();
+}
+
+// Too little Gold leads to the shop, and the offer waits meanwhile: turned back, or back from the shop, the player finds
+// it as it was, with the Gold bought there.
+void IdleManager::OnShopDetour(bool wentToShop)
+{
+    if (!wentToShop)
+        return OfferStandingWelcomeBackAgain();
+    m_shopReturn.Stop();
+    m_shopReturn = StartTask(OfferAgainOnReturnFromShop());
+}
+
+Task IdleManager::OfferAgainOnReturnFromShop()
+{
+    co_await Until(
+        []
+        {
+            const bool inShop = DialogGrid::instance && DialogGrid::instance->GetSelectedIndex() == MainPage::SHOP;
+            return !inShop && !DialogManager::instance().HasActivePopup();
+        });
+    OfferStandingWelcomeBackAgain();
+}
+
 void IdleManager::OnProcessOfflineComplete()
 {
     Log::Info("On Process offline ");
-    ForgetWelcomeBack();
+    EndWelcomeBack();
     GrantHelper::TryGrantUser();
     if (UserEventSalesManager::instance().TryShowDialogAutomatically())
         return;

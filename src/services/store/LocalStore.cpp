@@ -52,6 +52,16 @@ StorePurchase LocalStore::Consume(const std::string& productId)
     return *purchase;
 }
 
+StorePurchase LocalStore::ConsumeOrder(const std::string& signature)
+{
+    const std::vector<Database::Row> consumed = ledger().Run(
+        "DELETE FROM orders WHERE number || '-' || nonce = ? RETURNING product, number || '-' || nonce, record",
+        {signature});
+    if (consumed.empty())
+        throw std::runtime_error("Item not owned");
+    return {consumed[0][0], consumed[0][1], consumed[0][2]};
+}
+
 std::optional<StoreProduct> LocalStore::FindProduct(const std::string& productId) const
 {
     const std::vector<StoreProduct> products = catalogue();
@@ -116,9 +126,9 @@ void LocalStore::FailPurchase(std::string reason)
     m_courier.Post([this, reason] { purchaseFailed(reason); });
 }
 
-void LocalStore::ConsumeProduct(std::string productId)
+void LocalStore::ConsumeProduct(std::string, std::string signature)
 {
     Serve("ConsumeProduct", consumePurchaseFailed,
-          [=, this] { return [this, purchase = Consume(productId)] { consumePurchaseSucceeded(purchase); }; });
+          [=, this] { return [this, purchase = ConsumeOrder(signature)] { consumePurchaseSucceeded(purchase); }; });
 }
 }

@@ -20,12 +20,15 @@ public:
     void StartBilling() override;
     void QueryInventory(std::vector<std::string> productIds) override;
     void PurchaseProduct(std::string productId, std::string developerPayload) override;
-    void ConsumeProduct(std::string productId) override;
+    void ConsumeProduct(std::string productId, std::string signature) override;
 
     // These read and write the ledger at once, and throw when they cannot.
     std::vector<StorePurchase> OwnedPurchases();
     StorePurchase Sell(const std::string& productId, const std::string& developerPayload = "");
+    // The earliest order of the product, for the portal, which names only the product.
     StorePurchase Consume(const std::string& productId);
+    // The order that the signature names, and no other.
+    StorePurchase ConsumeOrder(const std::string& signature);
 
     // What is for sale. The application says, as a publisher would in a store's console.
     std::function<std::vector<StoreProduct>()> catalogue = [] { return std::vector<StoreProduct>(); };

@@ -34,7 +34,8 @@ public:
     virtual void StartBilling() = 0;
     virtual void QueryInventory(std::vector<std::string> productIds) = 0;
     virtual void PurchaseProduct(std::string productId, std::string developerPayload) = 0;
-    virtual void ConsumeProduct(std::string productId) = 0;
+    // Consumes that one purchase, which its signature names: the store may hold several of one product.
+    virtual void ConsumeProduct(std::string productId, std::string signature) = 0;
 
     Signal<> billingSupported;
     Signal<const std::string&> billingNotSupported;

@@ -96,8 +96,10 @@ private:
     void Index();
     Items Select(const std::function<bool(const ShopItemConfig&)>& wanted) const;
     void Refuse(const ShopItemConfig& item, std::string_view reason);
+    // A quote that changed while its question stood is asked again, with the guard of a question that follows another.
     void ConfirmResourcePurchase(const ShopItemConfig& item, const std::string& details, const std::string& origin,
-                                 const PurchaseCallback& callback, const std::string& bought = {});
+                                 const PurchaseCallback& callback, const std::string& bought = {},
+                                 bool askedAgain = false);
     void GrantRewards(const ShopItemConfig& item) const;
 };
 }

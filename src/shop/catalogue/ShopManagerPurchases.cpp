@@ -213,14 +213,22 @@ void ShopManager::PurchaseAnother(const ShopItemConfig& item, const std::string&
     ConfirmResourcePurchase(item, Details(item), origin, callback, bought);
 }
 
+// What a warp pays depends on the floors, which may fill while the question stands: the answer pays what it was told.
 void ShopManager::ConfirmResourcePurchase(const ShopItemConfig& item, const std::string& details,
                                           const std::string& origin, const PurchaseCallback& callback,
-                                          const std::string& bought)
+                                          const std::string& bought, bool askedAgain)
 {
     if (item.purchaseType != ShopItemPurchaseType::Resource)
         return Refuse(item, "Invalid item");
     const BigInteger price = item.GetCurrentResourceCost();
-    const Callback<> pay{this, [=, this, &item] { OnPurchaseWithResourceConfirm(item, origin, callback); }};
+    const std::string quoted = Details(item);
+    const Callback<> pay{this, [=, this, &item]
+                         {
+                             if (const std::string now = Details(item); now != quoted)
+                                 return ConfirmResourcePurchase(item, details == quoted ? now : details, origin,
+                                                                callback, bought, true);
+                             OnPurchaseWithResourceConfirm(item, origin, callback);
+                         }};
     if (price.IsZero())
         return pay();
     const Replacements values{{"shopItemName", Localize("ShopItemName_" + item.name)},
@@ -228,7 +236,7 @@ void ShopManager::ConfirmResourcePurchase(const ShopItemConfig& item, const std:
                               {"resourceCost", price.ToString()},
                               {"details", details}};
     ConfirmDialog::Options options = PriceQuestion(PurchaseQuestion(values, bought), item, price, pay);
-    options.answersAfter = bought.empty() ? 0 : ANOTHER_PURCHASE_GUARD;
+    options.answersAfter = bought.empty() && !askedAgain ? 0 : ANOTHER_PURCHASE_GUARD;
     options.cancelButtonCallback =
         options.touchedOutsideCallback = {this, [this, &item] { onPurchaseReleased(item.name); }};
     if (!DialogHelper::DisplayFancyConfirm(options))

@@ -14,6 +14,9 @@
 #include "ui/dialogs/DialogHelper.h"
 #include "ui/shell/PointsPanel.h"
 
+#include <fmt/ranges.h>
+#include <ranges>
+
 namespace landslide
 {
 namespace
@@ -24,16 +27,47 @@ TrackedBundle Tracked(const IAPBundleConfig& bundle)
             RewardHelper::GetAllResourceRewardAmounts(bundle.rewards)};
 }
 
-// The store holds one purchase of a product at a time, so the last signature granted is all there is to remember.
+// The store may hold several purchases of one product, each owed once: the tag lists the signatures of those granted
+// and not yet seen consumed, apart by spaces, which no signature holds. A tag of one signature is a list of one.
 std::string GrantTag(const IAPPurchase& purchase)
 {
     return "IAPGranted_" + purchase.productId;
 }
 
+std::vector<std::string> GrantedSignatures(const IAPPurchase& purchase)
+{
+    std::vector<std::string> granted;
+    for (const auto part :
+         std::views::split(UserManager::instance().GetTag(GrantTag(purchase), "", GameMode::Default), ' '))
+        if (!part.empty())
+            granted.emplace_back(part.begin(), part.end());
+    return granted;
+}
+
+void SetGrantedSignatures(const IAPPurchase& purchase, const std::vector<std::string>& granted)
+{
+    UserManager::instance().SetTag(GrantTag(purchase), fmt::format("{}", fmt::join(granted, " ")), GameMode::Default);
+}
+
 bool WasGranted(const IAPPurchase& purchase)
 {
-    const std::string granted = UserManager::instance().GetTag(GrantTag(purchase), "", GameMode::Default);
-    return !granted.empty() && granted == purchase.validationCode;
+    return !purchase.validationCode.empty() &&
+           std::ranges::count(GrantedSignatures(purchase), purchase.validationCode) > 0;
+}
+
+void RecordGrant(const IAPPurchase& purchase)
+{
+    std::vector<std::string> granted = GrantedSignatures(purchase);
+    granted.push_back(purchase.validationCode);
+    SetGrantedSignatures(purchase, granted);
+}
+
+// A consumed purchase is never reported again, so its signature need not be kept; the next save drops it.
+void ForgetGrant(const IAPPurchase& purchase)
+{
+    std::vector<std::string> granted = GrantedSignatures(purchase);
+    if (std::erase(granted, purchase.validationCode) > 0)
+        SetGrantedSignatures(purchase, granted);
 }
 
 bool IsSoldInSomeMode(std::string_view productId)
@@ -145,7 +179,7 @@ void IAPManager::GrantAndSave(const IAPBundleConfig& bundle)
 {
     EconomyAnalyticsEvent record("IAP", bundle.name);
     const IAPPurchase& purchase = *m_pendingPurchase;
-    UserManager::instance().SetTag(GrantTag(purchase), purchase.validationCode, GameMode::Default);
+    RecordGrant(purchase);
     RewardHelper::ApplyRewards(bundle.rewards);
     // Only the Gold that the bundle names: the Gold in a box shows in the box's own reveal.
     if (PointsPanel::instance)
@@ -183,12 +217,13 @@ void IAPManager::OnProvisionFailure()
 void IAPManager::Consume()
 {
     m_consuming = true;
-    IAPPlatformManager::instance().ConsumeProduct(m_pendingPurchase->productId, {this, &IAPManager::OnConsumeSuccess},
+    IAPPlatformManager::instance().ConsumeProduct(*m_pendingPurchase, {this, &IAPManager::OnConsumeSuccess},
                                                   {this, &IAPManager::OnConsumeFailure});
 }
 
 void IAPManager::OnConsumeSuccess()
 {
+    ForgetGrant(*m_pendingPurchase);
     if (m_pendingProvisionInProgress)
         DialogHelper::DisplayAlert("PurchasesProcessed");
     OnPurchaseComplete();

@@ -67,10 +67,10 @@ void IAPPlatformManager::PurchaseProduct(const IAPBundleConfig& bundle,
         m_purchase.Fail("Unsupported type, purchase aborted: " + EnumName(bundle.type));
 }
 
-void IAPPlatformManager::ConsumeProduct(std::string productId, Callback<> onSuccess, FailureCallback onFailure)
+void IAPPlatformManager::ConsumeProduct(const IAPPurchase& purchase, Callback<> onSuccess, FailureCallback onFailure)
 {
     if (m_consume.Begin({onSuccess, onFailure}, "Another consumption is pending."))
-        Store::Current().ConsumeProduct(std::move(productId));
+        Store::Current().ConsumeProduct(purchase.productId, purchase.validationCode);
 }
 
 std::deque<IAPPurchase> IAPPlatformManager::GetUnprovisionedPurchases() const

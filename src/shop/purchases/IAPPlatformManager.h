@@ -26,7 +26,7 @@ public:
     // Success gives the signature and the purchase data.
     void PurchaseProduct(const IAPBundleConfig& bundle, Callback<const std::string&, const std::string&> onSuccess,
                          FailureCallback onFailure);
-    void ConsumeProduct(std::string productId, Callback<> onSuccess, FailureCallback onFailure);
+    void ConsumeProduct(const IAPPurchase& purchase, Callback<> onSuccess, FailureCallback onFailure);
     // As of the last inventory.
     std::deque<IAPPurchase> GetUnprovisionedPurchases() const;
 

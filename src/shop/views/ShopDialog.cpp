@@ -38,6 +38,8 @@ Task ShopDialog::Populate()
     NewPopulateShopItems();
     RefreshShopContent();
     IAPManager::instance().onBundlesActivated.Add(this, &ShopDialog::RefreshShopContent);
+    // The player may have turned to the shop before it was built: it follows the page that shows now.
+    m_lockRefresh = !DialogGrid::instance || DialogGrid::instance->GetSelectedIndex() != MainPage::SHOP;
     co_await NextFrame();
 }
 

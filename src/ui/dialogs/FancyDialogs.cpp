@@ -143,11 +143,30 @@ void FancyConfirmWelcomeBackDialog::OnCancelButtonClick()
 
 void FancyConfirmWelcomeBackDialog::DisplayShopOption()
 {
-    ConfirmDialog::OnCloseButtonClick();
+    const Callback<bool> detour = descriptionsOptions.shopDetourCallback;
+    if (!detour)
+    {
+        ConfirmDialog::OnCloseButtonClick();
+        shopDialog = DialogHelper::DisplayFancyConfirm({.messageText = Localize(CONFIRMATIONDIALOG_TEXT),
+                                                        .acceptButtonText = Localize(CONFIRMATIONDIALOG_ACCEPT),
+                                                        .acceptButtonCallback = &GoToShop,
+                                                        .cancelButtonText = Localize(CONFIRMATIONDIALOG_CANCEL),
+                                                        .forceClose = true});
+        return;
+    }
+    Close();
+    const auto turnBack = Callback<>::Unowned([detour] { detour(false); });
     shopDialog = DialogHelper::DisplayFancyConfirm({.messageText = Localize(CONFIRMATIONDIALOG_TEXT),
                                                     .acceptButtonText = Localize(CONFIRMATIONDIALOG_ACCEPT),
-                                                    .acceptButtonCallback = &GoToShop,
+                                                    .acceptButtonCallback = Callback<>::Unowned(
+                                                        [detour]
+                                                        {
+                                                            GoToShop();
+                                                            detour(true);
+                                                        }),
                                                     .cancelButtonText = Localize(CONFIRMATIONDIALOG_CANCEL),
+                                                    .cancelButtonCallback = turnBack,
+                                                    .closeButtonCallback = turnBack,
                                                     .forceClose = true});
 }
 

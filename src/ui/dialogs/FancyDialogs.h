@@ -81,6 +81,9 @@ public:
         bool isInitialized = false;
         // Asked at every frame and at the tap: Gold may arrive or go while the offer stands.
         std::function<bool()> hasEnoughGold = {};
+        // When set, the way to the shop leaves the offer standing: the dialog closes without its close callback, and
+        // this is told whether the player went to the shop (true) or turned back.
+        Callback<bool> shopDetourCallback = {};
     };
 
     void Populate(const OptionsWithButtonDescription& parameterOptions, NarratorState newState);

@@ -18,6 +18,12 @@
 
 namespace landslide
 {
+namespace
+{
+// Longer than the gap between the two taps of a double tap.
+constexpr float ANSWER_GUARD = 0.4f;
+}
+
 void TimeWarpPackButton::Bind(Binder& binder)
 {
     BIND_PARTS(binder, m_button, m_circle, m_costLabel, m_amountLabel, m_buttonImg, m_periodLabel);
@@ -75,7 +81,7 @@ void TimeWarpPackButton::OnClick()
         TryPurchasePack(false);
 }
 
-void TimeWarpPackButton::TryToUseWarpPack()
+std::string TimeWarpPackButton::Quote() const
 {
     const IdleManager& idle = IdleManager::instance();
     const int period = m_pack->period;
@@ -83,10 +89,21 @@ void TimeWarpPackButton::TryToUseWarpPack()
                               {"points", BigIntegerUtil::Abbreviate(idle.CalculateUnattendedPoints(period))},
                               {"waiting", BigIntegerUtil::Abbreviate(idle.CalculatePointsLeftForTap(period))},
                               {"held", BigIntegerUtil::Abbreviate(idle.PointsWaitingForTap())}};
-    const std::string key = "ConfirmMessage_UseTimeWarpFromPack" + idle.TimeWarpQuoteKind(period);
-    const auto use = [this]
-    { InvestmentSpeedBoostManager::ExecuteTimeWarp(m_pack, {this, &TimeWarpPackButton::OnTimeWarpExecuted}); };
-    DialogHelper::DisplayFancyConfirm({.messageText = Localize(key, values), .acceptButtonCallback = {this, use}});
+    return Localize("ConfirmMessage_UseTimeWarpFromPack" + idle.TimeWarpQuoteKind(period), values);
+}
+
+// A floor that fills while the question stands changes what the skip pays: the changed quote is asked again, so that
+// the answer pays what it was told.
+void TimeWarpPackButton::TryToUseWarpPack(bool askedAgain)
+{
+    const auto use = [this, quoted = Quote()]
+    {
+        if (Quote() != quoted)
+            return TryToUseWarpPack(true);
+        InvestmentSpeedBoostManager::ExecuteTimeWarp(m_pack, {this, &TimeWarpPackButton::OnTimeWarpExecuted});
+    };
+    DialogHelper::DisplayFancyConfirm(
+        {.messageText = Quote(), .acceptButtonCallback = {this, use}, .answersAfter = askedAgain ? ANSWER_GUARD : 0});
 }
 
 void TimeWarpPackButton::OnTimeWarpExecuted(bool success) const

@@ -23,7 +23,8 @@ private:
     void Update() override { ShowReach(); }
     void ShowReach() const;
     int Owned() const;
-    void TryToUseWarpPack();
+    void TryToUseWarpPack(bool askedAgain = false);
+    std::string Quote() const;
     void OnTimeWarpExecuted(bool success) const;
     void TryPurchasePack(bool afterPurchase);
     std::string DescribeStock() const;
