@@ -72,7 +72,7 @@ WholeNumber WholeNumber::Read(std::string_view text, std::size_t mostDigits)
     if (written.digits.empty())
         return IsDigits(text) ? WholeNumber{"0", ""} : WholeNumber{"", "is not written in digits alone"};
     if (written.negative)
-        return {"", "is negative"};
+        return {"", std::string(NEGATIVE)};
     if (written.exponent < 0)
         return {"", "is not a whole number"};
     if (static_cast<std::int64_t>(written.digits.size()) + written.exponent > static_cast<std::int64_t>(mostDigits))

@@ -11,6 +11,8 @@ namespace landslide
 // each reader of numbers has its own idea of "1e3", "25.0" or "+5".
 struct WholeNumber
 {
+    static constexpr std::string_view NEGATIVE = "is negative";
+
     // Digits alone, without leading zeros ("0" for zero); empty when refused.
     std::string digits;
     // Empty when the text holds a whole number of digits alone within the range: "is too large", "is negative"...
