@@ -147,7 +147,9 @@ void LeaderboardManager::KeepOwedOnDevice() const
     boost::json::object scores;
     for (const auto* updates : {&m_traffic.pendingStatisticUpdates, &m_traffic.statisticUpdateQueue})
         for (const StatisticUpdate& update : *updates)
-            scores[update.StatisticName] = update.Value;
+            // What the next launch would refuse is not written.
+            if (update.Value >= 0)
+                scores[update.StatisticName] = update.Value;
     if (!scores.empty() && !m_traffic.scorer.empty())
         LocalStorage::Set(OwedKey(m_traffic.scorer), FormatJson(scores));
 }
