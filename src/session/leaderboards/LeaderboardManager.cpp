@@ -203,7 +203,8 @@ void LeaderboardManager::KeepOnlyReadable(const std::string& key, const boost::j
 
 void LeaderboardManager::RegisterBoards(BoardNames names)
 {
-    BoardNamers().push_back(names);
+    if (std::ranges::find(BoardNamers(), names) == BoardNamers().end())
+        BoardNamers().push_back(names);
 }
 
 bool LeaderboardManager::HasWaited(std::int64_t since, int LeaderboardConfig::* period) const
