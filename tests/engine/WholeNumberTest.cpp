@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace landslide
 {
 namespace
@@ -54,6 +56,34 @@ TEST(WholeNumbers, AnAmountIsBoundByItsDigits)
     EXPECT_EQ(WholeNumber::Read("1e3", 3).fault, "is too large");
     EXPECT_EQ(WholeNumber::Read("1e2", 3).fault, "is not written in digits alone");
     EXPECT_EQ(WholeNumber::Read(std::string(300, '9'), 300).digits, std::string(300, '9'));
+}
+}
+}
+
+namespace landslide
+{
+namespace
+{
+// Over many generated texts: a text is read exactly when it is digits alone of a value within the range, and then as
+// that value; a refusal always says why.
+TEST(WholeNumbers, OnlyDigitsWithinTheRangeAreEverRead)
+{
+    std::mt19937 random(48);
+    constexpr std::string_view ALPHABET = "0000123456789+-.eE x";
+    constexpr std::int64_t MOST = 1'000'000;
+    for (int trial = 0; trial < 20'000; ++trial)
+    {
+        std::string text;
+        for (int length = static_cast<int>(random() % 9); length > 0; --length)
+            text += ALPHABET[random() % ALPHABET.size()];
+        const WholeNumber number = WholeNumber::Read(text, 1, MOST);
+        const bool digits = !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+        const bool inRange = digits && std::stoll(text) >= 1 && std::stoll(text) <= MOST;
+        EXPECT_EQ(number.IsRead(), inRange) << text;
+        EXPECT_NE(number.IsRead(), !number.fault.empty()) << text;
+        if (inRange)
+            EXPECT_EQ(number.Value(), std::stoll(text)) << text;
+    }
 }
 }
 }
