@@ -380,6 +380,12 @@ TEST_F(InboxTest, AGiftIsListedOnlyWhenItsNumbersArePaidWhole)
             "parameters": {{"resourceType": "Premium", "resourceAmount": "{}"}}}}]}})",
                            amount);
     };
+    const auto surprise = [](std::string_view name, std::string_view pulls)
+    {
+        return fmt::format(R"({{"type": "AdminItem", "rewards": [{{"type": "SurpriseBoxPull",
+            "parameters": {{"boxName": "{}", "pullAmount": {}}}}}]}})",
+                           name, pulls);
+    };
     const std::string unlimited = "politician_box_common";
     const std::vector<std::pair<std::string, std::string>> refused{
         {box(unlimited, R"("0")"), R"(the count "0" is too small: 1 at least)"},
@@ -393,6 +399,9 @@ TEST_F(InboxTest, AGiftIsListedOnlyWhenItsNumbersArePaidWhole)
         {box("no_such_box", ""), "there is no box no_such_box"},
         {box("founders_box", R"("75")"), R"(the count "75" is too large: 74 at most)"},
         {box("priced_box", "1"), "the pulls of the box priced_box cost more than the player has"},
+        {surprise("free_daily_box", R"("abc")"), R"(the pullAmount "abc" is not a number)"},
+        {surprise("free_daily_box", "0"), "the pullAmount 0 is too small: 1 at least"},
+        {surprise("no_such_box", "1"), "there is no box no_such_box"},
         {gold("2+5e0"), R"(the resourceAmount "2+5e0" is not a number)"},
         {gold("-"), R"(the resourceAmount "-" is not a number)"},
         {gold(""), R"(the resourceAmount "" is not a number)"},
@@ -407,9 +416,11 @@ TEST_F(InboxTest, AGiftIsListedOnlyWhenItsNumbersArePaidWhole)
     for (std::size_t i = 0; i < refused.size(); ++i)
         items += fmt::format(R"("{}": {}, )", 100 + i, refused[i].first);
     LaunchWith(items + R"("300": )" + box(unlimited, "") + R"(, "301": )" + box(unlimited, R"("1000")") +
-               R"(, "302": )" + box("founders_box", "1") + R"(, "303": )" + gold("0025"));
-    EXPECT_THAT(*inbox().GetInboxItems(), testing::ElementsAre(testing::Key("300"), testing::Key("301"),
-                                                               testing::Key("302"), testing::Key("303")));
+               R"(, "302": )" + box("founders_box", "1") + R"(, "303": )" + gold("0025") + R"(, "304": )" +
+               surprise("free_daily_box", "3"));
+    EXPECT_THAT(*inbox().GetInboxItems(),
+                testing::ElementsAre(testing::Key("300"), testing::Key("301"), testing::Key("302"), testing::Key("303"),
+                                     testing::Key("304")));
     for (std::size_t i = 0; i < refused.size(); ++i)
         EXPECT_EQ(CountLogged(fmt::format("The inbox item {} stays unclaimed: {}", 100 + i, refused[i].second)), 1)
             << refused[i].first;
