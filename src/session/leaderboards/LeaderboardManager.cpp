@@ -185,9 +185,9 @@ void LeaderboardManager::TakeOwedFromDevice()
     }
     if (unknown > 0)
         Log::Warning("{} scores kept for boards that the game does not have are dropped", unknown);
+    // The queue was emptied for this player, and the names are one each: nothing queued need be sought.
     for (const auto& [name, value] : readable)
-        Enqueue(m_traffic.statisticUpdateQueue, StatisticUpdate{std::string(name), static_cast<int>(value.as_int64())},
-                &StatisticUpdate::StatisticName);
+        m_traffic.statisticUpdateQueue.push_back({std::string(name), static_cast<int>(value.as_int64())});
     if (readable.size() < owed.size())
         KeepOnlyReadable(key, readable);
 }
