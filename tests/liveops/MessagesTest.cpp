@@ -431,6 +431,18 @@ TEST_F(InboxTest, AGiftIsListedOnlyWhenItsNumbersArePaidWhole)
         EXPECT_THAT(StoredData().at("inbox"), HasSubstr(fmt::format(R"("{}":)", 100 + i)));
 }
 
+// A gift of cards is described by its box, and has the envelope for its picture.
+TEST_F(InboxTest, AGiftOfCardsIsListedInWords)
+{
+    LaunchWith(R"("100": {"type": "AdminItem", "rewards": [{"type": "PoliticianGachaBoxPull",
+        "parameters": {"name": "politician_box_common", "count": 3}}]})");
+    Tap("moreNav/button");
+    Tap("inboxButton");
+    Play(1);
+    EXPECT_THAT(TextsIn(Find("InboxDialog")), HasSubstr("3 cards"));
+    EXPECT_EQ(CountLogged("Unhandled reward type"), 0);
+}
+
 // What is left of a box may change between the listing and the claim: a gift that can no longer be paid whole is
 // listed no more, pays nothing and stays in the stored inbox.
 TEST_F(InboxTest, AGiftOfMorePullsThanABoxHasLeftAtTheClaimStays)

@@ -117,6 +117,8 @@ std::string LocalizeRewardsDescription(const Rewards& rewards);
 std::string LocalizeReward(const RewardConfig& reward, int resourceMultiplier = 1);
 std::string LocalizeRewards(const Rewards& rewards);
 Sprite GetRewardIcon(const RewardConfig& reward);
+// Of the types that GetRewardIcon has an icon for; a list that shows others puts a picture of its own in their place.
+bool HasRewardIcon(const RewardConfig& reward);
 
 // Untranslated, for analytics.
 std::string SummarizeReward(const RewardConfig& reward);
