@@ -53,7 +53,7 @@ DataFolderLock::DataFolderLock(const std::filesystem::path& folder)
     if (std::filesystem::create_directories(folder, error))
         chmod(folder.c_str(), S_IRWXU);
     if (error)
-        throw StartupError(fmt::format("cannot write to {}", folder.string()));
+        throw StartupError(Log::Format("cannot write to {}", folder.string()));
     try
     {
         m_folder = std::make_unique<HeldFolder>(folder);
@@ -67,8 +67,10 @@ DataFolderLock::DataFolderLock(const std::filesystem::path& folder)
         refusal = LockFile();
     if (refusal == 0)
         return;
-    throw StartupError(refusal == EWOULDBLOCK ? fmt::format("another copy of the game is using {}", folder.string())
-                                              : fmt::format("cannot lock {}: {}", folder.string(), strerror(refusal)));
+    // The folder's name may hold any byte, and a line break in it would forge a line of the log.
+    throw StartupError(refusal == EWOULDBLOCK
+                           ? Log::Format("another copy of the game is using {}", folder.string())
+                           : Log::Format("cannot lock {}: {}", folder.string(), std::string_view(strerror(refusal))));
 }
 
 DataFolderLock::~DataFolderLock()

@@ -136,9 +136,12 @@ void Engine::Render()
 void Engine::AfterNextFrameShown(std::function<void()> action)
 {
     State& state = *Current().m_state;
-    if (state.options.manualClockStart || !state.stage.window().isExposed())
+    QQuickWindow& window = state.stage.window();
+    if (state.options.manualClockStart || !window.isExposed())
         return action();
     state.awaitingFrame.push_back(std::move(action));
+    // A still scene draws no frame, and the action would wait for the next change on the screen.
+    window.update();
 }
 
 void Engine::Quit()

@@ -8,6 +8,7 @@
 #include "shop/banks/BanksConfig.h"
 #include "shop/banks/views/BankAccountButton.h"
 #include "shop/banks/views/BankAccountDialogs.h"
+#include "shop/boxes/GachaBoxManager.h"
 #include "shop/boxes/GachaBoxesConfig.h"
 #include "shop/catalogue/ShopConfig.h"
 #include "shop/catalogue/ShopItemResourceFree.h"
@@ -38,6 +39,15 @@ void ApplySurpriseBoxReward(const RewardConfig& reward, const RewardGrant&)
 {
     if (const std::string box = RewardHelper::GetSurpriseBoxName(reward); !box.empty())
         SurpriseBoxesManager::instance().OpenBox(box, RewardHelper::GetSurpriseBoxPullAmount(reward));
+}
+
+// A box that the game does not have pays nothing, and pulls past the bound of a reward are drawn while the frame waits.
+std::string WhyNoSurprise(const RewardConfig& reward)
+{
+    const std::string box = reward.Text("boxName");
+    if (!SurpriseBoxesManager::instance().TryGetSurpriseBoxByName(box))
+        return box.empty() ? "the reward names no box" : fmt::format("there is no box {}", box);
+    return RewardHelper::CountFault(reward, "pullAmount", true, GachaBoxManager::MOST_REWARDED_PULLS);
 }
 
 void ApplyBankAccountDepositReward(const RewardConfig& reward, const RewardGrant&)
@@ -81,7 +91,7 @@ void RegisterShop()
     RegisterConfig<GachaBoxesConfig>("config", "gacha_boxes");
     RegisterManagers<ShopManager, IAPManager, SurpriseBoxesManager, GameSalesManager, BankManager>();
     RegisterEffects<ShopItemResourceFree>();
-    RewardHelper::Register(RewardType::SurpriseBoxPull, ApplySurpriseBoxReward);
+    RewardHelper::Register(RewardType::SurpriseBoxPull, ApplySurpriseBoxReward, WhyNoSurprise);
     RewardHelper::Register(RewardType::BankAccountDeposit, ApplyBankAccountDepositReward, WhyNoDeposit);
     RewardHelper::Register(RewardType::BankAccountWithdrawal, ApplyBankAccountWithdrawalReward);
     RegisterComponents<ShopDialog, Carousel, ShopNotificationDot>();

@@ -112,6 +112,39 @@ TEST(CommandLineTest, ADataFolderHasOneOwnerAtATime)
     EXPECT_NO_THROW(DataFolderLock{folder.path()});
 }
 
+// The folder's name goes into the refusal with its control characters escaped, so that it cannot forge a line.
+TEST(CommandLineTest, ARefusalQuotesTheFolderItNames)
+{
+    const TemporaryFolder scratch;
+    const std::filesystem::path held = scratch.path() / "in\nlandslide: forged";
+    std::filesystem::path blocked = scratch.path() / "file";
+    {
+        std::ofstream(blocked) << "";
+    }
+    blocked /= "in\nlandslide: forged";
+    const auto refusal = [](const std::filesystem::path& folder)
+    {
+        try
+        {
+            const DataFolderLock lock(folder);
+        }
+        catch (const StartupError& error)
+        {
+            return std::string(error.what());
+        }
+        return std::string();
+    };
+    const DataFolderLock first(held);
+    for (const auto& [folder, said] :
+         {std::pair{held, "another copy of the game is using "}, {blocked, "cannot write to "}})
+    {
+        const std::string message = refusal(folder);
+        EXPECT_THAT(message, testing::StartsWith(said));
+        EXPECT_THAT(message, testing::HasSubstr("in\\nlandslide: forged"));
+        EXPECT_EQ(message.find('\n'), std::string::npos) << message;
+    }
+}
+
 // Where the folder cannot be locked itself, a file in it is.
 TEST(CommandLineTest, TheLockHoldsOnANetworkFileSystem)
 {

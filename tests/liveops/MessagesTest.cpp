@@ -10,6 +10,7 @@
 #include "rules/rewards/RewardHelper.h"
 #include "services/Database.h"
 #include "session/ratings/RatingsManager.h"
+#include "shop/boxes/GachaBoxManager.h"
 #include "support/SessionTest.h"
 #include "ui/UIUtil.h"
 
@@ -57,6 +58,28 @@ public:
             file.Run("INSERT OR REPLACE INTO user_data VALUES (?, 'inbox', ?)", {player, *stored});
         else
             file.Run("DELETE FROM user_data WHERE player = ? AND key = 'inbox'", {player});
+    }
+
+    // Its pulls cost nothing, and a copy of it, "priced_box", costs more than any player has.
+    void FreeTheFoundersBox(bool withPricedCopy = false)
+    {
+        EditContent("data/config/gacha_boxes.json",
+                    [withPricedCopy](Json& config)
+                    {
+                        JsonArray& boxes = config.at("gachaBoxes").as_array();
+                        for (Json& box : boxes)
+                            if (box.at("name") == "founders_box")
+                            {
+                                Json priced = box;
+                                priced.as_object()["name"] = "priced_box";
+                                priced.at("costs").as_array().at(0).at("parameters").as_object()["resourceAmount"] =
+                                    "999999999999";
+                                box.as_object().erase("costs");
+                                if (withPricedCopy)
+                                    return void(boxes.push_back(priced));
+                                return;
+                            }
+                    });
     }
 
     std::string player;
@@ -323,17 +346,13 @@ TEST_F(InboxTest, ABadGiftIsSkippedAndKeptWhileTheGoodOnesArePaid)
         items += fmt::format(R"("{}": {}, )", 100 + i, bad[i]);
     const std::string draw = gift(R"("type": "ResourceGambling", "parameters": {"resourceType": "Premium",
         "amountOptions": 1, "probability_1": "1", "resourceAmount_1": "5"})");
-    // A whole number may be written with an exponent.
-    const std::string scientific =
-        gift(R"("type": "Resource", "parameters": {"resourceType": "Premium", "resourceAmount": "1.20e1"})");
-    LaunchWith(items + R"("300": )" + Gift(25) + R"(, "301": )" + draw + R"(, "302": )" + scientific);
+    LaunchWith(items + R"("300": )" + Gift(25) + R"(, "301": )" + draw);
     ASSERT_NE(inbox().GetInboxItems(), nullptr);
-    EXPECT_THAT(*inbox().GetInboxItems(),
-                testing::ElementsAre(testing::Key("300"), testing::Key("301"), testing::Key("302")));
+    EXPECT_THAT(*inbox().GetInboxItems(), testing::ElementsAre(testing::Key("300"), testing::Key("301")));
     EXPECT_EQ(CountLogged("stays unclaimed"), bad.size());
-    for (const char* key : {"300", "301", "302"})
+    for (const char* key : {"300", "301"})
         Claim(key);
-    EXPECT_EQ(Gold(), goldAtStart + 25 + 5 + 12);
+    EXPECT_EQ(Gold(), goldAtStart + 25 + 5);
     EXPECT_FALSE(inbox().HasUnclaimedInboxItems());
 
     // Each is written back as it came, to wait for its sender to mend it.
@@ -341,9 +360,112 @@ TEST_F(InboxTest, ABadGiftIsSkippedAndKeptWhileTheGoodOnesArePaid)
     const std::string stored = StoredData().at("inbox");
     for (std::size_t i = 0; i < bad.size(); ++i)
         EXPECT_THAT(stored, HasSubstr(fmt::format(R"("{}":{})", 100 + i, bad[i]))) << bad[i].substr(0, 80);
-    for (const char* key : {R"("300")", R"("301")", R"("302")"})
+    for (const char* key : {R"("300")", R"("301")"})
         EXPECT_THAT(stored, Not(HasSubstr(key)));
     EXPECT_FALSE(inbox().HasUnclaimedInboxItems());
+}
+
+// Each number of a gift is read by one strict reader, when the gift is listed and when it is claimed: digits alone,
+// within what the gift can pay whole. One that cannot be paid whole is not listed, stays in the stored inbox and says
+// what is wrong with it, in words that blame the right thing.
+TEST_F(InboxTest, AGiftIsListedOnlyWhenItsNumbersArePaidWhole)
+{
+    const auto box = [](std::string_view name, std::string_view count)
+    {
+        return fmt::format(R"({{"type": "AdminItem", "rewards": [{{"type": "PoliticianGachaBoxPull",
+            "parameters": {{"name": "{}"{}}}}}]}})",
+                           name, count.empty() ? "" : fmt::format(R"(, "count": {})", count));
+    };
+    const auto gold = [](std::string_view amount)
+    {
+        return fmt::format(R"({{"type": "AdminResource", "rewards": [{{"type": "Resource",
+            "parameters": {{"resourceType": "Premium", "resourceAmount": "{}"}}}}]}})",
+                           amount);
+    };
+    const auto surprise = [](std::string_view name, std::string_view pulls)
+    {
+        return fmt::format(R"({{"type": "AdminItem", "rewards": [{{"type": "SurpriseBoxPull",
+            "parameters": {{"boxName": "{}", "pullAmount": {}}}}}]}})",
+                           name, pulls);
+    };
+    const std::string unlimited = "politician_box_common";
+    const std::vector<std::pair<std::string, std::string>> refused{
+        {box(unlimited, R"("0")"), R"(the count "0" is too small: 1 at least)"},
+        {box(unlimited, R"("abc")"), R"(the count "abc" is not a number)"},
+        {box(unlimited, R"("--5")"), R"(the count "--5" is not a number)"},
+        {box(unlimited, R"("-5")"), R"(rewards: The count of a reward is "-5"; it is 0 or more)"},
+        {box(unlimited, R"("7e1")"), R"(the count "7e1" is not written in digits alone)"},
+        {box(unlimited, "2.5"), "the count 2.5 is not a whole number"},
+        {box(unlimited, R"("2147483647")"), R"(the count "2147483647" is too large: 1000 at most)"},
+        {box(unlimited, R"("1001")"), R"(the count "1001" is too large: 1000 at most)"},
+        {box("no_such_box", ""), "there is no box no_such_box"},
+        {box("founders_box", R"("75")"), R"(the count "75" is too large: 74 at most)"},
+        {box("priced_box", "1"), "the pulls of the box priced_box cost more than the player has"},
+        {surprise("free_daily_box", R"("abc")"), R"(the pullAmount "abc" is not a number)"},
+        {surprise("free_daily_box", "0"), "the pullAmount 0 is too small: 1 at least"},
+        {surprise("no_such_box", "1"), "there is no box no_such_box"},
+        {gold("2+5e0"), R"(the resourceAmount "2+5e0" is not a number)"},
+        {gold("-"), R"(the resourceAmount "-" is not a number)"},
+        {gold(""), R"(the resourceAmount "" is not a number)"},
+        {gold("255e-1"), R"(the resourceAmount "255e-1" is not a whole number)"},
+        {gold("25.0"), R"(the resourceAmount "25.0" is not written in digits alone)"},
+        {gold("1.20e1"), R"(the resourceAmount "1.20e1" is not written in digits alone)"},
+        {gold("0"), R"(the resourceAmount "0" is too small: 1 at least)"},
+        {gold("1e400"), R"(the resourceAmount "1e400" is too large)"},
+    };
+    FreeTheFoundersBox(true);
+    std::string items;
+    for (std::size_t i = 0; i < refused.size(); ++i)
+        items += fmt::format(R"("{}": {}, )", 100 + i, refused[i].first);
+    LaunchWith(items + R"("300": )" + box(unlimited, "") + R"(, "301": )" + box(unlimited, R"("1000")") +
+               R"(, "302": )" + box("founders_box", "1") + R"(, "303": )" + gold("0025") + R"(, "304": )" +
+               surprise("free_daily_box", "3"));
+    EXPECT_THAT(*inbox().GetInboxItems(),
+                testing::ElementsAre(testing::Key("300"), testing::Key("301"), testing::Key("302"), testing::Key("303"),
+                                     testing::Key("304")));
+    for (std::size_t i = 0; i < refused.size(); ++i)
+        EXPECT_EQ(CountLogged(fmt::format("The inbox item {} stays unclaimed: {}", 100 + i, refused[i].second)), 1)
+            << refused[i].first;
+    Claim("303");
+    EXPECT_EQ(Gold(), goldAtStart + 25);
+    Relaunch();
+    for (std::size_t i = 0; i < refused.size(); ++i)
+        EXPECT_THAT(StoredData().at("inbox"), HasSubstr(fmt::format(R"("{}":)", 100 + i)));
+}
+
+// A gift of cards is described by its box, and has the envelope for its picture.
+TEST_F(InboxTest, AGiftOfCardsIsListedInWords)
+{
+    LaunchWith(R"("100": {"type": "AdminItem", "rewards": [{"type": "PoliticianGachaBoxPull",
+        "parameters": {"name": "politician_box_common", "count": 3}}]})");
+    Tap("moreNav/button");
+    Tap("inboxButton");
+    Play(1);
+    EXPECT_THAT(TextsIn(Find("InboxDialog")), HasSubstr("3 cards"));
+    EXPECT_EQ(CountLogged("Unhandled reward type"), 0);
+}
+
+// What is left of a box may change between the listing and the claim: a gift that can no longer be paid whole is
+// listed no more, pays nothing and stays in the stored inbox.
+TEST_F(InboxTest, AGiftOfMorePullsThanABoxHasLeftAtTheClaimStays)
+{
+    const std::string founders = R"({"type": "AdminItem", "rewards": [{"type": "PoliticianGachaBoxPull",
+        "parameters": {"name": "founders_box", "count": 74}}]})";
+    FreeTheFoundersBox();
+    LaunchWith(R"("100": )" + founders);
+    ASSERT_TRUE(inbox().HasUnclaimedInboxItems());
+    GachaBoxManager& boxes = GachaBoxManager::instance();
+    boxes.PullGachaBox(boxes.GetGachaBoxConfig("founders_box"), 1, true);
+    Play(1);
+    const int left = boxes.GetPullsLeft("founders_box");
+    ASSERT_EQ(left, 73);
+    Claim("100");
+    EXPECT_EQ(boxes.GetPullsLeft("founders_box"), left);
+    EXPECT_FALSE(inbox().HasUnclaimedInboxItems());
+    EXPECT_EQ(CountLogged(R"(The inbox item 100 stays unclaimed: the count 74 is too large: 73 at most)"), 1);
+    EXPECT_EQ(backend().playerEvents.Read("player_claimed_inbox_item").size(), 0);
+    Relaunch();
+    EXPECT_THAT(StoredData().at("inbox"), HasSubstr(R"("100":)"));
 }
 
 namespace

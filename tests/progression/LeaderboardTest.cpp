@@ -105,6 +105,24 @@ TEST(LeaderboardTiers, EachThresholdIsTheLastPlaceOfItsTier)
         EXPECT_EQ(config.GetTierIndexFromPosition(position), index) << position;
 }
 
+// A score goes once its save is written: a crash between the two leaves the board behind the save until the next
+// start, which sends what the save holds, and then nothing more.
+TEST_F(LeaderboardTest, ALevelSavedJustBeforeACrashReachesTheBoardAtTheNextStart)
+{
+    LaunchPastOpening();
+    Climb(3);
+    ASSERT_EQ(Stored("career"), 3);
+    CandidateManager::instance().GrantLevels(2);
+    Save();
+    Kill();
+    LaunchPastOpening();
+    Play(3);
+    EXPECT_EQ(Stored("career"), 5);
+    Relaunch();
+    Play(3);
+    EXPECT_EQ(backend().faults.CountCalls("UpdatePlayerStatistics"), 0);
+}
+
 TEST_F(LeaderboardTest, LevelsAreSubmittedOnceUnlockedAndTheEarlierPlaceIsRemembered)
 {
     LaunchPastOpening();

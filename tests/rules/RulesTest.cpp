@@ -97,7 +97,7 @@ TEST_F(RulesTest, AnUnpayableRewardIsToldWhy)
         {R"({"type": "Resource", "parameters": {"resourceType": "Premium", "resourceAmount": 5}})",
          "resourceAmount is a JSON number; amounts are written as text, such as \"5\""},
         {R"({"type": "Resource", "parameters": {"resourceType": "Premium", "resourceAmount": "0"}})",
-         "not a whole number above zero"},
+         R"(the resourceAmount "0" is too small: 1 at least)"},
     };
     for (const auto& [reward, why] : cases)
         EXPECT_THAT(RewardHelper::WhyUnpayable(Deserialize<RewardConfig>(reward)), testing::HasSubstr(why)) << reward;

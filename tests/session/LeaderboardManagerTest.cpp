@@ -132,36 +132,65 @@ TEST_F(LeaderboardManagerTest, ASecondReadIsRefusedInTheNameOfTheFirst)
 class LeaderboardQuitTest : public SessionTest
 {
 public:
+    static constexpr const char* BOARD = "ascension";
+
     void SendThenQuitWithAnother(bool answered)
     {
         LaunchPastOpening();
         ASSERT_GE(LeaderboardManager::instance().config->updateLeaderboardsWaitPeriod, 2);
         player = client().playFabId;
-        LeaderboardManager::instance().UpdateLeaderboard("pies", 5);
+        LeaderboardManager::instance().UpdateLeaderboard(BOARD, 5);
         Save();
         Play(0.5);
         ASSERT_EQ(Score(), 5);
-        LeaderboardManager::instance().UpdateLeaderboard("pies", 9);
+        LeaderboardManager::instance().UpdateLeaderboard(BOARD, 9);
         if (!answered)
+        {
             backend().faults.Stall("UpdatePlayerStatistics");
-        Quit();
+            return Quit();
+        }
+        // The quit does not wait out the spacing of sends, which is for a game that goes on.
+        Engine::Quit();
+        EXPECT_TRUE(PlayUntil([] { return Engine::Current().HasQuit(); }, 1));
+        Kill();
     }
 
-    int Score()
+    int Score(std::string_view board = BOARD)
     {
         const std::string value =
             Database(DataFolder() / LocalBackend::FILE_NAME, "")
-                .Scalar("SELECT value FROM statistics WHERE name = 'pies' AND player = ?", {player});
+                .Scalar("SELECT value FROM statistics WHERE name = ? AND player = ?", {std::string(board), player});
         return value.empty() ? 0 : std::stoi(value);
     }
+
+    // Of every player, rivals too.
+    int Rows(std::string_view board)
+    {
+        return std::stoi(Database(DataFolder() / LocalBackend::FILE_NAME, "")
+                             .Scalar("SELECT count(*) FROM statistics WHERE name = ?", {std::string(board)}));
+    }
+
+    void KeepOnDevice(const std::string& scores)
+    {
+        LaunchPastOpening();
+        player = client().playFabId;
+        LocalStorage::Set(OwedKey(), scores);
+        Quit();
+    }
+
+    std::string OwedKey() const { return "leaderboardScoresOwed_" + player; }
 
     std::string player;
 };
 
-TEST_F(LeaderboardQuitTest, AScoreWonJustBeforeAQuitGoesWithIt)
+// Once confirmed, it is not sent again at the next launch.
+TEST_F(LeaderboardQuitTest, AScoreWonJustBeforeAQuitGoesWithItAndOnce)
 {
     SendThenQuitWithAnother(true);
     EXPECT_EQ(Score(), 9);
+    Launch();
+    Play(0.5);
+    EXPECT_EQ(backend().faults.CountCalls("UpdatePlayerStatistics"), 0);
 }
 
 // The backend does not answer before the window closes: the score goes at the next launch.
@@ -179,16 +208,51 @@ TEST_F(LeaderboardQuitTest, AScoreThatAQuitCouldNotSendGoesAtTheNextLaunch)
     EXPECT_EQ(backend().faults.CountCalls("UpdatePlayerStatistics"), 0);
 }
 
-// A damaged score among those kept on the device is left aside, and the others still go.
-TEST_F(LeaderboardQuitTest, AKeptScoreThatCannotBeReadLeavesTheOthersToGo)
+// A damaged score among those kept on the device is told, in words that say what is wrong with it, and dropped; the
+// others still go. Only boards of the game are ranked, and what was told is not told again at the next launch.
+TEST_F(LeaderboardQuitTest, AKeptScoreThatCannotBeReadIsToldOnceAndLeavesTheOthersToGo)
 {
-    LaunchPastOpening();
-    player = client().playFabId;
-    LocalStorage::Set("leaderboardScoresOwed_" + player, R"({"cakes": "lots", "buns": 1.5, "pies": 9})");
-    Quit();
+    KeepOnDevice(R"({"career": 2147483648, "career": 7e1, "ascension_cheaters": 1e400, "ascension": -1,
+                     "pies": 5, "jam": 6, "ascension": 9})");
     Launch();
     Play(0.5);
-    EXPECT_EQ(Score(), 9);
+    EXPECT_EQ(Score("ascension"), 9);
+    EXPECT_EQ(Score("career"), 0);
+    EXPECT_EQ(Rows("pies") + Rows("jam"), 0);
+    EXPECT_EQ(CountLogged("The score kept for career is too large: 2147483647 at most"), 1);
+    EXPECT_EQ(CountLogged("The score kept for career is not written in digits alone"), 1);
+    EXPECT_EQ(CountLogged("The score kept for ascension_cheaters is too large"), 1);
+    EXPECT_EQ(CountLogged("The score kept for ascension is negative"), 1);
+    EXPECT_EQ(CountLogged("2 scores kept for boards that the game does not have are dropped"), 1);
+    EXPECT_FALSE(LocalStorage::HasKey(OwedKey()));
+
+    // Nothing is left to send, and so nothing is confirmed that would take the key away.
+    LocalStorage::Set(OwedKey(), R"({"career": "lots", "pies": 5})");
+    Relaunch();
+    Play(0.5);
+    const int told = CountLogged("kept for");
+    EXPECT_EQ(CountLogged("The score kept for career is not a number"), 1);
+    Relaunch();
+    Play(0.5);
+    EXPECT_EQ(CountLogged("kept for"), told);
+    EXPECT_FALSE(LocalStorage::HasKey(OwedKey()));
+}
+
+// However much the device holds, the start reads no more of it than the game could have written.
+TEST_F(LeaderboardQuitTest, KeptScoresBeyondWhatTheGameWritesAreDroppedUnread)
+{
+    std::string scores = R"({"ascension": 9)";
+    for (int board = 0; board < 100'000; ++board)
+        scores += fmt::format(R"(,"board{}": {})", board, board);
+    KeepOnDevice(scores + "}");
+    Launch();
+    Play(0.5);
+    EXPECT_EQ(Rows("ascension") + Rows("board1"), 0);
+    EXPECT_EQ(CountLogged("The scores kept for the next launch cannot be read, and are dropped"), 1);
+    EXPECT_FALSE(LocalStorage::HasKey(OwedKey()));
+    Relaunch();
+    Play(0.5);
+    EXPECT_EQ(CountLogged("The scores kept for the next launch cannot be read"), 1);
 }
 
 TEST(LeaderboardNames, APlayerWithoutANameShowsAMaskedId)

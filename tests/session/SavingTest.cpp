@@ -596,6 +596,31 @@ TEST_F(StorageTroubleTest, PreferencesRefusedWithTheSaveOfARetirementOrAnAscensi
     }
 }
 
+// While the disk stays full, the preferences that keep failing after the restart are what the alert told of already.
+TEST_F(StorageTroubleTest, PreferencesToldOfWithTheSaveAreNoNewsAfterTheRestart)
+{
+    LaunchAndSettle();
+    std::uintmax_t largest = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(DataFolder()))
+        largest = std::max(largest, entry.is_regular_file() ? entry.file_size() : 0);
+    const std::uintmax_t room = largest + 1'000'000;
+    LocalStorage::Set("ballast", std::string(room, 'x'));
+    CandidateManager::instance().GrantLevels(7);
+    Save();
+    const int alerts = CountLogged("Stopped for the alert");
+    {
+        const FullDisk disk(room);
+        backend().faults.Fail("UpdateUserData", StorageFull);
+        RetirementManager::instance().Retire();
+        CloseStorageAlert("StorageFull");
+        WaitUntilReady();
+        Play(5);
+        EXPECT_TRUE(Preferences::Failure());
+        EXPECT_FALSE(IsShown("AlertDialog"));
+        EXPECT_EQ(CountLogged("Stopped for the alert") - alerts, 1);
+    }
+}
+
 // The window stays until the player has read that the play since the last save is lost, and closes after.
 TEST_F(StorageTroubleTest, AQuitWhoseSaveFailsSaysSoBeforeTheWindowCloses)
 {

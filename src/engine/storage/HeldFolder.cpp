@@ -1,5 +1,7 @@
 #include "engine/storage/HeldFolder.h"
 
+#include "engine/base/Log.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <system_error>
@@ -29,7 +31,7 @@ HeldFolder::HeldFolder(const std::filesystem::path& folder)
     : m_descriptor(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
 {
     if (m_descriptor < 0)
-        throw std::system_error(errno, std::generic_category(), "cannot open " + folder.string());
+        throw std::system_error(errno, std::generic_category(), "cannot open " + Log::Escaped(folder.string()));
     m_path = PathThrough(m_descriptor, std::filesystem::absolute(folder));
 }
 

@@ -49,6 +49,14 @@ void InboxManager::ClaimInboxItem(std::string key)
     if (!m_inbox->items.contains(key))
         return Log::Error("{} is not a valid inbox item!", key);
 
+    // One that can no longer be paid whole, as a box emptied since it was listed, is listed no more and waits in the
+    // stored inbox, as one that could not be paid at the start does.
+    if (const std::string fault = InboxModel::FaultOf(m_inbox->items.at(key)); !fault.empty())
+    {
+        Log::Warning("The inbox item {} stays unclaimed: {}", key, fault);
+        m_inbox->items.erase(key);
+        return inboxItemClaimedCallBacks();
+    }
     if (m_inbox->items.at(key) && HasNoRoomFor(*m_inbox->items.at(key)))
         return;
     // The item goes first: a reward may start a save, which must not hold both the gift and its envelope.

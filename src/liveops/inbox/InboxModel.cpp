@@ -10,17 +10,6 @@ namespace landslide
 {
 namespace
 {
-// Empty when the gift can be listed and paid.
-std::string FaultOf(const std::optional<InboxItemModel>& item)
-{
-    if (item && item->rewards.empty())
-        return "it has no rewards";
-    for (const RewardConfig& reward : item ? item->rewards : Rewards())
-        if (std::string fault = RewardHelper::WhyUnpayable(reward); !fault.empty())
-            return fault;
-    return "";
-}
-
 // Each gift is read from its own text, so that one bad gift, even one too deep to parse, cannot hide the others, and
 // one that the game cannot pay is not lost unpaid when claimed.
 void ReadGift(InboxModel& model, const std::string& key, std::string_view text)
@@ -29,7 +18,7 @@ void ReadGift(InboxModel& model, const std::string& key, std::string_view text)
     try
     {
         auto item = FromJson<std::optional<InboxItemModel>>(ParseJson(text));
-        fault = FaultOf(item);
+        fault = InboxModel::FaultOf(item);
         if (fault.empty())
             return void(model.items[key] = std::move(item));
     }
@@ -54,6 +43,16 @@ std::string Member(const std::string& key, std::string_view value)
 {
     return fmt::format("{}:{}", FormatJson(Json(key)), value);
 }
+}
+
+std::string InboxModel::FaultOf(const std::optional<InboxItemModel>& item)
+{
+    if (item && item->rewards.empty())
+        return "it has no rewards";
+    for (const RewardConfig& reward : item ? item->rewards : Rewards())
+        if (std::string fault = RewardHelper::WhyUnpayable(reward); !fault.empty())
+            return fault;
+    return "";
 }
 
 std::optional<InboxModel> InboxModel::Deserialize(std::string_view text)

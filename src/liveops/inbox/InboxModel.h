@@ -33,6 +33,9 @@ struct InboxModel
     // The text less the gifts of those keys, the others as they came; nothing when it holds none of them, or when it
     // is too large or cannot be read, so that it stays as it is.
     static std::optional<std::string> Without(std::string_view text, const std::vector<std::string>& keys);
+    // Empty when the gift can be paid whole now; else why not. Asked when it is listed and again when it is claimed,
+    // since what is left of a box may change between the two.
+    static std::string FaultOf(const std::optional<InboxItemModel>& item);
 
     Items items;
 };

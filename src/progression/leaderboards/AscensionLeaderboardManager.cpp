@@ -1,6 +1,7 @@
 #include "progression/leaderboards/AscensionLeaderboardManager.h"
 
 #include "liveops/events/ModeConfig.h"
+#include "politics/candidate/CandidateManager.h"
 #include "progression/ascension/AscensionManager.h"
 #include "session/backend/PlayFabManager.h"
 #include "session/leaderboards/LeaderboardManager.h"
@@ -68,5 +69,14 @@ LeaderboardScore AscensionLeaderboardManager::EncryptScore(int ascensionLevel, i
 LeaderboardScore AscensionLeaderboardManager::DecryptScore(int encryptedScore) const
 {
     return Unpacked(CreateLeaderboardScore(), encryptedScore);
+}
+}
+
+namespace landslide
+{
+LeaderboardScore AscensionLeaderboardManager::SavedScore() const
+{
+    const int level = CandidateManager::GetLifetimeMaxCandidateLevel();
+    return level > 0 ? EncryptScore(AscensionManager::instance().GetAscensionLevel(), level) : nullptr;
 }
 }

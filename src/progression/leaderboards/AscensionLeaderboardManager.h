@@ -36,6 +36,7 @@ private:
     const LeaderboardFeatureConfig* settings() const override { return config.get(); }
     void OnFirstTimeProgressLevel(int newProgressLevel) override;
     void OnScoreAccepted() override;
+    LeaderboardScore SavedScore() const override;
     LeaderboardScore CreateLeaderboardScore() const;
 };
 }

@@ -63,6 +63,7 @@ LeaderboardScore LeaderboardFeature::Unpacked(LeaderboardScore score, int encryp
 
 void LeaderboardFeature::StartFollowing()
 {
+    m_caughtUp = false;
     RegisterCallbacks();
     GetLeaderboardPosition(0);
 }
@@ -117,7 +118,20 @@ void LeaderboardFeature::OnScoreAccepted()
 
 void LeaderboardFeature::OnGetAroundPlayerLeaderboardSuccess(const std::string& leaderboardName)
 {
-    if (leaderboardName == GetLeaderboardName())
-        isWaitingForLatestPosition = false;
+    if (leaderboardName != GetLeaderboardName())
+        return;
+    isWaitingForLatestPosition = false;
+    if (!std::exchange(m_caughtUp, true))
+        CatchUp();
+}
+
+// A score is sent once its save is written, so a crash between the two leaves the board behind the save for good,
+// unless the board is compared with the save when the game comes back.
+void LeaderboardFeature::CatchUp()
+{
+    const PlayerLeaderboardEntry* entry = GetLoggedInUserLeaderboardEntry();
+    const LeaderboardScore saved = entry && IsEnabledAndUnlocked() ? SavedScore() : nullptr;
+    if (saved && saved->encryptedValue > entry->StatValue)
+        Submit(saved);
 }
 }

@@ -49,6 +49,8 @@ protected:
     virtual const LeaderboardFeatureConfig* settings() const = 0;
     virtual void OnFirstTimeProgressLevel(int newProgressLevel) = 0;
     virtual void OnScoreAccepted();
+    // What the save holds for the board now; null when it has nothing to rank.
+    virtual LeaderboardScore SavedScore() const = 0;
 
 private:
     void RegisterCallbacks();
@@ -56,9 +58,12 @@ private:
     Task GetLeaderboardPositionInternal(float delay);
     void OnUpdateLeaderboardsSuccess(const std::vector<std::string>& leaderboardNames);
     void OnGetAroundPlayerLeaderboardSuccess(const std::string& leaderboardName);
+    void CatchUp();
 
     Component& m_manager;
     const char* m_lastPositionKey;
     TaskHandle m_refresh;
+    // The board is compared with the save once a start, at the first reading of the player's place.
+    bool m_caughtUp = false;
 };
 }

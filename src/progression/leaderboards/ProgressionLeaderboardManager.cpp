@@ -115,3 +115,12 @@ LeaderboardScore ProgressionLeaderboardManager::DecryptScore(int encryptedScore,
     return Unpacked(CreateLeaderboardScore(scheduleConfig), encryptedScore);
 }
 }
+
+namespace landslide
+{
+LeaderboardScore ProgressionLeaderboardManager::SavedScore() const
+{
+    const int level = CandidateManager::GetLifetimeMaxCandidateLevel();
+    return level > 0 ? EncryptScore(level) : nullptr;
+}
+}

@@ -45,5 +45,6 @@ private:
     void ClearRunState() override { StopFollowing(); }
     const LeaderboardFeatureConfig* settings() const override { return config.get(); }
     void OnFirstTimeProgressLevel(int newProgressLevel) override { UpdateProgressionLeaderboard(newProgressLevel); }
+    LeaderboardScore SavedScore() const override;
 };
 }

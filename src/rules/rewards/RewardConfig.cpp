@@ -1,5 +1,7 @@
 #include "rules/rewards/RewardConfig.h"
 
+#include "engine/base/WholeNumber.h"
+
 namespace landslide
 {
 RewardConfig RewardConfig::OfResource(std::string_view resourceType, const BigInteger& amount)
@@ -20,15 +22,12 @@ std::optional<BigInteger> RewardConfig::Amount(std::string_view key) const
 
 namespace
 {
-// A number, or a text that reads as one, such as "-5" or "-1e9": a sign before a digit that is not 0.
+// A number, or a text that reads as one, such as "-5" or "-1e9"; not a text that is no number, such as "--5".
 bool IsBelowZero(const Json& value)
 {
     if (value.is_number())
         return value.to_number<double>() < 0;
-    const std::string_view text = value.is_string() ? std::string_view(value.get_string()) : "";
-    const std::string_view written = text.substr(0, text.find_first_of("eE"));
-    return written.starts_with('-') && written.find_first_of("123456789") != std::string_view::npos &&
-           written.find_first_not_of("-+.0123456789") == std::string_view::npos;
+    return value.is_string() && WholeNumber::Read(value.get_string(), 0).fault == WholeNumber::NEGATIVE;
 }
 }
 

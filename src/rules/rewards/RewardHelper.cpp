@@ -4,6 +4,7 @@
 #include "core/localization/LocalizationManager.h"
 #include "economy/idle/IdleManager.h"
 #include "economy/resources/ResourceManager.h"
+#include "engine/base/WholeNumber.h"
 #include "engine/time/Random.h"
 #include "items/ItemManager.h"
 #include "items/spells/SpellManager.h"
@@ -19,6 +20,8 @@ namespace RewardHelper
 namespace
 {
 constexpr int UNLIMITED = std::numeric_limits<int>::max();
+// A draw lists its options one parameter each, and a reward has few.
+constexpr int MOST_DRAW_OPTIONS = 100;
 
 struct Granter
 {
@@ -101,77 +104,91 @@ const GamblingRewardConfig& Draw(const std::vector<GamblingRewardConfig>& option
     return options.back();
 }
 
-// An exponent's text is read as its whole part, so "1.5e0" would pay 1: it is whole when the digits that the exponent
-// leaves past the point are all zeros.
-bool IsWhole(std::string_view amount)
+// A number of a reward as it is written: text, or a JSON number for a count. A JSON number that is no whole number
+// is given a text that says so.
+std::string WrittenText(const Json& value)
 {
-    const std::size_t letter = amount.find_first_of("eE");
-    if (letter == std::string_view::npos)
-        return true;
-    std::string digits(amount.substr(0, letter));
-    const std::size_t point = digits.find('.');
-    const auto decimals = static_cast<std::int64_t>(point == std::string::npos ? 0 : digits.size() - point - 1);
-    std::erase(digits, '.');
-    const auto exponent = Strings::Parse<std::int64_t>(amount.substr(letter + 1));
-    const std::int64_t past = exponent ? decimals - *exponent : 1;
-    return past <= 0 || (past <= std::ssize(digits) &&
-                         std::all_of(digits.end() - past, digits.end(), [](char digit) { return digit == '0'; }));
+    if (value.is_string())
+        return std::string(value.get_string());
+    if (value.is_int64() || value.is_uint64())
+        return boost::json::serialize(value);
+    if (!value.is_double())
+        return "?";
+    const double number = value.get_double();
+    if (!std::isfinite(number))
+        return "1e999";
+    const std::string written = fmt::format("{}", number);
+    return written.find_first_of(".e") == std::string::npos ? written + ".0" : written;
 }
 
-// A whole amount above zero, of no more digits than content may write, which are counted before it is read.
-bool ReadsAboveZero(const RewardConfig& reward, std::string_view key)
+std::string Shown(const Json& value)
 {
-    if (!ContentRanges::IsAmountText(reward.Text(key)))
-        return false;
-    try
-    {
-        const std::optional<BigInteger> amount = reward.Amount(key);
-        return amount && ContentRanges::IsPositiveAmount(*amount) && IsWhole(reward.Text(key));
-    }
-    catch (const std::exception&)
-    {
-        return false;
-    }
+    return value.is_string() ? fmt::format("\"{}\"", std::string_view(value.get_string())) : FormatJson(value);
 }
 
+// Empty when the amount is a whole number above zero written in digits, of no more digits than content may write.
+std::string AmountFault(const RewardConfig& reward, std::string_view key)
+{
+    const Json* value = reward.parameters.if_contains(key);
+    if (!value)
+        return fmt::format("the reward has no {}", key);
+    WholeNumber amount = WholeNumber::Read(WrittenText(*value), ContentRanges::MOST_DIGITS);
+    if (amount.digits == "0")
+        amount.fault = "is too small: 1 at least";
+    return amount.IsRead() ? "" : fmt::format("the {} {} {}", key, Shown(*value), amount.fault);
+}
+}
+
+// Given, or when it has no default, a count must be a whole number in digits from 1 to `most`: any other text would
+// be read as the default count, or as some other number.
+std::string CountFault(const RewardConfig& reward, std::string_view key, bool required, int most)
+{
+    const Json* value = reward.parameters.if_contains(key);
+    if (!value)
+        return required ? fmt::format("the reward has no {}", key) : "";
+    const WholeNumber count = WholeNumber::Read(WrittenText(*value), 1, most);
+    return count.IsRead() ? "" : fmt::format("the {} {} {}", key, Shown(*value), count.fault);
+}
+
+namespace
+{
 // Every option of a draw must pay, since the draw may land on any of them, and one at least must have odds.
-bool EveryOptionPays(const RewardConfig& reward)
+std::string DrawFault(const RewardConfig& reward)
 {
+    if (std::string fault = CountFault(reward, "amountOptions", true, MOST_DRAW_OPTIONS); !fault.empty())
+        return fault;
     const int count = reward.Number("amountOptions", 0);
     float odds = 0;
     for (int i = 1; i <= count; ++i)
     {
+        if (std::string fault = AmountFault(reward, fmt::format("resourceAmount_{}", i)); !fault.empty())
+            return fault;
         const auto chance = Strings::Parse<float>(reward.Text(fmt::format("probability_{}", i)));
-        if (!chance || !std::isfinite(*chance) || *chance < 0 ||
-            !ReadsAboveZero(reward, fmt::format("resourceAmount_{}", i)))
-            return false;
+        if (!chance || !std::isfinite(*chance) || *chance < 0)
+            return "a draw has an option with odds below zero, or that are not a number";
         odds += *chance;
     }
-    return odds > 0;
+    return odds > 0 ? "" : "a draw has no option with odds above zero";
 }
 
-// Given, a count must be a whole number above zero that fits: any other text would be read as the default count.
-bool CountsAboveZero(const RewardConfig& reward, std::string_view key)
-{
-    return !reward.parameters.contains(key) || reward.Number(key, 0) > 0;
-}
-
-// A count, period or amount above zero, for the types that have one.
-bool PaysSomething(const RewardConfig& reward)
+// A count, period or amount above zero, for the types that have one; empty when it has one.
+std::string NumberFault(const RewardConfig& reward)
 {
     switch (reward.type)
     {
     case RewardType::Resource:
-        return ReadsAboveZero(reward, "resourceAmount");
+        return AmountFault(reward, "resourceAmount");
     case RewardType::BankAccountDeposit:
-        return ReadsAboveZero(reward, "amount");
+        return AmountFault(reward, "amount");
     case RewardType::Item:
     case RewardType::Spell:
-        return CountsAboveZero(reward, "count");
+        return CountFault(reward, "count", false, UNLIMITED);
     case RewardType::TimeWarp:
-        return GetTimeWarpRewardPeriod(reward) > 0;
+        return CountFault(reward, "period", true, UNLIMITED);
+    case RewardType::ResourceGambling:
+        return DrawFault(reward);
     default:
-        return true;
+        return "";
     }
 }
 
@@ -309,11 +326,7 @@ std::string WhyUnpayable(const RewardConfig& reward)
         return Missing("spell", reward.Text("name"));
     if (const std::string number = AmountWrittenAsNumber(reward); !number.empty())
         return fmt::format("{} is a JSON number; amounts are written as text, such as \"5\"", number);
-    if (reward.type == RewardType::ResourceGambling && !EveryOptionPays(reward))
-        return "a draw has no option with odds above zero, or one that pays nothing or has odds below zero";
-    return PaysSomething(reward)
-               ? ""
-               : "an amount, count or period is not a whole number above zero, or an amount has over 300 digits";
+    return NumberFault(reward);
 }
 
 std::optional<NoRoom> FindNoRoom(const Rewards& rewards)

@@ -59,9 +59,13 @@ bool WithinSpellRewardLimits(const RewardConfig& reward);
 bool IsMaxed(const RewardConfig& reward);
 // Empty when the game can pay it; else what stops it, since paying it would fail, give nothing or give other than
 // written: a type that pays nothing, a resource, item, spell or bank account that the game does not have, an amount,
-// count or period that is not a whole number above zero, an amount longer than content may write, or a draw with no
-// option of odds above zero or with one that pays nothing or has odds below zero.
+// count or period that is not a whole number above zero written in digits alone, an amount longer than content may
+// write, or a draw with no option of odds above zero or with one that pays nothing or has odds below zero. Every
+// reader of a number has its own idea of "2+5e0", "abc" or "255e-1", so none of them is taken.
 std::string WhyUnpayable(const RewardConfig& reward);
+// Empty when the parameter, given or else not required, is a count in digits alone from 1 to `most`; else what is
+// wrong with it.
+std::string CountFault(const RewardConfig& reward, std::string_view key, bool required, int most);
 // The first reward of a list that cannot be paid whole now, since the item store and the spells refuse more than fits:
 // more of an item than its limit leaves room for, or more stacks of a spell than it can take. Rewards of one item or
 // spell add up, as each is paid after the others.
@@ -115,6 +119,8 @@ std::string LocalizeRewards(const Rewards& rewards);
 // Each prize in bold, followed by what it does where there is more to say, so that no word reads as another's.
 std::string LocalizePrizes(const Rewards& rewards);
 Sprite GetRewardIcon(const RewardConfig& reward);
+// Of the types that GetRewardIcon has an icon for; a list that shows others puts a picture of its own in their place.
+bool HasRewardIcon(const RewardConfig& reward);
 
 // Untranslated, for analytics.
 std::string SummarizeReward(const RewardConfig& reward);

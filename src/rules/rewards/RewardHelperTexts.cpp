@@ -164,6 +164,13 @@ Sprite GetRewardIcon(const RewardConfig& reward)
     }
 }
 
+bool HasRewardIcon(const RewardConfig& reward)
+{
+    using enum RewardType;
+    return reward.type == Item || reward.type == Resource || reward.type == ResourceGambling ||
+           reward.type == TimeWarp || reward.type == Spell;
+}
+
 std::string SummarizeReward(const RewardConfig& reward)
 {
     switch (reward.type)

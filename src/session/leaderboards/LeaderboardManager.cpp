@@ -5,9 +5,11 @@
 #include "core/storage/LocalStorage.h"
 #include "core/text/StringUtil.h"
 #include "core/time/TimeManager.h"
+#include "engine/base/WholeNumber.h"
 #include "session/SessionManager.h"
 #include "session/backend/PlayFabManager.h"
 
+#include <unordered_set>
 #include <utility>
 
 namespace landslide
@@ -15,6 +17,21 @@ namespace landslide
 namespace
 {
 constexpr int ID_CHARACTERS_SHOWN = 3;
+
+std::vector<LeaderboardManager::BoardNames>& BoardNamers()
+{
+    static std::vector<LeaderboardManager::BoardNames> namers;
+    return namers;
+}
+
+std::unordered_set<std::string> KnownBoards()
+{
+    std::unordered_set<std::string> names;
+    for (const LeaderboardManager::BoardNames namer : BoardNamers())
+        for (std::string& name : namer())
+            names.insert(std::move(name));
+    return names;
+}
 
 std::string OwedKey(std::string_view player)
 {
@@ -130,29 +147,64 @@ void LeaderboardManager::KeepOwedOnDevice() const
     boost::json::object scores;
     for (const auto* updates : {&m_traffic.pendingStatisticUpdates, &m_traffic.statisticUpdateQueue})
         for (const StatisticUpdate& update : *updates)
-            scores[update.StatisticName] = update.Value;
+            // What the next launch would refuse is not written.
+            if (update.Value >= 0)
+                scores[update.StatisticName] = update.Value;
     if (!scores.empty() && !m_traffic.scorer.empty())
         LocalStorage::Set(OwedKey(m_traffic.scorer), FormatJson(scores));
 }
 
 // Ahead of any that this launch queues, which take their place. Each is read on its own, so that a damaged one
-// holds back none of the others.
+// holds back none of the others, and only the boards of the game are taken, one score each.
 void LeaderboardManager::TakeOwedFromDevice()
 {
     const std::string key = OwedKey(m_traffic.scorer);
     if (!LocalStorage::HasKey(key))
         return;
-    Json owed;
-    Guarded([&] { owed = ParseJson(LocalStorage::Get(key, "")); });
-    if (!owed.is_object())
-        return Log::Warning("The scores kept for the next launch cannot be read, and are left aside");
-    for (const auto& [name, value] : owed.get_object())
-        if (value.is_int64() && std::in_range<int>(value.get_int64()))
-            Enqueue(m_traffic.statisticUpdateQueue,
-                    StatisticUpdate{std::string(name), static_cast<int>(value.get_int64())},
-                    &StatisticUpdate::StatisticName);
+    const std::string text = LocalStorage::Get(key, "");
+    std::vector<std::pair<std::string, std::string_view>> owed;
+    if (text.size() <= MAX_OWED_TEXT_SIZE)
+        Guarded([&] { owed = RawMembers(text); });
+    if (owed.empty())
+    {
+        Log::Warning("The scores kept for the next launch cannot be read, and are dropped");
+        return KeepOnlyReadable(key, {});
+    }
+    const std::unordered_set<std::string> boards = KnownBoards();
+    boost::json::object readable;
+    std::size_t unknown = 0;
+    for (const auto& [name, value] : owed)
+    {
+        const WholeNumber score = WholeNumber::Read(value, 0, MOST_SCORE);
+        if (!boards.contains(name))
+            ++unknown;
+        else if (!score.IsRead())
+            Log::Warning("The score kept for {} {}, and is dropped", name, score.fault);
         else
-            Log::Warning("The score kept for {} is not a whole number, and is left aside", std::string_view(name));
+            readable[name] = score.Value();
+    }
+    if (unknown > 0)
+        Log::Warning("{} scores kept for boards that the game does not have are dropped", unknown);
+    // The queue was emptied for this player, and the names are one each: nothing queued need be sought.
+    for (const auto& [name, value] : readable)
+        m_traffic.statisticUpdateQueue.push_back({std::string(name), static_cast<int>(value.as_int64())});
+    if (readable.size() < owed.size())
+        KeepOnlyReadable(key, readable);
+}
+
+void LeaderboardManager::KeepOnlyReadable(const std::string& key, const boost::json::object& readable)
+{
+    if (readable.empty())
+        LocalStorage::Delete(key);
+    else
+        LocalStorage::Set(key, FormatJson(readable), false);
+    LocalStorage::Save();
+}
+
+void LeaderboardManager::RegisterBoards(BoardNames names)
+{
+    if (std::ranges::find(BoardNamers(), names) == BoardNamers().end())
+        BoardNamers().push_back(names);
 }
 
 bool LeaderboardManager::HasWaited(std::int64_t since, int LeaderboardConfig::* period) const
@@ -275,7 +327,11 @@ void LeaderboardManager::OnUpdateLeaderboardsSuccess()
     m_traffic.lastStatisticUpdateTime = ServerTime();
     if (const std::string owed = OwedKey(m_traffic.scorer);
         m_traffic.statisticUpdateQueue.empty() && LocalStorage::HasKey(owed))
+    {
+        // At a quit nothing else writes the preferences again, and the next launch would send them once more.
         LocalStorage::Delete(owed);
+        LocalStorage::Save();
+    }
     updateLeaderboardsSuccessCallbacks(names);
 }
 }

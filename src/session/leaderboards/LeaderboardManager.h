@@ -5,6 +5,7 @@
 #include "session/leaderboards/LeaderboardModel.h"
 
 #include <deque>
+#include <limits>
 
 namespace landslide
 {
@@ -34,6 +35,15 @@ class LeaderboardManager : public FeatureManager<LeaderboardManager>
 {
 public:
     static constexpr const char* CHEATER_LEADERBOARDS_SUFFIX = "_cheaters";
+    // The scores kept on the device are one for each board, and boards are few: a larger text is no text of the game's.
+    static constexpr std::size_t MAX_OWED_TEXT_SIZE = 1 << 16;
+    // A score ranks by one 32-bit number, and a packed one is never below 0.
+    static constexpr std::int64_t MOST_SCORE = std::numeric_limits<int>::max();
+
+    // Each feature that ranks the player names the boards that it may send to, so that a score kept on the device
+    // for any other board is dropped rather than ranked on a board that no player sees.
+    using BoardNames = std::vector<std::string> (*)();
+    static void RegisterBoards(BoardNames names);
 
     Task PreInitialize();
     Task Initialize();
@@ -94,6 +104,8 @@ private:
     bool CanSend() const;
     void KeepOwedOnDevice() const;
     void TakeOwedFromDevice();
+    // What is left of the kept scores once one is told to be unreadable, so that it is told once, not at every launch.
+    void KeepOnlyReadable(const std::string& key, const boost::json::object& readable);
     void SendStatistics();
     void OnGetGlobalLeaderBoardSuccess(const std::string& leaderboardName, const LeaderboardResult& result);
     void OnGetAroundPlayerLeaderBoardSuccess(const std::string& leaderboardName, const LeaderboardResult& result);

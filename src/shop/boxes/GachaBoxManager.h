@@ -18,6 +18,9 @@ public:
     static constexpr int FREE_PULL_AMOUNT = 1;
     // As many as the player can pay.
     static constexpr int PULL_MAX = -1;
+    // The most pulls that one reward draws from a box that never empties: far more than play gives at once, and few
+    // enough that drawing them holds no frame up.
+    static constexpr int MOST_REWARDED_PULLS = 1000;
     static constexpr std::array pullAmounts{1, 5, 10, PULL_MAX};
 
     Signal<> pullAmountUpdatedCallbacks;

@@ -1,5 +1,6 @@
 #include "shop/boxes/GachaBoxRewards.h"
 
+#include "economy/costs/CostHelper.h"
 #include "rules/rewards/RewardHelper.h"
 #include "shop/boxes/GachaBoxManager.h"
 #include "shop/boxes/views/GachaBoxRevealDialog.h"
@@ -17,6 +18,30 @@ void ApplyPullReward(const RewardConfig& reward, const RewardGrant&)
     else
         boxes.PullGachaBox(boxes.GetGachaBoxConfig(name), RewardHelper::GetGachaBoxPullRewardAmount(reward));
     RewardHelper::GachaPullRewardEnd();
+}
+
+// A reward of pulls is paid whole or not at all: a box that the game does not have pays nothing, one that empties
+// holds only the pulls that are left, and the pulls of a box with a price are paid for.
+std::string WhyNoPull(const RewardConfig& reward)
+{
+    const std::string name = RewardHelper::GetGachaBoxNameFromReward(reward);
+    const GachaBoxConfig* box = GachaBoxManager::instance().GetGachaBoxConfig(name);
+    if (!box)
+        return name.empty() ? "the reward names no box" : fmt::format("there is no box {}", name);
+    int most = GachaBoxManager::MOST_REWARDED_PULLS;
+    if (box->type == GachaBoxType::Common)
+    {
+        most = 0;
+        for (const GachaBoxItemConfig& item : box->boxItems)
+            most = SaturatedSum(most, GachaBoxManager::GetPullsLeftForBoxItem(item, name));
+    }
+    if (most < 1)
+        return fmt::format("the box {} has no pulls left", name);
+    if (std::string fault = RewardHelper::CountFault(reward, "count", false, most); !fault.empty())
+        return fault;
+    return CostHelper::CanCoverCosts(box->costs, RewardHelper::GetGachaBoxPullRewardAmount(reward))
+               ? ""
+               : fmt::format("the pulls of the box {} cost more than the player has", name);
 }
 
 void ApplyByRarityReward(const RewardConfig& reward, const RewardGrant&)
@@ -71,7 +96,7 @@ std::optional<std::string> RewardHelper::TryGetGachaBoxName(const RewardConfig& 
 
 void RegisterGachaBoxRewards()
 {
-    RewardHelper::Register(RewardType::PoliticianGachaBoxPull, ApplyPullReward);
+    RewardHelper::Register(RewardType::PoliticianGachaBoxPull, ApplyPullReward, WhyNoPull);
     RewardHelper::Register(RewardType::ItemFromGachaBoxByRarity, ApplyByRarityReward);
 }
 }

@@ -64,7 +64,9 @@ void InboxGridItem::Populate(const std::string& key, const InboxItemModel& item)
     const std::optional<std::int64_t> sentAt = Strings::Parse<std::int64_t>(key);
     inboxItemName.SetText(sentAt ? TimeUtil::GetLocalizedDateTime(*sentAt) : "???");
     inboxItemDescription.SetText(Describe(item));
-    if (const Sprite icon = item.rewards.empty() ? Sprite() : RewardHelper::GetRewardIcon(item.rewards.front()))
+    // A gift of another kind, such as cards from a box, keeps the envelope.
+    const bool pictured = !item.rewards.empty() && RewardHelper::HasRewardIcon(item.rewards.front());
+    if (const Sprite icon = pictured ? RewardHelper::GetRewardIcon(item.rewards.front()) : Sprite())
         rewardIcon.SetSprite(icon);
 }
 
