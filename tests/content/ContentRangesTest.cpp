@@ -28,7 +28,8 @@ std::vector<std::string> CheckChanged(const Change& change)
     const std::string file = std::string(change.file) + ".json";
     Json content = ParseJson(Asset::FromFile(Assets::ShippedRoot() / "data/config" / file).Read());
     change.change(content);
-    std::ofstream(folder.path() / std::filesystem::path(file).filename()) << FormatJson(content);
+    std::filesystem::create_directories(folder.path() / "data");
+    std::ofstream(folder.path() / "data" / std::filesystem::path(file).filename()) << FormatJson(content);
     return CheckContent(folder.path());
 }
 
@@ -152,7 +153,8 @@ TEST(ContentRangesTest, AValueThatNoPlayCanMeanIsRefusedByName)
 
     // A record without ranges, as the new player's campaign, makes no more digits than its file holds.
     const TemporaryFolder folder;
-    std::ofstream(folder.path() / "default_new_user.json") << R"({"resources": {"Points": "1e999"}})";
+    std::filesystem::create_directories(folder.path() / "data");
+    std::ofstream(folder.path() / "data/default_new_user.json") << R"({"resources": {"Points": "1e999"}})";
     EXPECT_THAT(
         CheckContent(folder.path()),
         testing::Contains(HasSubstr("default_new_user: resources: its numbers would make more than 34 digits")));
