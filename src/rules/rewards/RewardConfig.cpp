@@ -37,6 +37,10 @@ void CheckRecord(const RewardConfig& reward)
     for (const auto& [key, value] : reward.parameters)
         if (IsBelowZero(value))
             detail::RefuseValue(fmt::format("The {} of a reward", std::string_view(key)), value, "0 or more");
+    for (const std::string_view key : COUNT_PARAMETERS)
+        if (reward.parameters.contains(key) && reward.Number(key, -1) < 0)
+            detail::RefuseValue(fmt::format("The {} of a reward", key), reward.parameters.at(key),
+                                "a whole number from 0 to 2147483647");
 }
 
 int RewardConfig::Number(std::string_view key, int fallback) const
