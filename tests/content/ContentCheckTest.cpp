@@ -71,6 +71,8 @@ TEST(ContentCheckTest, EveryFileOfAVersionIsReadAsTheGameReadsIt)
     Write(bundle / "music_city.wav", "RIFF");
     Write(bundle / "icon_broken.svg", "<svg");
     Write(bundle / "sfx_broken.ogg", "no sound");
+    Write(bundle / "sfx_padded.ogg",
+          Asset::FromFile(Assets::ShippedRoot() / "audio/sfx_click.ogg").Read() + std::string(3 << 20, '\0'));
     Write(bundle / "investments_garbage.json", "{{{{");
     Write(bundle / "investments_shapeless.json", R"({"investments": "lots"})");
     Write(bundle / "investments_negative.json", Strings::Replace(investments, R"("cost": "5")", R"("cost": "-5")"));
@@ -91,6 +93,8 @@ TEST(ContentCheckTest, EveryFileOfAVersionIsReadAsTheGameReadsIt)
              "The file default_data/music_city.wav is of a kind that the game does not read.",
              "The picture default_data/icon_broken.svg cannot be read",
              "The sound default_data/sfx_broken.ogg cannot be decoded",
+             "The sound default_data/sfx_padded.ogg cannot be decoded: it takes 3150679 bytes, and a sound at most "
+             "2097152",
              "Failed to deserialize config investments_garbage",
              "Failed to deserialize config investments_shapeless",
              R"(Failed to deserialize config investments_negative: investments: cost is "-5")",
