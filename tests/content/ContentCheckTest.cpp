@@ -70,6 +70,11 @@ TEST(ContentCheckTest, EveryFileOfAVersionIsReadAsTheGameReadsIt)
     Write(bundle / "rivals.json", "[]");
     Write(bundle / "music_city.wav", "RIFF");
     Write(bundle / "icon_broken.svg", "<svg");
+    Write(bundle / "icon_outside.svg",
+          R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink"
+        width="10" height="10"><image xlink:href="/etc/hostname" width="10" height="10"/></svg>)");
+    Write(bundle / "icon_heavy.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><!--)" +
+                                         std::string(5 << 20, ' ') + "--></svg>");
     Write(bundle / "sfx_broken.ogg", "no sound");
     Write(bundle / "sfx_padded.ogg",
           Asset::FromFile(Assets::ShippedRoot() / "audio/sfx_click.ogg").Read() + std::string(3 << 20, '\0'));
@@ -92,6 +97,8 @@ TEST(ContentCheckTest, EveryFileOfAVersionIsReadAsTheGameReadsIt)
              "The file default_data/rivals.json is read by nothing in the game",
              "The file default_data/music_city.wav is of a kind that the game does not read.",
              "The picture default_data/icon_broken.svg cannot be read",
+             "The picture default_data/icon_outside.svg cannot be read: it draws /etc/hostname, a file outside it.",
+             "The picture default_data/icon_heavy.svg cannot be read: it takes 5242",
              "The sound default_data/sfx_broken.ogg cannot be decoded",
              "The sound default_data/sfx_padded.ogg cannot be decoded: it takes 3150679 bytes, and a sound at most "
              "2097152",

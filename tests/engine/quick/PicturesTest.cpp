@@ -1,0 +1,30 @@
+#include "engine/input/Automation.h"
+#include "engine/quick/Pictures.h"
+#include "engine/resources/Assets.h"
+#include "engine/storage/TemporaryFolder.h"
+#include "support/GameTest.h"
+
+namespace landslide
+{
+namespace
+{
+using PicturesTest = GameTest;
+
+// A drawing's size is asked for just before its first drawing, which reads the same document: a second parse of each
+// would double what a start spends on drawings. One drawn at another size is parsed again.
+TEST_F(PicturesTest, AStartParsesADrawingOnlyToDrawIt)
+{
+    LaunchPastOpening();
+    const TemporaryFolder folder;
+    ASSERT_TRUE(Automation::SaveScreenshot(folder.path() / "start.png"));
+    int drawings = 0;
+    for (const Asset& sprite : Assets::All(AssetKind::Sprite))
+        if (const int times = Pictures::TimesOpened(sprite.file); times > 0)
+        {
+            ++drawings;
+            EXPECT_LE(times, Pictures::TimesDrawn(sprite.file)) << sprite.file;
+        }
+    EXPECT_GT(drawings, 10);
+}
+}
+}
