@@ -87,7 +87,9 @@ TEST(ContentCheckTest, EveryFileOfAVersionIsReadAsTheGameReadsIt)
         {"name": "Shapeless", "replacementAssetPaths": {"investments": "investments_shapeless"}},
         {"name": "Negative", "replacementAssetPaths": {"investments": "investments_negative"}},
         {"name": "Missing", "replacementAssetPaths": {"investments": "investments_missing", "Sprites": "sprites_b"}},
-        {"name": "Misspelt", "replacementAssetPaths": {"investmnets": "investments_negative"}}]}]})");
+        {"name": "Misspelt", "replacementAssetPaths": {"investmnets": "investments_negative"}},
+        {"name": ")" + std::string(1 << 20, 'x') +
+                                           R"(", "replacementAssetPaths": {"nothing": "none"}}]}]})");
     const std::vector<std::string> errors = CheckContent(folder.path());
     for (const char* named : {
              "The text table default_data/Localization.csv lacks ",
@@ -111,6 +113,9 @@ TEST(ContentCheckTest, EveryFileOfAVersionIsReadAsTheGameReadsIt)
          })
         EXPECT_THAT(errors, Contains(HasSubstr(named))) << named;
     EXPECT_EQ(std::set(errors.begin(), errors.end()).size(), errors.size()) << "a refusal is told twice";
+    EXPECT_THAT(errors, Contains(HasSubstr("xxxxx... (1048376 bytes more) of the experiment price replaces nothing")));
+    for (const std::string& error : errors)
+        EXPECT_LT(error.size(), 1000u) << error.substr(0, 100);
 }
 
 // Of each kind that the boot of a new game does not open: files that only some play reads, and the event worlds'.

@@ -1,5 +1,5 @@
-#include "engine/input/Automation.h"
 #include "engine/quick/Pictures.h"
+#include "engine/input/Automation.h"
 #include "engine/resources/Assets.h"
 #include "engine/storage/TemporaryFolder.h"
 #include "support/GameTest.h"
