@@ -26,5 +26,19 @@ TEST_F(PicturesTest, AStartParsesADrawingOnlyToDrawIt)
         }
     EXPECT_GT(drawings, 10);
 }
+
+// A drawing could otherwise show any file of the device that its author named.
+TEST_F(PicturesTest, ADrawingThatNamesAFileOutsideItIsNotDrawn)
+{
+    const std::string outside = (Assets::ShippedRoot() / "sprites/interface/icon_account.svg").string();
+    SetContent("sprites/interface/icon_star.svg",
+               R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="64" )"
+               R"(height="64"><image xlink:href=")" +
+                   outside + R"(" width="64" height="64"/></svg>)");
+    LaunchPastOpening();
+    const TemporaryFolder folder;
+    ASSERT_TRUE(Automation::SaveScreenshot(folder.path() / "start.png"));
+    EXPECT_GT(CountLogged("icon_star.svg cannot be drawn: it draws " + outside + ", a file outside it"), 0);
+}
 }
 }
