@@ -4,6 +4,7 @@
 #include "core/config/ConfigManager.h"
 #include "core/downloads/DownloadManager.h"
 #include "core/text/Csv.h"
+#include "engine/animation/PuppetRig.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Strings.h"
 #include "engine/quick/Pictures.h"
@@ -29,14 +30,23 @@ constexpr std::size_t NAMES_SHOWN = 5;
 constexpr std::string_view BUNDLE_HEADER = "landslide bundle 1\n";
 
 // The game finds these among its own files only, whatever a version holds: its settings before any content is
-// loaded, the puppets, the music and the sound of a spell at work.
+// loaded, the puppets' rig, the music and the sound of a spell at work.
 const std::set<std::string, std::less<>> BUILT_IN_TEXTS{"environment", "puppet_rig", "puppet_skins"};
 const std::set<std::string, std::less<>> BUILT_IN_FILES{"music_city",   "music_country", "music_idle_1",
                                                         "music_idle_2", "sfx_money_fly", "application_icon"};
 
-std::string StemOf(const fs::path& file)
+// Those and the puppets' parts, which the puppets draw from the install whatever their skins name.
+bool IsBuiltInOnly(const AssetBundleManager::IndexEntry& entry)
 {
-    return Strings::ToLower(file.stem().string());
+    if (entry.text)
+        return BUILT_IN_TEXTS.contains(entry.stem);
+    if (BUILT_IN_FILES.contains(entry.stem))
+        return true;
+    for (const auto& [name, skin] : PuppetRig::Shared().skins)
+        for (const auto& [slot, sprite] : skin)
+            if (Strings::ToLower(sprite) == entry.stem)
+                return true;
+    return false;
 }
 
 std::string Named(const fs::path& file, const fs::path& folder)
@@ -265,7 +275,7 @@ void ContentCheckFiles::CheckPicturesAndSounds(const std::vector<VersionFile>& f
     for (const VersionFile& file : files)
     {
         const Asset asset = Asset::FromFile(file.file);
-        if (!AssetBundleManager::IndexEntryOf(file.name) || BUILT_IN_FILES.contains(StemOf(file.name)))
+        if (const auto entry = AssetBundleManager::IndexEntryOf(file.name); !entry || IsBuiltInOnly(*entry))
             continue;
         if (asset.kind == AssetKind::Sprite)
             if (const std::string why = Pictures::WhyUnreadable(asset.file); !why.empty())
@@ -287,7 +297,7 @@ void ContentCheckFiles::RefuseUntaken(const std::vector<VersionFile>& files,
     for (const VersionFile& file : files)
         if (const auto entry = AssetBundleManager::IndexEntryOf(file.name); !entry)
             Log::Error("The file {} is of a kind that the game does not read.", file.name);
-        else if ((entry->text ? BUILT_IN_TEXTS : BUILT_IN_FILES).contains(entry->stem))
+        else if (IsBuiltInOnly(*entry))
             Log::Error("The file {} is one that the game takes only from its own install, never from a version.",
                        file.name);
         else if (entry->text && !taken.contains(entry->stem))

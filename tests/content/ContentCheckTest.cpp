@@ -177,7 +177,8 @@ TEST(ContentCheckTest, WhatNoVersionCanCarryIsRefusedUnread)
 {
     const TemporaryFolder folder;
     Write(folder.path() / "beside.json", "{}");
-    for (const char* file : {"environment.json", "puppet_rig.json", "puppet_skins.json", "music_city.ogg"})
+    for (const char* file :
+         {"environment.json", "puppet_rig.json", "puppet_skins.json", "music_city.ogg", "puppet_aaron_tight_body.svg"})
         Write(folder.path() / "data" / file, "{}");
     fs::create_directories(folder.path() / "art");
     ASSERT_EQ(mkfifo((folder.path() / "art/environment.json").c_str(), 0600), 0);
@@ -191,6 +192,7 @@ TEST(ContentCheckTest, WhatNoVersionCanCarryIsRefusedUnread)
              "The file data/puppet_rig.json is one that the game takes only from its own install",
              "The file data/puppet_skins.json is one that the game takes only from its own install",
              "The file data/music_city.ogg is one that the game takes only from its own install",
+             "The file data/puppet_aaron_tight_body.svg is one that the game takes only from its own install",
          })
         EXPECT_THAT(errors, Contains(HasSubstr(named))) << named;
 }
