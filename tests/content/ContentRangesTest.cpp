@@ -49,6 +49,8 @@ TEST(ContentRangesTest, AValueThatNoPlayCanMeanIsRefusedByName)
         return [level](Json& content)
         { content.at("prereqs") = ParseJson(fmt::format(R"([{{"type": "candidateLevel", "int": {}}}])", level)); };
     };
+    const auto trophyAmount = [](Json& content) -> Json&
+    { return content.at("trophyItems").at(0).at("rewards").at(0).at("parameters").at("resourceAmount"); };
     const auto craftedCount = [](Json& content) -> Json&
     { return content.at("recipes").at(3).at("rewards").at(0).at("parameters").at("count"); };
     const std::string tooLong(301, '9');
@@ -172,6 +174,8 @@ TEST(ContentRangesTest, AValueThatNoPlayCanMeanIsRefusedByName)
          "The count of a reward is 2147483648; it is a whole number from 0 to 2147483647"},
         {"crafting", [&](Json& content) { craftedCount(content) = "many"; },
          R"(The count of a reward is "many"; it is a whole number from 0 to 2147483647)"},
+        {"trophies", [&](Json& content) { trophyAmount(content) = "12abc"; },
+         R"(config trophies: trophyItems: rewards: The resourceAmount of a reward is "12abc"; it is a whole number from 0)"},
         // Building a number reads each of its characters, its leading zeros too.
         {"investments", [&](Json& content) { investment(content).at("cost") = std::string(2'000'000, '0') + "5"; },
          R"(config investments: investments: cost is "00000)"},

@@ -80,19 +80,23 @@ constexpr Range<List> EACH_FROM_ZERO{
     },
     "numbers of 0 or more"};
 
-template<class Record, class Value>
+// An amount's range bounds its digits before it is built: AMOUNT.
+template<class Value>
+concept Number = !std::is_same_v<Value, BigInteger> && !std::is_same_v<Value, std::optional<BigInteger>>;
+
+template<class Record, Number Value>
 FieldRange<Record, Value> FromZero(Value Record::* field)
 {
     return {field, FROM_ZERO<Value>};
 }
 
-template<class Record, class Value>
+template<class Record, Number Value>
 FieldRange<Record, Value> AboveZero(Value Record::* field)
 {
     return {field, ABOVE_ZERO<Value>};
 }
 
-template<class Record, class Value>
+template<class Record, Number Value>
 FieldRange<Record, Value> AnyNumber(Value Record::* field)
 {
     return {field, ANY_NUMBER<Value>};

@@ -1,5 +1,7 @@
 #include "rules/rewards/RewardConfig.h"
 
+#include "core/config/ContentRanges.h"
+
 namespace landslide
 {
 RewardConfig RewardConfig::OfResource(std::string_view resourceType, const BigInteger& amount)
@@ -30,6 +32,12 @@ bool IsBelowZero(const Json& value)
     return written.starts_with('-') && written.find_first_of("123456789") != std::string_view::npos &&
            written.find_first_not_of("-+.0123456789") == std::string_view::npos;
 }
+
+// Those that Amount reads; a text that it cannot read as a whole amount would pay 0.
+bool IsAmountParameter(std::string_view key)
+{
+    return key == "resourceAmount" || key == "amount" || key.starts_with("resourceAmount_");
+}
 }
 
 void CheckRecord(const RewardConfig& reward)
@@ -37,6 +45,9 @@ void CheckRecord(const RewardConfig& reward)
     for (const auto& [key, value] : reward.parameters)
         if (IsBelowZero(value))
             detail::RefuseValue(fmt::format("The {} of a reward", std::string_view(key)), value, "0 or more");
+    for (const auto& [key, value] : reward.parameters)
+        if (IsAmountParameter(key) && value.is_string())
+            ReadInRange(fmt::format("The {} of a reward", std::string_view(key)), value, ContentRanges::AMOUNT);
     for (const std::string_view key : COUNT_PARAMETERS)
         if (reward.parameters.contains(key) && reward.Number(key, -1) < 0)
             detail::RefuseValue(fmt::format("The {} of a reward", key), reward.parameters.at(key),
