@@ -3,9 +3,9 @@
 
 #include "app/Game.h"
 #include "core/config/ConfigManager.h"
+#include "core/downloads/DownloadManager.h"
 #include "core/lifecycle/GameManager.h"
 #include "engine/Engine.h"
-#include "engine/animation/PuppetRig.h"
 #include "engine/base/Signal.h"
 #include "engine/json/Json.h"
 #include "engine/quick/Stage.h"
@@ -42,26 +42,11 @@ public:
     std::vector<std::string> errors;
 };
 
-// A downloaded file takes the place of the built-in one of its name, whatever its folder.
-std::filesystem::path OwnEnvironment(const std::filesystem::path& folder)
+// Content that a server offered would hide the version's, and the errors found would go to the error log's address:
+// settings laid over the built-in ones turn both off. The game reads its settings from its install alone.
+std::filesystem::path Offline(const std::filesystem::path& scratch)
 {
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
-        if (entry.path().filename() == std::filesystem::path(ENVIRONMENT).filename())
-            return entry.path();
-    return Assets::ShippedRoot() / ENVIRONMENT;
-}
-
-// Content that a server offered would hide the folder's, and the errors found would go to the error log's address:
-// a folder laid over the others turns both off. The game reads its settings by name, so a file of another shape
-// would leave every one at its default.
-std::filesystem::path Offline(const std::filesystem::path& scratch, const std::filesystem::path& folder)
-{
-    Json settings = ParseJson(Asset::FromFile(OwnEnvironment(folder)).Read());
-    if (!settings.is_object())
-    {
-        Log::Error("Failed to deserialize config environment: it is not an object of settings");
-        settings = ParseJson(Asset::FromFile(Assets::ShippedRoot() / ENVIRONMENT).Read());
-    }
+    Json settings = ParseJson(Asset::FromFile(Assets::ShippedRoot() / ENVIRONMENT).Read());
     settings.as_object()["EnableAssetBundles"] = false;
     settings.as_object().erase("loggly");
     const std::filesystem::path offline = scratch / "offline";
@@ -69,6 +54,20 @@ std::filesystem::path Offline(const std::filesystem::path& scratch, const std::f
     std::ofstream(offline / ENVIRONMENT) << FormatJson(settings);
     return offline;
 }
+
+// The version stays given for the one game that judges it.
+class GivenVersion
+{
+public:
+    GivenVersion(const std::filesystem::path& source, const std::filesystem::path& unpacked)
+        : files(ContentCheckFiles::LayOut(source, unpacked))
+    {
+    }
+    GivenVersion(const GivenVersion&) = delete;
+    ~GivenVersion() { DownloadManager::givenVersion.clear(); }
+
+    const std::vector<ContentCheckFiles::VersionFile> files;
+};
 
 // A file that the boot could not read would be refused again, and said twice.
 bool WasRead(std::string_view file)
@@ -102,31 +101,29 @@ void ReadEventWorlds()
 }
 
 // A template is compiled only when a view is first made of it, which a boot does for few of them.
-void CompileTemplates(const std::filesystem::path& folder)
+void CompileTemplates(const std::vector<ContentCheckFiles::VersionFile>& files)
 {
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
-        if (Asset::FromFile(entry.path()).kind == AssetKind::Template)
-            for (const QQmlError& error : Stage::Current().Compile(entry.path()).errors())
-                Log::Error("The view template {} cannot be read: line {}: {}",
-                           std::filesystem::relative(entry.path(), folder).generic_string(), error.line(),
+    for (const ContentCheckFiles::VersionFile& file : files)
+        if (Asset::FromFile(file.file).kind == AssetKind::Template)
+            for (const QQmlError& error : Stage::Current().Compile(file.file).errors())
+                Log::Error("The view template {} cannot be read: line {}: {}", file.name, error.line(),
                            error.description().toStdString());
 }
 
 // Each file that the loaders take, also those that only some play opens, and each that a variant puts in the place of
 // one of them; then the files that no loader reads as a record, and last whatever nothing took.
-void ReadEveryFile(const std::filesystem::path& folder)
+void ReadEveryFile(const std::vector<ContentCheckFiles::VersionFile>& files)
 {
     for (const auto& [name, file] : Registry<ConfigFile>::All())
         if (!WasRead(name))
             file.read(file.directory, file.key);
     ReadUpgradeLists(ConfigManager::GetConfig<UpgradesConfig>("config", "upgrades", true));
     ReadEventWorlds();
-    PuppetRig::Shared();
-    const std::map<std::string, std::string> variantTables = ContentFiles::ReadVariants();
-    ContentFiles::CheckTables(folder, variantTables);
-    CompileTemplates(folder);
-    ContentFiles::CheckPicturesAndSounds(folder);
-    ContentFiles::RefuseUntaken(folder, variantTables);
+    const std::map<std::string, std::string> variantTables = ContentCheckFiles::ReadVariants();
+    ContentCheckFiles::CheckTables(files, variantTables);
+    CompileTemplates(files);
+    ContentCheckFiles::CheckPicturesAndSounds(files);
+    ContentCheckFiles::RefuseUntaken(files, variantTables);
 }
 
 // A file that several loaders read is refused by each.
@@ -144,19 +141,21 @@ std::vector<std::string> CheckContent(const std::filesystem::path& folder)
 {
     const TemporaryFolder scratch;
     ErrorLog log;
-    const std::filesystem::path offline = Offline(scratch.path(), folder);
+    const GivenVersion version(folder, scratch.path() / "version");
+    ContentCheckFiles::RefuseTwoOfOneName(version.files);
     Engine engine({.dataFolder = scratch.path(),
-                   .contentOverlays = {folder, offline},
+                   .contentOverlays = {Offline(scratch.path())},
                    .manualClockStart = START_DATE,
                    .seed = 1});
     Game game;
     game.Start();
     // A boot that has failed never becomes ready.
-    for (int frame = 0; !GameManager::IsReady() && log.errors.empty() && frame < PATIENCE_FRAMES; ++frame)
+    const std::size_t before = log.errors.size();
+    for (int frame = 0; !GameManager::IsReady() && log.errors.size() == before && frame < PATIENCE_FRAMES; ++frame)
         engine.Step(FRAME_SECONDS);
-    if (log.errors.empty() && !GameManager::IsReady())
+    if (log.errors.size() == before && !GameManager::IsReady())
         log.errors.push_back("The game does not become ready on this content.");
-    ReadEveryFile(folder);
+    ReadEveryFile(version.files);
     Engine::Quit();
     while (!engine.HasQuit())
         engine.Step(FRAME_SECONDS);

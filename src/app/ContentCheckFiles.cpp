@@ -1,7 +1,10 @@
 #include "app/ContentCheckFiles.h"
 
+#include "core/assets/AssetBundleManager.h"
 #include "core/config/ConfigManager.h"
+#include "core/downloads/DownloadManager.h"
 #include "core/text/Csv.h"
+#include "engine/animation/PuppetRig.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Strings.h"
 #include "engine/quick/Pictures.h"
@@ -9,6 +12,8 @@
 
 #include <fmt/ranges.h>
 
+#include <fstream>
+#include <limits>
 #include <set>
 
 namespace landslide
@@ -21,33 +26,83 @@ constexpr std::string_view TEXTS = "localization";
 constexpr std::string_view SPRITES = "sprites";
 constexpr std::size_t NAMES_SHOWN = 5;
 
-// A bundle's index takes these by their stems; any other file it leaves out.
-const std::set<std::string, std::less<>> TEXT_EXTENSIONS{".json", ".csv"};
-const std::set<std::string, std::less<>> INDEXED_EXTENSIONS{".svg", ".png", ".jpg", ".tga", ".qml", ".ogg", ".mp3"};
+// As the packing tool writes a bundle, and the game unpacks it.
+constexpr std::string_view BUNDLE_HEADER = "landslide bundle 1\n";
 
-std::string StemOf(const fs::path& file)
-{
-    return Strings::ToLower(file.stem().string());
-}
+// The game finds these among its own files only, whatever a version holds: its settings before any content is
+// loaded, the puppets' rig, the music and the sound of a spell at work.
+const std::set<std::string, std::less<>> BUILT_IN_TEXTS{"environment", "puppet_rig", "puppet_skins"};
+const std::set<std::string, std::less<>> BUILT_IN_FILES{"music_city",   "music_country", "music_idle_1",
+                                                        "music_idle_2", "sfx_money_fly", "application_icon"};
 
-std::string ExtensionOf(const fs::path& file)
+// Those and the puppets' parts, which the puppets draw from the install whatever their skins name.
+bool IsBuiltInOnly(const AssetBundleManager::IndexEntry& entry)
 {
-    return Strings::ToLower(file.extension().string());
-}
-
-std::vector<fs::path> FilesOf(const fs::path& folder)
-{
-    std::vector<fs::path> files;
-    for (const auto& entry : fs::recursive_directory_iterator(folder))
-        if (entry.is_regular_file())
-            files.push_back(entry.path());
-    std::ranges::sort(files);
-    return files;
+    if (entry.text)
+        return BUILT_IN_TEXTS.contains(entry.stem);
+    if (BUILT_IN_FILES.contains(entry.stem))
+        return true;
+    for (const auto& [name, skin] : PuppetRig::Shared().skins)
+        for (const auto& [slot, sprite] : skin)
+            if (Strings::ToLower(sprite) == entry.stem)
+                return true;
+    return false;
 }
 
 std::string Named(const fs::path& file, const fs::path& folder)
 {
-    return fs::relative(file, folder).generic_string();
+    return file.lexically_relative(folder).generic_string();
+}
+
+std::vector<fs::path> EntriesOf(const fs::path& folder)
+{
+    std::vector<fs::path> entries;
+    for (const auto& entry : fs::directory_iterator(folder))
+        entries.push_back(entry.path());
+    std::ranges::sort(entries);
+    return entries;
+}
+
+// The regular files of a bundle's folder, by their paths in it. Anything else is refused by name, and never opened:
+// a pipe would stop the check, and a link would ship whatever it points at.
+std::vector<std::string> BundleFilesOf(const fs::path& folder, const fs::path& source)
+{
+    std::vector<std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        if (const fs::file_status status = entry.symlink_status(); fs::is_directory(status))
+            continue;
+        else if (const std::string path = Named(entry.path(), folder); !fs::is_regular_file(status))
+            Log::Error("The file {} is no regular file: only those are shipped.", Named(entry.path(), source));
+        else if (!std::ranges::all_of(Strings::Split(path, '/'), IsSafeContentName))
+            Log::Error("The file {} has a name that a bundle cannot carry: only letters, digits and _-.@ are taken.",
+                       Named(entry.path(), source));
+        else
+            files.push_back(path);
+    std::ranges::sort(files);
+    return files;
+}
+
+std::string Packed(const fs::path& folder, const std::vector<std::string>& files)
+{
+    std::string bytes(BUNDLE_HEADER);
+    for (const std::string& path : files)
+    {
+        std::ifstream stream(folder / path, std::ios::binary);
+        const std::string content{std::istreambuf_iterator<char>(stream), {}};
+        bytes += fmt::format("{} {}\n", content.size(), path);
+        bytes += content;
+    }
+    return bytes;
+}
+
+std::shared_ptr<ContentBundle> Unpacked(const std::string& name, std::string bytes, const fs::path& folder)
+{
+    BundleUnpacking unpacking(std::move(bytes), folder);
+    while (!unpacking.Continue(std::numeric_limits<double>::infinity()))
+        ;
+    if (!unpacking.error.empty())
+        Log::Error("The folder {} cannot be a bundle: {}", name, unpacking.error);
+    return unpacking.bundle;
 }
 
 // "a, b and 3 more": enough to find the rest.
@@ -75,7 +130,7 @@ void ReadVariant(const ExperimentConfig& experiment, const ExperimentVariantConf
         return;
     else if (const Asset original = Assets::Find(replaced); original && original.kind != AssetKind::Text)
     {
-        if (!Assets::Find(file, original.kind))
+        if (!AssetBundleManager::Load(file, original.kind))
             Log::Error("The variant {} of the experiment {} puts {} in place of {}, which the version does not hold.",
                        variant.name, experiment.name, file, replaced);
     }
@@ -126,7 +181,7 @@ void CheckSpriteTable(const std::string& name, std::string_view text)
     for (const CsvRow& row : rows)
         if (row.size() != 2)
             malformed.push_back(row.front());
-        else if (!Assets::Find(row[1], AssetKind::Sprite))
+        else if (!AssetBundleManager::Load(row[1], AssetKind::Sprite))
             pictureless.push_back(row[1]);
     if (rows.empty() || rows.front().size() != 2)
         return Log::Error("The sprite table {} cannot be read: each row must hold a key and a picture's name.", name);
@@ -140,7 +195,49 @@ void CheckSpriteTable(const std::string& name, std::string_view text)
 }
 }
 
-std::map<std::string, std::string> ContentFiles::ReadVariants()
+std::vector<ContentCheckFiles::VersionFile> ContentCheckFiles::LayOut(const fs::path& source, const fs::path& unpacked)
+{
+    std::vector<VersionFile> files;
+    for (const fs::path& entry : EntriesOf(source))
+    {
+        const std::string name = entry.filename().string();
+        if (!fs::is_directory(fs::symlink_status(entry)))
+        {
+            Log::Error("The file {} lies beside the folders of the version: each folder is a bundle, and nothing "
+                       "else is shipped.",
+                       name);
+            continue;
+        }
+        if (!IsSafeContentName(name))
+        {
+            Log::Error("The folder {} has a name that a bundle cannot carry: only letters, digits and _-.@ are taken.",
+                       name);
+            continue;
+        }
+        const std::vector<std::string> paths = BundleFilesOf(entry, source);
+        if (const auto bundle = Unpacked(name, Packed(entry, paths), unpacked / name))
+        {
+            DownloadManager::givenVersion.push_back({.name = name, .assetBundle = bundle});
+            for (const std::string& path : paths)
+                files.push_back({fmt::format("{}/{}", name, path), unpacked / name / path});
+        }
+    }
+    return files;
+}
+
+void ContentCheckFiles::RefuseTwoOfOneName(const std::vector<VersionFile>& files)
+{
+    std::map<AssetBundleManager::IndexEntry, std::vector<std::string>> filed;
+    for (const VersionFile& file : files)
+        if (const auto entry = AssetBundleManager::IndexEntryOf(file.name))
+            filed[*entry].push_back(file.name);
+    for (const auto& [entry, names] : filed)
+        if (names.size() > 1)
+            Log::Error("The files {} are all found by the name {}, and the game plays only one of them.",
+                       fmt::join(names, ", "), entry.stem);
+}
+
+std::map<std::string, std::string> ContentCheckFiles::ReadVariants()
 {
     std::map<std::string, std::string> tables;
     const auto config = ConfigManager::GetConfig<ExperimentsConfig>("config", "experiments", true);
@@ -151,55 +248,59 @@ std::map<std::string, std::string> ContentFiles::ReadVariants()
     return tables;
 }
 
-void ContentFiles::CheckTables(const fs::path& folder, const std::map<std::string, std::string>& variantTables)
+void ContentCheckFiles::CheckTables(const std::vector<VersionFile>& files,
+                                    const std::map<std::string, std::string>& variantTables)
 {
     std::set<std::string> found;
-    for (const fs::path& file : FilesOf(folder))
+    for (const VersionFile& file : files)
     {
-        const std::string stem = StemOf(file);
-        const std::string table = variantTables.contains(stem) ? variantTables.at(stem) : TableOf(stem);
-        if (table.empty() || !TEXT_EXTENSIONS.contains(ExtensionOf(file)))
+        const auto entry = AssetBundleManager::IndexEntryOf(file.name);
+        if (!entry || !entry->text)
             continue;
-        found.insert(stem);
-        const std::string text = Asset::FromFile(file).Read();
-        table == TEXTS ? CheckTextTable(Named(file, folder), text) : CheckSpriteTable(Named(file, folder), text);
+        const std::string table =
+            variantTables.contains(entry->stem) ? variantTables.at(entry->stem) : TableOf(entry->stem);
+        if (table.empty())
+            continue;
+        found.insert(entry->stem);
+        const std::string text = Asset::FromFile(file.file).Read();
+        table == TEXTS ? CheckTextTable(file.name, text) : CheckSpriteTable(file.name, text);
     }
     for (const auto& [stem, table] : variantTables)
         if (!found.contains(stem))
             Log::Error("A variant puts {} in place of the {} table, and the version does not hold it.", stem, table);
 }
 
-void ContentFiles::CheckPicturesAndSounds(const fs::path& folder)
+void ContentCheckFiles::CheckPicturesAndSounds(const std::vector<VersionFile>& files)
 {
-    for (const fs::path& file : FilesOf(folder))
+    for (const VersionFile& file : files)
     {
-        const Asset asset = Asset::FromFile(file);
-        if (!INDEXED_EXTENSIONS.contains(ExtensionOf(file)))
+        const Asset asset = Asset::FromFile(file.file);
+        if (const auto entry = AssetBundleManager::IndexEntryOf(file.name); !entry || IsBuiltInOnly(*entry))
             continue;
         if (asset.kind == AssetKind::Sprite)
             if (const std::string why = Pictures::WhyUnreadable(asset.file); !why.empty())
-                Log::Error("The picture {} cannot be read: {}.", Named(file, folder), why);
+                Log::Error("The picture {} cannot be read: {}.", file.name, why);
         if (asset.kind == AssetKind::Sound)
             if (const std::string why = Mixer::WhyUndecodable(asset); !why.empty())
-                Log::Error("The sound {} cannot be decoded: {}.", Named(file, folder), why);
+                Log::Error("The sound {} cannot be decoded: {}.", file.name, why);
     }
 }
 
-void ContentFiles::RefuseUntaken(const fs::path& folder, const std::map<std::string, std::string>& variantTables)
+void ContentCheckFiles::RefuseUntaken(const std::vector<VersionFile>& files,
+                                      const std::map<std::string, std::string>& variantTables)
 {
-    std::set<std::string> taken{"environment", std::string(TEXTS), std::string(SPRITES), "puppet_rig", "puppet_skins"};
+    std::set<std::string> taken{std::string(TEXTS), std::string(SPRITES)};
     for (const std::string& read : ConfigManager::instance().FilesRead())
         taken.insert(Strings::ToLower(read.substr(read.rfind('/') + 1)));
     for (const auto& [stem, table] : variantTables)
         taken.insert(stem);
-    for (const fs::path& file : FilesOf(folder))
-        if (const std::string extension = ExtensionOf(file); TEXT_EXTENSIONS.contains(extension))
-        {
-            if (!taken.contains(StemOf(file)))
-                Log::Error("The file {} is read by nothing in the game: no loader takes its name.",
-                           Named(file, folder));
-        }
-        else if (!INDEXED_EXTENSIONS.contains(extension))
-            Log::Error("The file {} is of a kind that the game does not read.", Named(file, folder));
+    for (const VersionFile& file : files)
+        if (const auto entry = AssetBundleManager::IndexEntryOf(file.name); !entry)
+            Log::Error("The file {} is of a kind that the game does not read.", file.name);
+        else if (IsBuiltInOnly(*entry))
+            Log::Error("The file {} is one that the game takes only from its own install, never from a version.",
+                       file.name);
+        else if (entry->text && !taken.contains(entry->stem))
+            Log::Error("The file {} is read by nothing in the game: no loader takes its name.", file.name);
 }
 }

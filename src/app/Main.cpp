@@ -18,8 +18,8 @@ From dog catcher to president, on bake sales and yard signs.
   --layout mobile|web  portrait (the default) or landscape
   --data-dir DIR       where the campaign is saved; by default $XDG_DATA_HOME/landslide
   --verbose            print the whole log, and not only its errors
-  --check-content DIR  start a new game with no display on the files in DIR, which replace the built-in ones of the
-                       same names, and fail on each error that it logs
+  --check-content DIR  start a new game with no display on the content in DIR, each folder of it a bundle of a
+                       downloaded version, and fail on each error that it logs
   --help               show this text
   --version            show the version
 )";

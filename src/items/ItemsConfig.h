@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/config/ContentRanges.h"
+
 #include "core/lifecycle/GameMode.h"
 #include "economy/effects/EffectConfig.h"
 #include "rules/prerequisites/Prerequisites.h"
@@ -42,6 +44,12 @@ struct ItemConfig
 BOOST_DESCRIBE_STRUCT(ItemConfig, (),
                       (name, type, limit, rarity, alignment, gender, isNonStar, applicationLimit, alwaysVisible,
                        forceApplyOnly, gameMode, prereqs, effects, onCountChangedAction))
+// A limit below zero would let nobody hold the item.
+inline auto RangesOf(const ItemConfig*)
+{
+    return std::tuple{ContentRanges::FromZero(&ItemConfig::applicationLimit),
+                      ContentRanges::FromZero(&ItemConfig::limit)};
+}
 
 struct ItemsConfig
 {

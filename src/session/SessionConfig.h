@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/config/ContentRanges.h"
+
 #include <boost/describe/class.hpp>
 
 namespace landslide
@@ -16,4 +18,13 @@ struct SessionConfig
 BOOST_DESCRIBE_STRUCT(SessionConfig, (),
                       (autoSavePeriod, autoSavePeriodWeb, queueSavePeriod, pollTitleDataPeriod,
                        minLevelToDisplayAdBonusNotActiveNotification))
+// A save every frame would stall play.
+inline auto RangesOf(const SessionConfig*)
+{
+    return std::tuple{ContentRanges::AboveZero(&SessionConfig::autoSavePeriod),
+                      ContentRanges::AboveZero(&SessionConfig::autoSavePeriodWeb),
+                      ContentRanges::Level(&SessionConfig::minLevelToDisplayAdBonusNotActiveNotification),
+                      ContentRanges::AboveZero(&SessionConfig::pollTitleDataPeriod),
+                      ContentRanges::FromZero(&SessionConfig::queueSavePeriod)};
+}
 }

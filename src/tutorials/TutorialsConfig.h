@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/config/ContentRanges.h"
+
 #include "core/lifecycle/GameMode.h"
 #include "rules/prerequisites/Prerequisites.h"
 #include "rules/rewards/RewardConfig.h"
@@ -31,6 +33,12 @@ struct TutorialConfig
 BOOST_DESCRIBE_STRUCT(TutorialConfig, (),
                       (name, typeName, gameMode, extraInfo, ignoreSkipAllFlag, prereqs, triggerPrereqs,
                        selectedDialogName, delay, uncleSamSteps, uncleSamStates, loop, attachIdle, rewards))
+// A wait or a count below zero would never pass.
+inline auto RangesOf(const TutorialConfig*)
+{
+    return std::tuple{ContentRanges::FromZero(&TutorialConfig::delay),
+                      ContentRanges::FromZero(&TutorialConfig::uncleSamSteps)};
+}
 
 struct TutorialsConfig
 {

@@ -1,11 +1,16 @@
 #include "app/ContentCheck.h"
+#include "app/Game.h"
+#include "core/config/ConfigManager.h"
 #include "engine/json/Json.h"
 #include "engine/resources/Assets.h"
 #include "engine/storage/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
 
+#include <fmt/ranges.h>
+
 #include <fstream>
+#include <set>
 
 namespace landslide
 {
@@ -28,7 +33,8 @@ std::vector<std::string> CheckChanged(const Change& change)
     const std::string file = std::string(change.file) + ".json";
     Json content = ParseJson(Asset::FromFile(Assets::ShippedRoot() / "data/config" / file).Read());
     change.change(content);
-    std::ofstream(folder.path() / std::filesystem::path(file).filename()) << FormatJson(content);
+    std::filesystem::create_directories(folder.path() / "data");
+    std::ofstream(folder.path() / "data" / std::filesystem::path(file).filename()) << FormatJson(content);
     return CheckContent(folder.path());
 }
 
@@ -43,6 +49,10 @@ TEST(ContentRangesTest, AValueThatNoPlayCanMeanIsRefusedByName)
         return [level](Json& content)
         { content.at("prereqs") = ParseJson(fmt::format(R"([{{"type": "candidateLevel", "int": {}}}])", level)); };
     };
+    const auto trophyAmount = [](Json& content) -> Json&
+    { return content.at("trophyItems").at(0).at("rewards").at(0).at("parameters").at("resourceAmount"); };
+    const auto craftedCount = [](Json& content) -> Json&
+    { return content.at("recipes").at(3).at("rewards").at(0).at("parameters").at("count"); };
     const std::string tooLong(301, '9');
     const Change CHANGES[] = {
         {"investments", [&](Json& content) { investment(content).at("cost") = "-5"; },
@@ -143,6 +153,29 @@ TEST(ContentRangesTest, AValueThatNoPlayCanMeanIsRefusedByName)
          "config spells: duration is -30; it is a whole number of seconds above 0"},
         {"endorsements", [](Json& content) { content.at("pointsMax") = -1; },
          "config endorsements: pointsMax is -1; it is 0 or more"},
+        // Every floor read "Full house", and a new player could buy nothing.
+        {"investments", [](Json& content) { content.at("maxInvestmentAmount") = 0; },
+         "config investments: maxInvestmentAmount is 0; it is above 0"},
+        {"investments", [](Json& content) { content.at("maxInvestmentAmount") = -1; },
+         "config investments: maxInvestmentAmount is -1; it is above 0"},
+        {"investments", [&](Json& content) { investment(content).at("ranks").at(0).at("timePercent") = -100; },
+         "config investments: investments: ranks: timePercent is -100.0; it is a percent above -100"},
+        {"ads", [](Json& content) { content.at("electionAdDivisor") = 0; },
+         "config ads: electionAdDivisor is 0; it is above 0"},
+        {"resources", [](Json& content) { content.at("resources").at(8).at("generator").at("interval") = 0; },
+         "config resources: resources: generator: interval is 0; it is above 0"},
+        // A count that the reader cannot take as one paid its default instead.
+        {"crafting", [&](Json& content) { craftedCount(content) = 0.5; },
+         "config crafting: recipes: rewards: The count of a reward is 0.5; it is a whole number from 0 to 2147483647"},
+        {"crafting", [&](Json& content) { craftedCount(content) = 1e300; },
+         "config crafting: recipes: rewards: The count of a reward is 1e+300; it is a whole number from 0 to "
+         "2147483647"},
+        {"crafting", [&](Json& content) { craftedCount(content) = 2147483648; },
+         "The count of a reward is 2147483648; it is a whole number from 0 to 2147483647"},
+        {"crafting", [&](Json& content) { craftedCount(content) = "many"; },
+         R"(The count of a reward is "many"; it is a whole number from 0 to 2147483647)"},
+        {"trophies", [&](Json& content) { trophyAmount(content) = "12abc"; },
+         R"(config trophies: trophyItems: rewards: The resourceAmount of a reward is "12abc"; it is a whole number from 0)"},
         // Building a number reads each of its characters, its leading zeros too.
         {"investments", [&](Json& content) { investment(content).at("cost") = std::string(2'000'000, '0') + "5"; },
          R"(config investments: investments: cost is "00000)"},
@@ -152,7 +185,8 @@ TEST(ContentRangesTest, AValueThatNoPlayCanMeanIsRefusedByName)
 
     // A record without ranges, as the new player's campaign, makes no more digits than its file holds.
     const TemporaryFolder folder;
-    std::ofstream(folder.path() / "default_new_user.json") << R"({"resources": {"Points": "1e999"}})";
+    std::filesystem::create_directories(folder.path() / "data");
+    std::ofstream(folder.path() / "data/default_new_user.json") << R"({"resources": {"Points": "1e999"}})";
     EXPECT_THAT(
         CheckContent(folder.path()),
         testing::Contains(HasSubstr("default_new_user: resources: its numbers would make more than 34 digits")));
@@ -193,5 +227,19 @@ TEST(ContentRangesTest, TheShippedContentAndTheEdgesOfEachRangeAreRead)
     for (const Change& edge : EDGES)
         EXPECT_THAT(CheckChanged(edge), testing::IsEmpty()) << edge.file;
 }
+}
+
+// A number of content that no range bounds is played whatever it is: a floor that holds 0 was full for every player.
+// A record that an area registers, with a field that holds a number and declares none, fails here.
+TEST(ContentRangesTest, EveryNumberOfEveryRecordHasARange)
+{
+    Game::RegisterEverything();
+    std::set<std::string> unbounded;
+    // The new player's campaign is a save, whose records are bounded as every save is read.
+    for (const auto& [name, file] : Registry<ConfigFile>::All())
+        for (const std::string& field :
+             name == "users/default_new_user" ? std::vector<std::string>() : file.unbounded())
+            unbounded.insert(field);
+    EXPECT_THAT(unbounded, testing::IsEmpty()) << fmt::format("{}", fmt::join(unbounded, "\n"));
 }
 }

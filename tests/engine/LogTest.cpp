@@ -28,4 +28,19 @@ TEST(Log, TextsPutIntoALineAreQuoted)
     }
     EXPECT_EQ(Log::Format("{}\n{:>3}", "one\ntwo", 7), "one\\ntwo\n  7");
 }
+
+// A field of a file may be of any length, and a refusal that named it whole once printed 900 MB.
+TEST(Log, ALongTextIsCutOnTheLineThatNamesIt)
+{
+    EXPECT_EQ(Log::Format("name {}", std::string(200, 'a')), "name " + std::string(200, 'a'));
+    const std::string lines(100'000'000, '\n');
+    std::string written = "name ";
+    for (int line = 0; line < 200; ++line)
+        written += "\\n";
+    EXPECT_EQ(Log::Format("name {}", lines), written + "... (99999800 bytes more)");
+    std::string accents = "a";
+    for (int accent = 0; accent < 150; ++accent)
+        accents += "é";
+    EXPECT_EQ(Log::Format("{}", accents), accents.substr(0, 199) + "... (102 bytes more)");
+}
 }

@@ -562,8 +562,8 @@ TEST_P(CrowdedInboxTest, AGiftThatDoesNotFitWholeStaysAndSaysWhy)
     EXPECT_TRUE(inbox().HasUnclaimedInboxItems());
 }
 
-// The claim asks the item store itself what fits: an item that no limit lets be held is refused by the store, so its
-// gift stays.
+// The claim asks the item store itself what fits: items that their limit does not let be held are refused by the
+// store, so their gift stays.
 TEST_F(InboxTest, AGiftOfAnItemThatCannotBeHeldStays)
 {
     EditContent("data/config/items.json",
@@ -571,9 +571,9 @@ TEST_F(InboxTest, AGiftOfAnItemThatCannotBeHeldStays)
                 {
                     for (Json& item : config.at("items").as_array())
                         if (item.at("name") == FUEL)
-                            item.as_object()["limit"] = -1;
+                            item.as_object()["limit"] = 1;
                 });
-    LaunchWith(R"("100": {"type": "AdminItem", "rewards": [)" + Fuel(1) + "]}");
+    LaunchWith(R"("100": {"type": "AdminItem", "rewards": [)" + Fuel(2) + "]}");
     Claim("100");
     Play(0.5);
     EXPECT_TRUE(IsShown("AlertDialog"));

@@ -168,6 +168,13 @@ TEST_F(RulesTest, LootFollowsItsOdds)
         ++wins[LootHelper::RollForReward(table)->Text("resourceAmount")];
     EXPECT_NEAR(wins["1"], 500, 80);
     EXPECT_EQ(wins["2"], 0);
+
+    // A period that its reader cannot take would pay its default instead.
+    for (const char* period : {"0.5", "1e300", "2147483648", "-60"})
+        EXPECT_THROW(Deserialize<LootConfig>(
+                         fmt::format(R"({{"odds": 1, "type": "TimeWarp", "parameters": {{"period": {}}}}})", period)),
+                     JsonError)
+            << period;
 }
 
 TEST_F(RulesTest, AGrantIsPaidOnceWhenItsTimeHasCome)

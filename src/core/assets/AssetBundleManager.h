@@ -27,6 +27,15 @@ public:
     static SceneObject* Instantiate(std::string_view resourcePath);
 
     static std::string FormatAssetName(std::string_view name);
+    // How the index files a path of a bundle: a text by its stem in one index, a picture, sound or template by its stem
+    // in the other, and any other file nowhere. One name stands for every file filed under it.
+    struct IndexEntry
+    {
+        bool text = false;
+        std::string stem;
+        auto operator<=>(const IndexEntry&) const = default;
+    };
+    static std::optional<IndexEntry> IndexEntryOf(std::string_view path);
     bool IsUniqueResource(std::string_view resource) const { return assetManifest.contains(resource); }
     bool CanLoadAssetFromBundle(std::string_view assetName) const { return assetManifest.contains(assetName); }
     void NotifyBackgroundBundleDownloaded(const std::string& bundleName, const std::vector<std::string>& data);

@@ -30,7 +30,8 @@ Task AssetBundleManager::PreInitialize()
 
 Task AssetBundleManager::Initialize()
 {
-    m_useBundles = EnvironmentManager::instance().GetConfigValue("EnableAssetBundles").AsBool();
+    m_useBundles = EnvironmentManager::instance().GetConfigValue("EnableAssetBundles").AsBool() ||
+                   DownloadManager::IsGivenVersion();
     if (m_useBundles && IsAssetUpdateRequired())
         UpdateAssets();
     initialized = true;
@@ -70,19 +71,24 @@ void AssetBundleManager::NotifyBackgroundBundleDownloaded(const std::string& bun
     ParseBundleAssets(bundleName, data);
 }
 
+std::optional<AssetBundleManager::IndexEntry> AssetBundleManager::IndexEntryOf(std::string_view path)
+{
+    const std::filesystem::path file = std::filesystem::path(FormatAssetName(path)).filename();
+    if (ContainsAny(file.native(), {".json", ".csv"}))
+        return IndexEntry{true, file.stem()};
+    if (ContainsAny(file.native(), {".svg", ".png", ".jpg", ".tga", ".qml", ".ogg", ".mp3"}))
+        return IndexEntry{false, file.stem()};
+    return std::nullopt;
+}
+
 // Of two files of one name, the later text wins, and the earlier of anything else.
 void AssetBundleManager::ParseBundleAssets(const std::string& bundleName, const std::vector<std::string>& data)
 {
     for (const std::string& path : data)
-    {
-        const std::filesystem::path file = std::filesystem::path(FormatAssetName(path)).filename();
-        const std::string stem = file.stem();
-        if (ContainsAny(file.native(), {".json", ".csv"}))
-            rawConfigs[stem] = bundleName;
-        else if (ContainsAny(file.native(), {".svg", ".png", ".jpg", ".tga", ".qml", ".ogg", ".mp3"}) &&
-                 !assetManifest.contains(stem))
-            assetManifest[stem] = bundleName;
-    }
+        if (const std::optional<IndexEntry> entry = IndexEntryOf(path); entry && entry->text)
+            rawConfigs[entry->stem] = bundleName;
+        else if (entry && !assetManifest.contains(entry->stem))
+            assetManifest[entry->stem] = bundleName;
 }
 
 Asset AssetBundleManager::LoadFromBundle(const StringMap<std::string>& index, const std::string& name, AssetKind kind)
@@ -96,6 +102,9 @@ Asset AssetBundleManager::LoadFromBundle(const StringMap<std::string>& index, co
 bool AssetBundleManager::RefuseDownloaded(const Asset& file)
 {
     const DownloadManager* downloads = DownloadManager::existing();
+    // A version given to be judged is judged whole: dropping a bundle of it would hide the rest of its faults.
+    if (DownloadManager::IsGivenVersion())
+        return false;
     const std::vector<AssetBundleRef> loaded =
         downloads ? downloads->LoadedAssetBundles() : std::vector<AssetBundleRef>();
     const auto holder = std::ranges::find_if(loaded, [&](const AssetBundleRef& bundle)

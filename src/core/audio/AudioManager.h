@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/config/ContentRanges.h"
+
 #include "core/lifecycle/FeatureManager.h"
 #include "engine/audio/Audio.h"
 
@@ -23,6 +25,14 @@ struct AudioClipConfig
     float volume = 1;
 };
 BOOST_DESCRIBE_STRUCT(AudioClipConfig, (), (type, name, clip, volume))
+constexpr Range<float> VOLUME{[](const float& volume) { return std::isfinite(volume) && volume >= 0 && volume <= 1; },
+                              "from 0 to 1"};
+
+// A sound is played at no volume or up to the full.
+inline auto RangesOf(const AudioClipConfig*)
+{
+    return std::tuple{InRange(&AudioClipConfig::volume, VOLUME)};
+}
 
 struct AudioConfig
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/config/RangeCoverage.h"
 #include "core/lifecycle/ServiceSingleton.h"
 #include "engine/base/Registry.h"
 #include "engine/json/Json.h"
@@ -61,6 +62,7 @@ struct ConfigFile
     std::string directory;
     std::string key;
     void (*read)(std::string_view directory, std::string_view key);
+    std::vector<std::string> (*unbounded)();
 };
 
 template<class T>
@@ -69,6 +71,6 @@ void RegisterConfig(std::string_view directory, std::string_view key)
     Registry<ConfigFile>::Add(fmt::format("{}/{}", directory, key),
                               {std::string(directory), std::string(key),
                                [](std::string_view directory, std::string_view key)
-                               { ConfigManager::GetConfig<T>(directory, key); }});
+                               { ConfigManager::GetConfig<T>(directory, key); }, &RangeCoverage::Unbounded<T>});
 }
 }

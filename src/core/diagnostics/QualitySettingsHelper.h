@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/config/ContentRanges.h"
+
 #include "engine/json/Json.h"
 
 namespace landslide
@@ -27,6 +29,13 @@ struct QualitySettingsConfig
 BOOST_DESCRIBE_STRUCT(QualitySettingsConfig, (),
                       (LowMemDeviceThreshold, MedMemDeviceThreshold, HighMemDeviceThreshold, Android, IPhonePlayer,
                        NotchedDevice))
+// Memory is counted from zero.
+inline auto RangesOf(const QualitySettingsConfig*)
+{
+    return std::tuple{ContentRanges::FromZero(&QualitySettingsConfig::HighMemDeviceThreshold),
+                      ContentRanges::FromZero(&QualitySettingsConfig::LowMemDeviceThreshold),
+                      ContentRanges::FromZero(&QualitySettingsConfig::MedMemDeviceThreshold)};
+}
 
 // Rates the device. On the lowest tier the game leaves out most of its animation.
 namespace QualitySettingsHelper

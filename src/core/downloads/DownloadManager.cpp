@@ -64,6 +64,11 @@ Task DownloadManager::PreInitialize()
     m_failedUnpackings.clear();
     m_assetBundlesEnabled = Setting("EnableAssetBundles").AsBool();
     m_disableFirstSessionDLC = Setting("DisableFirstSessionDLC").AsBool();
+    if (!givenVersion.empty())
+    {
+        m_loadedAssetBundles = givenVersion;
+        co_return;
+    }
     if (!m_assetBundlesEnabled || !CanLoadFromCache())
         co_return;
     co_await LoadLastWholeVersion();

@@ -31,6 +31,9 @@ public:
     using Names = std::vector<std::string>;
 
     static constexpr std::int64_t MINIMUM_BYTES_REQUIRED = 100'000'000;
+    // A version given whole before the start, as the content check lays out a source: it is loaded in place of the
+    // cache, and no other is looked for.
+    static inline std::vector<AssetBundleRef> givenVersion;
 
     struct FetchRequest
     {
@@ -91,6 +94,7 @@ public:
     static std::size_t concurrentDownloadsAllowed();
     bool AllBundlesLoaded() const;
     const std::vector<AssetBundleRef>& LoadedAssetBundles() const { return m_loadedAssetBundles; }
+    static bool IsGivenVersion() { return !givenVersion.empty(); }
     const AssetBundleRef* GetAssetbundleWithName(std::string_view name) const;
     // A loaded bundle that holds what the game cannot read: it leaves the cache, so that the next start fetches it
     // again, and the player is told so.

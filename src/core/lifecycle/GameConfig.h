@@ -15,6 +15,13 @@ struct IdleConfig
     int maxSecondsToScheduleNotification = 0;
 };
 BOOST_DESCRIBE_STRUCT(IdleConfig, (), (goldAmountCost, adMultiplier, goldMultiplier, maxSecondsToScheduleNotification))
+// A multiplier below zero would take from the player what time away gave.
+inline auto RangesOf(const IdleConfig*)
+{
+    return std::tuple{ContentRanges::FromZero(&IdleConfig::adMultiplier),
+                      ContentRanges::FromZero(&IdleConfig::goldMultiplier),
+                      ContentRanges::FromZero(&IdleConfig::maxSecondsToScheduleNotification)};
+}
 
 // The values that belong to no single feature.
 struct GameConfig
@@ -42,7 +49,12 @@ BOOST_DESCRIBE_STRUCT(GameConfig, (),
 inline auto RangesOf(const GameConfig*)
 {
     using namespace ContentRanges;
-    return std::tuple{InRange(&GameConfig::defaultGameStatDenominator, POSITIVE_AMOUNT),
+    return std::tuple{ContentRanges::FromZero(&GameConfig::maxAdGameLogs),
+                      ContentRanges::FromZero(&GameConfig::maxPremiumGameLogs),
+                      ContentRanges::FromZero(&GameConfig::offlineDialogCooldown),
+                      ContentRanges::FromZero(&GameConfig::onBuyInvestmentCrashPreventionAmount),
+                      ContentRanges::AboveZero(&GameConfig::trophyManagerUpdateInterval),
+                      InRange(&GameConfig::defaultGameStatDenominator, POSITIVE_AMOUNT),
                       InRange(&GameConfig::baseClickBonus, AMOUNT)};
 }
 }

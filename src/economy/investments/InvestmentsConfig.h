@@ -29,6 +29,12 @@ struct InvestmentBackgroundImagesConfig
     std::vector<int> image_copy_in_XY;
 };
 BOOST_DESCRIBE_STRUCT(InvestmentBackgroundImagesConfig, (), (template_name, layer, exclude_other, image_copy_in_XY))
+// A layer only sorts; copies are counted.
+inline auto RangesOf(const InvestmentBackgroundImagesConfig*)
+{
+    return std::tuple{ContentRanges::EachFromZero(&InvestmentBackgroundImagesConfig::image_copy_in_XY),
+                      ContentRanges::AnyNumber(&InvestmentBackgroundImagesConfig::layer)};
+}
 
 struct InvestmentRankConfig
 {
@@ -42,6 +48,16 @@ struct InvestmentRankConfig
 };
 BOOST_DESCRIBE_STRUCT(InvestmentRankConfig, (),
                       (requiredAmount, bonusPercent, timePercent, background_sprite, background_images))
+constexpr Range<float> SHORTENING{[](const float& percent) { return std::isfinite(percent) && percent > -100; },
+                                  "a percent above -100"};
+
+// A rank reached below zero, a bonus below zero or a cycle shortened by all of its time would pay nothing, or without end.
+inline auto RangesOf(const InvestmentRankConfig*)
+{
+    return std::tuple{ContentRanges::FromZero(&InvestmentRankConfig::bonusPercent),
+                      ContentRanges::FromZero(&InvestmentRankConfig::requiredAmount),
+                      InRange(&InvestmentRankConfig::timePercent, SHORTENING)};
+}
 
 struct InvestmentItemConfig
 {
@@ -96,7 +112,10 @@ constexpr Range<float> PRICE_FACTOR{[](const float& factor) { return std::isfini
 
 inline auto RangesOf(const InvestmentsConfig*)
 {
-    return std::tuple{InRange(&InvestmentsConfig::investmentCostMultiplier, PRICE_FACTOR),
+    return std::tuple{ContentRanges::FromZero(&InvestmentsConfig::investmentCostCoefficientsMax),
+                      ContentRanges::FromZero(&InvestmentsConfig::investmentCostCoefficientsPerFile),
+                      ContentRanges::AboveZero(&InvestmentsConfig::maxInvestmentAmount),
+                      InRange(&InvestmentsConfig::investmentCostMultiplier, PRICE_FACTOR),
                       InRange(&InvestmentsConfig::baseInvestmentBonusFromPrestigePercent, ContentRanges::AMOUNT)};
 }
 }

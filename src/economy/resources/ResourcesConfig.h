@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/config/ContentRanges.h"
+
 #include "core/lifecycle/GameMode.h"
 #include "economy/effects/EffectConfig.h"
 #include "rules/prerequisites/Prerequisites.h"
@@ -29,6 +31,12 @@ struct ResourceGeneratorConfig
     int interval = 0;
 };
 BOOST_DESCRIBE_STRUCT(ResourceGeneratorConfig, (), (bonus, interval))
+// A generator that pays in no time pays without end.
+inline auto RangesOf(const ResourceGeneratorConfig*)
+{
+    return std::tuple{ContentRanges::FromZero(&ResourceGeneratorConfig::bonus),
+                      ContentRanges::AboveZero(&ResourceGeneratorConfig::interval)};
+}
 
 struct ResourceItemConfig
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/config/ContentRanges.h"
+
 #include "economy/speedboost/TimeWarpPack.h"
 #include "rules/prerequisites/Prerequisites.h"
 
@@ -24,4 +26,13 @@ struct InvestmentSpeedBoostConfig
 BOOST_DESCRIBE_STRUCT(InvestmentSpeedBoostConfig, (),
                       (prereqs, defaultBoostDuration, maxBoostDuration, interactBoostDuration, cooldownDuration,
                        tutorialShopItem, speedBoostItems, autoGrantItems, timeWarpPacks))
+// A boost lasts, and waits, for no time or some.
+inline auto RangesOf(const InvestmentSpeedBoostConfig*)
+{
+    return std::tuple{ContentRanges::EachFromZero(&InvestmentSpeedBoostConfig::autoGrantItems),
+                      ContentRanges::FromZero(&InvestmentSpeedBoostConfig::cooldownDuration),
+                      ContentRanges::FromZero(&InvestmentSpeedBoostConfig::defaultBoostDuration),
+                      ContentRanges::FromZero(&InvestmentSpeedBoostConfig::interactBoostDuration),
+                      ContentRanges::FromZero(&InvestmentSpeedBoostConfig::maxBoostDuration)};
+}
 }

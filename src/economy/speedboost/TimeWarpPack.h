@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/config/ContentRanges.h"
+
 #include <boost/describe/class.hpp>
 
 #include <string>
@@ -16,4 +18,11 @@ struct TimeWarpPack
     int maxPurchaseAmount = 0;
 };
 BOOST_DESCRIBE_STRUCT(TimeWarpPack, (), (name, period, amount, maxPurchaseAmount))
+// A pack gives, and sells, no time or some.
+inline auto RangesOf(const TimeWarpPack*)
+{
+    return std::tuple{ContentRanges::FromZero(&TimeWarpPack::amount),
+                      ContentRanges::FromZero(&TimeWarpPack::maxPurchaseAmount),
+                      ContentRanges::FromZero(&TimeWarpPack::period)};
+}
 }

@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <filesystem>
 #include <map>
 
 namespace landslide
@@ -15,6 +16,34 @@ namespace
 // Clips are decoded whole, and at this rate the music takes 17 MB.
 constexpr int SAMPLE_RATE = 22050;
 constexpr int BUFFER_SAMPLES = 512;
+// A clip is decoded whole when it is first played, and play waits meanwhile: a file padded past its sound takes as long
+// to read as one of sound. The longest shipped, a music loop, takes 0.6 MB.
+constexpr std::uintmax_t MOST_FILE_BYTES = 2 << 20;
+// Five minutes, at the device's rate of 16-bit stereo: 26 MB.
+constexpr std::uint32_t MOST_DECODED_BYTES = SAMPLE_RATE * 4 * 300;
+
+// As play decodes a clip; or nothing, and why.
+Mix_Chunk* Decode(const Asset& clip, std::string& why)
+{
+    std::error_code failed;
+    const std::uintmax_t size = std::filesystem::file_size(clip.file, failed);
+    if (failed)
+        return why = failed.message(), nullptr;
+    if (size > MOST_FILE_BYTES)
+        return why = fmt::format("it takes {} bytes, and a sound at most {}", size, MOST_FILE_BYTES), nullptr;
+    // The decoder leaves the file open when it fails on its first bytes, so it is closed here.
+    SDL_RWops* file = SDL_RWFromFile(clip.file.c_str(), "rb");
+    Mix_Chunk* chunk = file ? Mix_LoadWAV_RW(file, 0) : nullptr;
+    why = chunk ? "" : Mix_GetError();
+    if (file)
+        SDL_RWclose(file);
+    if (chunk && chunk->alen > MOST_DECODED_BYTES)
+    {
+        Mix_FreeChunk(chunk);
+        return why = "it plays for more than five minutes", nullptr;
+    }
+    return chunk;
+}
 
 class Device
 {
@@ -91,9 +120,10 @@ private:
     {
         if (Mix_Chunk* const* known = m_chunks.Find(clip.file))
             return *known;
-        Mix_Chunk* chunk = Mix_LoadWAV(clip.file.c_str());
+        std::string why;
+        Mix_Chunk* chunk = Decode(clip, why);
         if (!chunk)
-            Log::Warning("Unable to decode {}: {}", clip.name, Mix_GetError());
+            Log::Warning("Unable to decode {}: {}", clip.name, why);
         return m_chunks[clip.file] = chunk;
     }
 
@@ -157,18 +187,13 @@ void CloseSilentDevice()
 
 std::string Mixer::WhyUndecodable(const Asset& clip)
 {
-    const bool borrowed = Mix_QuerySpec(nullptr, nullptr, nullptr) == 0;
-    if (borrowed && !OpenSilentDevice())
+    const bool opensItsOwn = Mix_QuerySpec(nullptr, nullptr, nullptr) == 0;
+    if (opensItsOwn && !OpenSilentDevice())
         return fmt::format("no decoder can be opened: {}", Mix_GetError());
-    // The decoder leaves the file open when it fails on its first bytes, so it is closed here.
-    SDL_RWops* file = SDL_RWFromFile(clip.file.c_str(), "rb");
-    Mix_Chunk* chunk = file ? Mix_LoadWAV_RW(file, 0) : nullptr;
-    const std::string why = chunk ? "" : Mix_GetError();
-    if (file)
-        SDL_RWclose(file);
-    if (chunk)
+    std::string why;
+    if (Mix_Chunk* chunk = Decode(clip, why))
         Mix_FreeChunk(chunk);
-    if (borrowed)
+    if (opensItsOwn)
         CloseSilentDevice();
     return why;
 }

@@ -59,6 +59,18 @@ std::string EscapeOf(unsigned char byte)
 }
 }
 
+std::string Cut(std::string_view text)
+{
+    constexpr std::size_t MOST_SHOWN = 200;
+    if (text.size() <= MOST_SHOWN)
+        return Escaped(text);
+    std::size_t shown = MOST_SHOWN;
+    // Not within a character.
+    while (shown > 0 && (static_cast<unsigned char>(text[shown]) & 0xC0) == 0x80)
+        --shown;
+    return fmt::format("{}... ({} bytes more)", Escaped(text.substr(0, shown)), text.size() - shown);
+}
+
 std::string Escaped(std::string_view text)
 {
     std::string escaped;

@@ -46,12 +46,15 @@ void SetEcho(Echo echo);
 // Texts from outside (a product's name, a field of a file) could forge a line of their own or write bytes that no
 // reader of the log expects, so control characters and bytes that are not UTF-8 are written as escapes.
 std::string Escaped(std::string_view text);
+// Escaped, and cut to its first 200 bytes or so: a field of a file may be of any length, and the line that names it
+// is read by people.
+std::string Cut(std::string_view text);
 
 template<class Arg>
 decltype(auto) Quoted(const Arg& arg)
 {
     if constexpr (std::is_convertible_v<const Arg&, std::string_view>)
-        return Escaped(arg);
+        return Cut(arg);
     else
         return (arg);
 }

@@ -1,5 +1,6 @@
 #include "engine/quick/TextureCache.h"
 
+#include "engine/quick/PictureReading.h"
 #include "engine/quick/Stage.h"
 
 #include <QImageReader>
@@ -13,12 +14,11 @@ namespace landslide
 namespace
 {
 constexpr qsizetype RECENT_BYTES = 12 << 20;
-constexpr int LARGEST_SIDE = 4096;
 
 // Rounded up to a step, so that a picture that grows is not rasterised anew in every frame.
 int Pixels(qreal exact)
 {
-    const int side = std::clamp(qCeil(exact), 1, LARGEST_SIDE);
+    const int side = std::clamp(qCeil(exact), 1, Pictures::LARGEST_SIDE);
     const int step = std::max(2, static_cast<int>(qNextPowerOfTwo(side)) / 16);
     return (side + step - 1) / step * step;
 }
@@ -33,7 +33,7 @@ QImage Rasterise(const QString& file, QSize size, QSvgRenderer* document)
     if (document)
         document->render(&painter);
     else
-        painter.drawImage(image.rect(), QImage(file));
+        painter.drawImage(image.rect(), Pictures::ReadImage(file));
     return image;
 }
 
@@ -72,7 +72,7 @@ QSizeF TextureCache::NaturalSize(const QString& file)
 // A picture's size is asked for just before its first drawing, which reads the same document: it is parsed once.
 QSvgRenderer& TextureCache::KeepDocument(const QString& file)
 {
-    m_lastDocument = {file, std::make_unique<QSvgRenderer>(file)};
+    m_lastDocument = {file, Pictures::OpenDrawing(file)};
     return *m_lastDocument.second;
 }
 
@@ -82,7 +82,7 @@ std::unique_ptr<QSvgRenderer> TextureCache::TakeDocument(const QString& file)
         return nullptr;
     if (m_lastDocument.first == file)
         return std::exchange(m_lastDocument, {}).second;
-    return std::make_unique<QSvgRenderer>(file);
+    return Pictures::OpenDrawing(file);
 }
 
 std::shared_ptr<QSGTexture> TextureCache::Get(const SpriteLook& look)
@@ -94,6 +94,7 @@ std::shared_ptr<QSGTexture> TextureCache::Get(const SpriteLook& look)
         return texture;
 
     QImage image = Rasterise(look.file, size, TakeDocument(look.file).get());
+    Pictures::NoteDrawn(look.file);
     if (look.greyed || look.tint != Qt::white)
         Recolour(image, look.tint, look.greyed);
     std::shared_ptr<QSGTexture> texture(m_window.createTextureFromImage(image, QQuickWindow::TextureCanUseAtlas));

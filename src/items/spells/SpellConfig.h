@@ -44,6 +44,7 @@ BOOST_DESCRIBE_STRUCT(SpellConfig, (),
 inline auto RangesOf(const SpellConfig*)
 {
     using namespace ContentRanges;
-    return std::tuple{InRange(&SpellConfig::duration, WHOLE_SECONDS), InRange(&SpellConfig::cooldown, COUNT)};
+    return std::tuple{ContentRanges::FromZero(&SpellConfig::maxStacks), InRange(&SpellConfig::duration, WHOLE_SECONDS),
+                      InRange(&SpellConfig::cooldown, COUNT)};
 }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/config/ContentRanges.h"
+
 #include "economy/effects/EffectConfig.h"
 #include "rules/prerequisites/Prerequisites.h"
 #include "rules/rewards/RewardConfig.h"
@@ -29,6 +31,11 @@ struct AdHocBonusConfig
     bool HavePremiumInstantRewards() const;
 };
 BOOST_DESCRIBE_STRUCT(AdHocBonusConfig, (), (name, effects, rewards, duration))
+// A bonus lasts for no time or some.
+inline auto RangesOf(const AdHocBonusConfig*)
+{
+    return std::tuple{ContentRanges::FromZero(&AdHocBonusConfig::duration)};
+}
 
 // Durations are in seconds. A divisor of 4 stands for a quarter: 25 percent.
 struct AdsConfig
@@ -94,4 +101,28 @@ BOOST_DESCRIBE_STRUCT(AdsConfig, (),
                        gachaBoxFreePullAdsCooldown, incentivizedEngagementEnabled, engagementRewards,
                        incentivizedEngagementCooldown, interstitialAmountSpent, interstitialAmountSinceLastWatchedAd,
                        interstitialAmountSinceLastForcedAd, interstitialGracePeriod))
+// A cooldown below zero, or a divisor of zero, would show ads without end.
+inline auto RangesOf(const AdsConfig*)
+{
+    return std::tuple{ContentRanges::FromZero(&AdsConfig::adHocAdsCooldown),
+                      ContentRanges::Level(&AdsConfig::adHocMinimumLevel),
+                      ContentRanges::AboveZero(&AdsConfig::electionAdDivisor),
+                      ContentRanges::Level(&AdsConfig::electionAdMinimumLevel),
+                      ContentRanges::AboveZero(&AdsConfig::electionGoldDivisor),
+                      ContentRanges::FromZero(&AdsConfig::gachaBoxFreePullAdsCooldown),
+                      ContentRanges::FromZero(&AdsConfig::incentivizedEngagementCooldown),
+                      ContentRanges::FromZero(&AdsConfig::interstitialAmountSinceLastForcedAd),
+                      ContentRanges::FromZero(&AdsConfig::interstitialAmountSinceLastWatchedAd),
+                      ContentRanges::FromZero(&AdsConfig::interstitialAmountSpent),
+                      ContentRanges::FromZero(&AdsConfig::interstitialGracePeriod),
+                      ContentRanges::FromZero(&AdsConfig::maxFailedAlerts),
+                      ContentRanges::FromZero(&AdsConfig::maxStackableAds),
+                      ContentRanges::AboveZero(&AdsConfig::offerWallPollingInterval),
+                      ContentRanges::FromZero(&AdsConfig::offerWallPromoBonus),
+                      ContentRanges::FromZero(&AdsConfig::stackableAdsDuration),
+                      ContentRanges::FromZero(&AdsConfig::stackableAdsGracePeriod),
+                      ContentRanges::AboveZero(&AdsConfig::welcomeBackAdDivisor),
+                      ContentRanges::FromZero(&AdsConfig::welcomeBackAdsCooldown),
+                      ContentRanges::AboveZero(&AdsConfig::welcomeBackGoldDivisor)};
+}
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/config/ContentRanges.h"
+
 #include "core/lifecycle/FeatureManager.h"
 #include "rules/prerequisites/Prerequisites.h"
 
@@ -16,6 +18,11 @@ struct ImportantAnnouncementConfig
     bool operator<(const ImportantAnnouncementConfig& other) const { return priority < other.priority; }
 };
 BOOST_DESCRIBE_STRUCT(ImportantAnnouncementConfig, (), (name, type, priority, prereqs))
+// A priority only sorts.
+inline auto RangesOf(const ImportantAnnouncementConfig*)
+{
+    return std::tuple{ContentRanges::AnyNumber(&ImportantAnnouncementConfig::priority)};
+}
 
 struct ImportantAnnouncementSystemConfig
 {

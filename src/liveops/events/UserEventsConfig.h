@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/config/ContentRanges.h"
+
 #include "rules/prerequisites/Prerequisites.h"
 #include "rules/rewards/RewardConfig.h"
 
@@ -115,6 +117,11 @@ struct UserEventScheduleConfig
 BOOST_DESCRIBE_STRUCT(UserEventScheduleConfig, (),
                       (name, templateName, highlightItem, progressionLeaderboardIndex,
                        progressionLeaderboardRewardGroup, prereqs))
+// The board of an event is named by a count from zero.
+inline auto RangesOf(const UserEventScheduleConfig*)
+{
+    return std::tuple{ContentRanges::FromZero(&UserEventScheduleConfig::progressionLeaderboardIndex)};
+}
 
 struct UserEventsConfig
 {
@@ -131,4 +138,11 @@ struct UserEventsConfig
 BOOST_DESCRIBE_STRUCT(UserEventsConfig, (),
                       (prunePeriod, prereqs, templates, schedules, MinLevelToShowEventButton,
                        MinLevelToUnlockEventButton))
+// The button shows at a level that play reaches.
+inline auto RangesOf(const UserEventsConfig*)
+{
+    return std::tuple{ContentRanges::Level(&UserEventsConfig::MinLevelToShowEventButton),
+                      ContentRanges::Level(&UserEventsConfig::MinLevelToUnlockEventButton),
+                      ContentRanges::FromZero(&UserEventsConfig::prunePeriod)};
+}
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/config/ContentRanges.h"
+
 #include "core/lifecycle/ServiceSingleton.h"
 #include "liveops/notifications/LocalNotificationModel.h"
 
@@ -19,6 +21,12 @@ struct NotificationsConfig
     Switches canBeDisabled;
 };
 BOOST_DESCRIBE_STRUCT(NotificationsConfig, (), (testMode, quietPeriod, queueInterval, enabledInitially, canBeDisabled))
+// A period below zero would never pass.
+inline auto RangesOf(const NotificationsConfig*)
+{
+    return std::tuple{ContentRanges::FromZero(&NotificationsConfig::queueInterval),
+                      ContentRanges::FromZero(&NotificationsConfig::quietPeriod)};
+}
 
 // Hands the session's reminders to the device, spaced so that they never come in a burst.
 class NotificationManager : public ServiceSingleton<NotificationManager>

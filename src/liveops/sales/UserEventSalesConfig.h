@@ -108,6 +108,13 @@ private:
 };
 BOOST_DESCRIBE_STRUCT(UserEventSaleConfig, (),
                       (name, type, userEventTemplateName, startAt, endAt, saleItems, prereqs, priority))
+// A sale runs from its start to its end, in seconds of the event; its priority only sorts.
+inline auto RangesOf(const UserEventSaleConfig*)
+{
+    return std::tuple{ContentRanges::FromZero(&UserEventSaleConfig::endAt),
+                      ContentRanges::AnyNumber(&UserEventSaleConfig::priority),
+                      ContentRanges::FromZero(&UserEventSaleConfig::startAt)};
+}
 
 // A ladder: each item is offered once the one before it has been bought.
 struct UserEventTierSaleConfig : UserEventSaleConfig
@@ -151,6 +158,12 @@ struct UserEventSalesSystemConfig
 };
 BOOST_DESCRIBE_STRUCT(UserEventSalesSystemConfig, (),
                       (prereqs, popupTimer, refreshTime, dynamicSales, tierSales, expiredSales))
+// A period below zero would never pass.
+inline auto RangesOf(const UserEventSalesSystemConfig*)
+{
+    return std::tuple{ContentRanges::FromZero(&UserEventSalesSystemConfig::popupTimer),
+                      ContentRanges::FromZero(&UserEventSalesSystemConfig::refreshTime)};
+}
 
 struct UserEventSalesButtonConfig
 {

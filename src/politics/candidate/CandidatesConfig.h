@@ -30,6 +30,12 @@ struct MilestoneItemConfig
     Prerequisites prereqs;
 };
 BOOST_DESCRIBE_STRUCT(MilestoneItemConfig, (), (template_name, layer, itemArrayPosition, exclude_other, prereqs))
+// Positions and layers only place and sort.
+inline auto RangesOf(const MilestoneItemConfig*)
+{
+    return std::tuple{ContentRanges::AnyNumber(&MilestoneItemConfig::itemArrayPosition),
+                      ContentRanges::AnyNumber(&MilestoneItemConfig::layer)};
+}
 
 // In force from its level until the next milestone's.
 struct CandidateMilestoneConfig
@@ -53,7 +59,8 @@ BOOST_DESCRIBE_STRUCT(CandidateMilestoneConfig, (),
                        milestonesItems))
 inline auto RangesOf(const CandidateMilestoneConfig*)
 {
-    return std::tuple{InRange(&CandidateMilestoneConfig::level, ContentRanges::LEVEL)};
+    return std::tuple{ContentRanges::FromZero(&CandidateMilestoneConfig::itemCount),
+                      InRange(&CandidateMilestoneConfig::level, ContentRanges::LEVEL)};
 }
 
 struct CandidatesConfig
@@ -87,6 +94,10 @@ inline auto RangesOf(const CandidatesConfig*)
 
 // Each amount of the seats' resources, before any is built: a few letters may name a number that takes long to build.
 void CheckWritten(const Dictionary& object, const CandidatesConfig*);
+inline auto WrittenChecksOf(const CandidatesConfig*)
+{
+    return std::tuple{&CandidatesConfig::electionEpicResources, &CandidatesConfig::electionEventResources};
+}
 // Refuses a level of the seats' resources that no campaign reaches, which would lift the bound of a save's levels
 // with it.
 void CheckRecord(const CandidatesConfig& config);

@@ -30,6 +30,11 @@ struct EndorsementSkillConfig
     Dictionary effectOptions;
 };
 BOOST_DESCRIBE_STRUCT(EndorsementSkillConfig, (), (name, type, levels, prereqs, effectType, effectOptions))
+// Each level costs no points or some.
+inline auto RangesOf(const EndorsementSkillConfig*)
+{
+    return std::tuple{ContentRanges::EachFromZero(&EndorsementSkillConfig::levels)};
+}
 
 struct EndorsementConfig
 {

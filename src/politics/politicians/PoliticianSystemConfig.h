@@ -32,4 +32,10 @@ struct PoliticianSystemConfig
 };
 BOOST_DESCRIBE_STRUCT(PoliticianSystemConfig, (),
                       (PendingPullAlert, lockDefaultCandidateLevel, ShopCardRotationTime, Recipes, prereqs))
+// A count or a period below zero would never pass.
+inline auto RangesOf(const PoliticianSystemConfig*)
+{
+    return std::tuple{ContentRanges::FromZero(&PoliticianSystemConfig::PendingPullAlert),
+                      ContentRanges::FromZero(&PoliticianSystemConfig::ShopCardRotationTime)};
+}
 }

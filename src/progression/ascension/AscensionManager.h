@@ -29,7 +29,8 @@ inline auto RangesOf(const AscensionConfig*)
 {
     using Config = AscensionConfig;
     using ContentRanges::LEVEL;
-    return std::tuple{InRange(&Config::minEnableLevel, LEVEL), InRange(&Config::minUnlockLevel, LEVEL),
+    return std::tuple{ContentRanges::FromZero(&AscensionConfig::firstTimeResourceBonusMultiplier),
+                      InRange(&Config::minEnableLevel, LEVEL), InRange(&Config::minUnlockLevel, LEVEL),
                       InRange(&Config::requiredLevelBase, LEVEL), InRange(&Config::requiredLevelGrowth, LEVEL)};
 }
 

@@ -45,7 +45,8 @@ BOOST_DESCRIBE_STRUCT(ContractsConfig, (),
 inline auto RangesOf(const ContractsConfig*)
 {
     using ContentRanges::LEVEL;
-    return std::tuple{InRange(&ContractsConfig::contractsUnlockLevel, LEVEL),
+    return std::tuple{ContentRanges::AboveZero(&ContractsConfig::contractsUpdateInterval),
+                      InRange(&ContractsConfig::contractsUnlockLevel, LEVEL),
                       InRange(&ContractsConfig::contractsShowLevel, LEVEL)};
 }
 }

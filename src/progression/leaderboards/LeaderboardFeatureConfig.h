@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/config/ContentRanges.h"
+
 #include "rules/prerequisites/Prerequisites.h"
 
 namespace landslide
@@ -16,4 +18,10 @@ struct LeaderboardFeatureConfig
 };
 BOOST_DESCRIBE_STRUCT(LeaderboardFeatureConfig, (),
                       (prereqs, leaderboardName, scoreType, globalResultsCount, aroundPlayerResultsCount))
+// A board shows no rows or some.
+inline auto RangesOf(const LeaderboardFeatureConfig*)
+{
+    return std::tuple{ContentRanges::FromZero(&LeaderboardFeatureConfig::aroundPlayerResultsCount),
+                      ContentRanges::FromZero(&LeaderboardFeatureConfig::globalResultsCount)};
+}
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/config/ContentRanges.h"
+
 #include "engine/base/OrderedMap.h"
 #include "progression/leaderboards/LeaderboardFeatureConfig.h"
 #include "rules/rewards/RewardConfig.h"
@@ -28,4 +30,12 @@ struct ProgressionLeaderboardConfig : LeaderboardFeatureConfig
     }
 };
 BOOST_DESCRIBE_STRUCT(ProgressionLeaderboardConfig, (LeaderboardFeatureConfig), (minLevelRequired, tiers, rewardGroups))
+// A board shows no rows or some, and its tiers are places from the top.
+inline auto RangesOf(const ProgressionLeaderboardConfig*)
+{
+    return std::tuple{ContentRanges::FromZero(&ProgressionLeaderboardConfig::aroundPlayerResultsCount),
+                      ContentRanges::FromZero(&ProgressionLeaderboardConfig::globalResultsCount),
+                      ContentRanges::Level(&ProgressionLeaderboardConfig::minLevelRequired),
+                      ContentRanges::EachFromZero(&ProgressionLeaderboardConfig::tiers)};
+}
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/config/ContentRanges.h"
+
 #include "rules/rewards/RewardConfig.h"
 
 namespace landslide
@@ -21,6 +23,15 @@ struct LootConfig
     Dictionary parameters;
 };
 BOOST_DESCRIBE_STRUCT(LootConfig, (), (odds, type, parameters))
+inline auto RangesOf(const LootConfig*)
+{
+    return std::tuple{ContentRanges::AnyNumber(&LootConfig::odds)};
+}
+// Its parameters are read as a reward's are.
+inline void CheckRecord(const LootConfig& loot)
+{
+    CheckRecord(RewardConfig{RewardType::None, loot.parameters});
+}
 
 struct LootTableConfig
 {

@@ -1,5 +1,6 @@
 #include "rules/rewards/RewardConfig.h"
 
+#include "core/config/ContentRanges.h"
 #include "engine/base/WholeNumber.h"
 
 namespace landslide
@@ -29,6 +30,12 @@ bool IsBelowZero(const Json& value)
         return value.to_number<double>() < 0;
     return value.is_string() && WholeNumber::Read(value.get_string(), 0).fault == WholeNumber::NEGATIVE;
 }
+
+// Those that Amount reads; a text that it cannot read as a whole amount would pay 0.
+bool IsAmountParameter(std::string_view key)
+{
+    return key == "resourceAmount" || key == "amount" || key.starts_with("resourceAmount_");
+}
 }
 
 void CheckRecord(const RewardConfig& reward)
@@ -36,6 +43,13 @@ void CheckRecord(const RewardConfig& reward)
     for (const auto& [key, value] : reward.parameters)
         if (IsBelowZero(value))
             detail::RefuseValue(fmt::format("The {} of a reward", std::string_view(key)), value, "0 or more");
+    for (const auto& [key, value] : reward.parameters)
+        if (IsAmountParameter(key) && value.is_string())
+            ReadInRange(fmt::format("The {} of a reward", std::string_view(key)), value, ContentRanges::AMOUNT);
+    for (const std::string_view key : COUNT_PARAMETERS)
+        if (reward.parameters.contains(key) && reward.Number(key, -1) < 0)
+            detail::RefuseValue(fmt::format("The {} of a reward", key), reward.parameters.at(key),
+                                "a whole number from 0 to 2147483647");
 }
 
 int RewardConfig::Number(std::string_view key, int fallback) const

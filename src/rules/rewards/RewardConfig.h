@@ -3,6 +3,8 @@
 #include "bignum/BigInteger.h"
 #include "engine/json/Json.h"
 
+#include <array>
+
 namespace landslide
 {
 enum class RewardType
@@ -40,7 +42,11 @@ struct RewardConfig
     Dictionary parameters;
 };
 BOOST_DESCRIBE_STRUCT(RewardConfig, (), (type, parameters))
-// A reward pays nothing below 0: a count or an amount below it would take from the player what play gave.
+// The parameters that Number reads, as whole counts of items, pulls, options or seconds.
+inline constexpr std::array<std::string_view, 9> COUNT_PARAMETERS{
+    "count", "period", "amountOptions", "pullAmount", "int", "Common", "Rare", "Epic", "Legendary"};
+// A reward pays nothing below 0: a count or an amount below it would take from the player what play gave. A count that
+// Number cannot read would pay its default instead, whatever was written.
 void CheckRecord(const RewardConfig& reward);
 
 using Rewards = std::vector<RewardConfig>;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/config/ContentRanges.h"
+
 #include "services/backend/BackendTypes.h"
 
 namespace landslide
@@ -12,4 +14,10 @@ struct PlayFabConfig
     std::vector<BackendErrorCode> retryableErrorCodes;
 };
 BOOST_DESCRIBE_STRUCT(PlayFabConfig, (), (maxAttempts, retryAttemptWaitPeriods, retryableErrorCodes))
+// A wait below zero would never pass.
+inline auto RangesOf(const PlayFabConfig*)
+{
+    return std::tuple{ContentRanges::FromZero(&PlayFabConfig::maxAttempts),
+                      ContentRanges::EachFromZero(&PlayFabConfig::retryAttemptWaitPeriods)};
+}
 }

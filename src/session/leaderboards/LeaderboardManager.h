@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/config/ContentRanges.h"
+
 #include "core/lifecycle/FeatureManager.h"
 #include "session/leaderboards/BaseLeaderboardScore.h"
 #include "session/leaderboards/LeaderboardModel.h"
@@ -21,6 +23,14 @@ struct LeaderboardConfig
 BOOST_DESCRIBE_STRUCT(LeaderboardConfig, (),
                       (getGlobalLeaderboardWaitPeriod, getAroundPlayerLeaderboardWaitPeriod,
                        updateLeaderboardsWaitPeriod, getAfterUpdateWaitPeriod))
+// A wait below zero would ask the server every frame.
+inline auto RangesOf(const LeaderboardConfig*)
+{
+    return std::tuple{ContentRanges::FromZero(&LeaderboardConfig::getAfterUpdateWaitPeriod),
+                      ContentRanges::FromZero(&LeaderboardConfig::getAroundPlayerLeaderboardWaitPeriod),
+                      ContentRanges::FromZero(&LeaderboardConfig::getGlobalLeaderboardWaitPeriod),
+                      ContentRanges::FromZero(&LeaderboardConfig::updateLeaderboardsWaitPeriod)};
+}
 
 struct LeaderboardQueueItem
 {

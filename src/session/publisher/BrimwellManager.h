@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/config/ContentRanges.h"
+
 #include "core/config/EnvironmentManager.h"
 #include "core/lifecycle/FeatureManager.h"
 #include "services/publisher/MessageReceiver.h"
@@ -16,6 +18,11 @@ struct BrimwellConfig
     int loginBonusRedDotPostCreatedAtPeriod = 0;
 };
 BOOST_DESCRIBE_STRUCT(BrimwellConfig, (), (loginBonusItemName, loginBonusRedDotPostCreatedAtPeriod))
+// A period below zero would never pass.
+inline auto RangesOf(const BrimwellConfig*)
+{
+    return std::tuple{ContentRanges::FromZero(&BrimwellConfig::loginBonusRedDotPostCreatedAtPeriod)};
+}
 
 struct BrimSessionGlobals
 {

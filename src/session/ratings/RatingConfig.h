@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/config/ContentRanges.h"
+
 #include "rules/prerequisites/Prerequisites.h"
 
 namespace landslide
@@ -20,4 +22,10 @@ struct RatingConfig
 BOOST_DESCRIBE_STRUCT(RatingConfig, (),
                       (prereqs, cooldown, frequencyCap, positiveUrlAndroid, positiveUrlIOS, positiveUrlWeb,
                        negativeUrlAndroid, negativeUrlIOS, negativeUrlWeb))
+// A cooldown below zero would never pass.
+inline auto RangesOf(const RatingConfig*)
+{
+    return std::tuple{ContentRanges::FromZero(&RatingConfig::cooldown),
+                      ContentRanges::FromZero(&RatingConfig::frequencyCap)};
+}
 }

@@ -66,10 +66,14 @@ struct BankAccountConfig
 BOOST_DESCRIBE_STRUCT(BankAccountConfig, (),
                       (name, resourceType, limit, gameMode, showToaster, dayOfTheWeekToReset, levelToUnlock,
                        levelToShow, minAmountGoldToPurchase, resetHour, iapBundleName, prereqs, deposits))
+constexpr Range<int> DAY_OF_WEEK{[](const int& day) { return day >= 0 && day <= 6; }, "a day of the week, from 0 to 6"};
+
 inline auto RangesOf(const BankAccountConfig*)
 {
     using namespace ContentRanges;
-    return std::tuple{InRange(&BankAccountConfig::limit, AMOUNT), InRange(&BankAccountConfig::levelToUnlock, LEVEL),
+    return std::tuple{InRange(&BankAccountConfig::dayOfTheWeekToReset, DAY_OF_WEEK),
+                      ContentRanges::FromZero(&BankAccountConfig::minAmountGoldToPurchase),
+                      InRange(&BankAccountConfig::limit, AMOUNT), InRange(&BankAccountConfig::levelToUnlock, LEVEL),
                       InRange(&BankAccountConfig::levelToShow, LEVEL)};
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/config/ContentRanges.h"
+
 #include "economy/costs/CostConfig.h"
 #include "rules/prerequisites/Prerequisites.h"
 #include "rules/rewards/RewardConfig.h"
@@ -41,6 +43,11 @@ struct GachaBoxItemConfig
     int max_level = 0;
 };
 BOOST_DESCRIBE_STRUCT(GachaBoxItemConfig, (), (name, rarity, count, rewards, max_level))
+inline auto RangesOf(const GachaBoxItemConfig*)
+{
+    return std::tuple{ContentRanges::FromZero(&GachaBoxItemConfig::count),
+                      ContentRanges::FromZero(&GachaBoxItemConfig::max_level)};
+}
 
 struct GachaBoxConfig
 {
@@ -62,6 +69,12 @@ struct GachaBoxConfig
 BOOST_DESCRIBE_STRUCT(GachaBoxConfig, (),
                       (name, type, targetBox, costs, enchantmentItemMultiplier, forceNonCommonPull, completionItem,
                        boxItems))
+// A box multiplies and counts what it gives, from nothing up.
+inline auto RangesOf(const GachaBoxConfig*)
+{
+    return std::tuple{ContentRanges::FromZero(&GachaBoxConfig::enchantmentItemMultiplier),
+                      ContentRanges::FromZero(&GachaBoxConfig::forceNonCommonPull)};
+}
 
 struct GachaBoxesConfig
 {

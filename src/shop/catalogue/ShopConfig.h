@@ -112,7 +112,12 @@ BOOST_DESCRIBE_STRUCT(ShopItemConfig, (),
                        cooldownDuration))
 inline auto RangesOf(const ShopItemConfig*)
 {
-    return std::tuple{InRange(&ShopItemConfig::resourceCost, ContentRanges::AMOUNT)};
+    return std::tuple{ContentRanges::FromZero(&ShopItemConfig::CountdownTimeForTimedItem),
+                      ContentRanges::FromZero(&ShopItemConfig::cooldownDuration),
+                      ContentRanges::AnyNumber(&ShopItemConfig::featureOrder),
+                      ContentRanges::FromZero(&ShopItemConfig::fixDayForEventItem),
+                      ContentRanges::FromZero(&ShopItemConfig::interstitialCooldown),
+                      InRange(&ShopItemConfig::resourceCost, ContentRanges::AMOUNT)};
 }
 
 struct ShopConfig
@@ -136,6 +141,11 @@ struct ScalableBoxConfig
     int loopTime = 0;
 };
 BOOST_DESCRIBE_STRUCT(ScalableBoxConfig, (), (boxName, loopTime))
+// A loop of no time would turn every frame.
+inline auto RangesOf(const ScalableBoxConfig*)
+{
+    return std::tuple{ContentRanges::AboveZero(&ScalableBoxConfig::loopTime)};
+}
 
 struct ShopScalableBoxesConfig
 {
@@ -153,4 +163,12 @@ struct CarouselConfig
     std::vector<std::string> items;
 };
 BOOST_DESCRIBE_STRUCT(CarouselConfig, (), (scrollSpeed, interactionDelay, scrollDelay, itemWidth, items))
+// A carousel with no width, or that scrolls at no speed, shows nothing.
+inline auto RangesOf(const CarouselConfig*)
+{
+    return std::tuple{ContentRanges::FromZero(&CarouselConfig::interactionDelay),
+                      ContentRanges::AboveZero(&CarouselConfig::itemWidth),
+                      ContentRanges::FromZero(&CarouselConfig::scrollDelay),
+                      ContentRanges::AboveZero(&CarouselConfig::scrollSpeed)};
+}
 }

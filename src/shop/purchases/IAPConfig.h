@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/config/ContentRanges.h"
+
 #include "core/lifecycle/GameMode.h"
 #include "rules/prerequisites/Prerequisites.h"
 #include "rules/rewards/RewardConfig.h"
@@ -49,6 +51,19 @@ BOOST_DESCRIBE_STRUCT(IAPBundleConfig, (),
                        requiredTimeSincePurchaseOrPackActivation,
                        requiredTimeSincePurchaseOrPackActivationRandomizedBuffer, hudIconPriority, idleActionPriority,
                        flashOffer, welcomeScreen, welcomeScreenCooldown))
+// Prices, discounts and times run from zero; priorities only sort.
+inline auto RangesOf(const IAPBundleConfig*)
+{
+    return std::tuple{
+        ContentRanges::FromZero(&IAPBundleConfig::discount),
+        ContentRanges::FromZero(&IAPBundleConfig::expirationTimer),
+        ContentRanges::AnyNumber(&IAPBundleConfig::hudIconPriority),
+        ContentRanges::AnyNumber(&IAPBundleConfig::idleActionPriority),
+        ContentRanges::FromZero(&IAPBundleConfig::realMoneyValue),
+        ContentRanges::FromZero(&IAPBundleConfig::requiredTimeSincePurchaseOrPackActivation),
+        ContentRanges::FromZero(&IAPBundleConfig::requiredTimeSincePurchaseOrPackActivationRandomizedBuffer),
+        ContentRanges::FromZero(&IAPBundleConfig::welcomeScreenCooldown)};
+}
 
 struct IAPConfig
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/config/ContentRanges.h"
+
 #include "rules/prerequisites/Prerequisites.h"
 #include "rules/rewards/RewardConfig.h"
 
@@ -76,6 +78,11 @@ private:
 };
 BOOST_DESCRIBE_STRUCT(GameSaleConfig, (),
                       (name, prereqs, saleItems, overrideCooldown, interstitialCooldownOverride, bottom_sprite))
+// A cooldown below zero would never pass.
+inline auto RangesOf(const GameSaleConfig*)
+{
+    return std::tuple{ContentRanges::FromZero(&GameSaleConfig::interstitialCooldownOverride)};
+}
 
 struct GameSaleChainConfig
 {
@@ -119,4 +126,9 @@ struct GameSalesConfig
     SurfacingSaleConfig surfacingSales;
 };
 BOOST_DESCRIBE_STRUCT(GameSalesConfig, (), (prereqs, interstitialCooldown, saleChains, surfacingSales))
+// A cooldown below zero would never pass.
+inline auto RangesOf(const GameSalesConfig*)
+{
+    return std::tuple{ContentRanges::FromZero(&GameSalesConfig::interstitialCooldown)};
+}
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/config/ContentRanges.h"
+
 #include "rules/prerequisites/Prerequisites.h"
 #include "rules/rewards/RewardConfig.h"
 
@@ -18,6 +20,11 @@ struct SurpriseBoxItem
     std::optional<Prerequisites> prereqs;
 };
 BOOST_DESCRIBE_STRUCT(SurpriseBoxItem, (), (name, pullProbability, prereqs))
+// Odds run from zero.
+inline auto RangesOf(const SurpriseBoxItem*)
+{
+    return std::tuple{ContentRanges::FromZero(&SurpriseBoxItem::pullProbability)};
+}
 
 struct SurpriseBox
 {
