@@ -815,6 +815,32 @@ TEST(ContentFormatTest, ABundleIsUnpackedAFewFilesAtATimeAndHoldsAtMostTenThousa
     EXPECT_FALSE(fs::exists(folder.path() / "c"));
 }
 
+// Between the frames of an unpacking, a folder above the files that has become a link leads no write out of it: the
+// unpacking fails instead, and takes the link out.
+TEST(ContentFormatTest, AnUnpackingWritesThroughNoFolderThatBecameALink)
+{
+    const std::string bytes = "landslide bundle 1\n1 art/a.json\n1"
+                              "1 art/b.json\n1"
+                              "1 art/c.json\n1";
+    for (const char* swapped : {"b/art", "b"})
+    {
+        SCOPED_TRACE(swapped);
+        const TemporaryFolder folder;
+        const fs::path outside = folder.path() / "outside";
+        fs::create_directory(outside);
+        BundleUnpacking unpacking(bytes, folder.path() / "b");
+        ASSERT_FALSE(unpacking.Continue(0));
+        fs::rename(folder.path() / swapped, folder.path() / "moved");
+        fs::create_directory_symlink(outside, folder.path() / swapped);
+        while (!unpacking.Continue(0))
+            ;
+        EXPECT_FALSE(unpacking.bundle);
+        EXPECT_THAT(unpacking.error, HasSubstr("art/b.json"));
+        EXPECT_TRUE(fs::is_empty(outside));
+        EXPECT_FALSE(fs::exists(fs::symlink_status(folder.path() / swapped)));
+    }
+}
+
 // What a full disk leaves of an unpacking would keep it full, and the next save would fail too.
 TEST(ContentFormatTest, AnUnpackingThatFailsLeavesNothing)
 {

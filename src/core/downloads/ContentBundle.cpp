@@ -40,21 +40,6 @@ std::optional<PackedFile> TakeFile(std::string_view& bytes)
     bytes.remove_prefix(*size);
     return file;
 }
-
-bool HoldsAlready(const fs::path& file, std::string_view content)
-{
-    std::error_code failed;
-    return fs::is_regular_file(fs::symlink_status(file, failed)) && fs::file_size(file, failed) == content.size() &&
-           ReadOwnFile(file) == content;
-}
-
-// A new file, never an old one written over: that could be a link to another file.
-std::error_code WriteNew(const fs::path& file, std::string_view content)
-{
-    std::error_code failed;
-    fs::create_directories(file.parent_path(), failed);
-    return WriteNewFile(file, content);
-}
 }
 
 bool IsOutOfRoom(const std::error_code& failure)
@@ -164,11 +149,12 @@ void BundleUnpacking::ClearTheWay() const
 
 bool BundleUnpacking::Place(const File& file)
 {
-    const fs::path target = m_folder / file.path;
+    // A new file, never an old one written over, and through no folder that has become a link since the way was
+    // cleared: either could lead to another file.
     const std::string_view content = std::string_view(m_bytes).substr(file.offset, file.size);
-    if (HoldsAlready(target, content))
+    if (ReadOwnFile(m_folder, file.path) == content)
         return true;
-    if (const std::error_code failed = WriteNew(target, content))
+    if (const std::error_code failed = WriteNewFile(m_folder, file.path, content))
     {
         noRoom = IsOutOfRoom(failed);
         return Fail(fmt::format("{}: {}", file.path, failed.message()));

@@ -54,7 +54,7 @@ std::error_code Store(const RemoteFile& file, std::string_view bytes)
 std::optional<std::string> DownloadCache::Read(const RemoteFile& file)
 {
     const fs::path path = PackedRoot() / file.CacheKey();
-    std::optional<std::string> bytes = ReadOwnFile(path);
+    std::optional<std::string> bytes = ReadOwnFile(path.parent_path(), path.filename());
     std::error_code failed;
     if (const fs::file_status status = fs::symlink_status(path, failed);
         !bytes && fs::exists(status) && !fs::is_regular_file(status))
