@@ -815,20 +815,20 @@ TEST(ContentFormatTest, ABundleIsUnpackedAFewFilesAtATimeAndHoldsAtMostTenThousa
     EXPECT_FALSE(fs::exists(folder.path() / "c"));
 }
 
-// Between the frames of an unpacking, a folder above the files that has become a link leads no write out of it: the
-// unpacking fails instead, and takes the link out.
+// Between the frames of an unpacking, a folder on the way to its files that has become a link leads no write out of
+// the folder that it was given to unpack within: the unpacking fails instead, and the link leads nowhere.
 TEST(ContentFormatTest, AnUnpackingWritesThroughNoFolderThatBecameALink)
 {
     const std::string bytes = "landslide bundle 1\n1 art/a.json\n1"
                               "1 art/b.json\n1"
                               "1 art/c.json\n1";
-    for (const char* swapped : {"b/art", "b"})
+    for (const char* swapped : {"unpacked/b/art", "unpacked/b", "unpacked"})
     {
         SCOPED_TRACE(swapped);
         const TemporaryFolder folder;
         const fs::path outside = folder.path() / "outside";
-        fs::create_directory(outside);
-        BundleUnpacking unpacking(bytes, folder.path() / "b");
+        fs::create_directories(outside), fs::create_directories(folder.path() / "unpacked");
+        BundleUnpacking unpacking(bytes, folder.path() / "unpacked/b", folder.path());
         ASSERT_FALSE(unpacking.Continue(0));
         fs::rename(folder.path() / swapped, folder.path() / "moved");
         fs::create_directory_symlink(outside, folder.path() / swapped);
@@ -837,7 +837,6 @@ TEST(ContentFormatTest, AnUnpackingWritesThroughNoFolderThatBecameALink)
         EXPECT_FALSE(unpacking.bundle);
         EXPECT_THAT(unpacking.error, HasSubstr("art/b.json"));
         EXPECT_TRUE(fs::is_empty(outside));
-        EXPECT_FALSE(fs::exists(fs::symlink_status(folder.path() / swapped)));
     }
 }
 

@@ -77,8 +77,10 @@ bool ContentBundle::Holds(const Asset& asset) const
     return std::ranges::count(m_assets, asset.file, &Asset::file) > 0;
 }
 
-BundleUnpacking::BundleUnpacking(std::string bytes, fs::path folder)
-    : m_bytes(std::move(bytes)), m_folder(std::move(folder))
+BundleUnpacking::BundleUnpacking(std::string bytes, fs::path folder, fs::path within)
+    : m_bytes(std::move(bytes)), m_folder(std::move(folder)),
+      m_within(within.empty() ? m_folder.parent_path() : std::move(within)),
+      m_below(m_folder.lexically_relative(m_within))
 {
 }
 
@@ -152,9 +154,10 @@ bool BundleUnpacking::Place(const File& file)
     // A new file, never an old one written over, and through no folder that has become a link since the way was
     // cleared: either could lead to another file.
     const std::string_view content = std::string_view(m_bytes).substr(file.offset, file.size);
-    if (ReadOwnFile(m_folder, file.path) == content)
+    const fs::path below = m_below / file.path;
+    if (ReadOwnFile(m_within, below) == content)
         return true;
-    if (const std::error_code failed = WriteNewFile(m_folder, file.path, content))
+    if (const std::error_code failed = WriteNewFile(m_within, below, content))
     {
         noRoom = IsOutOfRoom(failed);
         return Fail(fmt::format("{}: {}", file.path, failed.message()));

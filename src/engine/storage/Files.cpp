@@ -22,11 +22,12 @@ constexpr int FOLDER_FLAGS = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
 
 // The folder `below` inside `folder`, each of its parts opened through no link, so that a folder that became a link
 // since it was judged leads nowhere; absent parts are made when asked. -1 with errno set when one cannot be had.
+// Whatever leads to `folder` itself was the user's choice.
 int OpenFolder(const std::filesystem::path& folder, const std::filesystem::path& below, bool make)
 {
     if (make)
         mkdir(folder.c_str(), 0777);
-    int at = open(folder.c_str(), FOLDER_FLAGS);
+    int at = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     for (const std::filesystem::path& part : below)
     {
         if (at < 0)

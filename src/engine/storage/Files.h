@@ -13,9 +13,9 @@ namespace landslide
 // byte for byte.
 [[nodiscard]] std::error_code WriteFileAtomically(const std::filesystem::path& file, std::string_view content);
 
-// The bytes of the regular file `below` inside `folder`, opened through no link, the folder itself and each folder on
-// the way included: nothing when one of them is a link, the file is no regular file, or it cannot be read. A path
-// judged first and opened after could have become a link meanwhile.
+// The bytes of the regular file `below` inside `folder`, opened through no link, each folder on the way from `folder`
+// included: nothing when one of them is a link, the file is no regular file, or it cannot be read. A path judged first
+// and opened after could have become a link meanwhile.
 std::optional<std::string> ReadOwnFile(const std::filesystem::path& folder, const std::filesystem::path& below);
 
 // Writes a new file `below` inside `folder` in place of whatever was there, readable by its owner alone, through no
