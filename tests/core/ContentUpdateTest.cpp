@@ -816,7 +816,8 @@ TEST(ContentFormatTest, ABundleIsUnpackedAFewFilesAtATimeAndHoldsAtMostTenThousa
 }
 
 // Between the frames of an unpacking, a folder on the way to its files that has become a link leads no write out of
-// the folder that it was given to unpack within: the unpacking fails instead, and the link leads nowhere.
+// the folder that it was given to unpack within, nor a deletion: the unpacking fails instead, and the link leads
+// nowhere.
 TEST(ContentFormatTest, AnUnpackingWritesThroughNoFolderThatBecameALink)
 {
     const std::string bytes = "landslide bundle 1\n1 art/a.json\n1"
@@ -827,7 +828,8 @@ TEST(ContentFormatTest, AnUnpackingWritesThroughNoFolderThatBecameALink)
         SCOPED_TRACE(swapped);
         const TemporaryFolder folder;
         const fs::path outside = folder.path() / "outside";
-        fs::create_directories(outside), fs::create_directories(folder.path() / "unpacked");
+        fs::create_directories(outside / "b"), fs::create_directories(folder.path() / "unpacked");
+        Write(outside / "b/kept.json", "kept");
         BundleUnpacking unpacking(bytes, folder.path() / "unpacked/b", folder.path());
         ASSERT_FALSE(unpacking.Continue(0));
         fs::rename(folder.path() / swapped, folder.path() / "moved");
@@ -836,7 +838,8 @@ TEST(ContentFormatTest, AnUnpackingWritesThroughNoFolderThatBecameALink)
             ;
         EXPECT_FALSE(unpacking.bundle);
         EXPECT_THAT(unpacking.error, HasSubstr("art/b.json"));
-        EXPECT_TRUE(fs::is_empty(outside));
+        EXPECT_EQ(std::distance(fs::recursive_directory_iterator(outside), {}), 2);
+        EXPECT_EQ(Read(outside / "b/kept.json"), "kept");
     }
 }
 

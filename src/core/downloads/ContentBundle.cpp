@@ -182,8 +182,17 @@ void BundleUnpacking::Finish()
 bool BundleUnpacking::Fail(const std::string& reason)
 {
     error = fmt::format("The bundle could not be unpacked: {}.", reason);
+    // Through a folder on the way that has become a link, the deletion would leave the data folder: the link goes
+    // instead.
     std::error_code absent;
-    fs::remove_all(m_folder, absent);
+    fs::path way = m_within;
+    for (const fs::path& part : m_below)
+    {
+        way /= part;
+        if (fs::is_symlink(fs::symlink_status(way, absent)))
+            break;
+    }
+    fs::remove_all(way, absent);
     return false;
 }
 }
