@@ -815,6 +815,34 @@ TEST(ContentFormatTest, ABundleIsUnpackedAFewFilesAtATimeAndHoldsAtMostTenThousa
     EXPECT_FALSE(fs::exists(folder.path() / "c"));
 }
 
+// Between the frames of an unpacking, a folder on the way to its files that has become a link leads no write out of
+// the folder that it was given to unpack within, nor a deletion: the unpacking fails instead, and the link leads
+// nowhere.
+TEST(ContentFormatTest, AnUnpackingWritesThroughNoFolderThatBecameALink)
+{
+    const std::string bytes = "landslide bundle 1\n1 art/a.json\n1"
+                              "1 art/b.json\n1"
+                              "1 art/c.json\n1";
+    for (const char* swapped : {"unpacked/b/art", "unpacked/b", "unpacked"})
+    {
+        SCOPED_TRACE(swapped);
+        const TemporaryFolder folder;
+        const fs::path outside = folder.path() / "outside";
+        fs::create_directories(outside / "b"), fs::create_directories(folder.path() / "unpacked");
+        Write(outside / "b/kept.json", "kept");
+        BundleUnpacking unpacking(bytes, folder.path() / "unpacked/b", folder.path());
+        ASSERT_FALSE(unpacking.Continue(0));
+        fs::rename(folder.path() / swapped, folder.path() / "moved");
+        fs::create_directory_symlink(outside, folder.path() / swapped);
+        while (!unpacking.Continue(0))
+            ;
+        EXPECT_FALSE(unpacking.bundle);
+        EXPECT_THAT(unpacking.error, HasSubstr("art/b.json"));
+        EXPECT_EQ(std::distance(fs::recursive_directory_iterator(outside), {}), 2);
+        EXPECT_EQ(Read(outside / "b/kept.json"), "kept");
+    }
+}
+
 // What a full disk leaves of an unpacking would keep it full, and the next save would fail too.
 TEST(ContentFormatTest, AnUnpackingThatFailsLeavesNothing)
 {

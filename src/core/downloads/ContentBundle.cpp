@@ -40,21 +40,6 @@ std::optional<PackedFile> TakeFile(std::string_view& bytes)
     bytes.remove_prefix(*size);
     return file;
 }
-
-bool HoldsAlready(const fs::path& file, std::string_view content)
-{
-    std::error_code failed;
-    return fs::is_regular_file(fs::symlink_status(file, failed)) && fs::file_size(file, failed) == content.size() &&
-           ReadOwnFile(file) == content;
-}
-
-// A new file, never an old one written over: that could be a link to another file.
-std::error_code WriteNew(const fs::path& file, std::string_view content)
-{
-    std::error_code failed;
-    fs::create_directories(file.parent_path(), failed);
-    return WriteNewFile(file, content);
-}
 }
 
 bool IsOutOfRoom(const std::error_code& failure)
@@ -92,8 +77,10 @@ bool ContentBundle::Holds(const Asset& asset) const
     return std::ranges::count(m_assets, asset.file, &Asset::file) > 0;
 }
 
-BundleUnpacking::BundleUnpacking(std::string bytes, fs::path folder)
-    : m_bytes(std::move(bytes)), m_folder(std::move(folder))
+BundleUnpacking::BundleUnpacking(std::string bytes, fs::path folder, fs::path within)
+    : m_bytes(std::move(bytes)), m_folder(std::move(folder)),
+      m_within(within.empty() ? m_folder.parent_path() : std::move(within)),
+      m_below(m_folder.lexically_relative(m_within))
 {
 }
 
@@ -164,11 +151,13 @@ void BundleUnpacking::ClearTheWay() const
 
 bool BundleUnpacking::Place(const File& file)
 {
-    const fs::path target = m_folder / file.path;
+    // A new file, never an old one written over, and through no folder that has become a link since the way was
+    // cleared: either could lead to another file.
     const std::string_view content = std::string_view(m_bytes).substr(file.offset, file.size);
-    if (HoldsAlready(target, content))
+    const fs::path below = m_below / file.path;
+    if (ReadOwnFile(m_within, below) == content)
         return true;
-    if (const std::error_code failed = WriteNew(target, content))
+    if (const std::error_code failed = WriteNewFile(m_within, below, content))
     {
         noRoom = IsOutOfRoom(failed);
         return Fail(fmt::format("{}: {}", file.path, failed.message()));
@@ -193,8 +182,17 @@ void BundleUnpacking::Finish()
 bool BundleUnpacking::Fail(const std::string& reason)
 {
     error = fmt::format("The bundle could not be unpacked: {}.", reason);
+    // Through a folder on the way that has become a link, the deletion would leave the data folder: the link goes
+    // instead.
     std::error_code absent;
-    fs::remove_all(m_folder, absent);
+    fs::path way = m_within;
+    for (const fs::path& part : m_below)
+    {
+        way /= part;
+        if (fs::is_symlink(fs::symlink_status(way, absent)))
+            break;
+    }
+    fs::remove_all(way, absent);
     return false;
 }
 }

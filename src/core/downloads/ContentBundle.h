@@ -42,7 +42,9 @@ private:
 class BundleUnpacking
 {
 public:
-    BundleUnpacking(std::string bytes, std::filesystem::path folder);
+    // Every folder on the way from `within` to the files is opened through no link; by default from the folder that
+    // holds the bundle's own.
+    BundleUnpacking(std::string bytes, std::filesystem::path folder, std::filesystem::path within = {});
 
     // Works for about that long, and on at least one file. True once there is a bundle or an error.
     bool Continue(double seconds);
@@ -68,6 +70,8 @@ private:
 
     std::string m_bytes;
     std::filesystem::path m_folder;
+    std::filesystem::path m_within;
+    std::filesystem::path m_below;
     std::vector<File> m_files;
     std::size_t m_placed = 0;
     std::size_t m_written = 0;

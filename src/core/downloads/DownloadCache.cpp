@@ -36,12 +36,12 @@ fs::path OwnFolder(const fs::path& folder)
 
 fs::path PackedRoot()
 {
-    return OwnFolder(OwnFolder(Engine::Options().dataFolder / "content") / "packed");
+    return OwnFolder(OwnFolder(DownloadCache::Root() / "content") / "packed");
 }
 
 fs::path UnpackedRoot()
 {
-    return OwnFolder(OwnFolder(Engine::Options().dataFolder / "content") / "unpacked");
+    return OwnFolder(OwnFolder(DownloadCache::Root() / "content") / "unpacked");
 }
 
 std::error_code Store(const RemoteFile& file, std::string_view bytes)
@@ -54,7 +54,7 @@ std::error_code Store(const RemoteFile& file, std::string_view bytes)
 std::optional<std::string> DownloadCache::Read(const RemoteFile& file)
 {
     const fs::path path = PackedRoot() / file.CacheKey();
-    std::optional<std::string> bytes = ReadOwnFile(path);
+    std::optional<std::string> bytes = ReadOwnFile(Root(), path.lexically_relative(Root()));
     std::error_code failed;
     if (const fs::file_status status = fs::symlink_status(path, failed);
         !bytes && fs::exists(status) && !fs::is_regular_file(status))
@@ -75,6 +75,11 @@ void DownloadCache::KeepOnly(const std::set<std::string>& cacheKeys)
         for (const fs::directory_entry& entry : fs::directory_iterator(root, ignored))
             if (!cacheKeys.contains(entry.path().filename()))
                 fs::remove_all(entry.path(), ignored);
+}
+
+fs::path DownloadCache::Root()
+{
+    return Engine::Options().dataFolder;
 }
 
 fs::path DownloadCache::UnpackFolder(const RemoteFile& file)

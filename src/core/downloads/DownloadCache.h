@@ -33,6 +33,9 @@ void Remove(const RemoteFile& file);
 // Removes every other file, and whatever was unpacked from it.
 void KeepOnly(const std::set<std::string>& cacheKeys);
 std::filesystem::path UnpackFolder(const RemoteFile& file);
+// The folder that holds the cache's own: each of those below it is the cache's to judge, and is read and written
+// through no link.
+std::filesystem::path Root();
 
 // In real seconds without a byte.
 double StallTimeout();

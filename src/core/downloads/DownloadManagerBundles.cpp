@@ -62,7 +62,7 @@ bool DownloadManager::FetchRequest::IsDone()
     }
     if (!unpacking)
         unpacking = std::make_shared<BundleUnpacking>(std::exchange(fetch->bytes, {}),
-                                                      DownloadCache::UnpackFolder(fetch->file));
+                                                      DownloadCache::UnpackFolder(fetch->file), DownloadCache::Root());
     if (!unpacking->Continue(UNPACKING_SECONDS_PER_FRAME))
         return false;
     bundle = unpacking->bundle;

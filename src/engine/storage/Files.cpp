@@ -17,6 +17,31 @@ bool Reached(QSaveFile& draft, std::string_view content)
     return draft.write(content.data(), static_cast<qint64>(content.size())) == std::ssize(content) && draft.flush() &&
            fsync(draft.handle()) == 0;
 }
+
+constexpr int FOLDER_FLAGS = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+
+// The folder `below` inside `folder`, each of its parts opened through no link, so that a folder that became a link
+// since it was judged leads nowhere; absent parts are made when asked. -1 with errno set when one cannot be had.
+// Whatever leads to `folder` itself was the user's choice.
+int OpenFolder(const std::filesystem::path& folder, const std::filesystem::path& below, bool make)
+{
+    if (make)
+        mkdir(folder.c_str(), 0777);
+    int at = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    for (const std::filesystem::path& part : below)
+    {
+        if (at < 0)
+            break;
+        if (make)
+            mkdirat(at, part.c_str(), 0777);
+        const int next = openat(at, part.c_str(), FOLDER_FLAGS);
+        const int error = errno;
+        close(at);
+        errno = error;
+        at = next;
+    }
+    return at;
+}
 }
 
 std::error_code WriteFileAtomically(const std::filesystem::path& file, std::string_view content)
@@ -29,9 +54,13 @@ std::error_code WriteFileAtomically(const std::filesystem::path& file, std::stri
     return {errno != 0 ? errno : EIO, std::system_category()};
 }
 
-std::optional<std::string> ReadOwnFile(const std::filesystem::path& file)
+std::optional<std::string> ReadOwnFile(const std::filesystem::path& folder, const std::filesystem::path& below)
 {
-    const int descriptor = open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    const int parent = OpenFolder(folder, below.parent_path(), false);
+    if (parent < 0)
+        return std::nullopt;
+    const int descriptor = openat(parent, below.filename().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    close(parent);
     if (descriptor < 0)
         return std::nullopt;
     struct stat status{};
@@ -54,11 +83,16 @@ std::optional<std::string> ReadOwnFile(const std::filesystem::path& file)
     return bytes;
 }
 
-std::error_code WriteNewFile(const std::filesystem::path& file, std::string_view content)
+std::error_code WriteNewFile(const std::filesystem::path& folder, const std::filesystem::path& below,
+                             std::string_view content)
 {
-    std::error_code ignored;
-    std::filesystem::remove(file, ignored);
-    const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    const int parent = OpenFolder(folder, below.parent_path(), true);
+    if (parent < 0)
+        return {errno, std::system_category()};
+    unlinkat(parent, below.filename().c_str(), 0);
+    const int descriptor = openat(parent, below.filename().c_str(),
+                                  O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    close(parent);
     if (descriptor < 0)
         return {errno, std::system_category()};
     errno = 0;

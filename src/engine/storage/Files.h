@@ -13,10 +13,13 @@ namespace landslide
 // byte for byte.
 [[nodiscard]] std::error_code WriteFileAtomically(const std::filesystem::path& file, std::string_view content);
 
-// The bytes of a regular file, opened through no link: nothing when the file is a link, no regular file, or cannot be
-// read. A path judged first and opened after could have become a link meanwhile.
-std::optional<std::string> ReadOwnFile(const std::filesystem::path& file);
+// The bytes of the regular file `below` inside `folder`, opened through no link, each folder on the way from `folder`
+// included: nothing when one of them is a link, the file is no regular file, or it cannot be read. A path judged first
+// and opened after could have become a link meanwhile.
+std::optional<std::string> ReadOwnFile(const std::filesystem::path& folder, const std::filesystem::path& below);
 
-// Writes a new file in place of whatever was there, through no link, readable by its owner alone.
-[[nodiscard]] std::error_code WriteNewFile(const std::filesystem::path& file, std::string_view content);
+// Writes a new file `below` inside `folder` in place of whatever was there, readable by its owner alone, through no
+// link as above; the folders on the way are made when absent.
+[[nodiscard]] std::error_code WriteNewFile(const std::filesystem::path& folder, const std::filesystem::path& below,
+                                           std::string_view content);
 }
