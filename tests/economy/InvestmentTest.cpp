@@ -722,14 +722,18 @@ TEST_F(TimeAwayTest, AMoveTakesBackWhatRanAheadAndLeavesWhatWasSetBeforeTheLeap)
     EXPECT_EQ(ReachableValues::OfMainGame().FindUnreachable(*UserManager::instance().GetDefaultGameModeUser()), "");
 }
 
-// Within one start of the machine, a launch with the device's clock set back, and one before any copy of the game was
-// built, then one at the true time: the calendar stays where it was, and the campaign's past with it. Nothing is paid
-// for the time that the clock was wrong, and the player is told that it is late.
+// Within one start of the machine whose first launch found the clock where the campaign had left it, a launch with
+// the device's clock set back, and one before any copy of the game was built, then one at the true time: the calendar
+// stays where it was, and the campaign's past with it. Nothing is paid for the time that the clock was wrong, and the
+// player is told that it is late.
 TEST_F(TimeAwayTest, AClockSetBackAndPutRightKeepsTheCampaignsPast)
 {
-    machine = {"first start", 1000};
+    machine = {"earlier start", 1000};
     LaunchPastOpening();
     Own(MILL, 1);
+    Quit();
+    machine = {"first start", 1000};
+    Launch();
     const std::int64_t createdAt = TimeManager::instance().GetGlobalCreatedAtTime();
     const std::int64_t hat = ServerTime() - 3600;
     UserManager::instance().GetDefaultGameModeUser()->upgrades["mad_matt"] = hat;

@@ -70,7 +70,11 @@ DeviceCalendar::BootReading DeviceCalendar::KeptBoot()
         return {};
     const std::optional<std::int64_t> offset = Strings::Parse<std::int64_t>(kept[0][1]);
     if (kept[0][2] == "text" && offset && IsHeldTime(*offset))
-        return {kept[0][0], *offset};
+    {
+        BootReading boot{kept[0][0], *offset};
+        KeptBootCalendar(boot);
+        return boot;
+    }
     // The id is told by its type only: a text would reach the log as it stands.
     Warn("The calendar's record of the machine's start, a {} id with its clock {} ahead, is one that no opening notes; "
          "it is left aside.",
@@ -78,26 +82,47 @@ DeviceCalendar::BootReading DeviceCalendar::KeptBoot()
     return {};
 }
 
-// Only a save keeps the time, so that a launch that refuses its save leaves the file as it was.
+// Without what the start's first opening read, no later one can tell what it did: the next opening counts as the
+// first, as after a restart.
+void DeviceCalendar::KeptBootCalendar(BootReading& boot)
+{
+    const std::vector<Database::Row> row = m_database.Run(
+        "SELECT CASE WHEN typeof(kept) = 'integer' THEN kept END, CASE WHEN typeof(reading) = 'integer' THEN reading "
+        "END, CASE WHEN typeof(moved) = 'integer' THEN moved END, substr(quote(kept), 1, 40), "
+        "substr(quote(reading), 1, 40), substr(quote(moved), 1, 40) FROM boot_calendar");
+    const auto whole = [&row](std::size_t column) { return Strings::Parse<std::int64_t>(row[0][column]); };
+    if (row.empty())
+        return void(boot.id.clear());
+    const std::optional<std::int64_t> kept = whole(0), reading = whole(1), moved = whole(2);
+    if (kept && *kept >= 0 && *kept <= LATEST_READING && reading && HeldReading(*reading) == *reading && moved &&
+        *moved >= 0 && *moved % CalendarMove::WEEK == 0 && *moved <= LATEST_READING)
+    {
+        boot.kept = *kept;
+        boot.reading = *reading;
+        boot.moved = *moved;
+        return;
+    }
+    Warn("The calendar's record of the machine's first opening, from {} to {} and back {} s since, is one that no "
+         "opening notes; it is left aside.",
+         row[0][3], row[0][4], row[0][5]);
+    boot.id.clear();
+}
+
+// Only a save keeps the time, so that a launch that refuses its save leaves the file as it was. A machine that tells
+// no start of its own leaves the device's clock as the one guide, within an opening too.
 std::int64_t DeviceCalendar::ServerTime()
 {
     MoveClockOn();
     const std::int64_t device = SaturateTime(Time::UnixTime());
     if (!std::exchange(m_answered, true))
-    {
-        NoteBoot(device);
-        MoveBackTo(device);
-    }
-    if (device > m_reached)
-    {
-        NoteLeap(device);
-        m_reached = device;
-        m_reachedAt = Time::RealTime();
-    }
+        AnswerFirst(device);
+    else if (m_boot.id.empty())
+        FollowDevice(device);
     return m_reached;
 }
 
-// A time that no clock reaches would hold every timer of the game at its end.
+// A time that no clock reaches would hold every timer of the game at its end, and one before 1970 is none that a save
+// keeps.
 std::int64_t DeviceCalendar::KeptTime()
 {
     const std::vector<Database::Row> row = m_database.Run(
@@ -105,7 +130,7 @@ std::int64_t DeviceCalendar::KeptTime()
     if (row.empty())
         return 0;
     const std::optional<std::int64_t> kept = Strings::Parse<std::int64_t>(row[0][0]);
-    if (kept && *kept <= LATEST_READING)
+    if (kept && *kept >= 0 && *kept <= LATEST_READING)
         return *kept;
     Warn("The kept clock reads {}, a time that no clock reaches; the device's clock is followed instead.", row[0][1]);
     return 0;
@@ -120,22 +145,87 @@ void DeviceCalendar::MoveClockOn()
     m_reachedAt += static_cast<double>(passed);
 }
 
-// The device's clock against the machine's, as it read at the first opening within this start of the machine.
-void DeviceCalendar::NoteBoot(std::int64_t device)
+namespace
 {
-    const Time::Boot boot = Time::CurrentBoot();
-    if (boot.id.empty() || boot.id != m_boot.id)
-        m_boot = {boot.id, SaturatedTimeDifference(device, static_cast<std::int64_t>(boot.clock))};
+// What a start's first opening answers, from the time kept and the device's reading: the reading, but never behind the
+// kept time, unless that is more than a week ahead of a reading that can be right, and comes back by whole weeks.
+std::int64_t FirstAnswer(std::int64_t kept, std::int64_t device)
+{
+    const std::int64_t lead = SaturatedTimeDifference(kept, device);
+    if (lead > CalendarMove::WEEK && device >= BUILT_AFTER)
+        return kept - lead / CalendarMove::WEEK * CalendarMove::WEEK;
+    return std::max(kept, device);
+}
 }
 
-// Within one start of the machine, a device's clock set back since its first opening is the one that is wrong, not the
-// calendar that it read then, unless a kept leap explains the calendar's lead: that first reading may be the wrong one,
-// as the leap made at it shows, and the reading now undoes it.
-bool DeviceCalendar::DeviceSetBack(std::int64_t device, const ClockLeap& leap) const
+// The first opening within a start of the machine takes the device's reading; the later ones run on with the machine's
+// clock from it, whatever the device's clock reads then, and it can only tell them what to undo.
+void DeviceCalendar::AnswerFirst(std::int64_t device)
 {
     const Time::Boot boot = Time::CurrentBoot();
+    if (!boot.id.empty() && boot.id == m_boot.id && RunOnWithMachine(boot))
+        return UndoFirstLeap(device, boot);
+    const std::int64_t kept = m_reached;
+    MoveBackTo(device);
+    FollowDevice(device);
+    m_boot = {boot.id, SaturatedTimeDifference(device, static_cast<std::int64_t>(boot.clock)), kept, device};
+}
+
+void DeviceCalendar::FollowDevice(std::int64_t device)
+{
+    if (device > m_reached)
+    {
+        NoteLeap(device);
+        m_reached = device;
+        m_reachedAt = Time::RealTime();
+    }
+}
+
+// While the game was closed the machine's clock ran on, and so did the calendar, from where the start's first opening
+// left it, less what came back since. A machine's clock behind the time kept did not run on from that start, whatever
+// its id says, and the opening is a start's first, as the time away counts it.
+bool DeviceCalendar::RunOnWithMachine(const Time::Boot& boot)
+{
+    const std::int64_t machineAtFirst = SaturatedTimeDifference(m_boot.reading, m_boot.offset);
+    const std::int64_t ahead = SaturatedTimeDifference(FirstAnswer(m_boot.kept, m_boot.reading), machineAtFirst);
+    const std::int64_t calendar = HeldReading(
+        SaturatedTimeDifference(SaturatedTimeSum(static_cast<std::int64_t>(boot.clock), ahead), m_boot.moved));
+    if (SaturatedTimeSum(calendar, 2) < m_reached)
+        return false;
+    m_reached = std::max(m_reached, calendar);
+    return true;
+}
+
+// A device's clock set back since the start's first opening is the one that is wrong, not the calendar that it read
+// then, unless that opening leapt ahead, from the time kept or from none as in a new folder: then the reading now may
+// be the right one. The calendar comes back by whole weeks of its lead over it, as at a first opening, but never by
+// more weeks than the leap's own, so that no reading within the start takes back what it did not bring.
+// An hour leaves room for the two clocks' drift, and for the seconds that a clock put right by hand misses.
+void DeviceCalendar::UndoFirstLeap(std::int64_t device, const Time::Boot& boot)
+{
+    constexpr std::int64_t WEEK = CalendarMove::WEEK;
     const std::int64_t offset = SaturatedTimeDifference(device, static_cast<std::int64_t>(boot.clock));
-    return !boot.id.empty() && leap == ClockLeap{} && offset < SaturatedTimeDifference(m_boot.offset, BOOT_DRIFT);
+    const std::int64_t shift = SaturatedTimeDifference(offset, m_boot.offset);
+    const std::int64_t lead = SaturatedTimeDifference(m_reached, device);
+    if (shift >= -BOOT_DRIFT || lead <= BOOT_DRIFT)
+        return;
+    const bool leapt = FirstAnswer(m_boot.kept, m_boot.reading) == m_boot.reading && m_boot.reading > m_boot.kept;
+    // A leap from no reading has no size to bound it: only the year of the build does.
+    const std::int64_t undone = !leapt || SaturatedTimeSum(m_boot.reading, shift) < BUILT_AFTER
+                                    ? 0
+                                    : std::min(-shift, SaturatedTimeDifference(m_boot.reading, m_boot.kept));
+    // The leap's nearest whole weeks, so that the calendar lands within half a week of where it ran without the leap,
+    // less those that came back already.
+    const std::int64_t weeks =
+        std::min(SaturatedTimeSum(lead, BOOT_DRIFT) / WEEK, (undone + WEEK / 2) / WEEK - m_boot.moved / WEEK);
+    // Less than half a week of the leap left, the calendar stays ahead by it, as by any lead under a week.
+    if (undone == 0)
+        Log::Info("The device's clock reads {}, which is plainly wrong; the calendar stays where it is.", device);
+    if (weeks <= 0)
+        return;
+    const ClockLeap leap{m_boot.kept, m_boot.reading};
+    MoveBack(weeks * WEEK, IsLeap(leap) ? leap : ClockLeap{});
+    m_boot.moved += weeks * WEEK;
 }
 
 // Further ahead, the lead would hold back the time away for as long, and the live events' calendar with it. A device
@@ -145,11 +235,15 @@ void DeviceCalendar::MoveBackTo(std::int64_t device)
     const std::int64_t lead = SaturatedTimeDifference(m_reached, device);
     if (lead <= CalendarMove::WEEK)
         return;
-    const ClockLeap leap = LeapPast(device);
-    if (device < BUILT_AFTER || DeviceSetBack(device, leap))
+    if (device < BUILT_AFTER)
         return Log::Info("The device's clock reads {}, which is plainly wrong; the calendar stays where it is.",
                          device);
-    m_move = CalendarMove{m_reached, lead / CalendarMove::WEEK * CalendarMove::WEEK, MovesMade() + 1, leap};
+    MoveBack(lead / CalendarMove::WEEK * CalendarMove::WEEK, LeapPast(device));
+}
+
+void DeviceCalendar::MoveBack(std::int64_t back, const ClockLeap& leap)
+{
+    m_move = CalendarMove{m_reached, back, MovesMade() + 1, leap};
     if (!m_move->HoldsLeap())
         m_move->leap = {};
     m_reached -= m_move->back;
@@ -199,20 +293,23 @@ std::vector<ClockLeap> DeviceCalendar::KeptLeaps()
 }
 
 // How many moves the record has held. A file from before it counted them has the last row's number, and so does a
-// count that no opening reaches.
+// count that no opening reaches: each move takes an opening and a week's lead, and far below the bound of the saves'
+// counts, so that later moves still fit.
 std::int64_t DeviceCalendar::MovesMade()
 {
+    constexpr std::int64_t MOST_MOVES = std::int64_t{1} << 30;
     const std::int64_t rows =
         Strings::Parse<std::int64_t>(m_database.Scalar("SELECT max(number) FROM calendar_moves")).value_or(0);
     const std::vector<Database::Row> counted = m_database.Run(
         "SELECT CASE WHEN typeof(moves) = 'integer' THEN moves END, substr(quote(moves), 1, 40) FROM calendar");
     if (counted.empty())
-        return std::clamp<std::int64_t>(rows, 0, std::numeric_limits<int>::max());
+        return std::clamp<std::int64_t>(rows, 0, MOST_MOVES);
     const std::optional<std::int64_t> count = Strings::Parse<std::int64_t>(counted[0][0]);
-    if (count && *count >= 0 && *count <= std::numeric_limits<int>::max())
+    if (count && *count >= 0 && *count <= MOST_MOVES)
         return *count;
     Warn("The calendar counts {} moves made, which no play reaches; its rows are counted instead.", counted[0][1]);
-    return std::clamp<std::int64_t>(rows, 0, std::numeric_limits<int>::max());
+    m_mendMoves = true;
+    return std::clamp<std::int64_t>(rows, 0, MOST_MOVES);
 }
 
 // A row beyond the count is damage. One lost below it, with its table, say, cannot be followed, but the count still
@@ -307,6 +404,8 @@ void DeviceCalendar::KeepWithSave()
     m_database.Run("INSERT INTO clock VALUES (0, ?) ON CONFLICT (id) DO UPDATE SET latest = excluded.latest",
                    {m_reached});
     m_database.Run("INSERT OR REPLACE INTO calendar VALUES (0, ?, ?, ?)", {made, m_boot.id, m_boot.offset});
+    m_database.Run("INSERT OR REPLACE INTO boot_calendar VALUES (0, ?, ?, ?)",
+                   {m_boot.kept, m_boot.reading, m_boot.moved});
     // Every leap kept is one since the last move, which the count tells a later opening.
     m_database.Run("DELETE FROM clock_leaps");
     for (std::int64_t number = 0; const ClockLeap& leap : m_leaps)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Log.h"
+#include "engine/time/Time.h"
 #include "services/Database.h"
 #include "services/backend/BackendTypes.h"
 
@@ -8,13 +9,14 @@
 
 namespace landslide
 {
-// The device's clock, but never behind a time that the game has reached before, not even after a restart: a clock
-// set back and forward again would otherwise pay the same time away twice. While the device's clock is behind,
-// this one runs on at the real pace from the latest time it answered, as the game's time does. It is kept by the
-// next save. A calendar that is further ahead of the device's than the week of time away that the game pays at
-// most comes back to it at the first answer of an opening, by whole weeks, so that the resets keep their weekday
-// and hour, unless the device's clock is plainly wrong. The move is kept on record with that save.
-// Every operation throws DatabaseError.
+// The device's clock as the first opening within a start of the machine reads it, but never behind a time that the
+// game has reached before: a clock set back and forward again would otherwise pay the same time away twice. From
+// there on, within that start, it runs at the pace of the machine's own clock, whatever the device's clock does, so
+// that no reading pays time away twice, runs a reset twice or spends a countdown. A calendar further ahead of the
+// device's than the week of time away that the game pays at most comes back to it at the first answer of an opening,
+// by whole weeks, so that the resets keep their weekday and hour: at a start's first opening, unless the device's clock
+// is plainly wrong, and later within that start only to undo the leap that its first opening made. The move is kept on
+// record with the next save, and so is the time reached. Every operation throws DatabaseError.
 class DeviceCalendar
 {
 public:
@@ -34,18 +36,27 @@ public:
     void SaveWritten() { m_moveKept = m_move.has_value(); }
 
 private:
-    // The start of the machine, and how far the device's clock read ahead of the machine's at its first opening there.
+    // The start of the machine, how far the device's clock read ahead of the machine's at its first opening there, the
+    // time kept before that opening (0 for none), the device's reading then, and the seconds that the calendar came
+    // back since to undo the leap that it made.
     struct BootReading
     {
         std::string id;
         std::int64_t offset = 0;
+        std::int64_t kept = 0;
+        std::int64_t reading = 0;
+        std::int64_t moved = 0;
     };
 
     BootReading KeptBoot();
+    void KeptBootCalendar(BootReading& boot);
     void MoveClockOn();
-    void NoteBoot(std::int64_t device);
-    bool DeviceSetBack(std::int64_t device, const ClockLeap& leap) const;
+    void AnswerFirst(std::int64_t device);
+    void FollowDevice(std::int64_t device);
+    bool RunOnWithMachine(const Time::Boot& boot);
+    void UndoFirstLeap(std::int64_t device, const Time::Boot& boot);
     void MoveBackTo(std::int64_t device);
+    void MoveBack(std::int64_t back, const ClockLeap& leap);
     // The kept clock notes where it leapt ahead, so that a move can tell what ran ahead with it.
     void NoteLeap(std::int64_t device);
     ClockLeap LeapPast(std::int64_t device) const;
