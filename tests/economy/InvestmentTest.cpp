@@ -881,8 +881,9 @@ TEST_F(TimeAwayTest, NoPlayAtTheEndOfTimeWritesWhatTheNextLaunchRefuses)
 class TimeAwayScreens : public LayoutTest
 {
 protected:
-    void ExpectToldAfterClockSetBack(int days, std::string_view title, std::initializer_list<std::string_view> phrases,
-                                     std::string_view screenshot)
+    void ExpectToldAfterClockSetBack(double days, std::string_view title,
+                                     std::initializer_list<std::string_view> phrases, std::string_view screenshot,
+                                     std::initializer_list<std::string_view> untrue = {})
     {
         LaunchPastOpening();
         Quit();
@@ -891,6 +892,8 @@ protected:
         EXPECT_EQ(TextOf("AlertDialog/titleText"), title);
         for (std::string_view phrase : phrases)
             EXPECT_THAT(TextsIn(Find("AlertDialog")), HasSubstr(std::string(phrase)));
+        for (std::string_view phrase : untrue)
+            EXPECT_THAT(TextsIn(Find("AlertDialog")), testing::Not(HasSubstr(std::string(phrase))));
         Screenshot(screenshot);
         Tap("AlertDialog/okButton");
         Frames(2);
@@ -931,19 +934,35 @@ TEST_P(TimeAwayScreens, WelcomeBackNamesTheTimePaid)
 
 TEST_P(TimeAwayScreens, ClockRunningLate)
 {
-    // What stops while the clock is late, and what ends it.
+    // What waits while the clock is late, on a machine that tells no start of its own; nothing ends it but the clock.
     ExpectToldAfterClockSetBack(3, "Clock Running Late",
                                 {"clock is 2d 23h behind your campaign's calendar", "no time away is paid",
-                                 "resets and every countdown wait while the game is closed",
-                                 "setting it right ends this at once"},
-                                "clock-running-late");
+                                 "resets and every countdown wait while the game is closed"},
+                                "clock-running-late", {"setting it right"});
 }
 
-// Set back three weeks and a day since the last launch, the calendar comes back three weeks.
+// Within a start of the machine the calendar runs on with its clock while the game is closed.
+TEST_P(TimeAwayScreens, ClockRunningLateWithinAStartOfTheMachine)
+{
+    machine = {"first start", 1000};
+    ExpectToldAfterClockSetBack(3, "Clock Running Late",
+                                {"clock is 3d behind", "Until the device restarts, the calendar runs on at the real "
+                                                       "pace, and time away is paid as usual"},
+                                "clock-running-late-within-a-start", {"setting it right", "runs only while you play"});
+}
+
+// Set back three weeks and a day since the last launch, the calendar comes back three weeks, and stands a day ahead.
+// By three weeks and half a minute, it meets the clock within the half minute, and tells of no lead.
 TEST_P(TimeAwayScreens, CalendarMovedBack)
 {
-    ExpectToldAfterClockSetBack(22, "Calendar Moved Back", {"come back 3 weeks", "catches up, in 23h 59m"},
+    ExpectToldAfterClockSetBack(22, "Calendar Moved Back", {"come back 3 weeks", "still stands 23h 59m ahead"},
                                 "calendar-moved-back");
+}
+
+TEST_P(TimeAwayScreens, CalendarMovedBackByWholeWeeks)
+{
+    ExpectToldAfterClockSetBack(21 + 30.0 / 86400, "Calendar Moved Back", {"come back 3 weeks", "time it had left."},
+                                "calendar-moved-back-by-whole-weeks", {"ahead of the clock", " 0s", "catches up"});
 }
 }
 }
