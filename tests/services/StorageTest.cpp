@@ -604,7 +604,9 @@ TEST_F(ServiceStorageTest, AMoveNamesTheLeapOfTheClockThatBeganItsLead)
     EXPECT_GT(left, device + 2 * WEEK + 7200);
     openAt(device + 500 * DAY)->UpdateUserData("guest", {{"user", "{}"}});
     openAt(device + 2 * WEEK + 7200)->UpdateUserData("guest", {{"user", "{}"}});
-    EXPECT_EQ(BackendStore(DatabaseFile()).CalendarMoves().back().leap, (ClockLeap{left, device + 500 * DAY}));
+    const std::vector<CalendarMove> second = BackendStore(DatabaseFile()).CalendarMoves();
+    ASSERT_EQ(second.size(), 2);
+    EXPECT_EQ(second[1].leap, (ClockLeap{left, device + 500 * DAY}));
 
     // A clock set back after a restart brings a move that no leap began.
     openAt(device + 2 * WEEK - 30 * DAY)->UpdateUserData("guest", {{"user", "{}"}});

@@ -60,11 +60,13 @@ DeviceCalendar::DeviceCalendar(Database& database) : m_database(database)
 }
 
 // The record of the machine's start that no opening could have written is left aside, and this opening notes its own:
-// an offset at its bound would count every later reading as set back, and one read as 0 would count none.
+// an offset at its bound would count every later reading as set back, and one read as 0 would count none. The columns'
+// integer affinity already stores any whole number written as text as a number, so a field that still reads as text,
+// a fraction or bytes fails to parse as a whole number; the id's type alone needs asking, as any bytes read as an id.
 DeviceCalendar::BootReading DeviceCalendar::KeptBoot()
 {
     const std::vector<Database::Row> kept =
-        m_database.Run("SELECT boot, CASE WHEN typeof(boot_offset) = 'integer' THEN boot_offset END, "
+        m_database.Run("SELECT boot, boot_offset, "
                        "typeof(boot), substr(quote(boot_offset), 1, 40) FROM calendar");
     if (kept.empty())
         return {};
@@ -86,10 +88,9 @@ DeviceCalendar::BootReading DeviceCalendar::KeptBoot()
 // first, as after a restart.
 void DeviceCalendar::KeptBootCalendar(BootReading& boot)
 {
-    const std::vector<Database::Row> row = m_database.Run(
-        "SELECT CASE WHEN typeof(kept) = 'integer' THEN kept END, CASE WHEN typeof(reading) = 'integer' THEN reading "
-        "END, CASE WHEN typeof(moved) = 'integer' THEN moved END, substr(quote(kept), 1, 40), "
-        "substr(quote(reading), 1, 40), substr(quote(moved), 1, 40) FROM boot_calendar");
+    const std::vector<Database::Row> row =
+        m_database.Run("SELECT kept, reading, moved, substr(quote(kept), 1, 40), substr(quote(reading), 1, 40), "
+                       "substr(quote(moved), 1, 40) FROM boot_calendar");
     const auto whole = [&row](std::size_t column) { return Strings::Parse<std::int64_t>(row[0][column]); };
     if (row.empty())
         return void(boot.id.clear());
@@ -125,8 +126,7 @@ std::int64_t DeviceCalendar::ServerTime()
 // keeps.
 std::int64_t DeviceCalendar::KeptTime()
 {
-    const std::vector<Database::Row> row = m_database.Run(
-        "SELECT CASE WHEN typeof(latest) = 'integer' THEN latest END, substr(quote(latest), 1, 40) FROM clock");
+    const std::vector<Database::Row> row = m_database.Run("SELECT latest, substr(quote(latest), 1, 40) FROM clock");
     if (row.empty())
         return 0;
     const std::optional<std::int64_t> kept = Strings::Parse<std::int64_t>(row[0][0]);
@@ -277,8 +277,8 @@ std::vector<ClockLeap> DeviceCalendar::KeptLeaps()
 {
     std::vector<ClockLeap> leaps;
     for (const Database::Row& row : m_database.Run(
-             "SELECT CASE WHEN typeof(from_time) = 'integer' THEN from_time END, CASE WHEN typeof(to_time) = 'integer' "
-             "THEN to_time END, substr(quote(from_time), 1, 40), substr(quote(to_time), 1, 40) FROM (SELECT number, "
+             "SELECT from_time, to_time, substr(quote(from_time), 1, 40), substr(quote(to_time), 1, 40) FROM (SELECT "
+             "number, "
              "from_time, to_time FROM clock_leaps WHERE moves = ? ORDER BY number DESC LIMIT ?) ORDER BY number",
              {MovesMade(), static_cast<std::int64_t>(LEAPS_KEPT)}))
     {
@@ -300,8 +300,8 @@ std::int64_t DeviceCalendar::MovesMade()
     constexpr std::int64_t MOST_MOVES = std::int64_t{1} << 30;
     const std::int64_t rows =
         Strings::Parse<std::int64_t>(m_database.Scalar("SELECT max(number) FROM calendar_moves")).value_or(0);
-    const std::vector<Database::Row> counted = m_database.Run(
-        "SELECT CASE WHEN typeof(moves) = 'integer' THEN moves END, substr(quote(moves), 1, 40) FROM calendar");
+    const std::vector<Database::Row> counted =
+        m_database.Run("SELECT moves, substr(quote(moves), 1, 40) FROM calendar");
     if (counted.empty())
         return std::clamp<std::int64_t>(rows, 0, MOST_MOVES);
     const std::optional<std::int64_t> count = Strings::Parse<std::int64_t>(counted[0][0]);
@@ -320,10 +320,8 @@ std::vector<CalendarMove> DeviceCalendar::KeptMoves()
     std::vector<CalendarMove> moves;
     // A leap kept for another move of that number, by a build that did not keep them, is not this move's.
     for (const Database::Row& row : m_database.Run(
-             "SELECT number, CASE WHEN typeof(from_time) = 'integer' THEN from_time END, CASE WHEN typeof(back) = "
-             "'integer' THEN back END, CASE WHEN typeof(leap_from) = 'integer' THEN leap_from END, CASE WHEN "
-             "typeof(leap_to) = 'integer' THEN leap_to END, (leap_from IS NULL AND leap_to IS NULL) OR "
-             "(typeof(leap_from) = 'integer' AND typeof(leap_to) = 'integer'), substr(quote(from_time), 1, 40), "
+             "SELECT number, from_time, back, leap_from, leap_to, leap_from IS NULL AND leap_to IS NULL, "
+             "substr(quote(from_time), 1, 40), "
              "substr(quote(back), 1, 40), substr(quote(leap_from), 1, 40), substr(quote(leap_to), 1, 40) FROM "
              "calendar_moves LEFT JOIN calendar_leaps USING (number, from_time) ORDER BY number"))
         if (const std::optional<CalendarMove> move = KeptMove(row, made))
@@ -344,12 +342,14 @@ std::optional<CalendarMove> DeviceCalendar::KeptMove(const Database::Row& row, s
     const std::int64_t number = whole(0).value_or(0);
     if (!Counted(row[0], number, made))
         return std::nullopt;
+    // No leap on record, or both its ends whole numbers.
+    const bool leapRead = row[5] == "1" || (whole(3) && whole(4));
     CalendarMove move{whole(1).value_or(0), whole(2).value_or(0), number, {whole(3).value_or(0), whole(4).value_or(0)}};
     // The mark of a row that a save put right.
-    if (whole(1) == 0 && whole(2) == 0 && row[5] == "1")
+    if (whole(1) == 0 && whole(2) == 0 && leapRead)
         return move;
-    m_mendMoves = m_mendMoves || row[5] != "1" || !move.HoldsLeap() || !whole(1) || !whole(2) || !move.IsHeld();
-    if (row[5] != "1" || !move.HoldsLeap())
+    m_mendMoves = m_mendMoves || !leapRead || !move.HoldsLeap() || !whole(1) || !whole(2) || !move.IsHeld();
+    if (!leapRead || !move.HoldsLeap())
     {
         Warn("Move {} of the calendar names a leap from {} to {} that did not begin its lead; it takes back all that "
              "it came back over.",
