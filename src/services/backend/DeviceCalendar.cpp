@@ -218,8 +218,9 @@ void DeviceCalendar::UndoFirstLeap(std::int64_t device, const Time::Boot& boot)
     // less those that came back already.
     const std::int64_t weeks =
         std::min(SaturatedTimeSum(lead, BOOT_DRIFT) / WEEK, (undone + WEEK / 2) / WEEK - m_boot.moved / WEEK);
-    // Less than half a week of the leap left, the calendar stays ahead by it, as by any lead under a week.
-    if (undone == 0)
+    // Set back further than the leap explains, the clock is wrong; within half a week of the leap, the calendar stays
+    // ahead by it, as by any lead under a week.
+    if (-shift > SaturatedTimeSum(undone, BOOT_DRIFT))
         Log::Info("The device's clock reads {}, which is plainly wrong; the calendar stays where it is.", device);
     if (weeks <= 0)
         return;
