@@ -4,8 +4,7 @@
 #include "engine/time/Time.h"
 #include "services/Database.h"
 #include "services/backend/BackendTypes.h"
-
-#include <set>
+#include "services/backend/CalendarRecord.h"
 
 namespace landslide
 {
@@ -28,7 +27,7 @@ public:
     // Every move of the calendar kept so far, oldest first, and this opening's until a save keeps it.
     std::vector<CalendarMove> CalendarMoves();
     // The latest time reached at an earlier opening: 0 for none, and for one that no clock reaches.
-    std::int64_t KeptTime();
+    std::int64_t KeptTime() { return m_record.KeptTime(); }
 
     // Each save carries the game's times, so it keeps the time reached for the next opening, and the move that the
     // times followed: within the save's transaction, then once it is written.
@@ -36,20 +35,8 @@ public:
     void SaveWritten() { m_moveKept = m_move.has_value(); }
 
 private:
-    // The start of the machine, how far the device's clock read ahead of the machine's at its first opening there, the
-    // time kept before that opening (0 for none), the device's reading then, and the seconds that the calendar came
-    // back since to undo the leap that it made.
-    struct BootReading
-    {
-        std::string id;
-        std::int64_t offset = 0;
-        std::int64_t kept = 0;
-        std::int64_t reading = 0;
-        std::int64_t moved = 0;
-    };
+    using BootReading = CalendarRecord::BootReading;
 
-    BootReading KeptBoot();
-    void KeptBootCalendar(BootReading& boot);
     void MoveClockOn();
     void AnswerFirst(std::int64_t device);
     void FollowDevice(std::int64_t device);
@@ -60,21 +47,9 @@ private:
     // The kept clock notes where it leapt ahead, so that a move can tell what ran ahead with it.
     void NoteLeap(std::int64_t device);
     ClockLeap LeapPast(std::int64_t device) const;
-    std::vector<ClockLeap> KeptLeaps();
-    std::int64_t MovesMade();
-    std::vector<CalendarMove> KeptMoves();
-    std::optional<CalendarMove> KeptMove(const Database::Row& row, std::int64_t made);
-    bool Counted(const std::string& written, std::int64_t number, std::int64_t made);
-    void MendMoves(std::int64_t made);
-    // Damage read again and again within an opening is told once.
-    template<class... Args>
-    void Warn(fmt::format_string<Args...> text, Args&&... args)
-    {
-        if (std::string told = fmt::format(text, std::forward<Args>(args)...); m_told.insert(told).second)
-            Log::Warning("{}", told);
-    }
 
     Database& m_database;
+    CalendarRecord m_record;
     // The latest time reached, and the real time when it was.
     std::int64_t m_reached = 0;
     double m_reachedAt = 0;
@@ -84,8 +59,5 @@ private:
     // Since the last move, the latest few.
     std::vector<ClockLeap> m_leaps;
     BootReading m_boot;
-    std::set<std::string> m_told;
-    // Some row of the moves was damage, which the next save puts right.
-    bool m_mendMoves = false;
 };
 }
