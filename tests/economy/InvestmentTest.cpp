@@ -752,14 +752,18 @@ TEST_F(TimeAwayTest, AMoveTakesBackWhatRanAheadAndLeavesWhatWasSetBeforeTheLeap)
     EXPECT_EQ(ReachableValues::OfMainGame().FindUnreachable(*UserManager::instance().GetDefaultGameModeUser()), "");
 }
 
-// Within one start of the machine, a launch with the device's clock set back, and one before any copy of the game was
-// built, then one at the true time: the calendar stays where it was, and the campaign's past with it. Nothing is paid
-// for the time that the clock was wrong, and the player is told that it is late.
+// Within one start of the machine whose first launch found the clock where the campaign had left it, a launch with
+// the device's clock set back, and one before any copy of the game was built, then one at the true time: the calendar
+// stays where it was, and the campaign's past with it. Nothing is paid for the time that the clock was wrong, and the
+// player is told that it is late.
 TEST_F(TimeAwayTest, AClockSetBackAndPutRightKeepsTheCampaignsPast)
 {
-    machine = {"first start", 1000};
+    machine = {"earlier start", 1000};
     LaunchPastOpening();
     Own(MILL, 1);
+    Quit();
+    machine = {"first start", 1000};
+    Launch();
     const std::int64_t createdAt = TimeManager::instance().GetGlobalCreatedAtTime();
     const std::int64_t hat = ServerTime() - 3600;
     UserManager::instance().GetDefaultGameModeUser()->upgrades["mad_matt"] = hat;
@@ -907,8 +911,9 @@ TEST_F(TimeAwayTest, NoPlayAtTheEndOfTimeWritesWhatTheNextLaunchRefuses)
 class TimeAwayScreens : public LayoutTest
 {
 protected:
-    void ExpectToldAfterClockSetBack(int days, std::string_view title, std::initializer_list<std::string_view> phrases,
-                                     std::string_view screenshot)
+    void ExpectToldAfterClockSetBack(double days, std::string_view title,
+                                     std::initializer_list<std::string_view> phrases, std::string_view screenshot,
+                                     std::initializer_list<std::string_view> untrue = {})
     {
         LaunchPastOpening();
         Quit();
@@ -917,6 +922,8 @@ protected:
         EXPECT_EQ(TextOf("AlertDialog/titleText"), title);
         for (std::string_view phrase : phrases)
             EXPECT_THAT(TextsIn(Find("AlertDialog")), HasSubstr(std::string(phrase)));
+        for (std::string_view phrase : untrue)
+            EXPECT_THAT(TextsIn(Find("AlertDialog")), testing::Not(HasSubstr(std::string(phrase))));
         Screenshot(screenshot);
         Tap("AlertDialog/okButton");
         Frames(2);
@@ -957,19 +964,35 @@ TEST_P(TimeAwayScreens, WelcomeBackNamesTheTimePaid)
 
 TEST_P(TimeAwayScreens, ClockRunningLate)
 {
-    // What stops while the clock is late, and what ends it.
+    // What waits while the clock is late, on a machine that tells no start of its own; nothing ends it but the clock.
     ExpectToldAfterClockSetBack(3, "Clock Running Late",
                                 {"clock is 2d 23h behind your campaign's calendar", "no time away is paid",
-                                 "resets and every countdown wait while the game is closed",
-                                 "setting it right ends this at once"},
-                                "clock-running-late");
+                                 "resets and every countdown wait while the game is closed"},
+                                "clock-running-late", {"setting it right"});
 }
 
-// Set back three weeks and a day since the last launch, the calendar comes back three weeks.
+// Within a start of the machine the calendar runs on with its clock while the game is closed.
+TEST_P(TimeAwayScreens, ClockRunningLateWithinAStartOfTheMachine)
+{
+    machine = {"first start", 1000};
+    ExpectToldAfterClockSetBack(3, "Clock Running Late",
+                                {"clock is 3d behind", "Until the device restarts, the calendar runs on at the real "
+                                                       "pace, and time away is paid as usual"},
+                                "clock-running-late-within-a-start", {"setting it right", "runs only while you play"});
+}
+
+// Set back three weeks and a day since the last launch, the calendar comes back three weeks, and stands a day ahead.
+// By three weeks and half a minute, it meets the clock within the half minute, and tells of no lead.
 TEST_P(TimeAwayScreens, CalendarMovedBack)
 {
-    ExpectToldAfterClockSetBack(22, "Calendar Moved Back", {"come back 3 weeks", "catches up, in 23h 59m"},
+    ExpectToldAfterClockSetBack(22, "Calendar Moved Back", {"come back 3 weeks", "still stands 23h 59m ahead"},
                                 "calendar-moved-back");
+}
+
+TEST_P(TimeAwayScreens, CalendarMovedBackByWholeWeeks)
+{
+    ExpectToldAfterClockSetBack(21 + 30.0 / 86400, "Calendar Moved Back", {"come back 3 weeks", "time it had left."},
+                                "calendar-moved-back-by-whole-weeks", {"ahead of the clock", " 0s", "catches up"});
 }
 }
 }

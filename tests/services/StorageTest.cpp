@@ -1,12 +1,16 @@
+#include "core/time/TimeManager.h"
 #include "engine/resources/Assets.h"
 #include "engine/time/Time.h"
 #include "services/BoundedLog.h"
 #include "services/backend/BackendStore.h"
+#include "session/user/SavedTimes.h"
+#include "session/user/UserModel.h"
 #include "support/EngineTest.h"
 #include "support/FailingDisk.h"
 #include "support/Nobody.h"
 
 #include <csignal>
+#include <random>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -22,6 +26,16 @@ public:
     ServiceStorageTest() { std::filesystem::create_directories(DataFolder()); }
 
     std::filesystem::path DatabaseFile() const { return DataFolder() / "backend.sqlite"; }
+
+    // An opening as at a launch: the calendar's answer and moves, then a save; the answer, and how far it came back.
+    std::pair<std::int64_t, std::int64_t> OpenAndSave() const
+    {
+        BackendStore store(DatabaseFile());
+        const std::int64_t time = store.ServerTime();
+        store.CalendarMoves();
+        store.UpdateUserData("guest", {{"user", "{}"}});
+        return {time, store.MovedBack()};
+    }
 };
 
 // Large enough to span many pages, so that a torn write would show.
@@ -450,25 +464,19 @@ TEST_F(ServiceStorageTest, AMoveWhoseSaveFailsIsKeptOnceByTheNextSave)
     EXPECT_EQ(store.CalendarMoves(), move);
 }
 
-// A device's clock that reads before any copy of the game was built, or one set back within a start of the machine
-// since its first opening there, is the one that is wrong: the calendar stays, and runs on from where it stood. One put
-// right after it ran ahead reads as it did at that first opening, and the calendar comes back to it. After a restart of
-// the machine only the build's date can tell.
+// A device's clock that reads before any copy of the game was built, or one moved within a start of the machine since
+// its first opening there that leapt nowhere, is the one that is wrong: the calendar stays, and runs on with the
+// machine's clock. After a restart of the machine only the build's date can tell.
 TEST_F(ServiceStorageTest, TheCalendarComesBackOnlyToAClockThatCanBeRight)
 {
     constexpr double DAY = 86400;
     constexpr std::int64_t WEEK = CalendarMove::WEEK;
-    machine = {"first start", 1000};
+    machine = {"earlier start", 1000};
     StartEngine();
     const double now = Time::UnixTime();
-    const auto openAndSave = [this]
-    {
-        BackendStore store(DatabaseFile());
-        const std::int64_t time = store.ServerTime();
-        store.UpdateUserData("guest", {{"user", "{}"}});
-        return std::pair(time, store.MovedBack());
-    };
-    openAndSave();
+    OpenAndSave();
+    Time::UseManualClock(now, {"first start", 30});
+    OpenAndSave();
     struct Case
     {
         const char* what;
@@ -480,60 +488,80 @@ TEST_F(ServiceStorageTest, TheCalendarComesBackOnlyToAClockThatCanBeRight)
         {"set back 10 days", now - 10 * DAY, 0},
         {"in 1970", 1000, 0},
         {"a year ahead", now + 365 * DAY, 0},
-        {"put right", now, 52 * WEEK},
+        {"put right", now, 0},
         {"after a restart, in 1970", 1000, 0},
         {"after a restart, set back 400 days, before 2026", now - 400 * DAY, 0},
         {"after a restart, set back 10 days", now - 10 * DAY, WEEK},
     };
-    for (const auto& [what, device, moved] : CASES)
+    for (int start = 2; const auto& [what, device, moved] : CASES)
     {
         SCOPED_TRACE(what);
-        if (std::string_view(what).starts_with("after a restart"))
-            Time::UseManualClock(device, {"second start", 30});
+        const bool restart = std::string_view(what).starts_with("after a restart");
+        if (restart)
+            Time::UseManualClock(device, {fmt::format("start {}", start++), 30});
         else
             Time::ShiftCalendar(device - Time::UnixTime());
         const std::int64_t kept = BackendStore(DatabaseFile()).KeptTime();
-        EXPECT_EQ(openAndSave(), std::pair(std::max(kept, static_cast<std::int64_t>(device)) - moved, moved));
+        const std::int64_t reached = restart ? std::max(kept, static_cast<std::int64_t>(device)) : kept;
+        EXPECT_EQ(OpenAndSave(), std::pair(reached - moved, moved));
     }
 }
 
-// A boot's first opening may be the one whose clock was wrong: a kept leap made there explains the calendar's lead, and
-// a clock put right within the boot undoes it, by whole weeks, as after a restart. Once it is undone, a clock set back
-// in the same boot is the device's fault again, and a day away pays a day.
+// A start's first opening may be the one whose clock was wrong: it leapt ahead from the kept clock, or from none as in a
+// new folder or from one that cannot be read, and a clock put right within the start undoes the leap, by whole weeks,
+// as after a restart, leaving no more than what whole weeks leave of it. A day away pays a day. Once a leap from a kept
+// clock is undone, a clock set back in the same start is the device's fault again.
 TEST_F(ServiceStorageTest, AClockPutRightAfterTheBootsFirstOpeningLeptAheadComesBack)
 {
     constexpr std::int64_t DAY = 86400;
     constexpr std::int64_t WEEK = CalendarMove::WEEK;
-    const auto openAndSave = [this]
-    {
-        BackendStore store(DatabaseFile());
-        const std::int64_t time = store.ServerTime();
-        store.UpdateUserData("guest", {{"user", "{}"}});
-        return std::pair(time, store.MovedBack());
-    };
     const auto device = [] { return static_cast<std::int64_t>(Time::UnixTime()); };
     machine = {"earlier start", 1000};
     StartEngine();
-    for (const auto& [ahead, moved] : {std::pair(365 * DAY, 52 * WEEK), std::pair(8 * DAY, WEEK)})
+    struct Case
     {
-        SCOPED_TRACE(ahead);
+        const char* kept;
+        std::int64_t ahead;
+        std::int64_t moved;
+    };
+    const Case CASES[] = {
+        {"a save", 365 * DAY, 52 * WEEK}, {"a save", 364 * DAY, 52 * WEEK}, {"a save", 8 * DAY, WEEK},
+        {"a save", 7 * DAY, WEEK},        {"a save", 3 * DAY, 0},           {"no file", 365 * DAY, 52 * WEEK},
+        {"'x'", 365 * DAY, 52 * WEEK},    {"-1", 365 * DAY, 52 * WEEK},
+    };
+    for (const auto& [kept, ahead, moved] : CASES)
+    {
+        SCOPED_TRACE(fmt::format("{}, {} days ahead", kept, ahead / DAY));
         std::filesystem::remove(DatabaseFile());
+        Time::UseManualClock(static_cast<double>(device()), {"earlier start", 1000});
         const std::int64_t saved = device();
-        openAndSave();
+        OpenAndSave();
+        if (kept == std::string_view("no file"))
+            std::filesystem::remove(DatabaseFile());
+        else if (kept != std::string_view("a save"))
+            BackendStore(DatabaseFile()).database.Run(fmt::format("UPDATE clock SET latest = {}", kept).c_str());
         Time::UseManualClock(static_cast<double>(saved + ahead), {"this start", 30});
-        EXPECT_EQ(openAndSave(), std::pair(saved + ahead, std::int64_t{0}));
+        EXPECT_EQ(OpenAndSave(), std::pair(saved + ahead, std::int64_t{0}));
+        const int toldWrong = CountLogged("plainly wrong");
         Time::ShiftCalendar(-static_cast<double>(ahead));
-        EXPECT_EQ(openAndSave(), std::pair(saved + ahead - moved, moved));
-        EXPECT_EQ(BackendStore(DatabaseFile()).CalendarMoves().back().leap, (ClockLeap{saved, saved + ahead}));
-        EXPECT_LT(BackendStore(DatabaseFile()).KeptTime() - device(), WEEK);
+        EXPECT_EQ(OpenAndSave(), std::pair(saved + ahead - moved, moved));
+        EXPECT_EQ(CountLogged("plainly wrong"), toldWrong);
+        EXPECT_EQ(BackendStore(DatabaseFile()).KeptTime() - device(), ahead - moved);
+        const ClockLeap leap =
+            kept == std::string_view("a save") && ahead > WEEK ? ClockLeap{saved, saved + ahead} : ClockLeap{};
+        if (moved > 0)
+            EXPECT_EQ(BackendStore(DatabaseFile()).CalendarMoves().at(0).leap, leap);
 
         Time::AdvanceManualClock(static_cast<double>(DAY));
-        const std::int64_t kept = BackendStore(DatabaseFile()).KeptTime();
-        EXPECT_EQ(openAndSave().first, std::max(kept, device()));
+        const std::int64_t reached = BackendStore(DatabaseFile()).KeptTime() + DAY;
+        EXPECT_EQ(OpenAndSave(), std::pair(reached, std::int64_t{0}));
+        // A leap from no reading is bounded by the year of the build alone.
+        const std::int64_t again = kept == std::string_view("a save") ? 0 : WEEK;
         Time::ShiftCalendar(-10.0 * DAY);
-        EXPECT_EQ(openAndSave(), std::pair(std::max(kept, device() + 10 * DAY), std::int64_t{0}));
+        EXPECT_EQ(OpenAndSave(), std::pair(reached - again, again));
         Time::ShiftCalendar(10.0 * DAY);
     }
+    EXPECT_EQ(CountLogged("The kept clock reads -1,"), 1);
 }
 
 // The kept clock notes where it leapt ahead, at an opening or within one, and a move names the leap that began its lead,
@@ -576,7 +604,9 @@ TEST_F(ServiceStorageTest, AMoveNamesTheLeapOfTheClockThatBeganItsLead)
     EXPECT_GT(left, device + 2 * WEEK + 7200);
     openAt(device + 500 * DAY)->UpdateUserData("guest", {{"user", "{}"}});
     openAt(device + 2 * WEEK + 7200)->UpdateUserData("guest", {{"user", "{}"}});
-    EXPECT_EQ(BackendStore(DatabaseFile()).CalendarMoves().back().leap, (ClockLeap{left, device + 500 * DAY}));
+    const std::vector<CalendarMove> second = BackendStore(DatabaseFile()).CalendarMoves();
+    ASSERT_EQ(second.size(), 2);
+    EXPECT_EQ(second[1].leap, (ClockLeap{left, device + 500 * DAY}));
 
     // A clock set back after a restart brings a move that no leap began.
     openAt(device + 2 * WEEK - 30 * DAY)->UpdateUserData("guest", {{"user", "{}"}});
@@ -687,24 +717,18 @@ TEST_F(ServiceStorageTest, ACountOfMovesFarPastItsRowsIsPutRightByOneRow)
     constexpr std::int64_t WEEK = CalendarMove::WEEK;
     constexpr std::int64_t COUNT = 1'000'000;
     const auto device = static_cast<std::int64_t>(Time::UnixTime());
-    const auto openAndSave = [this]
-    {
-        BackendStore store(DatabaseFile());
-        store.ServerTime();
-        store.UpdateUserData("guest", {{"user", "{}"}});
-    };
-    openAndSave();
+    OpenAndSave();
     {
         BackendStore store(DatabaseFile());
         store.database.Run("INSERT INTO calendar_moves VALUES (3, 2000000000, 604800)");
         store.database.Run("UPDATE calendar SET moves = ?", {COUNT});
     }
-    openAndSave();
+    OpenAndSave();
     EXPECT_EQ(CountLogged(fmt::format("{} of the {} moves of the calendar are lost", COUNT - 1, COUNT)), 1);
     EXPECT_EQ(BackendStore(DatabaseFile()).database.Scalar("SELECT count(*) FROM calendar_moves"), "2");
 
     BackendStore(DatabaseFile()).database.Run("INSERT OR REPLACE INTO clock VALUES (0, ?)", {device + 3 * WEEK});
-    openAndSave();
+    OpenAndSave();
     EXPECT_EQ(
         BackendStore(DatabaseFile()).CalendarMoves(),
         (std::vector<CalendarMove>{{2'000'000'000, WEEK, 3}, {0, 0, COUNT}, {device + 3 * WEEK, 3 * WEEK, COUNT + 1}}));
@@ -721,14 +745,6 @@ TEST_F(ServiceStorageTest, EveryFieldOfTheCalendarsRecordIsReadForItsType)
     machine = {"this start", 1000};
     StartEngine();
     const auto device = [] { return static_cast<std::int64_t>(Time::UnixTime()); };
-    const auto openAndSave = [this]
-    {
-        BackendStore store(DatabaseFile());
-        const std::int64_t time = store.ServerTime();
-        store.CalendarMoves();
-        store.UpdateUserData("guest", {{"user", "{}"}});
-        return std::pair(time, store.MovedBack());
-    };
     const std::pair<const char*, const char*> DAMAGE[] = {{"9223372036854775807", "9223372036854775807"},
                                                           {"'abc'", "'abc'"},
                                                           {"1e300", "1.0e+300"},
@@ -738,7 +754,7 @@ TEST_F(ServiceStorageTest, EveryFieldOfTheCalendarsRecordIsReadForItsType)
     {
         SCOPED_TRACE(value);
         std::filesystem::remove(DatabaseFile());
-        openAndSave();
+        OpenAndSave();
         const std::string bootTold = fmt::format("machine's start, a text id with its clock {} ahead", told);
         const std::string moveTold = fmt::format("Move 1 of the calendar, back {} s from {}", 4 * WEEK, told);
         const int bootWarnings = CountLogged(bootTold);
@@ -752,7 +768,7 @@ TEST_F(ServiceStorageTest, EveryFieldOfTheCalendarsRecordIsReadForItsType)
                 fmt::format("INSERT INTO calendar_moves VALUES (1, {0}, {1}), (2, {0}, {0})", value, 4 * WEEK).c_str());
             store.database.Run("UPDATE clock SET latest = ?", {device() + 3 * WEEK});
         }
-        EXPECT_EQ(openAndSave(), std::pair(device(), 3 * WEEK));
+        EXPECT_EQ(OpenAndSave(), std::pair(device(), 3 * WEEK));
         const std::vector<CalendarMove> moves = BackendStore(DatabaseFile()).CalendarMoves();
         ASSERT_EQ(moves.size(), 3);
         EXPECT_EQ(moves[0], (CalendarMove{0, 0, 1}));
@@ -765,7 +781,7 @@ TEST_F(ServiceStorageTest, EveryFieldOfTheCalendarsRecordIsReadForItsType)
         // The next save keeps this opening's reading of the machine's start, so a clock set back is found out.
         Time::ShiftCalendar(-10.0 * DAY);
         const std::int64_t kept = BackendStore(DatabaseFile()).KeptTime();
-        EXPECT_EQ(openAndSave(), std::pair(kept, std::int64_t{0}));
+        EXPECT_EQ(OpenAndSave(), std::pair(kept, std::int64_t{0}));
         Time::ShiftCalendar(10.0 * DAY);
     }
     // An id that is not a text is told by its type, whatever its offset reads.
@@ -775,6 +791,288 @@ TEST_F(ServiceStorageTest, EveryFieldOfTheCalendarsRecordIsReadForItsType)
     BackendStore(DatabaseFile()).database.Run("INSERT INTO calendar_moves VALUES (0, 2000000000, 604800)");
     BackendStore(DatabaseFile()).CalendarMoves();
     EXPECT_EQ(CountLogged("Move 0 of the calendar is numbered below 1"), 1);
+}
+
+// A device and two campaigns on it, played as the game plays them: each launch opens the file, reads the calendar,
+// follows its moves, is paid its time away as the idle manager pays it, runs the daily and weekly resets that fell due,
+// and saves. The world knows the real time, which the calendar must never outrun.
+class CalendarTrial
+{
+public:
+    static constexpr std::int64_t DAY = 86400;
+    static constexpr std::int64_t WEEK = CalendarMove::WEEK;
+
+    CalendarTrial(ServiceStorageTest& test, std::filesystem::path file, std::uint32_t seed)
+        : m_test(test), m_file(std::move(file)), m_dice(seed)
+    {
+        std::filesystem::remove(m_file);
+        Restart();
+    }
+
+    void Step()
+    {
+        const std::uint32_t roll = m_dice() % 100;
+        if (roll < 25)
+            Pass(Duration());
+        else if (roll < 45)
+            MoveClock();
+        else if (roll < 50)
+            Restart();
+        else if (roll < 90)
+            Launch(m_dice() % 2);
+        else if (roll < 95)
+            Resume();
+        else
+            Damage();
+    }
+
+    void Pass(std::int64_t seconds)
+    {
+        m_truth += seconds;
+        Time::AdvanceManualClock(static_cast<double>(seconds));
+    }
+    void MoveClock()
+    {
+        const std::int64_t by = m_dice() % 3 == 0 ? -m_skew : (m_dice() % 2 ? 1 : -1) * Duration();
+        Shift(by);
+    }
+    void Shift(std::int64_t seconds)
+    {
+        m_story += fmt::format("device clock {:+} s\n", seconds);
+        m_skew += seconds;
+        Time::ShiftCalendar(static_cast<double>(seconds));
+    }
+    void Restart()
+    {
+        m_open.reset();
+        ++m_boot;
+        m_firstOfBoot = true;
+        m_story += "restart\n";
+        Time::UseManualClock(static_cast<double>(m_truth + m_skew), {fmt::format("start {}", m_boot), 5});
+    }
+
+    // The game's first answer of an opening, for the campaign that it loads.
+    void Launch(int campaign)
+    {
+        m_open = std::make_unique<BackendStore>(m_file);
+        m_playing = campaign;
+        Play(true);
+    }
+    // A sleep with the game in view, then its resume.
+    void Resume()
+    {
+        if (!m_open)
+            return Launch(0);
+        Pass(Duration());
+        m_story += "sleep\n";
+        Play(false);
+    }
+    void Damage()
+    {
+        m_open.reset();
+        const char* DAMAGE[] = {
+            "UPDATE clock SET latest = 'x'",
+            "UPDATE clock SET latest = -1",
+            "UPDATE clock SET latest = 9223372036854775807",
+            "UPDATE calendar SET moves = 2147483647",
+            "DELETE FROM calendar_moves",
+            "UPDATE calendar SET boot_offset = 'x'",
+            "UPDATE boot_calendar SET reading = 'x'",
+            "UPDATE clock_leaps SET to_time = 9223372036854775807",
+        };
+        const char* damage = DAMAGE[m_dice() % std::size(DAMAGE)];
+        BackendStore(m_file).database.Run(damage);
+        m_story += fmt::format("damage: {}\n", damage);
+        ++m_damage;
+        m_damageToTell = true;
+        // A record of the start's first opening that is left aside makes the next opening the first.
+        m_firstOfBoot = m_firstOfBoot || std::string_view(damage).find("boot") != std::string_view::npos;
+    }
+
+    int Failures() const { return m_failures; }
+    std::string Story() const { return m_story; }
+    // The promise that failed first.
+    std::string Failure() const { return m_failure; }
+
+private:
+    struct Campaign
+    {
+        std::shared_ptr<UserModel> model;
+        std::int64_t truthSaved = 0;
+        int boot = 0;
+        int damage = 0;
+        double machineSaved = 0;
+        // The real time and the start of the machine at each reset.
+        std::vector<std::pair<std::int64_t, int>> daily, weekly;
+    };
+
+    std::int64_t Duration()
+    {
+        static constexpr std::int64_t SIZES[] = {1,        60,          3600,      2 * 3600,    DAY,          3 * DAY,
+                                                 6 * DAY,  WEEK - 3600, WEEK,      WEEK + 3600, 8 * DAY,      10 * DAY,
+                                                 30 * DAY, 52 * WEEK,   365 * DAY, 400 * DAY,   2 * 365 * DAY};
+        return m_dice() % 4 == 0 ? std::int64_t(m_dice() % (40 * DAY)) : SIZES[m_dice() % std::size(SIZES)];
+    }
+
+    void Fail(const std::string& what)
+    {
+        ++m_failures;
+        if (m_failures == 1)
+        {
+            m_story += "  FAILED: " + what + "\n";
+            m_failure = what.substr(0, 3);
+        }
+    }
+    void Check(bool holds, const std::string& what)
+    {
+        if (!holds)
+            Fail(what);
+    }
+
+    // A reset due is run, and the next set for the next midnight or Monday of the calendar, as the contracts do; a
+    // reset is never due twice for one real period within a start of the machine, whatever the clocks did.
+    void Reset(std::vector<std::pair<std::int64_t, int>>& done, std::int64_t& next, std::int64_t now,
+               std::int64_t period, std::int64_t phase, const char* what)
+    {
+        if (now < next)
+            return;
+        next = ((now - phase) / period + 1) * period + phase;
+        done.emplace_back(m_truth, Segment());
+        for (std::size_t earlier = 0; earlier + 1 < done.size(); ++earlier)
+            if (done[earlier].second == Segment())
+                Check(std::int64_t(done.size() - earlier - 2) * period <= m_truth - done[earlier].first + 2,
+                      fmt::format("(b) {} {} resets within {} s of real time", what, done.size() - earlier,
+                                  m_truth - done[earlier].first));
+    }
+    // Restarts and damage each start a stretch of their own.
+    int Segment() const { return m_boot * 1000 + m_damage; }
+
+    void Play(bool load)
+    {
+        Campaign& campaign = m_campaigns[m_playing];
+        BackendStore& store = *m_open;
+        const std::int64_t now = store.ServerTime();
+        m_story +=
+            fmt::format("{} campaign {} at real {} device {:+} answered {:+} (back {})\n", load ? "launch" : "resume",
+                        m_playing, m_truth, m_skew, now - m_truth, store.MovedBack());
+        const bool newModel = NewModel(campaign, now, store.CalendarMoves());
+        // A new campaign starts on the calendar as it is.
+        if (load && !newModel)
+            SavedTimes::FollowCalendar(*campaign.model, store.CalendarMoves(), 0);
+        const bool sameBoot = campaign.boot == m_boot && campaign.damage == m_damage;
+        const std::int64_t real = m_truth - campaign.truthSaved;
+        const std::int64_t last = campaign.model->timers.ValueOr(TimerKey::LAST_IDLE);
+        const double machine = Time::CurrentBoot().clock - campaign.machineSaved;
+        const std::int64_t away = std::min<std::int64_t>(now - last, sameBoot ? SaturateTime(machine) : WEEK);
+        const std::int64_t paid = std::clamp<std::int64_t>(away, 0, WEEK);
+        if (sameBoot)
+        {
+            // (a) and (c): the campaign's calendar ran no faster than the real time, so no countdown ran out unpaid.
+            Check(paid <= real + 1, fmt::format("(a) paid {} s of {} s", paid, real));
+            Check(now - last <= real + 1, fmt::format("(c) countdowns spent {} s in {} s", now - last, real));
+        }
+        else
+            Check(paid <= real + WEEK + 1, fmt::format("(a) paid {} s of {} s after a restart", paid, real));
+        // (d) At most a week ahead of a right clock from the first answer of an opening on, or, within a start, as far
+        // as the lead kept before its first opening, which only that opening's reading can tell, and the half week that
+        // whole weeks leave of the leap that it made.
+        if (m_firstOfBoot)
+            m_keptLead = store.KeptTime() > 0 ? store.KeptTime() - m_truth : 0;
+        if (load && m_skew == 0 && m_damage == campaign.damage)
+            Check(now - m_truth <= (m_firstOfBoot ? WEEK : std::max(WEEK, m_keptLead + WEEK / 2 + 3600)),
+                  fmt::format("(d) {} s ahead of a right clock", now - m_truth));
+        m_firstOfBoot = false;
+        auto& model = campaign.model->timers;
+        std::int64_t daily = model.ValueOr("reset_daily");
+        std::int64_t weekly = model.ValueOr("reset_weekly");
+        Reset(campaign.daily, daily, now, DAY, 0, "daily");
+        // 1970 began on a Thursday.
+        Reset(campaign.weekly, weekly, now, WEEK, 4 * DAY, "weekly");
+        model["reset_daily"] = daily;
+        model["reset_weekly"] = weekly;
+        model[TimerKey::LAST_IDLE] = now;
+        model[TimerKey::SAVED_AT] = now;
+        if (model.ValueOr("bonus_end") <= now && m_dice() % 2 == 0)
+            model["bonus_end"] = now + 4 * 3600;
+        campaign.truthSaved = m_truth;
+        campaign.boot = m_boot;
+        campaign.damage = m_damage;
+        campaign.machineSaved = Time::CurrentBoot().clock;
+        // Damage is rare, and the log long.
+        const bool damaged = std::exchange(m_damageToTell, false);
+        const int toldBefore = damaged ? Told() : 0;
+        store.UpdateUserData(fmt::format("campaign {}", m_playing), {{"user", "{}"}});
+        // (e) What the save wrote reads back, and no damage is told again.
+        BackendStore reread(m_file);
+        Check(reread.CalendarMoves() == store.CalendarMoves(), "(e) the moves kept read back otherwise");
+        Check(reread.KeptTime() == store.ServerTime() || store.ServerTime() < 0,
+              "(e) the time kept reads back otherwise");
+        const std::vector<CalendarMove> moves = reread.CalendarMoves();
+        Check(store.MovedBack() == 0 || (!moves.empty() && moves.back().back == store.MovedBack()),
+              "(e) this opening's move was not kept");
+        Check(!damaged || Told() == toldBefore, "(e) damage told again after the save that puts it right");
+    }
+
+    bool NewModel(Campaign& campaign, std::int64_t now, const std::vector<CalendarMove>& moves)
+    {
+        if (campaign.model)
+            return false;
+        {
+            campaign.model = UserModel::Deserialize(fmt::format(
+                R"({{"timers": {{"createdAt": {0}, "savedAt": {0}, "lastIdle": {0}, "calendarMoves": {1}}}}})", now,
+                SavedTimes::LastMove(moves)));
+            campaign.truthSaved = m_truth;
+            campaign.boot = m_boot;
+            campaign.damage = m_damage;
+            campaign.machineSaved = Time::CurrentBoot().clock;
+        }
+        return true;
+    }
+
+    int Told() const
+    {
+        return m_test.CountLogged("left aside") + m_test.CountLogged("are lost") +
+               m_test.CountLogged("no clock reaches") + m_test.CountLogged("no play reaches");
+    }
+
+    ServiceStorageTest& m_test;
+    std::filesystem::path m_file;
+    std::mt19937 m_dice;
+    std::int64_t m_truth = static_cast<std::int64_t>(EngineTest::START_DATE);
+    std::int64_t m_skew = 0;
+    int m_boot = 0;
+    int m_damage = 0;
+    std::unique_ptr<BackendStore> m_open;
+    int m_playing = 0;
+    Campaign m_campaigns[2];
+    std::string m_story;
+    int m_failures = 0;
+    bool m_damageToTell = false;
+    std::string m_failure;
+    bool m_firstOfBoot = true;
+    std::int64_t m_keptLead = 0;
+};
+
+// Whichever reading was the wrong one, in any order of clock moves, real time, restarts, sleeps, launches of two
+// campaigns and damage: (a) time away paid within a start of the machine is at most the real time, and at most a week
+// more after a restart; (b) a reset runs once a real day or week at most, and once more for a restart; (c) no
+// countdown runs faster than the real time within a start; (d) the calendar is less than a week ahead of a right
+// clock; (e) what a save writes reads back, and damage is told once.
+TEST_F(ServiceStorageTest, TheCalendarKeepsItsPromisesOverAnyOrderOfReadings)
+{
+    StartEngine();
+    constexpr std::uint32_t SEQUENCES = 2000;
+    constexpr int STEPS = 30;
+    std::map<std::string, int> failed;
+    for (std::uint32_t seed = 1; seed <= SEQUENCES; ++seed)
+    {
+        CalendarTrial trial(*this, DatabaseFile(), seed);
+        for (int step = 0; step < STEPS && trial.Failures() == 0; ++step)
+            trial.Step();
+        if (trial.Failures() > 0 && ++failed[trial.Failure()] <= 2)
+            ADD_FAILURE() << "seed " << seed << ":\n" << trial.Story();
+    }
+    EXPECT_THAT(failed, testing::IsEmpty()) << "of " << SEQUENCES << " sequences";
 }
 
 TEST_F(ServiceStorageTest, APlayersFirstLoginIsKeptPast2038)

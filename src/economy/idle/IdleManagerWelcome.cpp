@@ -8,6 +8,7 @@
 #include "core/time/TimeUtil.h"
 #include "economy/costs/CostHelper.h"
 #include "economy/resources/ResourceManager.h"
+#include "engine/time/Time.h"
 #include "liveops/ads/AdManager.h"
 #include "liveops/offers/OfferPopupManager.h"
 #include "liveops/sales/UserEventSalesManager.h"
@@ -71,13 +72,21 @@ void IdleManager::TellOfSlowDeviceClock()
     const std::int64_t moved = SessionManager::instance().calendarMovedBack;
     if ((lag < SLOW_CLOCK_NOTICE && moved <= 0) || std::exchange(m_toldOfSlowClock, true))
         return;
-    Replacements values{{"behind", TimeUtil::FormatTime(Saturate(lag), 2)}};
+    const std::string behind = TimeUtil::FormatTime(Saturate(lag), 2);
+    // Within a start of the machine that the device tells, the calendar runs on with the machine's clock while the game
+    // is closed; without one, only while it is open.
     if (moved <= 0)
-        return void(DialogHelper::DisplayAlert("SlowClock", values));
+        return void(DialogHelper::DisplayAlert(
+            "SlowClock",
+            {{"behind", behind},
+             {"pace", Localize(Time::CurrentBoot().id.empty() ? "SlowClock_noStart" : "SlowClock_thisStart")}}));
     const std::int64_t weeks = moved / (7 * TimeUtil::SECONDS_PER_DAY);
-    values.emplace_back("weeks", Localize(weeks == 1 ? "CalendarWeeks_singular" : "CalendarWeeks_plural",
-                                          {{"count", StringUtil::AddCommasAtThousands(Saturate(weeks))}}));
-    DialogHelper::DisplayAlert("CalendarMovedBack", values);
+    // A lag of a few seconds is no lead to speak of.
+    DialogHelper::DisplayAlert(
+        "CalendarMovedBack",
+        {{"weeks", Localize(weeks == 1 ? "CalendarWeeks_singular" : "CalendarWeeks_plural",
+                            {{"count", StringUtil::AddCommasAtThousands(Saturate(weeks))}})},
+         {"ahead", lag < SLOW_CLOCK_NOTICE ? "" : " " + Localize("CalendarStillAhead", {{"behind", behind}})}});
 }
 
 // An offer that an earlier run kept is made again with this time away's earnings, as one welcome back; a plain one

@@ -31,6 +31,8 @@ CREATE TABLE IF NOT EXISTS clock_leaps (
     number INTEGER PRIMARY KEY, from_time INTEGER NOT NULL, to_time INTEGER NOT NULL, moves INTEGER NOT NULL);
 CREATE TABLE IF NOT EXISTS calendar_leaps (
     number INTEGER PRIMARY KEY, from_time INTEGER NOT NULL, leap_from INTEGER NOT NULL, leap_to INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS boot_calendar (
+    id INTEGER PRIMARY KEY CHECK (id = 0), kept INTEGER NOT NULL, reading INTEGER NOT NULL, moved INTEGER NOT NULL);
 )";
 
 constexpr std::array LAYOUT{
@@ -46,6 +48,7 @@ constexpr std::array LAYOUT{
     "SELECT id, moves, boot, boot_offset FROM calendar LIMIT 0",
     "SELECT number, from_time, to_time, moves FROM clock_leaps LIMIT 0",
     "SELECT number, from_time, leap_from, leap_to FROM calendar_leaps LIMIT 0",
+    "SELECT id, kept, reading, moved FROM boot_calendar LIMIT 0",
 };
 
 // Every column that the statements name, so that a file of another layout is found out before anything reads it.

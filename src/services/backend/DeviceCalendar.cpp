@@ -15,100 +15,32 @@ namespace
 constexpr std::int64_t BUILT_AFTER = 1'767'225'600;
 // How far the machine's clock and the device's may drift apart within one start of the machine.
 constexpr std::int64_t BOOT_DRIFT = 3600;
-// Enough to find the leap that began a lead among a player's weeks away since the last move.
-constexpr std::size_t LEAPS_KEPT = 8;
-
-// A reading more than a week past the one before it. One from no reading at all is the first opening's.
-bool IsLeap(const ClockLeap& leap)
-{
-    return leap.from > 0 && HeldReading(leap.to) == leap.to &&
-           SaturatedTimeDifference(leap.to, leap.from) > CalendarMove::WEEK;
-}
-
 void KeepLatest(std::vector<ClockLeap>& leaps)
 {
     if (leaps.size() > LEAPS_KEPT)
         leaps.erase(leaps.begin(), leaps.end() - LEAPS_KEPT);
 }
-
-// Of the moves counted, oldest first, how many have lost their rows since the latest move of 0 s from 0: a save that
-// put the record right wrote that one in place of the latest row lost, so the rows lost below it were told of.
-std::int64_t LostSinceMark(const std::vector<CalendarMove>& moves, std::int64_t made)
-{
-    const auto mark = std::ranges::find_if(moves.rbegin(), moves.rend(),
-                                           [](const CalendarMove& move) { return move.from == 0 && move.back == 0; });
-    const std::int64_t told = mark == moves.rend() ? 0 : mark->number;
-    return made - told - std::ranges::count_if(moves, [told](const CalendarMove& move) { return move.number > told; });
 }
 
-// The latest number counted that has no row, or 0.
-std::int64_t LatestLost(const std::vector<CalendarMove>& moves, std::int64_t made)
-{
-    std::int64_t number = made;
-    for (auto move = moves.rbegin(); move != moves.rend() && move->number == number; ++move)
-        --number;
-    return number;
-}
-}
-
-DeviceCalendar::DeviceCalendar(Database& database) : m_database(database)
+DeviceCalendar::DeviceCalendar(Database& database) : m_database(database), m_record(database)
 {
     m_reached = KeptTime();
     m_reachedAt = Time::RealTime();
-    m_leaps = KeptLeaps();
-    m_boot = KeptBoot();
+    m_leaps = m_record.KeptLeaps(m_reached);
+    m_boot = m_record.KeptBoot();
 }
 
-// The record of the machine's start that no opening could have written is left aside, and this opening notes its own:
-// an offset at its bound would count every later reading as set back, and one read as 0 would count none.
-DeviceCalendar::BootReading DeviceCalendar::KeptBoot()
-{
-    const std::vector<Database::Row> kept =
-        m_database.Run("SELECT boot, CASE WHEN typeof(boot_offset) = 'integer' THEN boot_offset END, "
-                       "typeof(boot), substr(quote(boot_offset), 1, 40) FROM calendar");
-    if (kept.empty())
-        return {};
-    const std::optional<std::int64_t> offset = Strings::Parse<std::int64_t>(kept[0][1]);
-    if (kept[0][2] == "text" && offset && IsHeldTime(*offset))
-        return {kept[0][0], *offset};
-    // The id is told by its type only: a text would reach the log as it stands.
-    Warn("The calendar's record of the machine's start, a {} id with its clock {} ahead, is one that no opening notes; "
-         "it is left aside.",
-         kept[0][2], kept[0][3]);
-    return {};
-}
-
-// Only a save keeps the time, so that a launch that refuses its save leaves the file as it was.
+// Only a save keeps the time, so that a launch that refuses its save leaves the file as it was. A machine that tells
+// no start of its own leaves the device's clock as the one guide, within an opening too.
 std::int64_t DeviceCalendar::ServerTime()
 {
     MoveClockOn();
     const std::int64_t device = SaturateTime(Time::UnixTime());
     if (!std::exchange(m_answered, true))
-    {
-        NoteBoot(device);
-        MoveBackTo(device);
-    }
-    if (device > m_reached)
-    {
-        NoteLeap(device);
-        m_reached = device;
-        m_reachedAt = Time::RealTime();
-    }
+        AnswerFirst(device);
+    else if (m_boot.id.empty())
+        FollowDevice(device);
     return m_reached;
-}
-
-// A time that no clock reaches would hold every timer of the game at its end.
-std::int64_t DeviceCalendar::KeptTime()
-{
-    const std::vector<Database::Row> row = m_database.Run(
-        "SELECT CASE WHEN typeof(latest) = 'integer' THEN latest END, substr(quote(latest), 1, 40) FROM clock");
-    if (row.empty())
-        return 0;
-    const std::optional<std::int64_t> kept = Strings::Parse<std::int64_t>(row[0][0]);
-    if (kept && *kept <= LATEST_READING)
-        return *kept;
-    Warn("The kept clock reads {}, a time that no clock reaches; the device's clock is followed instead.", row[0][1]);
-    return 0;
 }
 
 // From the latest answer on, the game's time runs at the real pace, and so does this clock, up to the bound of every
@@ -120,22 +52,88 @@ void DeviceCalendar::MoveClockOn()
     m_reachedAt += static_cast<double>(passed);
 }
 
-// The device's clock against the machine's, as it read at the first opening within this start of the machine.
-void DeviceCalendar::NoteBoot(std::int64_t device)
+namespace
 {
-    const Time::Boot boot = Time::CurrentBoot();
-    if (boot.id.empty() || boot.id != m_boot.id)
-        m_boot = {boot.id, SaturatedTimeDifference(device, static_cast<std::int64_t>(boot.clock))};
+// What a start's first opening answers, from the time kept and the device's reading: the reading, but never behind the
+// kept time, unless that is more than a week ahead of a reading that can be right, and comes back by whole weeks.
+std::int64_t FirstAnswer(std::int64_t kept, std::int64_t device)
+{
+    const std::int64_t lead = SaturatedTimeDifference(kept, device);
+    if (lead > CalendarMove::WEEK && device >= BUILT_AFTER)
+        return kept - lead / CalendarMove::WEEK * CalendarMove::WEEK;
+    return std::max(kept, device);
+}
 }
 
-// Within one start of the machine, a device's clock set back since its first opening is the one that is wrong, not the
-// calendar that it read then, unless a kept leap explains the calendar's lead: that first reading may be the wrong one,
-// as the leap made at it shows, and the reading now undoes it.
-bool DeviceCalendar::DeviceSetBack(std::int64_t device, const ClockLeap& leap) const
+// The first opening within a start of the machine takes the device's reading; the later ones run on with the machine's
+// clock from it, whatever the device's clock reads then, and it can only tell them what to undo.
+void DeviceCalendar::AnswerFirst(std::int64_t device)
 {
     const Time::Boot boot = Time::CurrentBoot();
+    if (!boot.id.empty() && boot.id == m_boot.id && RunOnWithMachine(boot))
+        return UndoFirstLeap(device, boot);
+    const std::int64_t kept = m_reached;
+    MoveBackTo(device);
+    FollowDevice(device);
+    m_boot = {boot.id, SaturatedTimeDifference(device, static_cast<std::int64_t>(boot.clock)), kept, device};
+}
+
+void DeviceCalendar::FollowDevice(std::int64_t device)
+{
+    if (device > m_reached)
+    {
+        NoteLeap(device);
+        m_reached = device;
+        m_reachedAt = Time::RealTime();
+    }
+}
+
+// While the game was closed the machine's clock ran on, and so did the calendar, from where the start's first opening
+// left it, less what came back since. A machine's clock behind the time kept did not run on from that start, whatever
+// its id says, and the opening is a start's first, as the time away counts it.
+bool DeviceCalendar::RunOnWithMachine(const Time::Boot& boot)
+{
+    const std::int64_t machineAtFirst = SaturatedTimeDifference(m_boot.reading, m_boot.offset);
+    const std::int64_t ahead = SaturatedTimeDifference(FirstAnswer(m_boot.kept, m_boot.reading), machineAtFirst);
+    const std::int64_t calendar = HeldReading(
+        SaturatedTimeDifference(SaturatedTimeSum(static_cast<std::int64_t>(boot.clock), ahead), m_boot.moved));
+    if (SaturatedTimeSum(calendar, 2) < m_reached)
+        return false;
+    m_reached = std::max(m_reached, calendar);
+    return true;
+}
+
+// A device's clock set back since the start's first opening is the one that is wrong, not the calendar that it read
+// then, unless that opening leapt ahead, from the time kept or from none as in a new folder: then the reading now may
+// be the right one. The calendar comes back by whole weeks of its lead over it, as at a first opening, but never by
+// more weeks than the leap's own, so that no reading within the start takes back what it did not bring.
+// An hour leaves room for the two clocks' drift, and for the seconds that a clock put right by hand misses.
+void DeviceCalendar::UndoFirstLeap(std::int64_t device, const Time::Boot& boot)
+{
+    constexpr std::int64_t WEEK = CalendarMove::WEEK;
     const std::int64_t offset = SaturatedTimeDifference(device, static_cast<std::int64_t>(boot.clock));
-    return !boot.id.empty() && leap == ClockLeap{} && offset < SaturatedTimeDifference(m_boot.offset, BOOT_DRIFT);
+    const std::int64_t shift = SaturatedTimeDifference(offset, m_boot.offset);
+    const std::int64_t lead = SaturatedTimeDifference(m_reached, device);
+    if (shift >= -BOOT_DRIFT || lead <= BOOT_DRIFT)
+        return;
+    const bool leapt = FirstAnswer(m_boot.kept, m_boot.reading) == m_boot.reading && m_boot.reading > m_boot.kept;
+    // A leap from no reading has no size to bound it: only the year of the build does.
+    const std::int64_t undone = !leapt || SaturatedTimeSum(m_boot.reading, shift) < BUILT_AFTER
+                                    ? 0
+                                    : std::min(-shift, SaturatedTimeDifference(m_boot.reading, m_boot.kept));
+    // The leap's nearest whole weeks, so that the calendar lands within half a week of where it ran without the leap,
+    // less those that came back already.
+    const std::int64_t weeks =
+        std::min(SaturatedTimeSum(lead, BOOT_DRIFT) / WEEK, (undone + WEEK / 2) / WEEK - m_boot.moved / WEEK);
+    // Set back further than the leap explains, the clock is wrong; within half a week of the leap, the calendar stays
+    // ahead by it, as by any lead under a week.
+    if (-shift > SaturatedTimeSum(undone, BOOT_DRIFT))
+        Log::Info("The device's clock reads {}, which is plainly wrong; the calendar stays where it is.", device);
+    if (weeks <= 0)
+        return;
+    const ClockLeap leap{m_boot.kept, m_boot.reading};
+    MoveBack(weeks * WEEK, IsLeap(leap) ? leap : ClockLeap{});
+    m_boot.moved += weeks * WEEK;
 }
 
 // Further ahead, the lead would hold back the time away for as long, and the live events' calendar with it. A device
@@ -145,11 +143,15 @@ void DeviceCalendar::MoveBackTo(std::int64_t device)
     const std::int64_t lead = SaturatedTimeDifference(m_reached, device);
     if (lead <= CalendarMove::WEEK)
         return;
-    const ClockLeap leap = LeapPast(device);
-    if (device < BUILT_AFTER || DeviceSetBack(device, leap))
+    if (device < BUILT_AFTER)
         return Log::Info("The device's clock reads {}, which is plainly wrong; the calendar stays where it is.",
                          device);
-    m_move = CalendarMove{m_reached, lead / CalendarMove::WEEK * CalendarMove::WEEK, MovesMade() + 1, leap};
+    MoveBack(lead / CalendarMove::WEEK * CalendarMove::WEEK, LeapPast(device));
+}
+
+void DeviceCalendar::MoveBack(std::int64_t back, const ClockLeap& leap)
+{
+    m_move = CalendarMove{m_reached, back, m_record.MovesMade() + 1, leap};
     if (!m_move->HoldsLeap())
         m_move->leap = {};
     m_reached -= m_move->back;
@@ -177,110 +179,9 @@ ClockLeap DeviceCalendar::LeapPast(std::int64_t device) const
     return leap == m_leaps.end() ? ClockLeap{} : *leap;
 }
 
-// Only the latest leaps since the last move tell where a lead began: that move took back what the calendar had reached.
-// One that no clock makes, or past the time reached, is damage.
-std::vector<ClockLeap> DeviceCalendar::KeptLeaps()
-{
-    std::vector<ClockLeap> leaps;
-    for (const Database::Row& row : m_database.Run(
-             "SELECT CASE WHEN typeof(from_time) = 'integer' THEN from_time END, CASE WHEN typeof(to_time) = 'integer' "
-             "THEN to_time END, substr(quote(from_time), 1, 40), substr(quote(to_time), 1, 40) FROM (SELECT number, "
-             "from_time, to_time FROM clock_leaps WHERE moves = ? ORDER BY number DESC LIMIT ?) ORDER BY number",
-             {MovesMade(), static_cast<std::int64_t>(LEAPS_KEPT)}))
-    {
-        const ClockLeap leap{Strings::Parse<std::int64_t>(row[0]).value_or(0),
-                             Strings::Parse<std::int64_t>(row[1]).value_or(0)};
-        if (IsLeap(leap) && leap.to <= m_reached)
-            leaps.push_back(leap);
-        else
-            Warn("The clock's leap from {} to {} is one that no clock made; it is left aside.", row[2], row[3]);
-    }
-    return leaps;
-}
-
-// How many moves the record has held. A file from before it counted them has the last row's number, and so does a
-// count that no opening reaches.
-std::int64_t DeviceCalendar::MovesMade()
-{
-    const std::int64_t rows =
-        Strings::Parse<std::int64_t>(m_database.Scalar("SELECT max(number) FROM calendar_moves")).value_or(0);
-    const std::vector<Database::Row> counted = m_database.Run(
-        "SELECT CASE WHEN typeof(moves) = 'integer' THEN moves END, substr(quote(moves), 1, 40) FROM calendar");
-    if (counted.empty())
-        return std::clamp<std::int64_t>(rows, 0, std::numeric_limits<int>::max());
-    const std::optional<std::int64_t> count = Strings::Parse<std::int64_t>(counted[0][0]);
-    if (count && *count >= 0 && *count <= std::numeric_limits<int>::max())
-        return *count;
-    Warn("The calendar counts {} moves made, which no play reaches; its rows are counted instead.", counted[0][1]);
-    return std::clamp<std::int64_t>(rows, 0, std::numeric_limits<int>::max());
-}
-
-// A row beyond the count is damage. One lost below it, with its table, say, cannot be followed, but the count still
-// tells every save which moves it followed, and the next move is never taken for one of them.
-std::vector<CalendarMove> DeviceCalendar::KeptMoves()
-{
-    const std::int64_t made = MovesMade();
-    std::vector<CalendarMove> moves;
-    // A leap kept for another move of that number, by a build that did not keep them, is not this move's.
-    for (const Database::Row& row : m_database.Run(
-             "SELECT number, CASE WHEN typeof(from_time) = 'integer' THEN from_time END, CASE WHEN typeof(back) = "
-             "'integer' THEN back END, CASE WHEN typeof(leap_from) = 'integer' THEN leap_from END, CASE WHEN "
-             "typeof(leap_to) = 'integer' THEN leap_to END, (leap_from IS NULL AND leap_to IS NULL) OR "
-             "(typeof(leap_from) = 'integer' AND typeof(leap_to) = 'integer'), substr(quote(from_time), 1, 40), "
-             "substr(quote(back), 1, 40), substr(quote(leap_from), 1, 40), substr(quote(leap_to), 1, 40) FROM "
-             "calendar_moves LEFT JOIN calendar_leaps USING (number, from_time) ORDER BY number"))
-        if (const std::optional<CalendarMove> move = KeptMove(row, made))
-            moves.push_back(*move);
-    const std::int64_t lost = LostSinceMark(moves, made);
-    m_mendMoves = m_mendMoves || lost > 0;
-    if (lost > 0)
-        Warn("{} of the {} moves of the calendar are lost; a save that missed them keeps its times.", lost, made);
-    return moves;
-}
-
-// A row numbered outside the count is left aside. One whose times are not whole numbers, as text, a fraction or bytes,
-// or that no clock makes, keeps its number but moves nothing: read as 0, it would take every time back. A leap that did
-// not begin the lead cannot tell what ran ahead, and the move takes back all that it came back over.
-std::optional<CalendarMove> DeviceCalendar::KeptMove(const Database::Row& row, std::int64_t made)
-{
-    const auto whole = [&row](std::size_t column) { return Strings::Parse<std::int64_t>(row[column]); };
-    const std::int64_t number = whole(0).value_or(0);
-    if (!Counted(row[0], number, made))
-        return std::nullopt;
-    CalendarMove move{whole(1).value_or(0), whole(2).value_or(0), number, {whole(3).value_or(0), whole(4).value_or(0)}};
-    // The mark of a row that a save put right.
-    if (whole(1) == 0 && whole(2) == 0 && row[5] == "1")
-        return move;
-    m_mendMoves = m_mendMoves || row[5] != "1" || !move.HoldsLeap() || !whole(1) || !whole(2) || !move.IsHeld();
-    if (row[5] != "1" || !move.HoldsLeap())
-    {
-        Warn("Move {} of the calendar names a leap from {} to {} that did not begin its lead; it takes back all that "
-             "it came back over.",
-             number, row[8], row[9]);
-        move.leap = {};
-    }
-    if (!whole(1) || !whole(2) || !move.IsHeld())
-    {
-        Warn("Move {} of the calendar, back {} s from {}, is one that no clock makes; it is left aside.", number,
-             row[7], row[6]);
-        move = {0, 0, number};
-    }
-    return move;
-}
-
-bool DeviceCalendar::Counted(const std::string& written, std::int64_t number, std::int64_t made)
-{
-    if (number < 1)
-        Warn("Move {} of the calendar is numbered below 1, where no move is; it is left aside.", written);
-    else if (number > made)
-        Warn("Move {} of the calendar is beyond the {} made; it is left aside.", written, made);
-    m_mendMoves = m_mendMoves || number < 1 || number > made;
-    return number >= 1 && number <= made;
-}
-
 std::vector<CalendarMove> DeviceCalendar::CalendarMoves()
 {
-    std::vector<CalendarMove> moves = KeptMoves();
+    std::vector<CalendarMove> moves = m_record.KeptMoves();
     if (m_move && !m_moveKept)
         moves.push_back(*m_move);
     return moves;
@@ -292,8 +193,8 @@ std::vector<CalendarMove> DeviceCalendar::CalendarMoves()
 void DeviceCalendar::KeepWithSave()
 {
     MoveClockOn();
-    std::int64_t made = MovesMade();
-    MendMoves(made);
+    std::int64_t made = m_record.MovesMade();
+    m_record.MendMoves(made);
     if (m_move && !m_moveKept)
     {
         m_move->number = ++made;
@@ -307,30 +208,12 @@ void DeviceCalendar::KeepWithSave()
     m_database.Run("INSERT INTO clock VALUES (0, ?) ON CONFLICT (id) DO UPDATE SET latest = excluded.latest",
                    {m_reached});
     m_database.Run("INSERT OR REPLACE INTO calendar VALUES (0, ?, ?, ?)", {made, m_boot.id, m_boot.offset});
+    m_database.Run("INSERT OR REPLACE INTO boot_calendar VALUES (0, ?, ?, ?)",
+                   {m_boot.kept, m_boot.reading, m_boot.moved});
     // Every leap kept is one since the last move, which the count tells a later opening.
     m_database.Run("DELETE FROM clock_leaps");
     for (std::int64_t number = 0; const ClockLeap& leap : m_leaps)
         m_database.Run("INSERT INTO clock_leaps VALUES (?, ?, ?, ?)", {++number, leap.from, leap.to, made});
 }
 
-// Damage told is put right by the next save, so that no later opening tells it again: a row that moves nothing is
-// kept as a move of 0 s, which every opening reads as one that moves nothing, and so is the latest row lost, whatever
-// the count, which marks those below it as told. One outside the count goes, as the next move would take its number.
-void DeviceCalendar::MendMoves(std::int64_t made)
-{
-    std::vector<CalendarMove> kept = KeptMoves();
-    if (!std::exchange(m_mendMoves, false))
-        return;
-    if (const std::int64_t lost = LatestLost(kept, made); lost > 0)
-        kept.push_back({0, 0, lost});
-    m_database.Run("DELETE FROM calendar_moves");
-    m_database.Run("DELETE FROM calendar_leaps");
-    for (const CalendarMove& move : kept)
-    {
-        m_database.Run("INSERT INTO calendar_moves VALUES (?, ?, ?)", {move.number, move.from, move.back});
-        if (move.leap != ClockLeap{})
-            m_database.Run("INSERT INTO calendar_leaps VALUES (?, ?, ?, ?)",
-                           {move.number, move.from, move.leap.from, move.leap.to});
-    }
-}
 }
