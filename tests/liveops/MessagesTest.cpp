@@ -365,8 +365,8 @@ TEST_F(InboxTest, ABadGiftIsSkippedAndKeptWhileTheGoodOnesArePaid)
     EXPECT_FALSE(inbox().HasUnclaimedInboxItems());
 }
 
-// Each number of a gift is read by one strict reader, when the gift is listed and when it is claimed: digits alone,
-// within what the gift can pay whole. One that cannot be paid whole is not listed, stays in the stored inbox and says
+// Each number of a gift is read strictly, as the reward's record is read and again when the gift is listed and when it
+// is claimed: digits alone, within what the gift can pay whole. One that cannot be paid whole is not listed, stays in the stored inbox and says
 // what is wrong with it, in words that blame the right thing.
 TEST_F(InboxTest, AGiftIsListedOnlyWhenItsNumbersArePaidWhole)
 {
@@ -391,27 +391,33 @@ TEST_F(InboxTest, AGiftIsListedOnlyWhenItsNumbersArePaidWhole)
     const std::string unlimited = "politician_box_common";
     const std::vector<std::pair<std::string, std::string>> refused{
         {box(unlimited, R"("0")"), R"(the count "0" is too small: 1 at least)"},
-        {box(unlimited, R"("abc")"), R"(the count "abc" is not a number)"},
-        {box(unlimited, R"("--5")"), R"(the count "--5" is not a number)"},
+        {box(unlimited, R"("abc")"),
+         R"(rewards: The count of a reward is "abc"; it is a whole number from 0 to 2147483647)"},
+        {box(unlimited, R"("--5")"),
+         R"(rewards: The count of a reward is "--5"; it is a whole number from 0 to 2147483647)"},
         {box(unlimited, R"("-5")"), R"(rewards: The count of a reward is "-5"; it is 0 or more)"},
-        {box(unlimited, R"("7e1")"), R"(the count "7e1" is not written in digits alone)"},
-        {box(unlimited, "2.5"), "the count 2.5 is not a whole number"},
+        {box(unlimited, R"("7e1")"),
+         R"(rewards: The count of a reward is "7e1"; it is a whole number from 0 to 2147483647)"},
+        {box(unlimited, "2.5"), "rewards: The count of a reward is 2.5; it is a whole number from 0 to 2147483647"},
         {box(unlimited, R"("2147483647")"), R"(the count "2147483647" is too large: 1000 at most)"},
         {box(unlimited, R"("1001")"), R"(the count "1001" is too large: 1000 at most)"},
         {box("no_such_box", ""), "there is no box no_such_box"},
         {box("founders_box", R"("75")"), R"(the count "75" is too large: 74 at most)"},
         {box("priced_box", "1"), "the pulls of the box priced_box cost more than the player has"},
-        {surprise("free_daily_box", R"("abc")"), R"(the pullAmount "abc" is not a number)"},
+        {surprise("free_daily_box", R"("abc")"),
+         R"(rewards: The pullAmount of a reward is "abc"; it is a whole number from 0 to 2147483647)"},
         {surprise("free_daily_box", "0"), "the pullAmount 0 is too small: 1 at least"},
         {surprise("no_such_box", "1"), "there is no box no_such_box"},
         {gold("2+5e0"), R"(the resourceAmount "2+5e0" is not a number)"},
         {gold("-"), R"(the resourceAmount "-" is not a number)"},
         {gold(""), R"(the resourceAmount "" is not a number)"},
         {gold("255e-1"), R"(the resourceAmount "255e-1" is not a whole number)"},
-        {gold("25.0"), R"(the resourceAmount "25.0" is not written in digits alone)"},
+        {gold("25.0"),
+         R"(rewards: The resourceAmount of a reward is "25.0"; it is a whole number from 0, of at most 300 digits)"},
         {gold("1.20e1"), R"(the resourceAmount "1.20e1" is not written in digits alone)"},
         {gold("0"), R"(the resourceAmount "0" is too small: 1 at least)"},
-        {gold("1e400"), R"(the resourceAmount "1e400" is too large)"},
+        {gold("1e400"),
+         R"(rewards: The resourceAmount of a reward is "1e400"; it is a whole number from 0, of at most 300 digits)"},
     };
     FreeTheFoundersBox(true);
     std::string items;
