@@ -240,6 +240,15 @@ TEST_F(UserModelTest, AnAmountLongerThanPlayMakesIsRefusedBeforeItIsBuilt)
         ASSERT_TRUE(read);
         EXPECT_EQ(ReachableValues::Of(nullptr, nullptr).FindUnreachable(*read), "");
     }
+
+    // A statistic may fall below zero, and the longest that the check lets the game write reads back: its sign is no
+    // digit.
+    UserModel spent;
+    spent.savedStats["clicks"].weekly = -BigInteger(longest);
+    ASSERT_EQ(ReachableValues::Of(nullptr, nullptr).FindUnreachable(spent), "");
+    const auto read = UserModel::TryDeserialize(UserModel::Serialize(spent));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->savedStats["clicks"].weekly, spent.savedStats["clicks"].weekly);
 }
 
 // A field that play bounds, but the save does not, lets a damaged save play what no play can mean. (A notification's
