@@ -21,7 +21,8 @@ std::string Shown(std::string_view text)
 
 void ReadText(std::string_view text, BigInteger& value)
 {
-    if (BigInteger::DigitsOf(text) > MOST_JSON_DIGITS)
+    // The sign is no digit: the most negative amount that may be written reads back.
+    if (BigInteger::DigitsOf(text.substr(text.starts_with('-'))) > MOST_JSON_DIGITS)
         throw std::range_error(
             fmt::format("expected a whole number of at most {} digits, found {}", MOST_JSON_DIGITS, Shown(text)));
     JsonDigitsAllowance::Spend(text);

@@ -126,6 +126,18 @@ TEST_F(InvestmentTest, ATappedFloorWaitsAndPaysOnce)
     EXPECT_EQ(investments().GetInvestmentProductionTime(STALL), 1);
 }
 
+// A floor collected by tap keeps the time that filled it, at its speed, until the tap, and a restart pays that time
+// again: a week away at more than its own speed leaves more than a week in it, which the save keeps and reads back.
+TEST_F(InvestmentTest, ATappedFloorFilledByAWeekAwaySavesWhatItWaitsWith)
+{
+    Own(STALL, 1);
+    Apply("MultiplyInvestmentSpeed", fmt::format(R"({{"investment": "{}", "multiplier": 0.75}})", STALL), 2);
+    EXPECT_EQ(Income(STALL).ApplyInvestmentBonus(IdleManager::MAX_OFFLINE_BONUS_DURATION), 0);
+    EXPECT_FLOAT_EQ(investments().GetInvestmentProductionTime(STALL), 1.5f * IdleManager::MAX_OFFLINE_BONUS_DURATION);
+    const UserModel& saved = *UserManager::instance().GetDefaultGameModeUser();
+    EXPECT_EQ(ReachableValues::OfMainGame().FindUnreachable(saved), "");
+}
+
 TEST_F(InvestmentTest, HiringAnInfluencerPaysTheWaitingCycleAndTakesTheMarkerDown)
 {
     Own(STALL, 1);

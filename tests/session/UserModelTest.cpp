@@ -240,6 +240,15 @@ TEST_F(UserModelTest, AnAmountLongerThanPlayMakesIsRefusedBeforeItIsBuilt)
         ASSERT_TRUE(read);
         EXPECT_EQ(ReachableValues::Of(nullptr, nullptr).FindUnreachable(*read), "");
     }
+
+    // A statistic may fall below zero, and the longest that the check lets the game write reads back: its sign is no
+    // digit.
+    UserModel spent;
+    spent.savedStats["clicks"].weekly = -BigInteger(longest);
+    ASSERT_EQ(ReachableValues::Of(nullptr, nullptr).FindUnreachable(spent), "");
+    const auto read = UserModel::TryDeserialize(UserModel::Serialize(spent));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->savedStats["clicks"].weekly, spent.savedStats["clicks"].weekly);
 }
 
 // A field that play bounds, but the save does not, lets a damaged save play what no play can mean. (A notification's
@@ -288,7 +297,7 @@ TEST_F(UserModelTest, FindsTheValuesThatNoPlayReaches)
     const std::pair<std::string, std::string> MODELS[] = {
         {R"({"selectedCandidate": {"level": 1050}, "counters": {"politician_ada_level": 1012, "tutorial_level": -1},
             "resources": {"Points": "0"}, "bankAccounts": {"piggy": "0"}, "investments": {"stand": {"amount": 2,
-            "productionTime": -0.25}, "shop": {"productionTime": 604800}}})",
+            "productionTime": -0.25}, "shop": {"productionTime": 907200}}})",
          ""},
         {R"({"selectedCandidate": {"level": 1051}})", "selectedCandidate.level is 1051"},
         {R"({"selectedCandidate": {"level": -1}})", "selectedCandidate.level is -1"},
@@ -332,15 +341,15 @@ TEST_F(UserModelTest, FindsTheValuesThatNoPlayReaches)
          "bankAccounts.banked_premium is \"-120\"; it is a whole number from 0, of at most 3000 digits"},
         // Each frame pays every whole cycle that the time holds, and keeps the rest.
         {R"({"investments": {"stand": {"amount": 1, "productionTime": 1e308}}})",
-         "investments.stand.productionTime is \"Infinity\"; it is a number of seconds from -604800 to 604800"},
+         "investments.stand.productionTime is \"Infinity\"; it is a number of seconds no further than 4.6e16 from 0"},
         {R"({"investments": {"stand": {"amount": 1, "productionTime": "Infinity"}}})",
-         "investments.stand.productionTime is \"Infinity\"; it is a number of seconds from -604800 to 604800"},
+         "investments.stand.productionTime is \"Infinity\"; it is a number of seconds no further than 4.6e16 from 0"},
         {R"({"investments": {"stand": {"amount": 1, "productionTime": "NaN"}}})",
-         "investments.stand.productionTime is \"NaN\"; it is a number of seconds from -604800 to 604800"},
-        {R"({"investments": {"stand": {"amount": 1, "productionTime": 604801}}})",
-         "investments.stand.productionTime is 604801.0; it is a number of seconds from -604800 to 604800"},
+         "investments.stand.productionTime is \"NaN\"; it is a number of seconds no further than 4.6e16 from 0"},
+        {R"({"investments": {"stand": {"amount": 1, "productionTime": 1e17}}})",
+         "investments.stand.productionTime is 1e+17; it is a number of seconds no further than 4.6e16 from 0"},
         {R"({"resourceGenerators": {"Event": {"generatorTime": -1e30}}})",
-         "resourceGenerators.Event.generatorTime is -1e+30; it is a number of seconds from -604800 to 604800"},
+         "resourceGenerators.Event.generatorTime is -1e+30; it is a number of seconds no further than 4.6e16 from 0"},
         {R"({"resourceGenerators": {"Event": {"generatedAmount": -1}}})",
          "resourceGenerators.Event.generatedAmount is -1; it is 0 or more"},
         {R"({"timeWarpPacks": {"hour": {"amount": -3}}})", "timeWarpPacks.hour.amount is -3; it is 0 or more"},
@@ -373,7 +382,7 @@ TEST_F(UserModelTest, FindsTheValuesThatNoPlayReaches)
     EXPECT_EQ(reach.FindUnreachable(grown), "");
     grown.investments["stand"].productionTime = std::numeric_limits<float>::quiet_NaN();
     EXPECT_EQ(reach.FindUnreachable(grown),
-              "investments.stand.productionTime is \"NaN\"; it is a number of seconds from -604800 to 604800");
+              "investments.stand.productionTime is \"NaN\"; it is a number of seconds no further than 4.6e16 from 0");
 }
 
 // Every time that the check of a save reads moves with the calendar; what is unset or a duration stays.

@@ -4,6 +4,7 @@
 #include "engine/base/Math.h"
 #include "engine/json/Json.h"
 
+#include <limits>
 #include <string>
 
 // The values that play can leave in each field of a save. A record declares them once, beside itself:
@@ -28,10 +29,12 @@ SavedRange<Record, Field, Value> Saved(Field Record::* field, const Range<Value>
 
 namespace SavedRanges
 {
-// Every frame pays the whole cycles that a floor's or a generator's time holds, and keeps what is left of the last,
-// which is less than a cycle; the rounding of a float may leave it that far below zero. No content's cycle comes near
-// a week, which is also the most that time away pays, so a save can pay no more than a week's income at once.
-constexpr float MOST_CYCLE_SECONDS = 7 * 24 * 3600;
+// Every frame pays the whole cycles that a floor's or a generator's time holds and keeps the rest, which the rounding
+// of a float may leave below zero; but a floor collected by tap keeps all of the time that filled it until the tap.
+// One replay of time counts its seconds in an int (a week away, a warp of many packs), and a floor runs it at its
+// speed, whose stat saturates at an int of hundredths: no play leaves more than their product in it, either way.
+constexpr float MOST_CYCLE_SECONDS =
+    static_cast<float>(std::numeric_limits<int>::max()) * (static_cast<float>(std::numeric_limits<int>::max()) / 100);
 // A candidate's milestone grants a box's pulls once a run, 71 in all in the shipped content; they are drawn one by one
 // when the player asks. A hundred thousand outlasts any life of runs, and is still drawn in a moment.
 constexpr int MOST_PENDING_PULLS = 100'000;
@@ -56,7 +59,7 @@ constexpr Range<std::int64_t> CLOCK_TIME{[](const std::int64_t& time) { return t
                                          "a time from 1970 to the year 9999"};
 constexpr Range<float> CYCLE_SECONDS{[](const float& seconds)
                                      { return std::isfinite(seconds) && std::abs(seconds) <= MOST_CYCLE_SECONDS; },
-                                     "a number of seconds from -604800 to 604800"};
+                                     "a number of seconds no further than 4.6e16 from 0"};
 // The machine's own clock, which may read from before the moment that the game counts it from.
 constexpr Range<double> MACHINE_SECONDS{[](const double& seconds)
                                         { return std::isfinite(seconds) && std::abs(seconds) <= LATEST_TIME; },
