@@ -355,6 +355,22 @@ TEST_F(ShippedTextTest, NoTextReadsLikeADevelopersNote)
         EXPECT_FALSE(std::regex_search(row, note)) << row;
 }
 
+// An upgrade never takes the name of something the player owns or buys elsewhere, or one name would stand for two.
+TEST_F(ShippedTextTest, NoUpgradeIsNamedAsAnAccountAnItemOrAnOffer)
+{
+    StartEngine();
+    const auto rows = ReadCsv(Assets::Find("data/tables/Localization", AssetKind::Text).Read());
+    std::map<std::string, std::string> owned;
+    for (const CsvRow& row : rows)
+        for (const char* prefix : {"BankAccountName_", "ItemName_", "ShopItemName_", "SpellName_"})
+            if (row.size() > 1 && row[0].starts_with(prefix))
+                owned.emplace(Strings::ToLower(row[1]), row[0]);
+    for (const CsvRow& row : rows)
+        if (row.size() > 1 && row[0].starts_with("upgrade_title_"))
+            EXPECT_FALSE(owned.contains(Strings::ToLower(row[1])))
+                << row[0] << " is named as " << owned[Strings::ToLower(row[1])];
+}
+
 // A count of 1 takes the singular, whichever placeholder holds it. The whole text is compared, as "1 follower" is
 // also the start of "1 followers".
 TEST_F(TextTest, ACountOfOneTakesTheSingular)

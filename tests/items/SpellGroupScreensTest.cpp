@@ -105,6 +105,11 @@ TEST_P(SpellGroupScreens, AShiftOutOfReachLooksSo)
     EXPECT_FALSE(dimmed("SpellGroupPurchaseGridItem/buyButton"));
     Tap("SpellGroupPurchaseGridItem/buyButton");
     EXPECT_FALSE(dimmed("FancyConfirmDialog/acceptButton"));
+    // One shift is said once: its time is all the time there is.
+    EXPECT_THAT(TextsIn(Find("FancyConfirmDialog")), testing::HasSubstr("Book <b>1 shift</b> of <b>"));
+    EXPECT_THAT(TextsIn(Find("FancyConfirmDialog")),
+                testing::AllOf(testing::HasSubstr("</b>, 4h long? Bookings stop at 3d."),
+                               testing::Not(testing::HasSubstr(" in all"))));
     Tap("FancyConfirmDialog/cancelButton");
 
     ResourceManager::instance().SetResource("Premium", 14);

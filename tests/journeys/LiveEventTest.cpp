@@ -149,6 +149,7 @@ TEST_P(EventScreens, APlayerOffTheTableIsAskedInOnlyWhileTheRunIsOn)
                    TextOf("statusLabel") != Localize("EventProgressionLeaderboardLoadingInfo");
         });
     EXPECT_EQ(TextOf("statusLabel"), Localize("EventProgressionLeaderboardNoInfo"));
+    EXPECT_EQ(TextOf("rewardsTitle"), Localize("event_rewards_title"));
     PressBack();
 
     Relaunch(7 * TimeUtil::SECONDS_PER_DAY);
@@ -158,6 +159,8 @@ TEST_P(EventScreens, APlayerOffTheTableIsAskedInOnlyWhileTheRunIsOn)
     PlayUntil([&] { return TextOf("statusLabel") != Localize("EventProgressionLeaderboardLoadingInfo"); });
     Look("event-missed");
     EXPECT_EQ(TextOf("statusLabel"), Localize("EventProgressionLeaderboardNoInfoEnded"));
+    // Nothing was won, so the badge is shown as what the places won, and not as the player's.
+    EXPECT_EQ(TextOf("rewardsTitle"), "The Prize");
 }
 
 // Before its candidate is chosen a new run already shows the way home, and its goals go by one name.

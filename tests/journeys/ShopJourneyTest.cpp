@@ -501,7 +501,8 @@ TEST_P(ShopScreens, TheOffshoreAccountSaysWhenItEmptiesAndWhatItNeeds)
     const int left = bank.TimeUnitlNextOffshoreAccountReset();
     const std::string words = TextsIn(Find("OffshoreAccountDialog"));
     EXPECT_THAT(words, testing::HasSubstr("before " + TimeUtil::GetLocalizedWeekdayAndTime(ServerTime() + left)));
-    EXPECT_THAT(words, testing::HasSubstr(std::to_string(minimum) + " Gold or more"));
+    // The player withdraws it, for a price: it never comes ashore by itself.
+    EXPECT_THAT(words, testing::HasSubstr(std::to_string(minimum) + " Gold or more is waiting, you can withdraw it"));
     EXPECT_TRUE(Find("OffshoreAccountDialog/purchaseButton").Get<bool>("dimmed"));
     Screenshot("offshore-short");
     Tap("OffshoreAccountDialog/purchaseButton");

@@ -92,7 +92,7 @@ TEXTS = {
     "event_tab_current": "This Week", "event_tab_last": "Last Week", "event_tab_goals": "Goals", "event_tab_badges": "Badges",
     "event_live": "On now!", "event_over": "Finished", "event_go": "Join the Race", "event_leave": "Back to Main Game",
     "event_return": "Back to the Race",
-    "event_rewards_title": "Your Prize",
+    "event_rewards_title": "Your Prize", "event_rewards_title_missed": "The Prize",
     "event_reward_text_1": "The event is over, and the count is in. You finished in place <b>{{position}}</b>!",
     "event_reward_text_2": "I have put your prizes away for you. Another race has already begun!",
     "event_epic_points_header": "Epic Points: {{awarded}} of {{total}}",

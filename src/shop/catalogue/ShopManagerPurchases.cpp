@@ -313,8 +313,10 @@ void ShopManager::PurchaseSpellGroupItem(const ShopItemConfig& item, const Spell
         {"cap", TimeUtil::FormatTime(SaturatedProduct(spellConfig.maxStacks, spellConfig.duration), 2)}};
     const auto pay = [=, this, &item, &spellConfig]
     { OnPurchaseSpellGroupItemConfirm(item, spellConfig, purchaseAmount, origin); };
-    DialogHelper::DisplayFancyConfirm(PriceQuestion(ConfirmText("PurchaseSpellGroupItem", values), item,
-                                                    item.GetCurrentResourceCost() * purchaseAmount, {this, pay}));
+    // A single shift has one time to name.
+    const std::string_view key = purchaseAmount == 1 ? "PurchaseSpellGroupItemOne" : "PurchaseSpellGroupItem";
+    DialogHelper::DisplayFancyConfirm(
+        PriceQuestion(ConfirmText(key, values), item, item.GetCurrentResourceCost() * purchaseAmount, {this, pay}));
 }
 
 void ShopManager::OnPurchaseSpellGroupItemConfirm(const ShopItemConfig& item, const SpellConfig& spellConfig,

@@ -101,10 +101,13 @@ void UserEventRewardsGridItem::RefreshState()
 void UserEventRewardsGridItem::PopulateLeaderboardInfoContainer() const
 {
     leaderboardInfoContainer.SetActive(m_state == Valid);
+    const bool live = UserEventManager::instance().IsEventEligible(m_scheduleConfig);
+    // A run that ended without the player on its table won them nothing: its badge is what the places won.
+    rewardsTitle.SetText(
+        Localize(m_state == NotRanked && !live ? "event_rewards_title_missed" : "event_rewards_title"));
     if (m_state != Valid)
         return rewardsTitle.SetActive(true);
     const int tier = m_scheduleConfig->GetProgressionLeaderboardTierIndexFromPosition(m_position) + 1;
-    const bool live = UserEventManager::instance().IsEventEligible(m_scheduleConfig);
     tierIcon.SetSprite(SpriteManager::instance().GetProgressionLeaderboardTierIcon(tier));
     positionLabel.SetText(
         Localize(live ? "LeaderboardCurrentPosition" : "LeaderboardFinishPosition",

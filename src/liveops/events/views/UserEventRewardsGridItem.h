@@ -37,7 +37,7 @@ public:
     Label levelLabel;
     Label completionTimeLabel;
     Widget rewardsInfoContainer;
-    Widget rewardsTitle;
+    Label rewardsTitle;
     Label rewardsDescriptionLabel;
     Label rewardsTimerLabel;
     Label reachLevelTimerLabel;
