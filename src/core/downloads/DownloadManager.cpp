@@ -5,11 +5,14 @@
 #include "core/lifecycle/GameManager.h"
 #include "core/localization/LocalizationManager.h"
 #include "core/storage/LocalStorage.h"
+#include "engine/storage/Preferences.h"
 #include "session/analytics/AnalyticsHelper.h"
 #include "session/backend/PlayFabManager.h"
 #include "session/platform/PlatformUtil.h"
 #include "ui/dialogs/DialogHelper.h"
 #include "ui/shell/LoadingPanel.h"
+
+#include <limits>
 
 namespace landslide
 {
@@ -28,6 +31,14 @@ EnvironmentNode Setting(std::string_view key)
 {
     return EnvironmentManager::instance().GetConfigValue(key);
 }
+
+// What each key of the preferences may hold.
+[[maybe_unused]] const bool DECLARED =
+    Preferences::Declare(MANIFEST_URL_KEY, Preferences::Text(1 << 16)) &&
+    Preferences::Declare(ROOT_URL_KEY, Preferences::Text(1 << 16)) &&
+    Preferences::Declare(VERSION_KEY, Preferences::Text(1 << 12)) &&
+    Preferences::Declare(VERSION_NUMBER_KEY, Preferences::Number(0, std::numeric_limits<int>::max())) &&
+    Preferences::Declare(CLIENT_VERSION_KEY, Preferences::Text(1 << 12));
 
 std::string PlatformName()
 {
