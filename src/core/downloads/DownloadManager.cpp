@@ -37,7 +37,9 @@ EnvironmentNode Setting(std::string_view key)
     Preferences::Declare(MANIFEST_URL_KEY, Preferences::Text(1 << 16)) &&
     Preferences::Declare(ROOT_URL_KEY, Preferences::Text(1 << 16)) &&
     Preferences::Declare(VERSION_KEY, Preferences::Text(1 << 12)) &&
-    Preferences::Declare(VERSION_NUMBER_KEY, Preferences::Number(0, std::numeric_limits<int>::max())) &&
+    // The content's date, in Unix seconds as an int.
+    Preferences::Declare(VERSION_NUMBER_KEY,
+                         Preferences::Number(std::numeric_limits<int>::min(), std::numeric_limits<int>::max())) &&
     Preferences::Declare(CLIENT_VERSION_KEY, Preferences::Text(1 << 12));
 
 std::string PlatformName()
