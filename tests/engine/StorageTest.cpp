@@ -84,13 +84,14 @@ TEST_F(FileStorageTest, NoEntryIsWrittenOutOfItsDeclaration)
     EXPECT_FALSE(Preferences::HasKey("note"));
 }
 
-// Every key that the game declares takes the ends of its range, which a start reads back, and refuses what lies just
-// past them, when written and when read.
+// Every key that the game declares, once, takes the ends of its range, which a start reads back, and refuses what lies
+// just past them, when written and when read.
 TEST_F(FileStorageTest, EveryDeclaredKeyKeepsTheEndsOfItsRangeAndRefusesWhatLiesPast)
 {
     using Kind = Preferences::Field::Kind;
     const std::vector<Preferences::Declared> declared = Preferences::Declarations();
     ASSERT_GT(declared.size(), 20);
+    EXPECT_THAT(Preferences::DeclaredTwice(), testing::IsEmpty());
     for (const bool least : {true, false})
     {
         Preferences::Open(PreferencesFile());

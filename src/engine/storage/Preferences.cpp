@@ -107,10 +107,22 @@ std::string Field::FaultOf(const Json& entry) const
     return value < least || value > most ? fmt::format("is {}, out of {} to {}", value, least, most) : "";
 }
 
+std::vector<std::string>& Twice()
+{
+    static std::vector<std::string> keys;
+    return keys;
+}
+
 bool Declare(std::string_view key, Field field, bool family)
 {
-    Declaring().insert_or_assign(std::string(key), Declared{std::string(key), family, field});
+    if (!Declaring().emplace(std::string(key), Declared{std::string(key), family, field}).second)
+        Twice().emplace_back(key);
     return true;
+}
+
+std::vector<std::string> DeclaredTwice()
+{
+    return Twice();
 }
 
 const Declared* DeclarationOf(std::string_view key)

@@ -56,8 +56,10 @@ struct Declared
     Field field;
 };
 
-// Declares a key, or a family of keys; true, so that a constant at namespace scope can declare it beside the key.
+// Declares a key, or a family of keys; true, so that a constant at namespace scope can declare it beside the key. A key
+// is declared once: a second declaration is not taken, and is among those that DeclaredTwice names.
 bool Declare(std::string_view key, Field field, bool family = false);
+std::vector<std::string> DeclaredTwice();
 // The declaration that governs the key: its own, else that of the longest family it belongs to.
 const Declared* DeclarationOf(std::string_view key);
 std::vector<Declared> Declarations();
