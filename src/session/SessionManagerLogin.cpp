@@ -3,6 +3,7 @@
 #include "core/assets/SpriteManager.h"
 #include "core/storage/LocalStorage.h"
 #include "engine/Engine.h"
+#include "engine/storage/Preferences.h"
 #include "engine/time/Random.h"
 #include "session/backend/PlayFabManager.h"
 #include "session/platform/PlatformUtil.h"
@@ -11,6 +12,18 @@
 
 namespace landslide
 {
+namespace
+{
+// What each key of the preferences may hold.
+[[maybe_unused]] const bool DECLARED =
+    // The guest's identity is any id that a login gave, and is never taken for absent but for a text far past any.
+    Preferences::Declare(SessionManager::GUID_LOCAL_STORAGE_KEY, Preferences::Text(1 << 16)) &&
+    Preferences::Declare(SessionManager::ANON_GUID_DATA_PROCESSED, Preferences::Flag(), true) &&
+    Preferences::Declare(SessionManager::SIGNED_OUT_KEY, Preferences::Flag()) &&
+    // The campaign kept on the device: far larger than any that play makes.
+    Preferences::Declare(SessionManager::USER_LOCAL_STORAGE_KEY, Preferences::Text(1 << 28));
+}
+
 namespace
 {
 using enum BackendErrorCode;

@@ -6,7 +6,9 @@
 #include "economy/resources/ResourceManager.h"
 #include "economy/stats/GameplayStatManager.h"
 #include "engine/audio/Audio.h"
+#include "engine/resources/Assets.h"
 #include "engine/scene/Scene.h"
+#include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
 #include "engine/time/Random.h"
 #include "engine/time/Time.h"
@@ -304,9 +306,15 @@ TEST_F(Ads, OfferWallCreditsEarnedAtATimeNoClockReadsArrive)
 {
     AnswerAPollCreditedLate();
     Tap("FancyAlertDialog/closeButton");
-    Preferences::SetTime("local_ads_credits_earned_at", std::numeric_limits<std::int64_t>::min());
+    Quit();
+    const std::filesystem::path file = DataFolder() / "preferences.json";
+    Json preferences = ParseJson(Asset::FromFile(file).Read());
+    preferences.as_object()["local_ads_credits_earned_at"] = std::numeric_limits<std::int64_t>::min();
+    ASSERT_FALSE(WriteFileAtomically(file, FormatJson(preferences)));
+    Launch();
     Play(10, 0.25);
     EXPECT_EQ(Held(), 2);
+    EXPECT_EQ(CountLogged("The preference local_ads_credits_earned_at is -9223372036854775808, out of"), 1);
 }
 
 // Back after two hours to a floor that earns by itself, with the shipped ads: the welcome back offers more.

@@ -388,6 +388,12 @@ TEST_F(InboxTest, AGiftIsListedOnlyWhenItsNumbersArePaidWhole)
             "parameters": {{"boxName": "{}", "pullAmount": {}}}}}]}})",
                            name, pulls);
     };
+    const auto cards = [](std::string_view name, std::string_view counts)
+    {
+        return fmt::format(R"({{"type": "AdminItem", "rewards": [{{"type": "ItemFromGachaBoxByRarity",
+            "parameters": {{"string": "{}", {}}}}}]}})",
+                           name, counts);
+    };
     const std::string unlimited = "politician_box_common";
     const std::vector<std::pair<std::string, std::string>> refused{
         {box(unlimited, R"("0")"), R"(the count "0" is too small: 1 at least)"},
@@ -418,6 +424,19 @@ TEST_F(InboxTest, AGiftIsListedOnlyWhenItsNumbersArePaidWhole)
         {gold("0"), R"(the resourceAmount "0" is too small: 1 at least)"},
         {gold("1e400"),
          R"(rewards: The resourceAmount of a reward is "1e400"; it is a whole number from 0, of at most 300 digits)"},
+        {cards(unlimited, R"("Common": "abc")"),
+         R"(rewards: The Common of a reward is "abc"; it is a whole number from 0 to 2147483647)"},
+        {cards(unlimited, R"("Common": "7e1")"),
+         R"(rewards: The Common of a reward is "7e1"; it is a whole number from 0 to 2147483647)"},
+        {cards(unlimited, R"("Legendary": "2147483647")"), R"(the Legendary "2147483647" is too large: 1000 at most)"},
+        {cards(unlimited, R"("Common": "0", "Rare": 0)"), "the reward asks for 0 cards, and pays from 1 to 1000"},
+        {cards(unlimited, R"("Common": 600, "Rare": "600")"),
+         "the reward asks for 1200 cards, and pays from 1 to 1000"},
+        {cards("no_such_box", R"("Common": 1)"), "there is no box no_such_box"},
+        {cards(unlimited, R"("Epic": 1, "resourceType": "Nothing", "int": 3)"),
+         "there is no resource Nothing to pay for the cards that are missing"},
+        {cards(unlimited, R"("Epic": 1, "resourceType": "Epic", "int": "3.0")"),
+         R"(rewards: The int of a reward is "3.0"; it is a whole number from 0 to 2147483647)"},
     };
     FreeTheFoundersBox(true);
     std::string items;
@@ -425,10 +444,11 @@ TEST_F(InboxTest, AGiftIsListedOnlyWhenItsNumbersArePaidWhole)
         items += fmt::format(R"("{}": {}, )", 100 + i, refused[i].first);
     LaunchWith(items + R"("300": )" + box(unlimited, "") + R"(, "301": )" + box(unlimited, R"("1000")") +
                R"(, "302": )" + box("founders_box", "1") + R"(, "303": )" + gold("0025") + R"(, "304": )" +
-               surprise("free_daily_box", "3"));
+               surprise("free_daily_box", "3") + R"(, "305": )" +
+               cards(unlimited, R"("Legendary": "1", "Common": 2, "resourceType": "Epic", "int": "3")"));
     EXPECT_THAT(*inbox().GetInboxItems(),
                 testing::ElementsAre(testing::Key("300"), testing::Key("301"), testing::Key("302"), testing::Key("303"),
-                                     testing::Key("304")));
+                                     testing::Key("304"), testing::Key("305")));
     for (std::size_t i = 0; i < refused.size(); ++i)
         EXPECT_EQ(CountLogged(fmt::format("The inbox item {} stays unclaimed: {}", 100 + i, refused[i].second)), 1)
             << refused[i].first;

@@ -1,4 +1,6 @@
 #include "session/leaderboards/LeaderboardManager.h"
+#include "engine/resources/Assets.h"
+#include "engine/storage/Files.h"
 #include "services/Database.h"
 #include "support/SessionTest.h"
 
@@ -174,8 +176,12 @@ public:
     {
         LaunchPastOpening();
         player = client().playFabId;
-        LocalStorage::Set(OwedKey(), scores);
         Quit();
+        // Written as a hand or another build may leave it, which the game itself would not write.
+        const std::filesystem::path file = DataFolder() / "preferences.json";
+        Json preferences = ParseJson(Asset::FromFile(file).Read());
+        preferences.as_object()[OwedKey()] = scores;
+        ASSERT_FALSE(WriteFileAtomically(file, FormatJson(preferences)));
     }
 
     std::string OwedKey() const { return "leaderboardScoresOwed_" + player; }
@@ -248,11 +254,13 @@ TEST_F(LeaderboardQuitTest, KeptScoresBeyondWhatTheGameWritesAreDroppedUnread)
     Launch();
     Play(0.5);
     EXPECT_EQ(Rows("ascension") + Rows("board1"), 0);
-    EXPECT_EQ(CountLogged("The scores kept for the next launch cannot be read, and are dropped"), 1);
+    const std::string told = fmt::format("The preference {} is a text of {} bytes, {} at most, and is taken as absent",
+                                         OwedKey(), scores.size() + 1, LeaderboardManager::MAX_OWED_TEXT_SIZE);
+    EXPECT_EQ(CountLogged(told), 1);
     EXPECT_FALSE(LocalStorage::HasKey(OwedKey()));
     Relaunch();
     Play(0.5);
-    EXPECT_EQ(CountLogged("The scores kept for the next launch cannot be read"), 1);
+    EXPECT_EQ(CountLogged(told), 1);
 }
 
 TEST(LeaderboardNames, APlayerWithoutANameShowsAMaskedId)

@@ -18,6 +18,12 @@ namespace landslide
 {
 namespace
 {
+// Entries of the tests' own, some larger than the disk leaves room for.
+[[maybe_unused]] const bool DECLARED = Preferences::Declare("moved", Preferences::Text(16)) &&
+                                       Preferences::Declare("ballast", Preferences::Text(1 << 30)) &&
+                                       Preferences::Declare("HasSeen_", Preferences::Number(0, 9), true) &&
+                                       Preferences::Declare("LastSeen_", Preferences::Text(1 << 30), true);
+
 using Files = std::map<std::string, std::string>;
 
 // Every file below the folder but its logs, which tell what happened, by its name there, with what it holds.

@@ -5,11 +5,14 @@
 #include "core/lifecycle/GameManager.h"
 #include "core/localization/LocalizationManager.h"
 #include "core/storage/LocalStorage.h"
+#include "engine/storage/Preferences.h"
 #include "session/analytics/AnalyticsHelper.h"
 #include "session/backend/PlayFabManager.h"
 #include "session/platform/PlatformUtil.h"
 #include "ui/dialogs/DialogHelper.h"
 #include "ui/shell/LoadingPanel.h"
+
+#include <limits>
 
 namespace landslide
 {
@@ -28,6 +31,16 @@ EnvironmentNode Setting(std::string_view key)
 {
     return EnvironmentManager::instance().GetConfigValue(key);
 }
+
+// What each key of the preferences may hold.
+[[maybe_unused]] const bool DECLARED =
+    Preferences::Declare(MANIFEST_URL_KEY, Preferences::Text(1 << 16)) &&
+    Preferences::Declare(ROOT_URL_KEY, Preferences::Text(1 << 16)) &&
+    Preferences::Declare(VERSION_KEY, Preferences::Text(1 << 12)) &&
+    // The content's date, in Unix seconds as an int.
+    Preferences::Declare(VERSION_NUMBER_KEY,
+                         Preferences::Number(std::numeric_limits<int>::min(), std::numeric_limits<int>::max())) &&
+    Preferences::Declare(CLIENT_VERSION_KEY, Preferences::Text(1 << 12));
 
 std::string PlatformName()
 {

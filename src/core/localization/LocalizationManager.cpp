@@ -4,6 +4,7 @@
 #include "core/storage/LocalStorage.h"
 #include "engine/Engine.h"
 #include "engine/base/Strings.h"
+#include "engine/storage/Preferences.h"
 
 namespace landslide
 {
@@ -16,6 +17,9 @@ std::string_view PlatformRow()
 {
     return Engine::Options().layout == ScreenLayout::Web ? "WebPlayer" : "Android";
 }
+
+// What each key of the preferences may hold.
+[[maybe_unused]] const bool DECLARED = Preferences::Declare(LANGUAGE, Preferences::Text(256));
 
 // "{{name|one|more}}" is the word that agrees with the count that "name" holds: "one" for a count of 1, "more" for any
 // other, so that a text reads "1 follower is" and "2 followers are".

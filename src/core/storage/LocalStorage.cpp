@@ -5,6 +5,18 @@
 
 namespace landslide::LocalStorage
 {
+namespace
+{
+// What each key of the preferences may hold.
+[[maybe_unused]] const bool DECLARED =
+    Preferences::Declare(LocalStorageConstants::FPS_COUNTER, Preferences::Flag()) &&
+    Preferences::Declare(LocalStorageConstants::RATINGS_HAS_RATED_POSITIVE, Preferences::Flag()) &&
+    // One a day of play at which the prompt was shown.
+    Preferences::Declare(LocalStorageConstants::RATINGS_PROMPT_BY_DAYS_PLAYED, Preferences::Flag(), true) &&
+    // One for each kind of notification.
+    Preferences::Declare(LocalStorageConstants::LOCAL_NOTIF_ENABLED_PREFIX, Preferences::Flag(), true);
+}
+
 void SetInt(std::string_view key, int value, bool saveImmediately)
 {
     Preferences::SetInt(key, value);
@@ -17,12 +29,6 @@ void SetTime(std::string_view key, std::int64_t value, bool saveImmediately)
     AttemptSave(saveImmediately);
 }
 
-void Set(std::string_view key, float value, bool saveImmediately)
-{
-    Preferences::SetFloat(key, value);
-    AttemptSave(saveImmediately);
-}
-
 void Set(std::string_view key, std::string_view value, bool saveImmediately)
 {
     Preferences::SetString(key, value);
@@ -32,11 +38,6 @@ void Set(std::string_view key, std::string_view value, bool saveImmediately)
 std::string Get(std::string_view key, std::string_view defaultValue)
 {
     return Preferences::GetString(key, defaultValue);
-}
-
-float Get(std::string_view key, float defaultValue)
-{
-    return Preferences::GetFloat(key, defaultValue);
 }
 
 int Get(std::string_view key, int defaultValue)

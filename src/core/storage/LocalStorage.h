@@ -21,11 +21,9 @@ namespace LocalStorage
 {
 void SetInt(std::string_view key, int value, bool saveImmediately = true);
 void SetTime(std::string_view key, std::int64_t value, bool saveImmediately = true);
-void Set(std::string_view key, float value, bool saveImmediately = true);
 void Set(std::string_view key, std::string_view value, bool saveImmediately = true);
 
 std::string Get(std::string_view key, std::string_view defaultValue);
-float Get(std::string_view key, float defaultValue);
 int Get(std::string_view key, int defaultValue);
 std::int64_t GetTime(std::string_view key);
 bool HasKey(std::string_view key);

@@ -7,6 +7,7 @@
 #include "economy/stats/GameplayStat.h"
 #include "economy/stats/StatConstants.h"
 #include "engine/input/Input.h"
+#include "engine/storage/Preferences.h"
 #include "items/ItemManager.h"
 #include "liveops/events/ModeConfig.h"
 #include "liveops/events/UserEventManager.h"
@@ -26,6 +27,12 @@
 
 namespace landslide
 {
+namespace
+{
+// What each key of the preferences may hold.
+[[maybe_unused]] const bool DECLARED = Preferences::Declare(CandidateManager::PLAYER_FIRST_EPIC, Preferences::Flag());
+}
+
 namespace
 {
 constexpr float MILESTONE_TUTORIAL_DELAY = 2.5f;

@@ -4,6 +4,7 @@
 #include "core/lifecycle/GameManager.h"
 #include "core/storage/LocalStorage.h"
 #include "economy/investments/InvestmentManager.h"
+#include "engine/storage/Preferences.h"
 #include "politics/candidate/CandidateManager.h"
 #include "session/SessionManager.h"
 #include "session/platform/PlatformBindings.h"
@@ -11,6 +12,19 @@
 
 namespace landslide
 {
+namespace
+{
+constexpr std::array<std::string_view, 2> LOBBIES_SENT{"country", "city"};
+
+// What each key of the preferences may hold.
+[[maybe_unused]] const bool DECLARED =
+    // One for each achievement sent to the device's games service, by the id that content gives it there.
+    Preferences::Declare("achievement_", Preferences::Flag(), true) &&
+    // Set when both sides' lobby achievements were sent.
+    Preferences::Declare(LOBBIES_SENT[0], Preferences::Flag()) &&
+    Preferences::Declare(LOBBIES_SENT[1], Preferences::Flag());
+}
+
 namespace
 {
 using Lobbies = std::array<std::string_view, 6>;
@@ -109,7 +123,7 @@ void AchievementManager::UnlockIf(bool earned, std::string_view name)
 
 void AchievementManager::CheckLobbies()
 {
-    if (LocalStorage::Get("country", 0) != 0 && LocalStorage::Get("city", 0) != 0)
+    if (LocalStorage::Get(LOBBIES_SENT[0], 0) != 0 && LocalStorage::Get(LOBBIES_SENT[1], 0) != 0)
         return;
     UnlockIf(OwnsSide("country", COUNTRYLobbies), "liberalism");
     UnlockIf(OwnsSide("city", convservativeLobbies), "conservativism");

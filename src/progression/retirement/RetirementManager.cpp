@@ -9,6 +9,7 @@
 #include "economy/investments/InvestmentsConfig.h"
 #include "economy/resources/ResourceManager.h"
 #include "economy/stats/GameplayStatManager.h"
+#include "engine/storage/Preferences.h"
 #include "engine/time/Time.h"
 #include "items/equipment/EnchantmentManager.h"
 #include "liveops/ads/AdManager.h"
@@ -25,6 +26,13 @@
 
 namespace landslide
 {
+namespace
+{
+// What each key of the preferences may hold.
+[[maybe_unused]] const bool DECLARED =
+    Preferences::Declare(RetirementManager::PLAYER_FIRST_RETIREMENT, Preferences::Flag());
+}
+
 namespace
 {
 BigInteger OwnedPrestige()

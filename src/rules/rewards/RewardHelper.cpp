@@ -141,12 +141,12 @@ std::string AmountFault(const RewardConfig& reward, std::string_view key)
 
 // Given, or when it has no default, a count must be a whole number in digits from 1 to `most`: any other text would
 // be read as the default count, or as some other number.
-std::string CountFault(const RewardConfig& reward, std::string_view key, bool required, int most)
+std::string CountFault(const RewardConfig& reward, std::string_view key, bool required, int most, int least)
 {
     const Json* value = reward.parameters.if_contains(key);
     if (!value)
         return required ? fmt::format("the reward has no {}", key) : "";
-    const WholeNumber count = WholeNumber::Read(WrittenText(*value), 1, most);
+    const WholeNumber count = WholeNumber::Read(WrittenText(*value), least, most);
     return count.IsRead() ? "" : fmt::format("the {} {} {}", key, Shown(*value), count.fault);
 }
 

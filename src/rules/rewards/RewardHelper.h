@@ -63,9 +63,9 @@ bool IsMaxed(const RewardConfig& reward);
 // write, or a draw with no option of odds above zero or with one that pays nothing or has odds below zero. Every
 // reader of a number has its own idea of "2+5e0", "abc" or "255e-1", so none of them is taken.
 std::string WhyUnpayable(const RewardConfig& reward);
-// Empty when the parameter, given or else not required, is a count in digits alone from 1 to `most`; else what is
-// wrong with it.
-std::string CountFault(const RewardConfig& reward, std::string_view key, bool required, int most);
+// Empty when the parameter, given or else not required, is a count in digits alone from `least` to `most`; else what
+// is wrong with it.
+std::string CountFault(const RewardConfig& reward, std::string_view key, bool required, int most, int least = 1);
 // The first reward of a list that cannot be paid whole now, since the item store and the spells refuse more than fits:
 // more of an item than its limit leaves room for, or more stacks of a spell than it can take. Rewards of one item or
 // spell add up, as each is paid after the others.

@@ -5,6 +5,8 @@
 #include "engine/storage/Preferences.h"
 #include "engine/time/Time.h"
 
+#include <limits>
+
 namespace landslide
 {
 namespace
@@ -18,6 +20,12 @@ std::int64_t Now()
 {
     return SaturateTime(Time::UnixTime());
 }
+
+// What each key of the preferences may hold.
+[[maybe_unused]] const bool DECLARED =
+    Preferences::Declare(OWED_KEY, Preferences::Number(0, std::numeric_limits<int>::max())) &&
+    Preferences::Declare(EARNED_AT_KEY, Preferences::Moment()) &&
+    Preferences::Declare(ANSWERED_KEY_PREFIX, Preferences::Number(0, std::numeric_limits<int>::max()), true);
 
 int Today()
 {

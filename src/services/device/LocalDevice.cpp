@@ -14,6 +14,13 @@ constexpr std::string_view SIGNED_OUT_KEY = "gamesServiceSignedOut";
 constexpr std::string_view ACHIEVEMENTS_KEY = "gamesServiceAchievements";
 }
 
+namespace
+{
+// What each key of the preferences may hold.
+[[maybe_unused]] const bool DECLARED = Preferences::Declare(SIGNED_OUT_KEY, Preferences::Flag()) &&
+                                       Preferences::Declare(ACHIEVEMENTS_KEY, Preferences::Text(1 << 16));
+}
+
 LocalDevice::LocalDevice(std::filesystem::path dataFolder, std::string version)
     : versionName(std::move(version)), m_dataFolder(std::move(dataFolder))
 {

@@ -10,6 +10,8 @@
 #include "services/publisher/BrimwellJson.h"
 #include "services/publisher/MessageReceiver.h"
 
+#include <limits>
+
 namespace landslide
 {
 namespace
@@ -23,6 +25,12 @@ std::string Text(const Json& argument)
 {
     return FromJson<std::string>(argument);
 }
+
+// What each key of the preferences may hold.
+[[maybe_unused]] const bool DECLARED =
+    Preferences::Declare(ACCOUNTS_KEY, Preferences::Text(1 << 16)) &&
+    Preferences::Declare(USER_ID_KEY, Preferences::Number(0, std::numeric_limits<int>::max())) &&
+    Preferences::Declare(FIRST_PLAY_KEY, Preferences::Text(64));
 
 Json ValueIn(const Dictionary& values, const Json& key)
 {

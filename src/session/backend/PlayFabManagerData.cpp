@@ -3,6 +3,7 @@
 #include "core/storage/LocalStorage.h"
 #include "core/time/TimeUtil.h"
 #include "engine/SystemInfo.h"
+#include "engine/storage/Preferences.h"
 #include "services/backend/Backend.h"
 #include "session/SessionManager.h"
 #include "session/analytics/AnalyticsHelper.h"
@@ -12,6 +13,15 @@
 
 namespace landslide
 {
+namespace
+{
+// What each key of the preferences may hold.
+[[maybe_unused]] const bool DECLARED =
+    Preferences::Declare(PlayFabManager::PLAYER_FIRST_LOGIN_TIMESTAMP, Preferences::Moment()) &&
+    Preferences::Declare(PlayFabManager::PLAYER_HAS_SENT_D3_ADJUST_EVENT, Preferences::Flag()) &&
+    Preferences::Declare(PlayFabManager::PLAYER_HAS_SENT_D7_ADJUST_EVENT, Preferences::Flag());
+}
+
 namespace
 {
 void TrackRetainedOnce(std::int64_t accountAge, int days, const char* handledKey, std::string_view milestone)

@@ -6,6 +6,7 @@
 #include "core/text/StringUtil.h"
 #include "core/time/TimeManager.h"
 #include "engine/base/WholeNumber.h"
+#include "engine/storage/Preferences.h"
 #include "session/SessionManager.h"
 #include "session/backend/PlayFabManager.h"
 
@@ -33,9 +34,14 @@ std::unordered_set<std::string> KnownBoards()
     return names;
 }
 
+constexpr std::string_view OWED_KEYS = "leaderboardScoresOwed_";
+// What each key of the preferences may hold: the scores owed, one key for each player.
+[[maybe_unused]] const bool DECLARED =
+    Preferences::Declare(OWED_KEYS, Preferences::Text(LeaderboardManager::MAX_OWED_TEXT_SIZE), true);
+
 std::string OwedKey(std::string_view player)
 {
-    return fmt::format("leaderboardScoresOwed_{}", player);
+    return fmt::format("{}{}", OWED_KEYS, player);
 }
 
 template<class Queue, class Item>
@@ -163,8 +169,8 @@ void LeaderboardManager::TakeOwedFromDevice()
         return;
     const std::string text = LocalStorage::Get(key, "");
     std::vector<std::pair<std::string, std::string_view>> owed;
-    if (text.size() <= MAX_OWED_TEXT_SIZE)
-        Guarded([&] { owed = RawMembers(text); });
+    // Its size is bounded where the preferences are read.
+    Guarded([&] { owed = RawMembers(text); });
     if (owed.empty())
     {
         Log::Warning("The scores kept for the next launch cannot be read, and are dropped");

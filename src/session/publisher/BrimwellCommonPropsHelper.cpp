@@ -5,6 +5,7 @@
 #include "core/storage/LocalStorage.h"
 #include "economy/resources/ResourceManager.h"
 #include "economy/stats/StatConstants.h"
+#include "engine/storage/Preferences.h"
 #include "items/ItemManager.h"
 #include "liveops/events/UserEventManager.h"
 #include "liveops/experiments/ExperimentManager.h"
@@ -27,6 +28,9 @@ int Capped(const BigInteger& amount)
 {
     return Strings::Parse<int>(amount.ToString()).value_or(std::numeric_limits<int>::max());
 }
+
+// What each key of the preferences may hold.
+[[maybe_unused]] const bool DECLARED = Preferences::Declare(PREFERENCE_KEY, Preferences::Text(1 << 16));
 
 int Balance(std::string_view resource)
 {

@@ -1,6 +1,7 @@
 #include "shop/boxes/GachaBoxRewards.h"
 
 #include "economy/costs/CostHelper.h"
+#include "economy/resources/ResourceManager.h"
 #include "rules/rewards/RewardHelper.h"
 #include "shop/boxes/GachaBoxManager.h"
 #include "shop/boxes/views/GachaBoxRevealDialog.h"
@@ -50,6 +51,34 @@ void ApplyByRarityReward(const RewardConfig& reward, const RewardGrant&)
         Log::Warning("Unable to apply reward {}", EnumName(reward.type));
 }
 
+// Cards chosen by rarity are drawn one by one while the frame waits, and a count that reads otherwise than written
+// would draw other cards than the gift says; a card that no rarity has left is paid in the resource, which must be one.
+std::string WhyNoCardsByRarity(const RewardConfig& reward)
+{
+    const std::string name = RewardHelper::TryGetGachaBoxName(reward).value_or("");
+    if (!GachaBoxManager::instance().GetGachaBoxConfig(name))
+        return name.empty() ? "the reward names no box" : fmt::format("there is no box {}", name);
+    int cards = 0;
+    using enum GachaBoxItemRarity;
+    for (const GachaBoxItemRarity rarity : {Legendary, Epic, Rare, Common})
+    {
+        const std::string key(EnumName(rarity));
+        if (std::string fault = RewardHelper::CountFault(reward, key, false, GachaBoxManager::MOST_REWARDED_PULLS, 0);
+            !fault.empty())
+            return fault;
+        cards = SaturatedSum(cards, reward.Number(key, 0));
+    }
+    if (cards < 1 || cards > GachaBoxManager::MOST_REWARDED_PULLS)
+        return fmt::format("the reward asks for {} cards, and pays from 1 to {}", cards,
+                           GachaBoxManager::MOST_REWARDED_PULLS);
+    if (!reward.parameters.contains("resourceType") && !reward.parameters.contains("int"))
+        return "";
+    if (!ResourceManager::instance().GetResourceItemConfig(reward.Text("resourceType")))
+        return fmt::format("there is no resource {} to pay for the cards that are missing",
+                           reward.Text("resourceType"));
+    return RewardHelper::CountFault(reward, "int", true, std::numeric_limits<int>::max());
+}
+
 void PayForMissingItems(const RewardConfig& reward, int missing)
 {
     if (const std::string resource = reward.Text("resourceType"); resource.empty())
@@ -97,6 +126,6 @@ std::optional<std::string> RewardHelper::TryGetGachaBoxName(const RewardConfig& 
 void RegisterGachaBoxRewards()
 {
     RewardHelper::Register(RewardType::PoliticianGachaBoxPull, ApplyPullReward, WhyNoPull);
-    RewardHelper::Register(RewardType::ItemFromGachaBoxByRarity, ApplyByRarityReward);
+    RewardHelper::Register(RewardType::ItemFromGachaBoxByRarity, ApplyByRarityReward, WhyNoCardsByRarity);
 }
 }

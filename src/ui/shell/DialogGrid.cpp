@@ -5,6 +5,7 @@
 #include "core/storage/LocalStorage.h"
 #include "engine/Engine.h"
 #include "engine/scene/Binder.h"
+#include "engine/storage/Preferences.h"
 #include "politics/candidate/CandidateManager.h"
 #include "ui/UIUtil.h"
 #include "ui/dialogs/DialogManager.h"
@@ -12,6 +13,12 @@
 
 namespace landslide
 {
+namespace
+{
+// What each key of the preferences may hold.
+[[maybe_unused]] const bool DECLARED = Preferences::Declare(DialogGrid::JUST_DID_PRESTIGE, Preferences::Flag());
+}
+
 void DialogGrid::Bind(Binder& binder)
 {
     BIND_PARTS(binder, sizeToTake, gridLayoutGroup, gridItemTemplate, scrollRectSnap);
