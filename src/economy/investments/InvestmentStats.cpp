@@ -1,5 +1,6 @@
 #include "economy/investments/InvestmentStats.h"
 
+#include "core/config/SavedRanges.h"
 #include "economy/investments/InvestmentManager.h"
 #include "economy/resources/ResourceManager.h"
 #include "economy/stats/GameplayStatManager.h"
@@ -194,7 +195,10 @@ std::optional<BigInteger> InvestmentBonusStat::ApplyInvestmentBonus(float deltaT
     if (readyToCollect || !floor || floor->amount < 1)
         return std::nullopt;
 
-    const float time = floor->productionTime += investments.GetSpeedMultiplier(config.name) * deltaTime;
+    float time = floor->productionTime += investments.GetSpeedMultiplier(config.name) * deltaTime;
+    // A floor that waits for its tap keeps its time until then, and a save holds no more than a week of cycles.
+    if (!automated)
+        time = floor->productionTime = std::min(time, SavedRanges::MOST_CYCLE_SECONDS);
     const float interval = investments.GetProductionInterval(config, floor->amount);
     const float cycles = WholeCycles(time, interval);
     if (cycles == 0)
