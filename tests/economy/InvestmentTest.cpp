@@ -354,6 +354,20 @@ TEST_F(InvestmentTest, AFloorWaitingForItsTapAfterAWeekAwayIsSaved)
     EXPECT_EQ(Points(), 604800 / 3 * 7);
 }
 
+// As in play, a floor that is full when the game closes takes nothing more from the time away: its tap pays what it held.
+TEST_F(InvestmentTest, AFloorFullAtTheCloseTakesNothingFromTheTimeAway)
+{
+    Own(STALL, 1);
+    PlayUntil([] { return Row(STALL).readyToCollect; });
+    SetPoints(0);
+    Relaunch(86400);
+    Frames(2);
+    EXPECT_TRUE(Row(STALL).readyToCollect);
+    EXPECT_EQ(Income(STALL).pointsToCollect, 7);
+    Income(STALL).ApplyInvestmentBonusByCollect();
+    EXPECT_EQ(Points(), 7);
+}
+
 TEST_F(InvestmentTest, ForecastsAndTimeWarps)
 {
     IdleManager& idle = IdleManager::instance();
