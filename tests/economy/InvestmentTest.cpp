@@ -349,6 +349,37 @@ TEST_F(InvestmentTest, TimeAwayIsCappedAtAWeekButCountedInFull)
     EXPECT_THAT(TextsIn(Find("FancyConfirmWelcomeBackDialog")), HasSubstr("In 7d we raised"));
 }
 
+// A floor that waits for its tap keeps its time until the tap: a week away on top of a cycle begun, or at more than
+// the usual speed, must still leave a save that the next launch reads.
+TEST_F(InvestmentTest, AFloorWaitingForItsTapAfterAWeekAwayIsSaved)
+{
+    IdleManager& idle = IdleManager::instance();
+    Own(STALL, 1);
+    EXPECT_EQ(Income(STALL).ApplyInvestmentBonus(2), std::nullopt);
+    idle.SetLastIdleTime(ServerTime() - 604800);
+    idle.ProcessOffline();
+    EXPECT_EQ(Income(STALL).pointsToCollect, 604800 / 3 * 7);
+    Frames(2);
+    EXPECT_EQ(ReachableValues::OfMainGame().FindUnreachable(*UserManager::instance().GetDefaultGameModeUser()), "");
+    EXPECT_FALSE(IsShown("AlertDialog"));
+    Income(STALL).ApplyInvestmentBonusByCollect();
+    EXPECT_EQ(Points(), 604800 / 3 * 7);
+}
+
+// As in play, a floor that is full when the game closes takes nothing more from the time away: its tap pays what it held.
+TEST_F(InvestmentTest, AFloorFullAtTheCloseTakesNothingFromTheTimeAway)
+{
+    Own(STALL, 1);
+    PlayUntil([] { return Row(STALL).readyToCollect; });
+    SetPoints(0);
+    Relaunch(86400);
+    Frames(2);
+    EXPECT_TRUE(Row(STALL).readyToCollect);
+    EXPECT_EQ(Income(STALL).pointsToCollect, 7);
+    Income(STALL).ApplyInvestmentBonusByCollect();
+    EXPECT_EQ(Points(), 7);
+}
+
 TEST_F(InvestmentTest, ForecastsAndTimeWarps)
 {
     IdleManager& idle = IdleManager::instance();

@@ -1,5 +1,6 @@
 #include "economy/investments/InvestmentStats.h"
 
+#include "core/config/SavedRanges.h"
 #include "economy/investments/InvestmentManager.h"
 #include "economy/resources/ResourceManager.h"
 #include "economy/stats/GameplayStatManager.h"
@@ -25,6 +26,15 @@ float WholeCycles(float productionTime, float interval)
 {
     const bool due = productionTime >= InvestmentBonusStat::MIN_TICK_THRESHOLD && productionTime >= interval;
     return due ? std::floor(productionTime / interval) : 0;
+}
+
+// A floor collected by tap keeps its time until the tap. Full, it takes nothing more, as in play, also before its
+// marker is up again after a launch; and a save holds no more than a week of cycles.
+float FillForTap(InvestmentModel& floor, float seconds, float interval)
+{
+    if (WholeCycles(floor.productionTime, interval) == 0)
+        floor.productionTime = std::min(floor.productionTime + seconds, SavedRanges::MOST_CYCLE_SECONDS);
+    return floor.productionTime;
 }
 
 bool IsFirstThisFrame(std::int64_t& lastFrame)
@@ -194,8 +204,9 @@ std::optional<BigInteger> InvestmentBonusStat::ApplyInvestmentBonus(float deltaT
     if (readyToCollect || !floor || floor->amount < 1)
         return std::nullopt;
 
-    const float time = floor->productionTime += investments.GetSpeedMultiplier(config.name) * deltaTime;
+    const float seconds = investments.GetSpeedMultiplier(config.name) * deltaTime;
     const float interval = investments.GetProductionInterval(config, floor->amount);
+    const float time = automated ? floor->productionTime += seconds : FillForTap(*floor, seconds, interval);
     const float cycles = WholeCycles(time, interval);
     if (cycles == 0)
         return std::nullopt;
