@@ -883,10 +883,15 @@ public:
         const char* damage = DAMAGE[m_dice() % std::size(DAMAGE)];
         BackendStore(m_file).database.Run(damage);
         m_story += fmt::format("damage: {}\n", damage);
-        ++m_damage;
+        ++m_damaged;
         m_damageToTell = true;
-        // A record of the start's first opening that is left aside makes the next opening the first.
-        m_firstOfBoot = m_firstOfBoot || std::string_view(damage).find("boot") != std::string_view::npos;
+        // A record of the start's first opening that is left aside makes the next opening the first, as a restart does;
+        // other damage leaves the start's promises as they were.
+        if (std::string_view(damage).find("boot") != std::string_view::npos)
+        {
+            ++m_damage;
+            m_firstOfBoot = true;
+        }
     }
 
     int Failures() const { return m_failures; }
@@ -901,6 +906,8 @@ private:
         std::int64_t truthSaved = 0;
         int boot = 0;
         int damage = 0;
+        int damaged = 0;
+        std::int64_t moves = 0;
         double machineSaved = 0;
         // The real time and the start of the machine at each reset.
         std::vector<std::pair<std::int64_t, int>> daily, weekly;
@@ -970,6 +977,10 @@ private:
             // (a) and (c): the campaign's calendar ran no faster than the real time, so no countdown ran out unpaid.
             Check(paid <= real + 1, fmt::format("(a) paid {} s of {} s", paid, real));
             Check(now - last <= real + 1, fmt::format("(c) countdowns spent {} s in {} s", now - last, real));
+            // (d) And no slower: with no move since the campaign's save, and its record whole, all of the time away
+            // counts, whatever the device's clock did meanwhile. A move may take back what it came back over.
+            if (load && campaign.damaged == m_damaged && SavedTimes::LastMove(store.CalendarMoves()) == campaign.moves)
+                Check(now - last >= real - 1, fmt::format("(d) time away counted {} s of {} s", now - last, real));
         }
         else
             Check(paid <= real + WEEK + 1, fmt::format("(a) paid {} s of {} s after a restart", paid, real));
@@ -997,6 +1008,7 @@ private:
         campaign.truthSaved = m_truth;
         campaign.boot = m_boot;
         campaign.damage = m_damage;
+        campaign.damaged = m_damaged;
         campaign.machineSaved = Time::CurrentBoot().clock;
         // Damage is rare, and the log long.
         const bool damaged = std::exchange(m_damageToTell, false);
@@ -1008,6 +1020,7 @@ private:
         Check(reread.KeptTime() == store.ServerTime() || store.ServerTime() < 0,
               "(e) the time kept reads back otherwise");
         const std::vector<CalendarMove> moves = reread.CalendarMoves();
+        campaign.moves = SavedTimes::LastMove(moves);
         Check(store.MovedBack() == 0 || (!moves.empty() && moves.back().back == store.MovedBack()),
               "(e) this opening's move was not kept");
         Check(!damaged || Told() == toldBefore, "(e) damage told again after the save that puts it right");
@@ -1024,6 +1037,7 @@ private:
             campaign.truthSaved = m_truth;
             campaign.boot = m_boot;
             campaign.damage = m_damage;
+            campaign.damaged = m_damaged;
             campaign.machineSaved = Time::CurrentBoot().clock;
         }
         return true;
@@ -1041,7 +1055,9 @@ private:
     std::int64_t m_truth = static_cast<std::int64_t>(EngineTest::START_DATE);
     std::int64_t m_skew = 0;
     int m_boot = 0;
+    // Damage that loses the record of the start, and all damage.
     int m_damage = 0;
+    int m_damaged = 0;
     std::unique_ptr<BackendStore> m_open;
     int m_playing = 0;
     Campaign m_campaigns[2];
@@ -1057,7 +1073,8 @@ private:
 // campaigns and damage: (a) time away paid within a start of the machine is at most the real time, and at most a week
 // more after a restart; (b) a reset runs once a real day or week at most, and once more for a restart; (c) no
 // countdown runs faster than the real time within a start; (d) the calendar is less than a week ahead of a right
-// clock; (e) what a save writes reads back, and damage is told once.
+// clock, and within a start runs no slower than the real time; (e) what a save writes reads back, and damage is told
+// once.
 TEST_F(ServiceStorageTest, TheCalendarKeepsItsPromisesOverAnyOrderOfReadings)
 {
     StartEngine();
