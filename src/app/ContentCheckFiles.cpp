@@ -105,11 +105,14 @@ std::shared_ptr<ContentBundle> Unpacked(const std::string& name, std::string byt
     return unpacking.bundle;
 }
 
-// "a, b and 3 more": enough to find the rest.
+// "a, b and 3 more": enough to find the rest. Each name is the version's, and may be of any length.
 std::string Some(const std::vector<std::string>& names)
 {
     const std::size_t shown = std::min(names.size(), NAMES_SHOWN);
-    const std::string first = fmt::format("{}", fmt::join(names.begin(), names.begin() + shown, ", "));
+    std::vector<std::string> cut;
+    for (std::size_t name = 0; name < shown; ++name)
+        cut.push_back(Log::Cut(names[name]));
+    const std::string first = fmt::format("{}", fmt::join(cut, ", "));
     return names.size() > shown ? fmt::format("{} and {} more", first, names.size() - shown) : first;
 }
 
@@ -132,11 +135,11 @@ void ReadVariant(const ExperimentConfig& experiment, const ExperimentVariantConf
     {
         if (!AssetBundleManager::Load(file, original.kind))
             Log::Error("The variant {} of the experiment {} puts {} in place of {}, which the version does not hold.",
-                       variant.name, experiment.name, file, replaced);
+                       Log::Cut(variant.name), Log::Cut(experiment.name), Log::Cut(file), Log::Cut(replaced));
     }
     else
-        Log::Error("The variant {} of the experiment {} replaces {}, which the game never loads.", variant.name,
-                   experiment.name, replaced);
+        Log::Error("The variant {} of the experiment {} replaces {}, which the game never loads.",
+                   Log::Cut(variant.name), Log::Cut(experiment.name), Log::Cut(replaced));
 }
 
 std::set<std::string> KeysOf(const std::vector<CsvRow>& rows, std::size_t first)
@@ -267,7 +270,8 @@ void ContentCheckFiles::CheckTables(const std::vector<VersionFile>& files,
     }
     for (const auto& [stem, table] : variantTables)
         if (!found.contains(stem))
-            Log::Error("A variant puts {} in place of the {} table, and the version does not hold it.", stem, table);
+            Log::Error("A variant puts {} in place of the {} table, and the version does not hold it.", Log::Cut(stem),
+                       table);
 }
 
 void ContentCheckFiles::CheckPicturesAndSounds(const std::vector<VersionFile>& files)
