@@ -26,9 +26,6 @@ constexpr std::string_view TEXTS = "localization";
 constexpr std::string_view SPRITES = "sprites";
 constexpr std::size_t NAMES_SHOWN = 5;
 
-// As the packing tool writes a bundle, and the game unpacks it.
-constexpr std::string_view BUNDLE_HEADER = "landslide bundle 1\n";
-
 // The game finds these among its own files only, whatever a version holds: its settings before any content is
 // loaded, the puppets' rig, the music and the sound of a spell at work.
 const std::set<std::string, std::less<>> BUILT_IN_TEXTS{"environment", "puppet_rig", "puppet_skins"};
@@ -82,17 +79,16 @@ std::vector<std::string> BundleFilesOf(const fs::path& folder, const fs::path& s
     return files;
 }
 
-std::string Packed(const fs::path& folder, const std::vector<std::string>& files)
+// As the packing tool writes a bundle, and the game unpacks it.
+std::string Packed(const fs::path& folder, const std::vector<std::string>& paths)
 {
-    std::string bytes(BUNDLE_HEADER);
-    for (const std::string& path : files)
+    std::vector<std::pair<std::string, std::string>> files;
+    for (const std::string& path : paths)
     {
         std::ifstream stream(folder / path, std::ios::binary);
-        const std::string content{std::istreambuf_iterator<char>(stream), {}};
-        bytes += fmt::format("{} {}\n", content.size(), path);
-        bytes += content;
+        files.emplace_back(path, std::string{std::istreambuf_iterator<char>(stream), {}});
     }
-    return bytes;
+    return ContentBundle::Pack(files);
 }
 
 std::shared_ptr<ContentBundle> Unpacked(const std::string& name, std::string bytes, const fs::path& folder)
