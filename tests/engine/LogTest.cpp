@@ -1,6 +1,6 @@
 #include "engine/base/Log.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace landslide
 {
@@ -46,5 +46,9 @@ TEST(Log, AValueFromOutsideIsCutWhereItIsQuoted)
     const std::string reasons = "events: 3: shop: items: 2: sale: rewards: 0: parameters: count is 0.5; it is " +
                                 std::string(300, 'r') + " at line 12";
     EXPECT_EQ(Log::Format("Failed: {}", reasons), "Failed: " + reasons);
+    // A value that no one cut where it was quoted still makes a line that people can read.
+    const std::string line = Log::Format("Unhandled type {}", std::string(100'000'000, 't'));
+    EXPECT_LT(line.size(), 5000u);
+    EXPECT_THAT(line, testing::EndsWith("t... (99995904 bytes more)"));
 }
 }
