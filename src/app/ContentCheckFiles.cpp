@@ -26,9 +26,6 @@ constexpr std::string_view TEXTS = "localization";
 constexpr std::string_view SPRITES = "sprites";
 constexpr std::size_t NAMES_SHOWN = 5;
 
-// As the packing tool writes a bundle, and the game unpacks it.
-constexpr std::string_view BUNDLE_HEADER = "landslide bundle 1\n";
-
 // The game finds these among its own files only, whatever a version holds: its settings before any content is
 // loaded, the puppets' rig, the music and the sound of a spell at work.
 const std::set<std::string, std::less<>> BUILT_IN_TEXTS{"environment", "puppet_rig", "puppet_skins"};
@@ -82,17 +79,16 @@ std::vector<std::string> BundleFilesOf(const fs::path& folder, const fs::path& s
     return files;
 }
 
-std::string Packed(const fs::path& folder, const std::vector<std::string>& files)
+// As the packing tool writes a bundle, and the game unpacks it.
+std::string Packed(const fs::path& folder, const std::vector<std::string>& paths)
 {
-    std::string bytes(BUNDLE_HEADER);
-    for (const std::string& path : files)
+    std::vector<std::pair<std::string, std::string>> files;
+    for (const std::string& path : paths)
     {
         std::ifstream stream(folder / path, std::ios::binary);
-        const std::string content{std::istreambuf_iterator<char>(stream), {}};
-        bytes += fmt::format("{} {}\n", content.size(), path);
-        bytes += content;
+        files.emplace_back(path, std::string{std::istreambuf_iterator<char>(stream), {}});
     }
-    return bytes;
+    return ContentBundle::Pack(files);
 }
 
 std::shared_ptr<ContentBundle> Unpacked(const std::string& name, std::string bytes, const fs::path& folder)
@@ -105,11 +101,14 @@ std::shared_ptr<ContentBundle> Unpacked(const std::string& name, std::string byt
     return unpacking.bundle;
 }
 
-// "a, b and 3 more": enough to find the rest.
+// "a, b and 3 more": enough to find the rest. Each name is the version's, and may be of any length.
 std::string Some(const std::vector<std::string>& names)
 {
     const std::size_t shown = std::min(names.size(), NAMES_SHOWN);
-    const std::string first = fmt::format("{}", fmt::join(names.begin(), names.begin() + shown, ", "));
+    std::vector<std::string> cut;
+    for (std::size_t name = 0; name < shown; ++name)
+        cut.push_back(Log::Cut(names[name]));
+    const std::string first = fmt::format("{}", fmt::join(cut, ", "));
     return names.size() > shown ? fmt::format("{} and {} more", first, names.size() - shown) : first;
 }
 
@@ -132,11 +131,11 @@ void ReadVariant(const ExperimentConfig& experiment, const ExperimentVariantConf
     {
         if (!AssetBundleManager::Load(file, original.kind))
             Log::Error("The variant {} of the experiment {} puts {} in place of {}, which the version does not hold.",
-                       variant.name, experiment.name, file, replaced);
+                       Log::Cut(variant.name), Log::Cut(experiment.name), Log::Cut(file), Log::Cut(replaced));
     }
     else
-        Log::Error("The variant {} of the experiment {} replaces {}, which the game never loads.", variant.name,
-                   experiment.name, replaced);
+        Log::Error("The variant {} of the experiment {} replaces {}, which the game never loads.",
+                   Log::Cut(variant.name), Log::Cut(experiment.name), Log::Cut(replaced));
 }
 
 std::set<std::string> KeysOf(const std::vector<CsvRow>& rows, std::size_t first)
@@ -267,7 +266,8 @@ void ContentCheckFiles::CheckTables(const std::vector<VersionFile>& files,
     }
     for (const auto& [stem, table] : variantTables)
         if (!found.contains(stem))
-            Log::Error("A variant puts {} in place of the {} table, and the version does not hold it.", stem, table);
+            Log::Error("A variant puts {} in place of the {} table, and the version does not hold it.", Log::Cut(stem),
+                       table);
 }
 
 void ContentCheckFiles::CheckPicturesAndSounds(const std::vector<VersionFile>& files)

@@ -18,13 +18,16 @@ struct SessionConfig
 BOOST_DESCRIBE_STRUCT(SessionConfig, (),
                       (autoSavePeriod, autoSavePeriodWeb, queueSavePeriod, pollTitleDataPeriod,
                        minLevelToDisplayAdBonusNotActiveNotification))
-// A save every frame would stall play.
+// A save or a poll at every frame would stall play, and 0 is the timer that is off.
+constexpr Range<float> PERIOD{[](const float& seconds)
+                              { return seconds == 0 || (std::isfinite(seconds) && seconds >= 1); },
+                              "0 to switch it off, or 1 second or more"};
+
 inline auto RangesOf(const SessionConfig*)
 {
-    return std::tuple{ContentRanges::AboveZero(&SessionConfig::autoSavePeriod),
-                      ContentRanges::AboveZero(&SessionConfig::autoSavePeriodWeb),
-                      ContentRanges::Level(&SessionConfig::minLevelToDisplayAdBonusNotActiveNotification),
-                      ContentRanges::AboveZero(&SessionConfig::pollTitleDataPeriod),
-                      ContentRanges::FromZero(&SessionConfig::queueSavePeriod)};
+    return std::tuple{
+        InRange(&SessionConfig::autoSavePeriod, PERIOD), InRange(&SessionConfig::autoSavePeriodWeb, PERIOD),
+        ContentRanges::Level(&SessionConfig::minLevelToDisplayAdBonusNotActiveNotification),
+        InRange(&SessionConfig::pollTitleDataPeriod, PERIOD), InRange(&SessionConfig::queueSavePeriod, PERIOD)};
 }
 }

@@ -73,6 +73,10 @@ TEST(ContentCheckTest, EveryFileOfAVersionIsReadAsTheGameReadsIt)
     Write(bundle / "icon_outside.svg",
           R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink"
         width="10" height="10"><image xlink:href="/etc/hostname" width="10" height="10"/></svg>)");
+    Write(bundle / "icon_far.svg",
+          R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink"
+        width="10" height="10"><image xlink:href="/)" +
+              std::string(1 << 20, 'f') + R"(" width="10" height="10"/></svg>)");
     Write(bundle / "icon_heavy.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><!--)" +
                                          std::string(5 << 20, ' ') + "--></svg>");
     Write(bundle / "sfx_broken.ogg", "no sound");
@@ -101,6 +105,7 @@ TEST(ContentCheckTest, EveryFileOfAVersionIsReadAsTheGameReadsIt)
              "The picture default_data/icon_broken.svg cannot be read",
              "The picture default_data/icon_outside.svg cannot be read: it draws /etc/hostname, a file outside it.",
              "The picture default_data/icon_heavy.svg cannot be read: it takes 5242",
+             "The picture default_data/icon_far.svg cannot be read: it draws /fffff",
              "The sound default_data/sfx_broken.ogg cannot be decoded",
              "The sound default_data/sfx_padded.ogg cannot be decoded: it takes 3150679 bytes, and a sound at most "
              "2097152",

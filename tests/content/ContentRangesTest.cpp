@@ -164,6 +164,11 @@ TEST(ContentRangesTest, AValueThatNoPlayCanMeanIsRefusedByName)
          "config ads: electionAdDivisor is 0; it is above 0"},
         {"resources", [](Json& content) { content.at("resources").at(8).at("generator").at("interval") = 0; },
          "config resources: resources: generator: interval is 0; it is above 0"},
+        // A save at every frame would stall play; 0 switches a timer off.
+        {"session", [](Json& content) { content.at("autoSavePeriod") = 0.01; },
+         "config session: autoSavePeriod is 0.01; it is 0 to switch it off, or 1 second or more"},
+        {"session", [](Json& content) { content.at("pollTitleDataPeriod") = -1; },
+         "config session: pollTitleDataPeriod is -1.0; it is 0 to switch it off, or 1 second or more"},
         // A count that the reader cannot take as one paid its default instead.
         {"crafting", [&](Json& content) { craftedCount(content) = 0.5; },
          "config crafting: recipes: rewards: The count of a reward is 0.5; it is a whole number from 0 to 2147483647"},
@@ -203,6 +208,12 @@ TEST(ContentRangesTest, TheShippedContentAndTheEdgesOfEachRangeAreRead)
              content.at("prereqs") = ParseJson(R"([{"type": "candidateLevel", "int": 0}])");
          }},
         {"investments", [](Json& content) { content.at("investments").at(0).at("cost") = std::string(300, '9'); }},
+        {"session",
+         [](Json& content)
+         {
+             content.at("autoSavePeriod") = 1;
+             content.at("pollTitleDataPeriod") = 0;
+         }},
         {"upgrades/floor_upgrades", [](Json& content) { content.at(0).at("cost").at("Points") = "9e299"; }},
         {"shop", [](Json& content) { content.at("items").at(9).at("saleOverride").as_object().erase("saleCost"); }},
         // Amounts of the longest that a range allows, written out in full, are most of the file's text, and each is

@@ -789,6 +789,19 @@ TEST(ContentFormatTest, NoNameLeavesItsFolderAndNoSizeItsFile)
     EXPECT_FALSE(manifestOf("../art"));
 }
 
+// The content check packs a source's folders as the packing tool does, so that the game unpacks what it judges.
+TEST(ContentFormatTest, WhatIsPackedUnpacksAsItWas)
+{
+    const TemporaryFolder folder;
+    const std::vector<std::pair<std::string, std::string>> files{
+        {"a.json", "{}"}, {"art/b.svg", "<svg/>\n2 c.json\n"}, {"empty.csv", ""}};
+    const auto bundle = ContentBundle::Unpack(ContentBundle::Pack(files), folder.path() / "b");
+    ASSERT_TRUE(bundle);
+    EXPECT_THAT(bundle->assetPaths, testing::UnorderedElementsAre("a.json", "art/b.svg", "empty.csv"));
+    for (const auto& [path, content] : files)
+        EXPECT_EQ(Asset::FromFile(folder.path() / "b" / path).Read(), content) << path;
+}
+
 TEST(ContentFormatTest, ABundleIsUnpackedAFewFilesAtATimeAndHoldsAtMostTenThousand)
 {
     const TemporaryFolder folder;

@@ -60,6 +60,24 @@ TEST(Json, WhatDoesNotFitIsAnError)
         EXPECT_THROW(Deserialize<Voter>(text), JsonError) << text.substr(0, 40);
 }
 
+// A refusal quotes only the start of what the file says: a name of 100 MB, quoted whole at every level of the path to
+// it, once took gigabytes.
+TEST(Json, ARefusalQuotesTheStartOfTheValue)
+{
+    for (const std::string& value : {std::string(R"("Moon)") + std::string(10'000'000, 'n') + '"',
+                                     std::string(R"({"x": ")") + std::string(10'000'000, 'n') + "\"}"})
+        try
+        {
+            Deserialize<std::vector<Voter>>(R"([{"side": )" + value + "}]");
+            ADD_FAILURE() << "read";
+        }
+        catch (const JsonError& error)
+        {
+            EXPECT_THAT(error.what(), testing::StartsWith("side: "));
+            EXPECT_LT(std::string_view(error.what()).size(), 100u) << std::string_view(error.what()).substr(0, 100);
+        }
+}
+
 // A default that the text leaves alone is the record's own, and not bounded.
 TEST(Json, AFieldOutsideItsRangeRefusesTheRecordByName)
 {

@@ -32,7 +32,7 @@ std::any ConfigManager::ReadUncached(std::string_view directory, std::string_vie
 {
     Asset text = FindText(directory, key);
     if (!text && !suppressError)
-        Log::Error("Failed to load config {}", key);
+        Log::Error("Failed to load config {}", Log::Cut(key));
     // A downloaded file that is not such a record gives way to the built-in one, so that bad content cannot stop
     // every start.
     std::any record;
@@ -75,7 +75,7 @@ bool ConfigManager::TryParse(const Asset& text, std::string_view key, std::any (
     }
     catch (const std::exception& error)
     {
-        Log::Error("Failed to deserialize config {}: {}", key, error.what());
+        Log::Error("Failed to deserialize config {}: {}", Log::Cut(key), error.what());
         return false;
     }
 }

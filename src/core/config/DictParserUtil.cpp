@@ -19,7 +19,7 @@ bool ComparisonUtil::Compare(int value1, int value2, std::string_view comparison
     if (comparisonType.empty())
         Log::Warning("Comparison type is null or empty.");
     else
-        Log::Warning("Unsupported comparison type {}", comparisonType);
+        Log::Warning("Unsupported comparison type {}", Log::Cut(comparisonType));
     return false;
 }
 
@@ -34,7 +34,7 @@ std::string TextForm(const Json& value)
 
 Json Unreadable(std::string_view kind, std::string_view text)
 {
-    Log::Error("Unable to parse {} value: {}", kind, text);
+    Log::Error("Unable to parse {} value: {}", kind, Log::Cut(text));
     return nullptr;
 }
 

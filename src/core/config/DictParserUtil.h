@@ -57,7 +57,7 @@ T Parse(std::string_view value)
         if (name == value)
             return member;
     if (!value.empty())
-        Log::Warning("{} is not a member of the {} enumerator.", value, TypeName<T>());
+        Log::Warning("{} is not a member of the {} enumerator.", Log::Cut(value), TypeName<T>());
     return T{};
 }
 
@@ -118,7 +118,7 @@ std::optional<T> ParseAs(const Dictionary& dict, std::string_view key, bool requ
     }
     catch (const std::runtime_error& error)
     {
-        Log::Error("Unable to parse {} value: {}", key, error.what());
+        Log::Error("Unable to parse {} value: {}", Log::Cut(key), error.what());
         return std::nullopt;
     }
 }

@@ -27,7 +27,7 @@ bool WithField(Record& record, std::string_view name, bool suppressDebug, Action
                 action(record.*field.pointer);
         });
     if (!found && !suppressDebug)
-        Log::Warning("{} Type does not have a Field or Property named \"{}\"", TypeName<Record>(), name);
+        Log::Warning("{} Type does not have a Field or Property named \"{}\"", TypeName<Record>(), Log::Cut(name));
     return found;
 }
 

@@ -54,6 +54,14 @@ bool IsSafeContentName(std::string_view name)
     return !name.empty() && !name.starts_with('.') && name.find_first_not_of(ALLOWED) == name.npos;
 }
 
+std::string ContentBundle::Pack(const std::vector<std::pair<std::string, std::string>>& files)
+{
+    std::string bytes(HEADER);
+    for (const auto& [path, content] : files)
+        bytes += fmt::format("{} {}\n", content.size(), path) + content;
+    return bytes;
+}
+
 std::shared_ptr<ContentBundle> ContentBundle::Unpack(std::string_view bytes, const fs::path& folder)
 {
     BundleUnpacking unpacking{std::string(bytes), folder};

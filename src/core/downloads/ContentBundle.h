@@ -21,6 +21,8 @@ public:
     // Each file costs a write, a block of the disk and a check at every start, whatever its size.
     static constexpr std::size_t MOST_FILES = 10'000;
 
+    // The bytes of a bundle of these files, by their paths in it.
+    static std::string Pack(const std::vector<std::pair<std::string, std::string>>& files);
     // All at once. Null when the bytes are no bundle, or cannot be written.
     static std::shared_ptr<ContentBundle> Unpack(std::string_view bytes, const std::filesystem::path& folder);
 

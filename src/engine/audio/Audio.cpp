@@ -19,8 +19,23 @@ constexpr int BUFFER_SAMPLES = 512;
 // A clip is decoded whole when it is first played, and play waits meanwhile: a file padded past its sound takes as long
 // to read as one of sound. The longest shipped, a music loop, takes 0.6 MB.
 constexpr std::uintmax_t MOST_FILE_BYTES = 2 << 20;
+constexpr double MOST_SECONDS = 300;
 // Five minutes, at the device's rate of 16-bit stereo: 26 MB.
-constexpr std::uint32_t MOST_DECODED_BYTES = SAMPLE_RATE * 4 * 300;
+constexpr std::uint32_t MOST_DECODED_BYTES = SAMPLE_RATE * 4 * MOST_SECONDS;
+
+// As the file says, before it is decoded: a small file may hold hours of silence, which would take as long to decode
+// as hours of sound. Negative where the file does not say.
+double SecondsOf(const Asset& clip)
+{
+    SDL_RWops* file = SDL_RWFromFile(clip.file.c_str(), "rb");
+    Mix_Music* music = file ? Mix_LoadMUS_RW(file, 0) : nullptr;
+    const double seconds = music ? Mix_MusicDuration(music) : -1;
+    if (music)
+        Mix_FreeMusic(music);
+    if (file)
+        SDL_RWclose(file);
+    return seconds;
+}
 
 // As play decodes a clip; or nothing, and why.
 Mix_Chunk* Decode(const Asset& clip, std::string& why)
@@ -31,6 +46,8 @@ Mix_Chunk* Decode(const Asset& clip, std::string& why)
         return why = failed.message(), nullptr;
     if (size > MOST_FILE_BYTES)
         return why = fmt::format("it takes {} bytes, and a sound at most {}", size, MOST_FILE_BYTES), nullptr;
+    if (SecondsOf(clip) > MOST_SECONDS)
+        return why = "it plays for more than five minutes", nullptr;
     // The decoder leaves the file open when it fails on its first bytes, so it is closed here.
     SDL_RWops* file = SDL_RWFromFile(clip.file.c_str(), "rb");
     Mix_Chunk* chunk = file ? Mix_LoadWAV_RW(file, 0) : nullptr;

@@ -59,12 +59,11 @@ std::string EscapeOf(unsigned char byte)
 }
 }
 
-std::string Cut(std::string_view text)
+std::string Cut(std::string_view text, std::size_t most)
 {
-    constexpr std::size_t MOST_SHOWN = 200;
-    if (text.size() <= MOST_SHOWN)
+    if (text.size() <= most)
         return Escaped(text);
-    std::size_t shown = MOST_SHOWN;
+    std::size_t shown = most;
     // Not within a character.
     while (shown > 0 && (static_cast<unsigned char>(text[shown]) & 0xC0) == 0x80)
         --shown;

@@ -47,14 +47,17 @@ void SetEcho(Echo echo);
 // reader of the log expects, so control characters and bytes that are not UTF-8 are written as escapes.
 std::string Escaped(std::string_view text);
 // Escaped, and cut to its first 200 bytes or so: a field of a file may be of any length, and the line that names it
-// is read by people.
-std::string Cut(std::string_view text);
+// is read by people. For a value quoted from outside; what the game puts together, as a path or a refusal's reasons,
+// is written whole up to the bound of every text that a line quotes.
+std::string Cut(std::string_view text, std::size_t most = 200);
+// Past this, any text put into a line is cut, so that a value quoted where no one cut it makes no line of gigabytes.
+constexpr std::size_t MOST_QUOTED = 4096;
 
 template<class Arg>
 decltype(auto) Quoted(const Arg& arg)
 {
     if constexpr (std::is_convertible_v<const Arg&, std::string_view>)
-        return Cut(arg);
+        return Cut(arg, MOST_QUOTED);
     else
         return (arg);
 }

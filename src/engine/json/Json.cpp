@@ -414,7 +414,7 @@ const Json* detail::FindField(const Dictionary& object, std::string_view key)
 std::int64_t detail::ReadEnumNumber(const Json& json)
 {
     if (json.is_string() && !Strings::Parse<int>(json.get_string()))
-        throw JsonError(fmt::format("unknown name {}", FormatJson(json)));
+        throw JsonError(fmt::format("unknown name {}", Shown(json)));
     return FromJson<int>(json);
 }
 }

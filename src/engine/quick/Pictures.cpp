@@ -53,7 +53,7 @@ std::unique_ptr<QSvgRenderer> Parse(const QString& file, std::string& why)
         return std::make_unique<QSvgRenderer>();
     if (const std::string outside = OutsideReference(*text); !outside.empty())
     {
-        why = fmt::format("it draws {}, a file outside it", outside);
+        why = fmt::format("it draws {}, a file outside it", Log::Cut(outside));
         return std::make_unique<QSvgRenderer>();
     }
     auto document = std::make_unique<QSvgRenderer>(*text);
