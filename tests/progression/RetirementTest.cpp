@@ -259,6 +259,31 @@ TEST_P(RetirementScreens, RetiringWithNobodyNewSaysHowFarTheIncomeFalls)
     EXPECT_EQ(TextOf("MoreDialog/prestigeBonus"), "+120% income");
 }
 
+// A few followers at an odd rate are worth a fraction of a percent, which the income gets in full: the card and the
+// window must not cut it away, nor miss a fall that only the fraction shows.
+TEST_P(RetirementScreens, SmallIncomeBonusesKeepTheirTenths)
+{
+    // As an upgrade does: from 2% to 2.5% for each.
+    GameplayStatManager::instance().ModifyGameplayStatBase(StatConstants::STAT_INVESTMENT_BONUS_FROM_PRESTIGE_PERCENT,
+                                                           4369 / 2 + 1);
+    ResourceManager::instance().SetResource(ResourceType::PRESTIGE, 1);
+    Tap("moreNav");
+    Play(2);
+    EXPECT_EQ(TextOf("MoreDialog/prestigeBonus"), "+2.5% income");
+    const std::string falls = "falls from <b>+2.5%</b> to <b>+2%</b>";
+    EXPECT_THAT(TextOf("MoreDialog/retireBonus"), testing::HasSubstr(falls));
+    ASSERT_EQ(BankAfterEarning(100 * 2), 1);
+    Play(MoreDialog::UPDATE_INTERVAL + 0.1);
+    EXPECT_THAT(TextOf("MoreDialog/retireBonus"), testing::HasSubstr("<b>+2%</b> income (<b>+4%</b> in all)"));
+    Tap("MoreDialog/retireButton");
+    Play(1);
+    EXPECT_THAT(TextOf("RetirementDialog/bonusText"),
+                testing::StartsWith("+1 follower (+100%)\n"
+                                    "+2% income, +2.5% with this run's upgrades\n"
+                                    "All 2 followers: +4% income, +5% with this run's upgrades\n"));
+    Screenshot("retirement-tenths");
+}
+
 // The share that the new followers add is cut to the hundredth while it is small, to the tenth while it is under ten
 // times the followers held, and rounded and shortened as amounts are past that.
 TEST_P(RetirementTest, TheWindowWritesTheShareOfNewFollowersAsPlayersReadIt)

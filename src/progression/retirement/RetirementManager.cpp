@@ -1,5 +1,6 @@
 #include "progression/retirement/RetirementManager.h"
 
+#include "bignum/BigIntegerUtil.h"
 #include "bignum/MathBigInteger.h"
 #include "core/config/ConfigManager.h"
 #include "core/downloads/DownloadManager.h"
@@ -23,6 +24,7 @@
 #include "session/publisher/BrimwellCommonPropsHelper.h"
 #include "session/user/UserManager.h"
 #include "ui/shell/UIManager.h"
+#include <fmt/format.h>
 
 namespace landslide
 {
@@ -139,22 +141,31 @@ bool RetirementManager::ShowRetireRedDot() const
                           : prestigeInBank / owned >= GetPrestigeRedDotMultiplier();
 }
 
-BigInteger RetirementManager::GetIncomeBonusPercent(const BigInteger& prestige)
+BigInteger RetirementManager::GetIncomeBonusHundredths(const BigInteger& prestige)
 {
     const BigInteger each = GameplayStatManager::instance().GetGameplayStatValue(
         StatConstants::STAT_INVESTMENT_BONUS_FROM_PRESTIGE_PERCENT);
-    return prestige * each * 100 / GameManager::GetDefaultGameStatDenominator();
+    return prestige * each * 10000 / GameManager::GetDefaultGameStatDenominator();
 }
 
-BigInteger RetirementManager::GetIncomeBonusPercentAfterRetiring(const BigInteger& prestige)
+BigInteger RetirementManager::GetIncomeBonusHundredthsAfterRetiring(const BigInteger& prestige)
 {
     const GameplayStat* stat =
         GameplayStatManager::instance().GetGameplayStat(StatConstants::STAT_INVESTMENT_BONUS_FROM_PRESTIGE_PERCENT);
     const auto& investments = InvestmentManager::instance().config;
     if (!stat || !investments)
-        return GetIncomeBonusPercent(prestige);
+        return GetIncomeBonusHundredths(prestige);
     const BigInteger each = stat->ValueFromBase(investments->baseInvestmentBonusFromPrestigePercent);
-    return prestige * each * 100 / GameManager::GetDefaultGameStatDenominator();
+    return prestige * each * 10000 / GameManager::GetDefaultGameStatDenominator();
+}
+
+// Cut, never rounded up, so that the card never promises more than income gets.
+std::string RetirementManager::ShowIncomeBonus(const BigInteger& hundredths)
+{
+    if (hundredths >= 1000 || hundredths.IsNegative())
+        return BigIntegerUtil::Abbreviate(hundredths / 100);
+    const int tenths = BigInteger::ToInt32(hundredths / 10);
+    return tenths % 10 == 0 ? std::to_string(tenths / 10) : fmt::format("{}.{}", tenths / 10, tenths % 10);
 }
 
 void RetirementManager::AwardStartingResources(UserModel& user, std::string_view operation)

@@ -63,10 +63,12 @@ public:
     const BigInteger& GetPrestigeRedDotMultiplier() const { return config->prestigeRedDotMultiplier; }
     BigInteger GetProgressToFirstPrestige() const;
     bool ShowRetireRedDot() const;
-    // The percent of income that so much prestige adds.
-    static BigInteger GetIncomeBonusPercent(const BigInteger& prestige);
+    // In hundredths of a percent of income: a few followers at an odd rate add a fraction of one, which income gets.
+    static BigInteger GetIncomeBonusHundredths(const BigInteger& prestige);
     // Once retired: the run's upgrades, which raised each follower's worth, are taken back.
-    static BigInteger GetIncomeBonusPercentAfterRetiring(const BigInteger& prestige);
+    static BigInteger GetIncomeBonusHundredthsAfterRetiring(const BigInteger& prestige);
+    // To the tenth below ten percent, where the fraction shows; in whole percents, shortened as amounts are, past that.
+    static std::string ShowIncomeBonus(const BigInteger& hundredths);
 
     // What every kind of fresh start shares. The operation names itself in the errors.
     static void AwardStartingResources(UserModel& user, std::string_view operation);

@@ -45,6 +45,11 @@ std::string PerFollower()
         BigIntegerUtil::CalculatePercent(each, GameManager::GetDefaultGameStatDenominator(), 2));
 }
 
+std::string IncomeBonusAfterRetiring(const BigInteger& followers)
+{
+    return RetirementManager::ShowIncomeBonus(RetirementManager::GetIncomeBonusHundredthsAfterRetiring(followers));
+}
+
 // The followers held are re-rated with the new ones, so the sum that the card shows afterwards is named too.
 std::string DescribeRetirement(bool possible, const BigInteger& owned)
 {
@@ -58,8 +63,8 @@ std::string DescribeRetirement(bool possible, const BigInteger& owned)
                                         : "RetireBonus_influencer";
         const std::string text =
             Localize(key, {{"prestige", Shown(bank)},
-                           {"bonus", Shown(RetirementManager::GetIncomeBonusPercentAfterRetiring(bank))},
-                           {"total", Shown(RetirementManager::GetIncomeBonusPercentAfterRetiring(owned + bank))},
+                           {"bonus", IncomeBonusAfterRetiring(bank)},
+                           {"total", IncomeBonusAfterRetiring(owned + bank)},
                            {"points", std::to_string(EndorsementManager::instance().potentialPoints)}});
         const std::string fall = RetirementDialog::DescribeIncomeFall(owned, bank);
         return fall.empty() ? text : text + " " + fall;
@@ -134,10 +139,10 @@ void MoreDialog::RefreshRetirement()
 {
     const RetirementManager& retirement = RetirementManager::instance();
     const BigInteger owned = ResourceManager::instance().GetResource(ResourceType::PRESTIGE);
-    const BigInteger bonus = RetirementManager::GetIncomeBonusPercent(owned);
+    const std::string bonus = RetirementManager::ShowIncomeBonus(RetirementManager::GetIncomeBonusHundredths(owned));
     const bool possible = !owned.IsZero() || retirement.prestigeInBank >= retirement.GetPrestigeRedDotMinium();
     m_prestigeCount.SetText(Localize("PrestigeCount", {{"prestige", Shown(owned)}}));
-    m_prestigeBonus.SetText(Localize("PrestigeBonus", {{"bonus", Shown(bonus)}}));
+    m_prestigeBonus.SetText(Localize("PrestigeBonus", {{"bonus", bonus}}));
     // Before the first follower too, so that followers never look worthless.
     m_prestigePerBonus.SetText(Localize("PrestigePerBonus", {{"bonus", PerFollower()}}));
     m_retireBonus.SetText(DescribeRetirement(possible, owned));

@@ -95,12 +95,13 @@ void RetirementDialog::Populate()
 // The run's upgrades raise what every follower is worth, and stay behind: with few new followers the income falls.
 std::string RetirementDialog::DescribeIncomeFall(const BigInteger& owned, const BigInteger& banked)
 {
-    const BigInteger now = RetirementManager::GetIncomeBonusPercent(owned);
-    const BigInteger after = RetirementManager::GetIncomeBonusPercentAfterRetiring(owned + banked);
-    if (after >= now)
+    const BigInteger now = RetirementManager::GetIncomeBonusHundredths(owned);
+    const BigInteger after = RetirementManager::GetIncomeBonusHundredthsAfterRetiring(owned + banked);
+    const std::string nowShown = RetirementManager::ShowIncomeBonus(now);
+    const std::string afterShown = RetirementManager::ShowIncomeBonus(after);
+    if (after >= now || afterShown == nowShown)
         return "";
-    return Localize("RetireIncomeFalls",
-                    {{"now", BigIntegerUtil::Abbreviate(now)}, {"after", BigIntegerUtil::Abbreviate(after)}});
+    return Localize("RetireIncomeFalls", {{"now", nowShown}, {"after", afterShown}});
 }
 
 // The followers held are worth what the new ones are worth, so the sum that the card will show is named too.
@@ -122,13 +123,13 @@ std::string RetirementDialog::DescribeBonus() const
 // A retirement takes back the run's upgrades, which raise what a follower is worth; keeping going keeps them.
 std::string RetirementDialog::DescribeFollowerBonus(const std::string& key, const BigInteger& followers)
 {
-    const BigInteger retired = RetirementManager::GetIncomeBonusPercentAfterRetiring(followers);
-    const BigInteger kept = RetirementManager::GetIncomeBonusPercent(followers);
-    Replacements values{{"bonus", BigIntegerUtil::Abbreviate(retired)},
-                        {"prestige", BigIntegerUtil::Abbreviate(followers)}};
+    const std::string retired =
+        RetirementManager::ShowIncomeBonus(RetirementManager::GetIncomeBonusHundredthsAfterRetiring(followers));
+    const std::string kept = RetirementManager::ShowIncomeBonus(RetirementManager::GetIncomeBonusHundredths(followers));
+    Replacements values{{"bonus", retired}, {"prestige", BigIntegerUtil::Abbreviate(followers)}};
     if (kept == retired)
         return Localize(key, values);
-    values.emplace_back("upgraded", BigIntegerUtil::Abbreviate(kept));
+    values.emplace_back("upgraded", kept);
     return Localize(key + "Upgraded", values);
 }
 
