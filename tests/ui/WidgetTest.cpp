@@ -1,6 +1,7 @@
 #include "support/GameTest.h"
 
 #include "core/assets/ObjectPoolManager.h"
+#include "core/audio/AudioManager.h"
 #include "core/time/TimeScaleManager.h"
 #include "engine/scene/Binder.h"
 #include "engine/time/Time.h"
@@ -224,6 +225,39 @@ TEST_F(WidgetTest, AToastWaitsForTheWindowsInItsPlaceToClose)
     Tap("AlertDialog/okButton");
     Play(3);
     EXPECT_EQ(window.state(), ToasterWindow::ToasterState::Displaying);
+}
+
+// The chime is heard with the toast it belongs to: at once when it shows at once, else when the window in its
+// place closes, and a waiting toast replaced by a newer one is heard once, for the newer one.
+TEST_F(WidgetTest, AToastChimesOnceWhenItShows)
+{
+    ToasterWindow& window = *Scene::FindComponent<ToasterWindow>();
+    int chimes = 0;
+    AudioManager::instance().onPlay.Add(this, [&](std::string_view sound) { chimes += sound == "toaster"; });
+    window.ShowToaster(ToasterType::TrophyUnlocked, "Trophy won!", "Shake a thousand hands.");
+    EXPECT_EQ(chimes, 1);
+    Play(4);
+
+    DialogManager::instance().StackDialog<GameSettingsDialog>();
+    Play(1);
+    chimes = 0;
+    window.ShowToaster(ToasterType::TrophyUnlocked, "Trophy won!", "Shake a thousand hands.");
+    Play(0.5);
+    window.ShowToaster(ToasterType::BankDepositProcessed, "Deposit made", "The bank holds your cash.");
+    Play(1);
+    EXPECT_EQ(chimes, 0);
+    DialogManager::instance().CloseAllActiveDialogs();
+    Play(1);
+    EXPECT_EQ(window.state(), ToasterWindow::ToasterState::Displaying);
+    EXPECT_EQ(window.titleLabel.text(), "DEPOSIT MADE");
+    EXPECT_EQ(chimes, 1);
+
+    // Put away by a window and back again, it is the same toast: no second chime.
+    DialogHelper::DisplayAlert("Recount done", "You still won.");
+    Play(0.5);
+    Tap("AlertDialog/okButton");
+    Play(4);
+    EXPECT_EQ(chimes, 1);
 }
 
 TEST_F(WidgetTest, AThemedButtonGetsItsColourBack)

@@ -65,6 +65,7 @@ void AudioManager::Play(std::string_view clipName, bool loop)
     source.loop = loop;
     source.SetVolume(sound->volume);
     source.Play();
+    onPlay(clipName);
 }
 
 void AudioManager::MuteBGM(bool mute)

@@ -55,6 +55,8 @@ public:
     Task Initialize();
 
     void Play(std::string_view clipName, bool loop = false);
+    // The name of each sound as it starts, so what the player hears, and when, can be followed.
+    Signal<std::string_view> onPlay;
 
     // None of these changes the player's settings.
     void MuteBGM(bool mute);

@@ -59,12 +59,22 @@ void ToasterWindow::ShowToaster(ToasterType, std::string_view title, std::string
 {
     titleLabel.SetText(Strings::ToUpper(title));
     descriptionLabel.SetText(description);
+    m_chimeDue = true;
     if (IsHeldBack())
-        Wait();
-    else if (m_state == ToasterState::Displaying)
+        return Wait();
+    if (m_state == ToasterState::Displaying)
         StartDisplaying();
     else if (m_state != ToasterState::TweeningIn)
         TweenIn();
+    Chime();
+}
+
+// Heard with the toast it belongs to, once: a chime for a toast that is not in sight would tell of nothing.
+void ToasterWindow::Chime()
+{
+    if (!std::exchange(m_chimeDue, false))
+        return;
+    AudioManager::instance().Play("toaster", false);
 }
 
 void ToasterWindow::Wait()
@@ -93,9 +103,10 @@ void ToasterWindow::Update()
         return;
     if (m_state == ToasterState::Waiting)
     {
-        if (!IsHeldBack())
-            TweenIn();
-        return;
+        if (IsHeldBack())
+            return;
+        TweenIn();
+        return Chime();
     }
     // One that was still to be read when such a dialog opened comes back for its whole time once it closes.
     if (m_state != ToasterState::TweeningOut && IsHeldBack())
@@ -128,6 +139,7 @@ void ToasterWindow::InstantHide()
 {
     ResetWindow();
     m_state = ToasterState::Ready;
+    m_chimeDue = false;
 }
 
 void ToasterWindow::ResetWindow()
@@ -161,7 +173,6 @@ void ToasterManager::ShowToaster(ToasterType type, std::string_view title, std::
     if (!m_toasterWindow)
         return Log::Warning("toaster window is null.");
     m_toasterWindow->ShowToaster(type, title, description);
-    AudioManager::instance().Play("toaster", false);
     onShowToasterCallbacks();
 }
 }

@@ -49,15 +49,19 @@ private:
     void StartDisplaying();
     void TweenOut();
     bool IsHeldBack() const;
+    void Chime();
 
     ToasterState m_state = ToasterState::Ready;
     float m_displayTimer = 0;
+    // Set by a toast that has not yet been heard.
+    bool m_chimeDue = false;
 };
 
 class ToasterManager : public ServiceSingleton<ToasterManager>
 {
 public:
-    // Silent until the career has reached the level at which contracts unlock.
+    // Silent until the career has reached the level at which contracts unlock. The window plays the chime when the
+    // toast comes into sight.
     void ShowToaster(ToasterType type, std::string_view title, std::string_view description);
 
     Widget toasterPanel;
