@@ -347,6 +347,28 @@ public:
         EXPECT_LT(again, videoBonus + videoBonus / 100);
     }
 
+    // The video pays the offer shown, once, and ends it.
+    void ExpectTheVideoToPayTheOfferOnce()
+    {
+        const BigInteger before = Held("Points");
+        Tap("FancyConfirmWelcomeBackDialog/acceptButton");
+        ASSERT_TRUE(PlayUntil([&] { return Held("Points") >= before + videoBonus; }));
+        Play(2);
+        EXPECT_FALSE(IsShown("FancyConfirmWelcomeBackDialog"));
+        EXPECT_LT(Held("Points"), before + videoBonus + videoBonus / 100);
+    }
+
+    // Gold, held enough, pays the offer shown.
+    void ExpectGoldToPayTheOffer()
+    {
+        const BigInteger before = Held("Points");
+        Tap("FancyConfirmWelcomeBackDialog/cancelButton");
+        Play(0.5);
+        Tap("FancyConfirmDialog/acceptButton");
+        EXPECT_GT(Held("Points"), before + videoBonus);
+        EXPECT_LT(Held(), 100);
+    }
+
     BigInteger videoBonus;
 };
 
@@ -382,12 +404,7 @@ TEST_F(WelcomeBackTest, GoldWhoseSaveFailsIsOfferedAgain)
     WaitUntilReady();
     ExpectOfferAgain();
     EXPECT_EQ(Held(), 100);
-    const BigInteger before = Held("Points");
-    Tap("FancyConfirmWelcomeBackDialog/cancelButton");
-    Play(0.5);
-    Tap("FancyConfirmDialog/acceptButton");
-    EXPECT_GT(Held("Points"), before + videoBonus);
-    EXPECT_LT(Held(), 100);
+    ExpectGoldToPayTheOffer();
 }
 
 // Back from the background while the offer stands, a few seconds later: it stays the one offer, and a video pays it
@@ -400,12 +417,7 @@ TEST_F(WelcomeBackTest, StaysOneOfferAcrossAVisitToTheBackground)
     Engine::Current().SetPaused(false);
     Frames(3);
     Play(1);
-    const BigInteger before = Held("Points");
-    Tap("FancyConfirmWelcomeBackDialog/acceptButton");
-    ASSERT_TRUE(PlayUntil([&] { return Held("Points") >= before + videoBonus; }));
-    Play(2);
-    EXPECT_FALSE(IsShown("FancyConfirmWelcomeBackDialog"));
-    EXPECT_LT(Held("Points"), before + videoBonus + videoBonus / 100);
+    ExpectTheVideoToPayTheOfferOnce();
 }
 
 // Back 16 minutes later while the offer stands, from the background or from a sleep with the game in view: the time
@@ -433,12 +445,7 @@ TEST_F(WelcomeBackTest, AReturnWhileTheOfferStandsLeavesItAsShown)
         EXPECT_EQ(IdleManager::instance().offlineAdBonusPoints, videoBonus);
         EXPECT_EQ(UserManager::instance().Store(&UserModel::welcomeBackOffer)->points, kept.points);
     }
-    const BigInteger before = Held("Points");
-    Tap("FancyConfirmWelcomeBackDialog/acceptButton");
-    ASSERT_TRUE(PlayUntil([&] { return Held("Points") >= before + videoBonus; }));
-    Play(2);
-    EXPECT_FALSE(IsShown("FancyConfirmWelcomeBackDialog"));
-    EXPECT_LT(Held("Points"), before + videoBonus + videoBonus / 100);
+    ExpectTheVideoToPayTheOfferOnce();
 }
 
 // Neither the question of Gold turned down, nor the way to the shop for too little Gold, ends the offer: each comes
@@ -480,12 +487,7 @@ TEST_F(WelcomeBackTest, AnsweringAroundTheGoldComesBackToTheOffer)
             Tap(back);
         ExpectOfferAgain();
     }
-    const BigInteger before = Held("Points");
-    Tap("FancyConfirmWelcomeBackDialog/cancelButton");
-    Play(0.5);
-    Tap("FancyConfirmDialog/acceptButton");
-    EXPECT_GT(Held("Points"), before + videoBonus);
-    EXPECT_LT(Held(), 100);
+    ExpectGoldToPayTheOffer();
 }
 
 // The Gold spent on the offer is saved at once: a kill right after it neither gives the Gold back nor offers again.

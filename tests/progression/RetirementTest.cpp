@@ -41,6 +41,24 @@ public:
         retirement().ComputeBankedPrestige();
         return retirement().prestigeInBank;
     }
+
+    // As a run's upgrade does: 4369 takes each follower from 2% to 3%.
+    static void RaiseEachFollowersWorth(int by)
+    {
+        GameplayStatManager::instance().ModifyGameplayStatBase(
+            StatConstants::STAT_INVESTMENT_BONUS_FROM_PRESTIGE_PERCENT, by);
+    }
+
+    // Retires from the window that stands, and reads the income that the More page's card then gives the followers.
+    void ExpectTheCardAfterRetiringToRead(std::string_view bonus)
+    {
+        Tap("RetirementDialog/retireButton");
+        WaitUntilReady();
+        Play(2);
+        Tap("moreNav");
+        Play(2);
+        EXPECT_EQ(TextOf("MoreDialog/prestigeBonus"), bonus);
+    }
 };
 INSTANTIATE_TEST_SUITE_P(, RetirementTest, testing::Values(ScreenLayout::Mobile));
 
@@ -181,8 +199,7 @@ TEST_P(RetirementScreens, RetiringTradesTheRunForFollowers)
 TEST_P(RetirementScreens, TheWindowPromisesWhatTheFollowersAreWorthAfterwards)
 {
     // As an upgrade does: from 2% to 3% for each.
-    GameplayStatManager::instance().ModifyGameplayStatBase(StatConstants::STAT_INVESTMENT_BONUS_FROM_PRESTIGE_PERCENT,
-                                                           4369);
+    RaiseEachFollowersWorth(4369);
     InvestmentManager::instance().SetInvestmentAmount("investment_default_1", 30);
     BankAfterEarning(100 * 5050);
     ResourceManager::instance().SetResource(ResourceType::PREMIUM, 41);
@@ -194,20 +211,14 @@ TEST_P(RetirementScreens, TheWindowPromisesWhatTheFollowersAreWorthAfterwards)
     EXPECT_THAT(TextsIn(Find("RetirementDialog")), testing::HasSubstr("+200% income, +300% with this run's upgrades"));
     EXPECT_TRUE(Find("RetirementDialog/claimButton").Get<bool>("dimmed"));
     Screenshot("retirement-upgraded");
-    Tap("RetirementDialog/retireButton");
-    WaitUntilReady();
-    Play(2);
-    Tap("moreNav");
-    Play(2);
-    EXPECT_EQ(TextOf("MoreDialog/prestigeBonus"), "+200% income");
+    ExpectTheCardAfterRetiringToRead("+200% income");
 }
 
 // The followers held are re-rated with the new ones: the window names the sum that the card shows afterwards.
 TEST_P(RetirementScreens, TheWindowNamesTheSumThatTheCardWillShow)
 {
     // As an upgrade does: from 2% to 3% for each.
-    GameplayStatManager::instance().ModifyGameplayStatBase(StatConstants::STAT_INVESTMENT_BONUS_FROM_PRESTIGE_PERCENT,
-                                                           4369);
+    RaiseEachFollowersWorth(4369);
     ResourceManager::instance().SetResource(ResourceType::PRESTIGE, 60);
     BankAfterEarning(100 * (1100 * 60 + 1100 * 1101 / 2));
     ASSERT_EQ(retirement().prestigeInBank, 1100);
@@ -223,12 +234,7 @@ TEST_P(RetirementScreens, TheWindowNamesTheSumThatTheCardWillShow)
                                     "+2,200% income, +3,300% with this run's upgrades\n"
                                     "All 1,160 followers: +2,320% income, +3,480% with this run's upgrades\n"));
     Screenshot("retirement-with-followers");
-    Tap("RetirementDialog/retireButton");
-    WaitUntilReady();
-    Play(2);
-    Tap("moreNav");
-    Play(2);
-    EXPECT_EQ(TextOf("MoreDialog/prestigeBonus"), "+2,320% income");
+    ExpectTheCardAfterRetiringToRead("+2,320% income");
 }
 
 // With nobody new to follow, the card promises no income, and both it and the window say beforehand how far the income
@@ -236,8 +242,7 @@ TEST_P(RetirementScreens, TheWindowNamesTheSumThatTheCardWillShow)
 TEST_P(RetirementScreens, RetiringWithNobodyNewSaysHowFarTheIncomeFalls)
 {
     // As an upgrade does: from 2% to 3% for each.
-    GameplayStatManager::instance().ModifyGameplayStatBase(StatConstants::STAT_INVESTMENT_BONUS_FROM_PRESTIGE_PERCENT,
-                                                           4369);
+    RaiseEachFollowersWorth(4369);
     ResourceManager::instance().SetResource(ResourceType::PRESTIGE, 60);
     ASSERT_EQ(retirement().prestigeInBank, 0);
     Tap("moreNav");
@@ -251,12 +256,7 @@ TEST_P(RetirementScreens, RetiringWithNobodyNewSaysHowFarTheIncomeFalls)
     Play(1);
     EXPECT_THAT(TextOf("RetirementDialog/bonusText"), testing::HasSubstr(falls));
     Screenshot("retirement-nobody-new");
-    Tap("RetirementDialog/retireButton");
-    WaitUntilReady();
-    Play(2);
-    Tap("moreNav");
-    Play(2);
-    EXPECT_EQ(TextOf("MoreDialog/prestigeBonus"), "+120% income");
+    ExpectTheCardAfterRetiringToRead("+120% income");
 }
 
 // A few followers at an odd rate are worth a fraction of a percent, which the income gets in full: the card and the
@@ -264,8 +264,7 @@ TEST_P(RetirementScreens, RetiringWithNobodyNewSaysHowFarTheIncomeFalls)
 TEST_P(RetirementScreens, SmallIncomeBonusesKeepTheirTenths)
 {
     // As an upgrade does: from 2% to 2.5% for each.
-    GameplayStatManager::instance().ModifyGameplayStatBase(StatConstants::STAT_INVESTMENT_BONUS_FROM_PRESTIGE_PERCENT,
-                                                           4369 / 2 + 1);
+    RaiseEachFollowersWorth(4369 / 2 + 1);
     ResourceManager::instance().SetResource(ResourceType::PRESTIGE, 1);
     Tap("moreNav");
     Play(2);

@@ -49,6 +49,13 @@ std::vector<std::string> Changed(const Files& before, const Files& after)
     return changed;
 }
 
+// A campaign begun on the device more than a week ago, whose next launch notes the player as kept for three days and
+// for seven.
+void AgeTheCampaign()
+{
+    LocalStorage::SetTime(PlayFabManager::PLAYER_FIRST_LOGIN_TIMESTAMP, EngineTest::START_DATE - 8 * 86400);
+}
+
 struct SavingTest : SessionTest
 {
     // A launch killed before, that stops on the Unreadable Save alert and is played past and quit, leaves every file.
@@ -62,14 +69,18 @@ struct SavingTest : SessionTest
         Quit();
         EXPECT_THAT(Changed(before, StateIn(DataFolder())), testing::IsEmpty()) << save;
     }
-};
 
-// A campaign begun on the device more than a week ago, whose next launch notes the player as kept for three days and
-// for seven.
-void AgeTheCampaign()
-{
-    LocalStorage::SetTime(PlayFabManager::PLAYER_FIRST_LOGIN_TIMESTAMP, EngineTest::START_DATE - 8 * 86400);
-}
+    // A campaign a week old whose record is the one given: its launch stops, and the record stays as it was.
+    void ExpectTheRecordToBeKept(const std::string& player, const std::string& record)
+    {
+        Prepare();
+        AgeTheCampaign();
+        backend().store().UpdateUserData(player, {{"user", record}});
+        ExpectAStoppedLaunchToChangeNoFile(record);
+        Prepare();
+        EXPECT_EQ(backend().store().GetUserData(player).Data.at("user"), record);
+    }
+};
 
 TEST_F(SavingTest, ANewGuestIsSavedAtOnceAndFindsTheCampaignAsItWasLeft)
 {
@@ -210,12 +221,7 @@ TEST_F(SavingTest, AModelThatCannotBeReadIsNeverOverwritten)
           R"(as resources: expected a whole number of at most 3000 digits, found "7777777777777777777777777777777777777777...")"}})
     {
         ExpectError("The saved game cannot be read, " + cause + "; it is left as it is.");
-        Prepare();
-        AgeTheCampaign();
-        backend().store().UpdateUserData(player, {{"user", damaged}});
-        ExpectAStoppedLaunchToChangeNoFile(damaged);
-        Prepare();
-        EXPECT_EQ(backend().store().GetUserData(player).Data.at("user"), damaged);
+        ExpectTheRecordToBeKept(player, damaged);
     }
 }
 
@@ -239,12 +245,7 @@ TEST_F(SavingTest, ARecordThatLacksWhatEveryCampaignHoldsIsNeverOverwritten)
     {
         SCOPED_TRACE(damaged);
         ExpectError(cause);
-        Prepare();
-        AgeTheCampaign();
-        backend().store().UpdateUserData(player, {{"user", damaged}});
-        ExpectAStoppedLaunchToChangeNoFile(damaged);
-        Prepare();
-        EXPECT_EQ(backend().store().GetUserData(player).Data.at("user"), damaged);
+        ExpectTheRecordToBeKept(player, damaged);
     }
 
     // An event world is written only with the campaign's record, so it is what is left of a save that lost it. An
@@ -312,12 +313,7 @@ TEST_F(SavingTest, AModelWithValuesThatNoPlayReachesIsNeverOverwritten)
     {
         const std::string impossible = Campaign(fields);
         SCOPED_TRACE(impossible);
-        Prepare();
-        AgeTheCampaign();
-        backend().store().UpdateUserData(player, {{"user", impossible}});
-        ExpectAStoppedLaunchToChangeNoFile();
-        Prepare();
-        EXPECT_EQ(backend().store().GetUserData(player).Data.at("user"), impossible);
+        ExpectTheRecordToBeKept(player, impossible);
     }
 }
 
