@@ -32,6 +32,9 @@ public:
                                        Preferences::Declare("since", Preferences::Moment()) &&
                                        Preferences::Declare("day_", Preferences::Number(1, 5), true) &&
                                        Preferences::Declare("day_long_", Preferences::Text(3), true);
+// Two parts of a game that declare one key differently: the first is taken, and the second is named.
+[[maybe_unused]] const bool DECLARED_TWICE =
+    Preferences::Declare("twice", Preferences::Flag()) && Preferences::Declare("twice", Preferences::Text(8));
 
 // An entry out of its key's declaration, as a hand or another build may leave, is told at the start and taken as
 // absent, and the next write drops it, so that it is told once; entries that fit, and those of keys the game does not
@@ -85,13 +88,15 @@ TEST_F(FileStorageTest, NoEntryIsWrittenOutOfItsDeclaration)
 }
 
 // Every key that the game declares, once, takes the ends of its range, which a start reads back, and refuses what lies
-// just past them, when written and when read.
+// just past them, when written and when read. Only this test's own key is declared twice, and keeps its first.
 TEST_F(FileStorageTest, EveryDeclaredKeyKeepsTheEndsOfItsRangeAndRefusesWhatLiesPast)
 {
     using Kind = Preferences::Field::Kind;
     const std::vector<Preferences::Declared> declared = Preferences::Declarations();
     ASSERT_GT(declared.size(), 20);
-    EXPECT_THAT(Preferences::DeclaredTwice(), testing::IsEmpty());
+    EXPECT_THAT(Preferences::DeclaredTwice(), testing::ElementsAre("twice"));
+    ASSERT_NE(Preferences::DeclarationOf("twice"), nullptr);
+    EXPECT_EQ(Preferences::DeclarationOf("twice")->field.kind, Kind::Number);
     for (const bool least : {true, false})
     {
         Preferences::Open(PreferencesFile());

@@ -280,8 +280,9 @@ TEST_F(InboxTest, AnInboxTooLargeToReadQuicklyIsLeftAsItIs)
     EXPECT_EQ(Gold(), goldAtStart + 25);
 }
 
-// A refusal costs no more than reading the gift's text, whatever number that text would make.
-TEST_F(InboxTest, GiftsOfHugeAmountsStartTheGameAboutAsQuicklyAsGiftsThatCannotBeRead)
+// Gifts whose amounts no campaign can hold are refused at the start, as gifts that cannot be read are; that the refusal
+// costs about what reading them does is measured by the bench, beside the same gifts.
+TEST_F(InboxTest, GiftsOfHugeAmountsAreRefusedAtTheStartAsGiftsThatCannotBeRead)
 {
     constexpr int GIFTS = 400;
     const std::string unreadable =
@@ -289,20 +290,16 @@ TEST_F(InboxTest, GiftsOfHugeAmountsStartTheGameAboutAsQuicklyAsGiftsThatCannotB
     const std::string huge = R"({"type": "AdminResource", "rewards": [{"type": "Resource", "parameters": {)"
                              R"("resourceType": "Premium", "resourceAmount": "9e99999"}}]})";
     LaunchWith("");
-    const auto secondsToStartWith = [&](const std::string& gift)
+    for (const std::string& gift : {unreadable, huge})
     {
         std::string items;
         for (int i = 0; i < GIFTS; ++i)
             items += fmt::format(R"({}"{}": {})", i == 0 ? "" : ", ", 1000 + i, gift);
         Send(R"({"items": {)" + items + "}}");
-        const auto started = std::chrono::steady_clock::now();
         Relaunch();
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    };
-    const double unreadableSeconds = secondsToStartWith(unreadable);
-    const double hugeSeconds = secondsToStartWith(huge);
-    EXPECT_LE(hugeSeconds, 1.5 * unreadableSeconds + 0.5) << unreadableSeconds << " s for gifts that cannot be read";
-    EXPECT_FALSE(inbox().HasUnclaimedInboxItems());
+        EXPECT_FALSE(inbox().HasUnclaimedInboxItems());
+        EXPECT_EQ(Gold(), goldAtStart);
+    }
 }
 
 TEST_F(InboxTest, ABadGiftIsSkippedAndKeptWhileTheGoodOnesArePaid)

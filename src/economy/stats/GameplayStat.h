@@ -50,7 +50,7 @@ class GameplayStat : public Trackable
 {
 public:
     GameplayStat(std::string name, BigInteger base);
-    virtual ~GameplayStat() = default;
+    ~GameplayStat() override = default;
 
     static constexpr int GetMultiplierFactorForPercent() { return 4369; }
     // A percent as a multiplier's value.

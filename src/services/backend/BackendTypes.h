@@ -110,7 +110,7 @@ BOOST_DESCRIBE_STRUCT(ClockLeap, (), (from, to))
 // record, numbered from 1 in the order made, so that a save read at any later opening can follow those it missed.
 struct CalendarMove
 {
-    static constexpr std::int64_t WEEK = 7 * 86400;
+    static constexpr std::int64_t WEEK = std::int64_t{7} * 86400;
 
     std::int64_t from = 0;
     std::int64_t back = 0;
