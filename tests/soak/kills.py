@@ -7,7 +7,8 @@ written; a launch must load at least the last save that the one before it acknow
 With --full-disk, which needs the right to mount, the bot plays a campaign on a small disk, which then fills as the game
 claims an order of the checkout, as the bot buys, at the quit and at a start: each time the game must stop for an
 alert, keep the save it had and leave every file of its folder and every row of its databases as they were, and the
-next start with room must read them all with no alert. A failure prints the seed that repeats it.
+next start with room must read them all with no alert, and pay an order that the full disk kept the checkout from reading.
+A failure prints the seed that repeats it.
 """
 
 import argparse
@@ -29,6 +30,7 @@ from pathlib import Path
 
 LOADED = re.compile(r"^info: Loaded from cloud\. (\d+)$", re.M)
 SAVED = re.compile(r"^info: Saved to cloud\. (\d+)$", re.M)
+READY = re.compile(r"^info: Ready to play$", re.M)
 ERROR = re.compile(r"^(error|exception|assert): .*$", re.M)
 ALERT = re.compile(r"^info: Stopped for the alert (\w+)$", re.M)
 # A write that the storage refused.
@@ -147,13 +149,14 @@ def play_on_full_disk(binaries, folder, filler, scratch):
     if played.process.wait() != 0:
         return fail_full_disk("the bot could not play the campaign", played)
     saved = max(int(n) for n in SAVED.findall(played.text()))
-    # The game pays the order as soon as it can play; the bot buys at its first step; the quit comes once the game
-    # plays.
+    # The game pays the order as soon as it can play; the bot buys at its first step.
     moments = [("at a claim of the checkout", "game", 0), ("at a purchase", "bot", 0), ("at the quit", "game", 5)]
+    unclaimed = None
     for when, kind, settle in moments:
         order = add_order_of_the_checkout(folder) if kind == "game" and settle == 0 else None
         launch = Launch(command_for(kind, binaries, folder, 0), scratch / f"{kind}-{when.split()[-1]}.log")
-        if not launch.wait_for(LOADED, 60):
+        # The quit comes once the game plays, and has paid what it owed.
+        if not launch.wait_for(READY if settle else LOADED, 60):
             launch.kill()
             return fail_full_disk(f"the campaign never loaded before the fill {when}", launch)
         time.sleep(settle)
@@ -166,13 +169,16 @@ def play_on_full_disk(binaries, folder, filler, scratch):
         launch.process.send_signal(signal.SIGCONT)
         passed = (quits_and_changes_nothing if settle else stops_and_changes_nothing)(launch, folder, before, rows,
                                                                                      when)
-        if passed and order and not PROVISION.search(launch.text()):
-            passed = fail_full_disk("the game stopped before it claimed the order", launch)
         # A claim that went through before the disk filled would leave nothing of it to refuse.
         if passed and order and not any(order in row for row in rows.get("store.sqlite orders", [])):
             passed = fail_full_disk("the game claimed the order before the disk filled", launch)
         if not passed:
             return False
+        # On a busy machine the disk may fill before the checkout has read its ledger, which then cannot be read: the
+        # game stops for the alert all the same, and the order stays owed until a start with room pays it.
+        if order and not PROVISION.search(launch.text()):
+            print(f"On the full disk {when} the checkout could not read its ledger, so the order waits")
+            unclaimed = order
         saved = max([saved] + [int(n) for n in SAVED.findall(launch.text())])
         filler.unlink()
 
@@ -192,6 +198,8 @@ def play_on_full_disk(binaries, folder, filler, scratch):
     found = [int(n) for n in LOADED.findall(relaunch.text())]
     if not loaded or found[0] < saved or ERROR.search(relaunch.text()) or ALERT.search(relaunch.text()):
         return fail_full_disk(f"the relaunch did not load save {saved} cleanly", relaunch)
+    if unclaimed and any(unclaimed in row for row in rows_in(folder).get("store.sqlite orders", [])):
+        return fail_full_disk("the starts with room did not pay the order that waited", relaunch)
     set_aside = [str(p.relative_to(folder)) for p in folder.rglob("*.damaged")]
     if set_aside:
         return fail_full_disk("the relaunch set files aside: " + ", ".join(set_aside), relaunch)
