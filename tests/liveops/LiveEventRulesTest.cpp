@@ -562,6 +562,63 @@ TEST_F(TimedPrizeTest, OfTwoSpellsIsPaidAsBothRanInTheTimeAway)
     }
 }
 
+// The run ends while the game is open at home: the prize comes as it ends, with the narrator, and its boost lasts its 12
+// hours from then. Neither a relaunch nor a visit to a world pays it again.
+TEST_F(TimedPrizeTest, IsPaidAsTheRunEndsInPlay)
+{
+    GivePrize(R"({"type": "Resource", "parameters": {"resourceType": "Premium", "resourceAmount": "20"}},
+                 {"type": "Spell", "parameters": {"name": "SpellEventVictoryLap", "count": 2}})");
+    LaunchWithAFloor();
+    PlayARunAndLeave();
+    const std::string schedule = events().GetEligibleScheduleName();
+    Relaunch(events().GetEligibleScheduleConfig()->GetTimeLeftToEnd() - 30);
+    Settle();
+    const BigInteger gold = Owned("Premium");
+    SpellManager& spells = SpellManager::instance();
+    ASSERT_TRUE(PlayUntil([&] { return UserEventRewardsManager::AreEventRewardsAlreadyApplied(schedule); }, 60));
+    Frames(2);
+    EXPECT_TRUE(IsShown("AnnouncementDialog"));
+    EXPECT_EQ(Owned("Premium"), gold + 20);
+    EXPECT_NEAR(spells.GetSpellTimeRemaining("SpellEventVictoryLap"), 12 * HOUR, 5);
+    const std::int64_t boostEnd = spells.GetEndTime("SpellEventVictoryLap");
+    Play(2);
+    Kill();
+    Launch();
+    Settle();
+    Enter();
+    Leave();
+    Play(5);
+    EXPECT_EQ(Owned("Premium"), gold + 20);
+    EXPECT_EQ(spells.GetEndTime("SpellEventVictoryLap"), boostEnd);
+}
+
+// The board answers only an hour after the run's end, played at home all the while: the boost lasts its 12 hours from
+// the answer, as the hour went without it. A stretch of time away after the run's end is paid with the boost and counts
+// towards its hours.
+TEST_F(TimedPrizeTest, RunsItsHoursFromWhenItIsPaid)
+{
+    LaunchWithAFloor();
+    PlayARunAndLeave();
+    const std::string schedule = events().GetEligibleScheduleName();
+    Relaunch(events().GetEligibleScheduleConfig()->GetTimeLeftToEnd() - 30);
+    Settle();
+    game().services().backend.faults.Stall("GetLeaderboardAroundPlayer");
+    Play(HOUR, 1);
+    ASSERT_FALSE(UserEventRewardsManager::AreEventRewardsAlreadyApplied(schedule));
+    Quit();
+    date += 3 * HOUR;
+    LaunchWhileTheBoardIsSilent();
+    const BigInteger owned = Owned("Points");
+    const BigInteger expected = IdleManager::instance().CalculateTimeWarpPoints(3 * HOUR) / 2;
+    game().services().backend.faults.Release("GetLeaderboardAroundPlayer");
+    PlayUntil([&] { return UserEventRewardsManager::AreEventRewardsAlreadyApplied(schedule); });
+    Frames(2);
+    EXPECT_NEAR(SpellManager::instance().GetSpellTimeRemaining("SpellEventVictoryLap"), 9 * HOUR, 60);
+    // The few seconds of play until the answer earn too.
+    const BigInteger gained = Owned("Points") - owned;
+    EXPECT_LT(BigInteger::Abs(gained - expected) * 100, expected) << gained.ToString() << " " << expected.ToString();
+}
+
 // Its day runs from one midnight of the event to the next, both of which belong to the days around it.
 TEST_F(EventTest, AnEventDaysItemIsOnOfferOnItsDayAlone)
 {

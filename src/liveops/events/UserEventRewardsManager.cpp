@@ -3,7 +3,9 @@
 #include "bignum/BigIntegerUtil.h"
 #include "core/localization/LocalizationManager.h"
 #include "core/text/StringUtil.h"
+#include "core/time/TimeManager.h"
 #include "economy/idle/IdleManager.h"
+#include "engine/time/Time.h"
 #include "items/spells/SpellManager.h"
 #include "liveops/events/UserEventManager.h"
 #include "rules/rewards/RewardHelper.h"
@@ -48,12 +50,53 @@ StringMap<std::int64_t> SpellEnds(const Rewards& rewards)
     return ends;
 }
 
-// A timed prize runs from the end of the run, which may lie in the time away that was paid before the prize came.
-BigInteger PayForTimeAway(std::int64_t runEnd, const StringMap<std::int64_t>& endsBefore)
+// A timed prize covers the time away since the run's end, which the replays paid without it, and then runs on from the
+// moment it comes: the time played before it came went without it. So it starts as long before now as that time away
+// lasted, and a moment of its own clock before now falls within that time away, stretch after stretch.
+class PrizeClock
+{
+public:
+    PrizeClock(std::int64_t runEnd, std::int64_t now) : m_now(now)
+    {
+        std::int64_t away = 0;
+        if (const auto* noted = UserManager::instance().Store(&UserModel::timeAwayBeforePrize, GameMode::Default))
+            for (const PaidTimeAwayModel& stretch : *noted)
+                if (stretch.from < stretch.until)
+                {
+                    m_away.push_back({stretch.from, stretch.until});
+                    away += stretch.until - stretch.from;
+                }
+        std::ranges::sort(m_away, {}, &CalendarStretch::from);
+        m_start = std::clamp(now - away, runEnd, std::max(runEnd, now));
+    }
+
+    std::int64_t Start() const { return m_start; }
+
+    std::int64_t ToCalendar(std::int64_t moment) const
+    {
+        if (moment >= m_now)
+            return moment;
+        std::int64_t left = std::max<std::int64_t>(moment - m_start, 0);
+        for (const CalendarStretch& stretch : m_away)
+        {
+            if (left <= stretch.until - stretch.from)
+                return stretch.from + left;
+            left -= stretch.until - stretch.from;
+        }
+        return m_now;
+    }
+
+private:
+    std::int64_t m_now;
+    std::int64_t m_start = 0;
+    std::vector<CalendarStretch> m_away;
+};
+
+BigInteger PayForTimeAway(std::int64_t runEnd, const PrizeClock& clock, const StringMap<std::int64_t>& endsBefore)
 {
     StringMap<CalendarStretch> windows;
     for (const auto& [spell, endBefore] : endsBefore)
-        windows[spell] = {std::max(runEnd, endBefore), SpellManager::instance().GetEndTime(spell)};
+        windows[spell] = {std::max(runEnd, endBefore), clock.ToCalendar(SpellManager::instance().GetEndTime(spell))};
     return IdleManager::instance().PayPrizeForTimeAway(windows);
 }
 }
@@ -100,8 +143,17 @@ void UserEventRewardsManager::TryApplyLastExpiredEventRewards()
     const UserEventScheduleConfig* schedule = initialized ? FindScheduleToReward() : nullptr;
     if (!schedule)
         return;
+    m_askedFor = schedule->name;
     pendingLeaderboardName = schedule->GetProgressionLeaderboardName();
     LeaderboardManager::instance().QueueGetAroundPlayerLeaderboard(pendingLeaderboardName, 1);
+}
+
+void UserEventRewardsManager::Update()
+{
+    if (!IsRunning() || !Time::Elapsed(m_intervalTimer, UPDATE_INTERVAL))
+        return;
+    if (const UserEventScheduleConfig* schedule = FindScheduleToReward(); schedule && schedule->name != m_askedFor)
+        TryApplyLastExpiredEventRewards();
 }
 
 void UserEventRewardsManager::OnGetAroundPlayerLeaderboardSuccess(const std::string& leaderboardName)
@@ -139,7 +191,6 @@ const Rewards* UserEventRewardsManager::FindRewards(const UserEventScheduleConfi
                                      group->size() - 1)];
 }
 
-// A timed reward runs from the end of the event.
 void UserEventRewardsManager::Grant(const UserEventScheduleConfig& schedule, int position)
 {
     BigInteger paidForTimeAway;
@@ -151,8 +202,9 @@ void UserEventRewardsManager::Grant(const UserEventScheduleConfig& schedule, int
                                   fmt::format("{};{}", schedule.progressionLeaderboardRewardGroup, tierIndex));
         EconomyAnalyticsEvent record("EventReward", RewardHelper::SummarizeRewards(*rewards), schedule.name);
         const StringMap<std::int64_t> spellEnds = SpellEnds(*rewards);
-        RewardHelper::ApplyRewards(*rewards, 1, schedule.GetEndTimestamp());
-        paidForTimeAway = PayForTimeAway(schedule.GetEndTimestamp(), spellEnds);
+        const PrizeClock clock(schedule.GetEndTimestamp(), ServerTime());
+        RewardHelper::ApplyRewards(*rewards, 1, clock.Start());
+        paidForTimeAway = PayForTimeAway(schedule.GetEndTimestamp(), clock, spellEnds);
         AnalyticsHelper::TrackEvent(record);
     }
     else

@@ -13,6 +13,7 @@ class UserEventRewardsManager : public FeatureManager<UserEventRewardsManager>
 public:
     static constexpr const char* NO_REWARDS_APPLIED = "NoRewardsApplied";
     static constexpr const char* EVENT_REWARDS_APPLIED_TAG_PREFIX = "EventRewardsApplied_";
+    static constexpr float UPDATE_INTERVAL = 1;
 
     Task Initialize();
     Task PreSwitchMode() = delete;
@@ -32,6 +33,13 @@ public:
     static const UserEventScheduleConfig* FindScheduleToReward();
 
 private:
+    // A run that ends while the game is open at home is paid as it ends.
+    void Update() override;
+
+    float m_intervalTimer = 0;
+    // The run whose place was last asked for, so that a run is asked for once as it ends.
+    std::string m_askedFor;
+
     Task SettleWhenReady(std::string leaderboardName);
     static void Grant(const UserEventScheduleConfig& schedule, int position);
 };
