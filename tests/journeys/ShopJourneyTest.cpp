@@ -525,6 +525,37 @@ TEST_P(ShopScreens, TheOffshoreAccountSaysWhenItEmptiesAndWhatItNeeds)
     EXPECT_EQ(bank.GetBankAccountAmount(account), 0);
 }
 
+// An open window follows the account: a deposit shows as it comes, and the weekly reset empties it before the player's
+// eyes, with the next week's moment in its words.
+TEST_P(ShopScreens, AnOpenOffshoreWindowFollowsTheAccount)
+{
+    ReachLevel(17);
+    BankManager& bank = BankManager::instance();
+    const BankAccountConfig& account = *bank.GetBankAccountConfig(BankAccountNames::BANKED_PREMIUM);
+    bank.SetBankAccountAmount(account, account.minAmountGoldToPurchase - 1);
+    Tap("BankAccountButton");
+    Play(1);
+    const auto bar = [this] { return TextsIn(Find("OffshoreAccountDialog/progressBar")); };
+    bank.ProcessDeposits(BankDepositType::FirstTimeProgressLevel);
+    Play(1.5);
+    const BigInteger deposited = bank.GetBankAccountAmount(account);
+    ASSERT_GE(deposited, account.minAmountGoldToPurchase);
+    EXPECT_THAT(bar(), testing::StartsWith(deposited.ToString()));
+    EXPECT_FALSE(Find("OffshoreAccountDialog/purchaseButton").Get<bool>("dimmed"));
+
+    const int left = bank.TimeUnitlNextOffshoreAccountReset();
+    TimeManager::instance().SetServerTime(ServerTime() + left + 1);
+    Play(1.5);
+    ASSERT_TRUE(IsShown("OffshoreAccountDialog"));
+    EXPECT_EQ(bank.GetBankAccountAmount(account), 0);
+    EXPECT_THAT(bar(), testing::StartsWith("0"));
+    EXPECT_TRUE(Find("OffshoreAccountDialog/purchaseButton").Get<bool>("dimmed"));
+    EXPECT_THAT(TextsIn(Find("OffshoreAccountDialog")),
+                testing::HasSubstr("before " + TimeUtil::GetLocalizedWeekdayAndTime(
+                                                   ServerTime() + bank.TimeUnitlNextOffshoreAccountReset())));
+    Screenshot("offshore-after-reset");
+}
+
 TEST_P(ShopScreens, APlainAccountHasNoMinimumAndClosesWhateverTheOutcome)
 {
     ReachLevel(17);
