@@ -375,6 +375,38 @@ TEST_P(ShopScreens, TheBannerHoldsStillUnderThePointer)
     EXPECT_EQ(TextOf("CheckoutWindow/titleLabel"), CheckoutTitleOf(aimedAt));
 }
 
+// A pointer that comes onto the banner while it slides holds it where it is, so that what it shows under the pointer is
+// what a click buys; once the pointer leaves, the slide ends on the next page.
+TEST_P(ShopScreens, APointerThatComesOntoASlidingBannerHoldsIt)
+{
+    OpenShop(0);
+    const Carousel& carousel = *Scene::FindComponent<Carousel>();
+    ASSERT_GT(carousel.activeItemsCount, 1);
+    const Vector2 price = Find("carousel/IAPBundle_starter/buyButton").stagePosition();
+    const Vector2 away = price + Vector2{0, 1000};
+    Automation::Move(away);
+    Widget aimed;
+    const auto slidingIn = [&]
+    {
+        for (const std::string& name : ShopManager::instance().carouselConfig->items)
+            if (const Widget button = Find("carousel/" + name + "/buyButton");
+                name != "IAPBundle_starter" && InBanner(button) && (button.stagePosition() - price).Length() > 100)
+                aimed = button;
+        return bool(aimed);
+    };
+    ASSERT_TRUE(PlayUntil(slidingIn));
+    const std::string aimedAt = aimed.object()->GetComponentInParent<ShopGridItem>()->GetName();
+    const Vector2 point = aimed.stagePosition();
+    Automation::Move(point);
+    Play(3);
+    EXPECT_LT((aimed.stagePosition() - point).Length(), 1);
+    EXPECT_EQ(OfferAt(point), aimedAt);
+    Automation::Move(away);
+    Play(2);
+    EXPECT_EQ(carousel.currPosition, 1);
+    EXPECT_TRUE(InBanner(Find("carousel/" + aimedAt + "/buyButton")));
+}
+
 // A window that closes over the banner gave the pointer no reason to move.
 TEST_P(ShopScreens, TheBannerHoldsStillUnderAPointerThatABubbleOverItLeaves)
 {

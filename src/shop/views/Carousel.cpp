@@ -175,14 +175,17 @@ bool Carousel::CanScroll() const
 
 void Carousel::AutoScroll()
 {
-    if (!IsPaused() && !IsPointedAt() && CanScroll())
-        m_scroll = StartTask(Slide(1));
+    if (IsPaused() || IsPointedAt() || !CanScroll())
+        return;
+    m_autoSlide = true;
+    m_scroll = StartTask(Slide(1));
 }
 
 // A step asked for during a slide is taken once that slide ends, so that no tap on an arrow is lost.
 void Carousel::Step(int direction)
 {
     OnItemClicked();
+    m_autoSlide = false;
     if (m_scroll.IsRunning())
         m_stepsToTake += direction;
     else if (CanScroll())
@@ -209,8 +212,9 @@ Task Carousel::ScrollToPosition(int position)
     ShowArrows(false);
     for (float at = step * static_cast<float>(currPosition); at != target;)
     {
-        // A finger that goes down on the sliding banner stops it, so that its release buys what it was put on.
-        if (m_held)
+        // A finger that goes down on the sliding banner stops it, so that its release buys what it was put on, and a
+        // mouse that comes onto it holds the banner's own slide, so that a click buys what the mouse rests on.
+        if (m_held || (m_autoSlide && IsPointedAt()))
         {
             co_await NextFrame();
             continue;

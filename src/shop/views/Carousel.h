@@ -79,6 +79,8 @@ private:
     std::int64_t m_lastRefreshTime = 0;
     // A finger or the mouse button is down on it.
     bool m_held = false;
+    // The slide under way is the banner's own, not one that the player asked for.
+    bool m_autoSlide = false;
     bool m_isInView = false;
     bool m_isDragging = false;
 };
