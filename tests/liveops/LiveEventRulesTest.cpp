@@ -8,6 +8,7 @@
 #include "items/equipment/EnchantmentManager.h"
 #include "items/spells/SpellManager.h"
 #include "liveops/EventTest.h"
+#include "liveops/events/PrizeClock.h"
 #include "liveops/events/UserEventRewardsManager.h"
 #include "liveops/offers/OfferPopupManager.h"
 #include "liveops/sales/UserEventSalesManager.h"
@@ -24,6 +25,8 @@
 #include "shop/views/ShopGridItem.h"
 #include "tutorials/narrator/AnnouncementDialog.h"
 #include "ui/dialogs/DialogManager.h"
+
+#include <random>
 
 namespace landslide
 {
@@ -617,6 +620,46 @@ TEST_F(TimedPrizeTest, RunsItsHoursFromWhenItIsPaid)
     // The few seconds of play until the answer earn too.
     const BigInteger gained = Owned("Points") - owned;
     EXPECT_LT(BigInteger::Abs(gained - expected) * 100, expected) << gained.ToString() << " " << expected.ToString();
+}
+
+// Over any stretches of time away and play between a run's end and its prize, and a boost of any length: the boost
+// covers as much of that time away as its length allows, whatever play lies between the stretches, and runs the rest of
+// its length from the moment it is paid.
+TEST(PrizeClockTest, ABoostRunsItsLengthOverTheTimeAwayAndThenFromItsPayment)
+{
+    std::mt19937 random(53);
+    const auto between = [&](std::int64_t low, std::int64_t high)
+    { return std::uniform_int_distribution<std::int64_t>(low, high)(random); };
+    constexpr std::int64_t RUN_END = 1'800'000'000;
+    for (int trial = 0; trial < 2000; ++trial)
+    {
+        std::vector<CalendarStretch> away;
+        std::int64_t at = RUN_END;
+        std::int64_t totalAway = 0;
+        for (std::int64_t stretch = between(0, 5); stretch > 0; --stretch)
+        {
+            at += between(0, 3 * HOUR);
+            const std::int64_t length = between(1, 8 * HOUR);
+            away.push_back({at, at + length});
+            at += length;
+            totalAway += length;
+        }
+        const std::int64_t now = at + between(0, HOUR);
+        const std::int64_t length = between(1, 2 * DAY);
+        std::ranges::shuffle(away, random);
+        SCOPED_TRACE(
+            fmt::format("trial {}: {} stretches, {} s away, a boost of {} s", trial, away.size(), totalAway, length));
+
+        const PrizeClock clock(RUN_END, now, away);
+        const std::int64_t end = clock.Start() + length;
+        const std::int64_t windowEnd = clock.ToCalendar(end);
+        std::int64_t covered = 0;
+        for (const CalendarStretch& stretch : away)
+            covered += std::max<std::int64_t>(std::min(stretch.until, windowEnd) - stretch.from, 0);
+        ASSERT_GE(clock.Start(), RUN_END);
+        ASSERT_EQ(covered, std::min(length, totalAway));
+        ASSERT_EQ(std::max<std::int64_t>(end - now, 0), std::max<std::int64_t>(length - totalAway, 0));
+    }
 }
 
 // Its day runs from one midnight of the event to the next, both of which belong to the days around it.

@@ -7,6 +7,7 @@
 #include "economy/idle/IdleManager.h"
 #include "engine/time/Time.h"
 #include "items/spells/SpellManager.h"
+#include "liveops/events/PrizeClock.h"
 #include "liveops/events/UserEventManager.h"
 #include "rules/rewards/RewardHelper.h"
 #include "session/SessionManager.h"
@@ -50,47 +51,15 @@ StringMap<std::int64_t> SpellEnds(const Rewards& rewards)
     return ends;
 }
 
-// A timed prize covers the time away since the run's end, which the replays paid without it, and then runs on from the
-// moment it comes: the time played before it came went without it. So it starts as long before now as that time away
-// lasted, and a moment of its own clock before now falls within that time away, stretch after stretch.
-class PrizeClock
+// The time away since the run's end that the replays paid without the prize.
+PrizeClock ClockOf(const UserEventScheduleConfig& schedule)
 {
-public:
-    PrizeClock(std::int64_t runEnd, std::int64_t now) : m_now(now)
-    {
-        std::int64_t away = 0;
-        if (const auto* noted = UserManager::instance().Store(&UserModel::timeAwayBeforePrize, GameMode::Default))
-            for (const PaidTimeAwayModel& stretch : *noted)
-                if (stretch.from < stretch.until)
-                {
-                    m_away.push_back({stretch.from, stretch.until});
-                    away += stretch.until - stretch.from;
-                }
-        std::ranges::sort(m_away, {}, &CalendarStretch::from);
-        m_start = std::clamp(now - away, runEnd, std::max(runEnd, now));
-    }
-
-    std::int64_t Start() const { return m_start; }
-
-    std::int64_t ToCalendar(std::int64_t moment) const
-    {
-        if (moment >= m_now)
-            return moment;
-        std::int64_t left = std::max<std::int64_t>(moment - m_start, 0);
-        for (const CalendarStretch& stretch : m_away)
-        {
-            if (left <= stretch.until - stretch.from)
-                return stretch.from + left;
-            left -= stretch.until - stretch.from;
-        }
-        return m_now;
-    }
-
-private:
-    std::int64_t m_now;
-    std::int64_t m_start = 0;
-    std::vector<CalendarStretch> m_away;
-};
+    std::vector<CalendarStretch> away;
+    if (const auto* noted = UserManager::instance().Store(&UserModel::timeAwayBeforePrize, GameMode::Default))
+        for (const PaidTimeAwayModel& stretch : *noted)
+            away.push_back({stretch.from, stretch.until});
+    return {schedule.GetEndTimestamp(), ServerTime(), std::move(away)};
+}
 
 BigInteger PayForTimeAway(std::int64_t runEnd, const PrizeClock& clock, const StringMap<std::int64_t>& endsBefore)
 {
@@ -202,7 +171,7 @@ void UserEventRewardsManager::Grant(const UserEventScheduleConfig& schedule, int
                                   fmt::format("{};{}", schedule.progressionLeaderboardRewardGroup, tierIndex));
         EconomyAnalyticsEvent record("EventReward", RewardHelper::SummarizeRewards(*rewards), schedule.name);
         const StringMap<std::int64_t> spellEnds = SpellEnds(*rewards);
-        const PrizeClock clock(schedule.GetEndTimestamp(), ServerTime());
+        const PrizeClock clock = ClockOf(schedule);
         RewardHelper::ApplyRewards(*rewards, 1, clock.Start());
         paidForTimeAway = PayForTimeAway(schedule.GetEndTimestamp(), clock, spellEnds);
         AnalyticsHelper::TrackEvent(record);
