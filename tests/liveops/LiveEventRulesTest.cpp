@@ -595,6 +595,23 @@ TEST_F(TimedPrizeTest, IsPaidAsTheRunEndsInPlay)
     EXPECT_EQ(spells.GetEndTime("SpellEventVictoryLap"), boostEnd);
 }
 
+// The read of the place fails at the run's end, with the game open at home, and a failed read never answers: the place
+// is asked for again a minute later, and the prize comes then with its whole boost.
+TEST_F(TimedPrizeTest, IsAskedForAgainWhenTheReadAtTheRunsEndFails)
+{
+    LaunchWithAFloor();
+    PlayARunAndLeave();
+    const std::string schedule = events().GetEligibleScheduleName();
+    Relaunch(events().GetEligibleScheduleConfig()->GetTimeLeftToEnd() - 30);
+    Settle();
+    game().services().backend.faults.Fail("GetLeaderboardAroundPlayer", BackendErrorCode::InvalidRequest);
+    const auto paid = [&] { return UserEventRewardsManager::AreEventRewardsAlreadyApplied(schedule); };
+    Play(45, 1);
+    ASSERT_FALSE(paid());
+    ASSERT_TRUE(PlayUntil(paid, 90));
+    EXPECT_NEAR(SpellManager::instance().GetSpellTimeRemaining("SpellEventVictoryLap"), 12 * HOUR, 5);
+}
+
 // The board answers only an hour after the run's end, played at home all the while: the boost lasts its 12 hours from
 // the answer, as the hour went without it. A stretch of time away after the run's end is paid with the boost and counts
 // towards its hours.

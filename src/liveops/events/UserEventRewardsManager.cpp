@@ -113,6 +113,7 @@ void UserEventRewardsManager::TryApplyLastExpiredEventRewards()
     if (!schedule)
         return;
     m_askedFor = schedule->name;
+    m_askedAt = ServerTime();
     pendingLeaderboardName = schedule->GetProgressionLeaderboardName();
     LeaderboardManager::instance().QueueGetAroundPlayerLeaderboard(pendingLeaderboardName, 1);
 }
@@ -121,7 +122,9 @@ void UserEventRewardsManager::Update()
 {
     if (!IsRunning() || !Time::Elapsed(m_intervalTimer, UPDATE_INTERVAL))
         return;
-    if (const UserEventScheduleConfig* schedule = FindScheduleToReward(); schedule && schedule->name != m_askedFor)
+    const UserEventScheduleConfig* schedule = FindScheduleToReward();
+    if (schedule &&
+        (schedule->name != m_askedFor || SaturatedTimeDifference(ServerTime(), m_askedAt) >= ASK_AGAIN_AFTER))
         TryApplyLastExpiredEventRewards();
 }
 
