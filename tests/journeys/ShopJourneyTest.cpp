@@ -407,6 +407,39 @@ TEST_P(ShopScreens, APointerThatComesOntoASlidingBannerHoldsIt)
     EXPECT_TRUE(InBanner(Find("carousel/" + aimedAt + "/buyButton")));
 }
 
+// The banner's offers change while it is held half-way through a slide, as when an election brings the Dream Team: the
+// offer that showed most, under the pointer, stays in view, and the banner does not go back to the one it left.
+TEST_P(ShopScreens, ABannerHeldInASlideKeepsTheOfferThatShowsMostWhenItsOffersChange)
+{
+    OpenShop(0);
+    const Carousel& carousel = *Scene::FindComponent<Carousel>();
+    ASSERT_EQ(carousel.activeItemsCount, 3);
+    const Vector2 middle = carousel.view().stagePosition();
+    const Widget incoming = Find("carousel/IAPBundle_time");
+    const auto inTheMiddle = [&]
+    {
+        for (const ShopGridItem* item : carousel.view()->GetComponentsInChildren<ShopGridItem>())
+            if (Automation::IsDrawn(item->view()) && item->view().ContainsStagePoint(middle))
+                return item->GetName();
+        return std::string();
+    };
+    Automation::Move(middle + Vector2{0, 2000});
+    ASSERT_TRUE(PlayUntil(
+        [&]
+        {
+            const float off = std::abs(incoming.stagePosition().x - middle.x);
+            return off > 50 && off < 300;
+        }));
+    Automation::Move(middle);
+    Play(1);
+    ASSERT_EQ(inTheMiddle(), "IAPBundle_time");
+    UserManager::instance().ModifySavedStat("candidate_elected", 8);
+    ShopDialog::instance->RefreshShopContent();
+    Play(1);
+    EXPECT_EQ(carousel.activeItemsCount, 4);
+    EXPECT_EQ(inTheMiddle(), "IAPBundle_time");
+}
+
 // A window that closes over the banner gave the pointer no reason to move.
 TEST_P(ShopScreens, TheBannerHoldsStillUnderAPointerThatABubbleOverItLeaves)
 {

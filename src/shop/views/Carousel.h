@@ -38,6 +38,7 @@ private:
 
     std::vector<ShopGridItem*> ShownItems() const;
     void FitToShownItems();
+    int MostShownPosition() const;
     void UpdateScrollableContentSize(int itemCount) const;
     bool IsPointedAt() const;
     bool CanScroll() const;
