@@ -14,6 +14,7 @@
 #include "liveops/sales/UserEventSalesManager.h"
 #include "politics/politicians/views/SelectPoliticianGridItem.h"
 #include "shop/boxes/GachaBoxManager.h"
+#include "tutorials/narrator/AnnouncementDialog.h"
 #include "ui/shell/FeatureHUDButtonsPanel.h"
 
 namespace landslide
@@ -135,6 +136,36 @@ TEST_P(EventScreens, APlayerJoinsLeavesReturnsAndIsPaidOnce)
     Play(15, 0.25);
     EXPECT_EQ(Owned("Premium"), goldWithPrize);
     EXPECT_EQ(ItemManager::instance().GetItemCount("badge_" + world), 1);
+}
+
+// The run ends while the player looks at its window at home: the narrator gives the prize as it ends, over the window,
+// which turns to the finished run, offers no way into it and says how long its bonus runs.
+TEST_P(EventScreens, ARunThatEndsWithTheGameOpenAtHomePaysAsItEnds)
+{
+    LaunchUnlocked();
+    Enter();
+    ChooseCandidate();
+    WinLevels(1);
+    const std::string schedule = events().GetActivatedScheduleName();
+    Leave();
+    ReturnSecondsBeforeTheEnd(20);
+    const BigInteger gold = Owned("Premium");
+    Tap("UserEventInfoButton");
+    ASSERT_TRUE(IsShown("goToEventButton"));
+    ASSERT_TRUE(PlayUntil([&] { return IsShown("AnnouncementDialog"); }, 60));
+    EXPECT_TRUE(UserEventRewardsManager::AreEventRewardsAlreadyApplied(schedule));
+    EXPECT_GT(Owned("Premium"), gold);
+    Look("event-ended-at-home");
+    EXPECT_THAT(TextsIn(Find("AnnouncementDialog")), HasSubstr("The event is over"));
+    while (IsShown("AnnouncementDialog"))
+    {
+        Play(AnnouncementDialog::DISMISS_DELAY + 0.5);
+        Tap("AnnouncementDialog/continueButton");
+        Play(1);
+    }
+    Look("event-ended-at-home-prize");
+    EXPECT_FALSE(IsShown("goToEventButton"));
+    EXPECT_THAT(TextOf("rewardsTimerLabel"), testing::StartsWith("Your bonus runs for"));
 }
 
 // Off the table, a run that is on tells the player how to get onto it, and one that is over does not.

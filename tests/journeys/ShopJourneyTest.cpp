@@ -375,6 +375,71 @@ TEST_P(ShopScreens, TheBannerHoldsStillUnderThePointer)
     EXPECT_EQ(TextOf("CheckoutWindow/titleLabel"), CheckoutTitleOf(aimedAt));
 }
 
+// A pointer that comes onto the banner while it slides holds it where it is, so that what it shows under the pointer is
+// what a click buys; once the pointer leaves, the slide ends on the next page.
+TEST_P(ShopScreens, APointerThatComesOntoASlidingBannerHoldsIt)
+{
+    OpenShop(0);
+    const Carousel& carousel = *Scene::FindComponent<Carousel>();
+    ASSERT_GT(carousel.activeItemsCount, 1);
+    const Vector2 price = Find("carousel/IAPBundle_starter/buyButton").stagePosition();
+    const Vector2 away = price + Vector2{0, 1000};
+    Automation::Move(away);
+    Widget aimed;
+    const auto slidingIn = [&]
+    {
+        for (const std::string& name : ShopManager::instance().carouselConfig->items)
+            if (const Widget button = Find("carousel/" + name + "/buyButton");
+                name != "IAPBundle_starter" && InBanner(button) && (button.stagePosition() - price).Length() > 100)
+                aimed = button;
+        return bool(aimed);
+    };
+    ASSERT_TRUE(PlayUntil(slidingIn));
+    const std::string aimedAt = aimed.object()->GetComponentInParent<ShopGridItem>()->GetName();
+    const Vector2 point = aimed.stagePosition();
+    Automation::Move(point);
+    Play(3);
+    EXPECT_LT((aimed.stagePosition() - point).Length(), 1);
+    EXPECT_EQ(OfferAt(point), aimedAt);
+    Automation::Move(away);
+    Play(2);
+    EXPECT_EQ(carousel.currPosition, 1);
+    EXPECT_TRUE(InBanner(Find("carousel/" + aimedAt + "/buyButton")));
+}
+
+// The banner's offers change while it is held half-way through a slide, as when an election brings the Dream Team: the
+// offer that showed most, under the pointer, stays in view, and the banner does not go back to the one it left.
+TEST_P(ShopScreens, ABannerHeldInASlideKeepsTheOfferThatShowsMostWhenItsOffersChange)
+{
+    OpenShop(0);
+    const Carousel& carousel = *Scene::FindComponent<Carousel>();
+    ASSERT_EQ(carousel.activeItemsCount, 3);
+    const Vector2 middle = carousel.view().stagePosition();
+    const Widget incoming = Find("carousel/IAPBundle_time");
+    const auto inTheMiddle = [&]
+    {
+        for (const ShopGridItem* item : carousel.view()->GetComponentsInChildren<ShopGridItem>())
+            if (Automation::IsDrawn(item->view()) && item->view().ContainsStagePoint(middle))
+                return item->GetName();
+        return std::string();
+    };
+    Automation::Move(middle + Vector2{0, 2000});
+    ASSERT_TRUE(PlayUntil(
+        [&]
+        {
+            const float off = std::abs(incoming.stagePosition().x - middle.x);
+            return off > 50 && off < 300;
+        }));
+    Automation::Move(middle);
+    Play(1);
+    ASSERT_EQ(inTheMiddle(), "IAPBundle_time");
+    UserManager::instance().ModifySavedStat("candidate_elected", 8);
+    ShopDialog::instance->RefreshShopContent();
+    Play(1);
+    EXPECT_EQ(carousel.activeItemsCount, 4);
+    EXPECT_EQ(inTheMiddle(), "IAPBundle_time");
+}
+
 // A window that closes over the banner gave the pointer no reason to move.
 TEST_P(ShopScreens, TheBannerHoldsStillUnderAPointerThatABubbleOverItLeaves)
 {
@@ -523,6 +588,37 @@ TEST_P(ShopScreens, TheOffshoreAccountSaysWhenItEmptiesAndWhatItNeeds)
     TimeManager::instance().SetServerTime(ServerTime() + 61);
     Play(1.5);
     EXPECT_EQ(bank.GetBankAccountAmount(account), 0);
+}
+
+// An open window follows the account: a deposit shows as it comes, and the weekly reset empties it before the player's
+// eyes, with the next week's moment in its words.
+TEST_P(ShopScreens, AnOpenOffshoreWindowFollowsTheAccount)
+{
+    ReachLevel(17);
+    BankManager& bank = BankManager::instance();
+    const BankAccountConfig& account = *bank.GetBankAccountConfig(BankAccountNames::BANKED_PREMIUM);
+    bank.SetBankAccountAmount(account, account.minAmountGoldToPurchase - 1);
+    Tap("BankAccountButton");
+    Play(1);
+    const auto bar = [this] { return TextsIn(Find("OffshoreAccountDialog/progressBar")); };
+    bank.ProcessDeposits(BankDepositType::FirstTimeProgressLevel);
+    Play(1.5);
+    const BigInteger deposited = bank.GetBankAccountAmount(account);
+    ASSERT_GE(deposited, account.minAmountGoldToPurchase);
+    EXPECT_THAT(bar(), testing::StartsWith(deposited.ToString()));
+    EXPECT_FALSE(Find("OffshoreAccountDialog/purchaseButton").Get<bool>("dimmed"));
+
+    const int left = bank.TimeUnitlNextOffshoreAccountReset();
+    TimeManager::instance().SetServerTime(ServerTime() + left + 1);
+    Play(1.5);
+    ASSERT_TRUE(IsShown("OffshoreAccountDialog"));
+    EXPECT_EQ(bank.GetBankAccountAmount(account), 0);
+    EXPECT_THAT(bar(), testing::StartsWith("0"));
+    EXPECT_TRUE(Find("OffshoreAccountDialog/purchaseButton").Get<bool>("dimmed"));
+    EXPECT_THAT(TextsIn(Find("OffshoreAccountDialog")),
+                testing::HasSubstr("before " + TimeUtil::GetLocalizedWeekdayAndTime(
+                                                   ServerTime() + bank.TimeUnitlNextOffshoreAccountReset())));
+    Screenshot("offshore-after-reset");
 }
 
 TEST_P(ShopScreens, APlainAccountHasNoMinimumAndClosesWhateverTheOutcome)

@@ -8,6 +8,7 @@
 #include "items/equipment/EnchantmentManager.h"
 #include "items/spells/SpellManager.h"
 #include "liveops/EventTest.h"
+#include "liveops/events/PrizeClock.h"
 #include "liveops/events/UserEventRewardsManager.h"
 #include "liveops/offers/OfferPopupManager.h"
 #include "liveops/sales/UserEventSalesManager.h"
@@ -24,6 +25,8 @@
 #include "shop/views/ShopGridItem.h"
 #include "tutorials/narrator/AnnouncementDialog.h"
 #include "ui/dialogs/DialogManager.h"
+
+#include <random>
 
 namespace landslide
 {
@@ -559,6 +562,120 @@ TEST_F(TimedPrizeTest, OfTwoSpellsIsPaidAsBothRanInTheTimeAway)
         PlayUntilPaid(away);
         ExpectNear(Owned("Points") - away.owned, away.expected);
         Settle();
+    }
+}
+
+// The run ends while the game is open at home: the prize comes as it ends, with the narrator, and its boost lasts its 12
+// hours from then. Neither a relaunch nor a visit to a world pays it again.
+TEST_F(TimedPrizeTest, IsPaidAsTheRunEndsInPlay)
+{
+    GivePrize(R"({"type": "Resource", "parameters": {"resourceType": "Premium", "resourceAmount": "20"}},
+                 {"type": "Spell", "parameters": {"name": "SpellEventVictoryLap", "count": 2}})");
+    LaunchWithAFloor();
+    PlayARunAndLeave();
+    const std::string schedule = events().GetEligibleScheduleName();
+    Relaunch(events().GetEligibleScheduleConfig()->GetTimeLeftToEnd() - 30);
+    Settle();
+    const BigInteger gold = Owned("Premium");
+    SpellManager& spells = SpellManager::instance();
+    ASSERT_TRUE(PlayUntil([&] { return UserEventRewardsManager::AreEventRewardsAlreadyApplied(schedule); }, 60));
+    Frames(2);
+    EXPECT_TRUE(IsShown("AnnouncementDialog"));
+    EXPECT_EQ(Owned("Premium"), gold + 20);
+    EXPECT_NEAR(spells.GetSpellTimeRemaining("SpellEventVictoryLap"), 12 * HOUR, 5);
+    const std::int64_t boostEnd = spells.GetEndTime("SpellEventVictoryLap");
+    Play(2);
+    Kill();
+    Launch();
+    Settle();
+    Enter();
+    Leave();
+    Play(5);
+    EXPECT_EQ(Owned("Premium"), gold + 20);
+    EXPECT_EQ(spells.GetEndTime("SpellEventVictoryLap"), boostEnd);
+}
+
+// The read of the place fails at the run's end, with the game open at home, and a failed read never answers: the place
+// is asked for again a minute later, and the prize comes then with its whole boost.
+TEST_F(TimedPrizeTest, IsAskedForAgainWhenTheReadAtTheRunsEndFails)
+{
+    LaunchWithAFloor();
+    PlayARunAndLeave();
+    const std::string schedule = events().GetEligibleScheduleName();
+    Relaunch(events().GetEligibleScheduleConfig()->GetTimeLeftToEnd() - 30);
+    Settle();
+    game().services().backend.faults.Fail("GetLeaderboardAroundPlayer", BackendErrorCode::InvalidRequest);
+    const auto paid = [&] { return UserEventRewardsManager::AreEventRewardsAlreadyApplied(schedule); };
+    Play(45, 1);
+    ASSERT_FALSE(paid());
+    ASSERT_TRUE(PlayUntil(paid, 90));
+    EXPECT_NEAR(SpellManager::instance().GetSpellTimeRemaining("SpellEventVictoryLap"), 12 * HOUR, 5);
+}
+
+// The board answers only an hour after the run's end, played at home all the while: the boost lasts its 12 hours from
+// the answer, as the hour went without it. A stretch of time away after the run's end is paid with the boost and counts
+// towards its hours.
+TEST_F(TimedPrizeTest, RunsItsHoursFromWhenItIsPaid)
+{
+    LaunchWithAFloor();
+    PlayARunAndLeave();
+    const std::string schedule = events().GetEligibleScheduleName();
+    Relaunch(events().GetEligibleScheduleConfig()->GetTimeLeftToEnd() - 30);
+    Settle();
+    game().services().backend.faults.Stall("GetLeaderboardAroundPlayer");
+    Play(HOUR, 1);
+    ASSERT_FALSE(UserEventRewardsManager::AreEventRewardsAlreadyApplied(schedule));
+    Quit();
+    date += 3 * HOUR;
+    LaunchWhileTheBoardIsSilent();
+    const BigInteger owned = Owned("Points");
+    const BigInteger expected = IdleManager::instance().CalculateTimeWarpPoints(3 * HOUR) / 2;
+    game().services().backend.faults.Release("GetLeaderboardAroundPlayer");
+    PlayUntil([&] { return UserEventRewardsManager::AreEventRewardsAlreadyApplied(schedule); });
+    Frames(2);
+    EXPECT_NEAR(SpellManager::instance().GetSpellTimeRemaining("SpellEventVictoryLap"), 9 * HOUR, 60);
+    // The few seconds of play until the answer earn too.
+    const BigInteger gained = Owned("Points") - owned;
+    EXPECT_LT(BigInteger::Abs(gained - expected) * 100, expected) << gained.ToString() << " " << expected.ToString();
+}
+
+// Over any stretches of time away and play between a run's end and its prize, and a boost of any length: the boost
+// covers as much of that time away as its length allows, whatever play lies between the stretches, and runs the rest of
+// its length from the moment it is paid.
+TEST(PrizeClockTest, ABoostRunsItsLengthOverTheTimeAwayAndThenFromItsPayment)
+{
+    std::mt19937 random(53);
+    const auto between = [&](std::int64_t low, std::int64_t high)
+    { return std::uniform_int_distribution<std::int64_t>(low, high)(random); };
+    constexpr std::int64_t RUN_END = 1'800'000'000;
+    for (int trial = 0; trial < 2000; ++trial)
+    {
+        std::vector<CalendarStretch> away;
+        std::int64_t at = RUN_END;
+        std::int64_t totalAway = 0;
+        for (std::int64_t stretch = between(0, 5); stretch > 0; --stretch)
+        {
+            at += between(0, 3 * HOUR);
+            const std::int64_t length = between(1, 8 * HOUR);
+            away.push_back({at, at + length});
+            at += length;
+            totalAway += length;
+        }
+        const std::int64_t now = at + between(0, HOUR);
+        const std::int64_t length = between(1, 2 * DAY);
+        std::ranges::shuffle(away, random);
+        SCOPED_TRACE(
+            fmt::format("trial {}: {} stretches, {} s away, a boost of {} s", trial, away.size(), totalAway, length));
+
+        const PrizeClock clock(RUN_END, now, away);
+        const std::int64_t end = clock.Start() + length;
+        const std::int64_t windowEnd = clock.ToCalendar(end);
+        std::int64_t covered = 0;
+        for (const CalendarStretch& stretch : away)
+            covered += std::max<std::int64_t>(std::min(stretch.until, windowEnd) - stretch.from, 0);
+        ASSERT_GE(clock.Start(), RUN_END);
+        ASSERT_EQ(covered, std::min(length, totalAway));
+        ASSERT_EQ(std::max<std::int64_t>(end - now, 0), std::max<std::int64_t>(length - totalAway, 0));
     }
 }
 

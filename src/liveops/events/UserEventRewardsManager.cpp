@@ -3,8 +3,11 @@
 #include "bignum/BigIntegerUtil.h"
 #include "core/localization/LocalizationManager.h"
 #include "core/text/StringUtil.h"
+#include "core/time/TimeManager.h"
 #include "economy/idle/IdleManager.h"
+#include "engine/time/Time.h"
 #include "items/spells/SpellManager.h"
+#include "liveops/events/PrizeClock.h"
 #include "liveops/events/UserEventManager.h"
 #include "rules/rewards/RewardHelper.h"
 #include "session/SessionManager.h"
@@ -48,12 +51,21 @@ StringMap<std::int64_t> SpellEnds(const Rewards& rewards)
     return ends;
 }
 
-// A timed prize runs from the end of the run, which may lie in the time away that was paid before the prize came.
-BigInteger PayForTimeAway(std::int64_t runEnd, const StringMap<std::int64_t>& endsBefore)
+// The time away since the run's end that the replays paid without the prize.
+PrizeClock ClockOf(const UserEventScheduleConfig& schedule)
+{
+    std::vector<CalendarStretch> away;
+    if (const auto* noted = UserManager::instance().Store(&UserModel::timeAwayBeforePrize, GameMode::Default))
+        for (const PaidTimeAwayModel& stretch : *noted)
+            away.push_back({stretch.from, stretch.until});
+    return {schedule.GetEndTimestamp(), ServerTime(), std::move(away)};
+}
+
+BigInteger PayForTimeAway(std::int64_t runEnd, const PrizeClock& clock, const StringMap<std::int64_t>& endsBefore)
 {
     StringMap<CalendarStretch> windows;
     for (const auto& [spell, endBefore] : endsBefore)
-        windows[spell] = {std::max(runEnd, endBefore), SpellManager::instance().GetEndTime(spell)};
+        windows[spell] = {std::max(runEnd, endBefore), clock.ToCalendar(SpellManager::instance().GetEndTime(spell))};
     return IdleManager::instance().PayPrizeForTimeAway(windows);
 }
 }
@@ -100,8 +112,20 @@ void UserEventRewardsManager::TryApplyLastExpiredEventRewards()
     const UserEventScheduleConfig* schedule = initialized ? FindScheduleToReward() : nullptr;
     if (!schedule)
         return;
+    m_askedFor = schedule->name;
+    m_askedAt = ServerTime();
     pendingLeaderboardName = schedule->GetProgressionLeaderboardName();
     LeaderboardManager::instance().QueueGetAroundPlayerLeaderboard(pendingLeaderboardName, 1);
+}
+
+void UserEventRewardsManager::Update()
+{
+    if (!IsRunning() || !Time::Elapsed(m_intervalTimer, UPDATE_INTERVAL))
+        return;
+    const UserEventScheduleConfig* schedule = FindScheduleToReward();
+    if (schedule &&
+        (schedule->name != m_askedFor || SaturatedTimeDifference(ServerTime(), m_askedAt) >= ASK_AGAIN_AFTER))
+        TryApplyLastExpiredEventRewards();
 }
 
 void UserEventRewardsManager::OnGetAroundPlayerLeaderboardSuccess(const std::string& leaderboardName)
@@ -139,7 +163,6 @@ const Rewards* UserEventRewardsManager::FindRewards(const UserEventScheduleConfi
                                      group->size() - 1)];
 }
 
-// A timed reward runs from the end of the event.
 void UserEventRewardsManager::Grant(const UserEventScheduleConfig& schedule, int position)
 {
     BigInteger paidForTimeAway;
@@ -151,8 +174,9 @@ void UserEventRewardsManager::Grant(const UserEventScheduleConfig& schedule, int
                                   fmt::format("{};{}", schedule.progressionLeaderboardRewardGroup, tierIndex));
         EconomyAnalyticsEvent record("EventReward", RewardHelper::SummarizeRewards(*rewards), schedule.name);
         const StringMap<std::int64_t> spellEnds = SpellEnds(*rewards);
-        RewardHelper::ApplyRewards(*rewards, 1, schedule.GetEndTimestamp());
-        paidForTimeAway = PayForTimeAway(schedule.GetEndTimestamp(), spellEnds);
+        const PrizeClock clock = ClockOf(schedule);
+        RewardHelper::ApplyRewards(*rewards, 1, clock.Start());
+        paidForTimeAway = PayForTimeAway(schedule.GetEndTimestamp(), clock, spellEnds);
         AnalyticsHelper::TrackEvent(record);
     }
     else

@@ -13,6 +13,9 @@ class UserEventRewardsManager : public FeatureManager<UserEventRewardsManager>
 public:
     static constexpr const char* NO_REWARDS_APPLIED = "NoRewardsApplied";
     static constexpr const char* EVENT_REWARDS_APPLIED_TAG_PREFIX = "EventRewardsApplied_";
+    static constexpr float UPDATE_INTERVAL = 1;
+    // A read that failed never answers: the place of a run still owed is asked for again after this many seconds.
+    static constexpr int ASK_AGAIN_AFTER = 60;
 
     Task Initialize();
     Task PreSwitchMode() = delete;
@@ -32,6 +35,14 @@ public:
     static const UserEventScheduleConfig* FindScheduleToReward();
 
 private:
+    // A run that ends while the game is open at home is paid as it ends.
+    void Update() override;
+
+    float m_intervalTimer = 0;
+    // The run whose place was last asked for, and when, so that a run is asked for as it ends and not at every update.
+    std::string m_askedFor;
+    std::int64_t m_askedAt = 0;
+
     Task SettleWhenReady(std::string leaderboardName);
     static void Grant(const UserEventScheduleConfig& schedule, int position);
 };

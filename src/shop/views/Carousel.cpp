@@ -103,15 +103,17 @@ std::vector<ShopGridItem*> Carousel::ShownItems() const
 }
 
 // Only a change in what shows moves the banner, and then the offer in view stays in view: a refresh of the shop must
-// not cut a slide short, which would send the banner back a page.
+// not cut a slide short, which would send the banner back a page. Of a slide under way, which may be held half-way
+// under a finger or the mouse, the offer that shows most is the one in view.
 void Carousel::FitToShownItems()
 {
     std::vector<ShopGridItem*> shown = ShownItems();
     if (shown == m_shownItems)
         return;
+    const int mostShown = MostShownPosition();
     const auto kept =
-        currPosition < std::ssize(m_shownItems) ? std::ranges::find(shown, m_shownItems[currPosition]) : shown.end();
-    const int inView = kept != shown.end() ? static_cast<int>(kept - shown.begin()) : currPosition;
+        mostShown < std::ssize(m_shownItems) ? std::ranges::find(shown, m_shownItems[mostShown]) : shown.end();
+    const int inView = kept != shown.end() ? static_cast<int>(kept - shown.begin()) : mostShown;
     m_shownItems = std::move(shown);
     m_scroll.Stop();
     activeItemsCount = static_cast<int>(m_shownItems.size());
@@ -119,6 +121,17 @@ void Carousel::FitToShownItems()
     for (const Widget& control : {Widget(leftArrow), Widget(rightArrow), dotsGridParent})
         control.SetActive(activeItemsCount > 1);
     RestAt(inView);
+}
+
+int Carousel::MostShownPosition() const
+{
+    const int count = static_cast<int>(m_shownItems.size());
+    if (!m_scroll.IsRunning() || count < 2)
+        return currPosition;
+    // A slide that wraps has the copy of the first offer at its end.
+    const int intervals = m_tempGridItem ? count : count - 1;
+    const long page = std::lround(Clamp01(scrollbar.horizontalPosition()) * static_cast<float>(intervals));
+    return static_cast<int>(page % count);
 }
 
 void Carousel::UpdateScrollableContentSize(int itemCount) const
@@ -175,14 +188,17 @@ bool Carousel::CanScroll() const
 
 void Carousel::AutoScroll()
 {
-    if (!IsPaused() && !IsPointedAt() && CanScroll())
-        m_scroll = StartTask(Slide(1));
+    if (IsPaused() || IsPointedAt() || !CanScroll())
+        return;
+    m_autoSlide = true;
+    m_scroll = StartTask(Slide(1));
 }
 
 // A step asked for during a slide is taken once that slide ends, so that no tap on an arrow is lost.
 void Carousel::Step(int direction)
 {
     OnItemClicked();
+    m_autoSlide = false;
     if (m_scroll.IsRunning())
         m_stepsToTake += direction;
     else if (CanScroll())
@@ -209,8 +225,9 @@ Task Carousel::ScrollToPosition(int position)
     ShowArrows(false);
     for (float at = step * static_cast<float>(currPosition); at != target;)
     {
-        // A finger that goes down on the sliding banner stops it, so that its release buys what it was put on.
-        if (m_held)
+        // A finger that goes down on the sliding banner stops it, so that its release buys what it was put on, and a
+        // mouse that comes onto it holds the banner's own slide, so that a click buys what the mouse rests on.
+        if (m_held || (m_autoSlide && IsPointedAt()))
         {
             co_await NextFrame();
             continue;

@@ -38,6 +38,7 @@ private:
 
     std::vector<ShopGridItem*> ShownItems() const;
     void FitToShownItems();
+    int MostShownPosition() const;
     void UpdateScrollableContentSize(int itemCount) const;
     bool IsPointedAt() const;
     bool CanScroll() const;
@@ -79,6 +80,8 @@ private:
     std::int64_t m_lastRefreshTime = 0;
     // A finger or the mouse button is down on it.
     bool m_held = false;
+    // The slide under way is the banner's own, not one that the player asked for.
+    bool m_autoSlide = false;
     bool m_isInView = false;
     bool m_isDragging = false;
 };

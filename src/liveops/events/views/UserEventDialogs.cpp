@@ -5,6 +5,7 @@
 #include "core/localization/LocalizationManager.h"
 #include "core/text/StringUtil.h"
 #include "engine/scene/Binder.h"
+#include "engine/time/Time.h"
 #include "liveops/events/UserEventManager.h"
 #include "liveops/events/views/UserEventRewardsGridItem.h"
 #include "politics/candidate/CandidateManager.h"
@@ -88,9 +89,17 @@ void UserEventPromoDialog::Populate(const UserEventScheduleConfig* scheduleConfi
     lastEventTab.SetActive(ShowEventIcons(pastEventIcons, events.GetLastExpiredScheduleConfig()));
 }
 
-void UserEventPromoDialog::PopulatePromoPanel() const
+// A run that ends while its window is open shows as finished there, and no longer offers the way in.
+void UserEventPromoDialog::Update()
 {
-    const bool live = UserEventManager::instance().IsEventEligible(eventScheduleConfig);
+    if (eventTemplateConfig && Time::Elapsed(m_refreshTimer, 1) &&
+        m_shownLive != UserEventManager::instance().IsEventEligible(eventScheduleConfig))
+        Populate(eventScheduleConfig);
+}
+
+void UserEventPromoDialog::PopulatePromoPanel()
+{
+    const bool live = m_shownLive = UserEventManager::instance().IsEventEligible(eventScheduleConfig);
     promoBanner.SetSprite(SpriteManager::instance().GetEventPromoBanner(eventTemplateConfig->name));
     promoDescription.SetText(Localize((live ? "event_promo_" : "event_expired_") + eventTemplateConfig->name));
     CurrentEventFrame.SetActive(live);

@@ -48,9 +48,13 @@ public:
 
 private:
     void Bind(Binder& binder) override;
-    void PopulatePromoPanel() const;
+    void Update() override;
+    void PopulatePromoPanel();
     static bool HasJoined();
     void TurnTo(const UserEventScheduleConfig* schedule);
+
+    float m_refreshTimer = 0;
+    bool m_shownLive = false;
 };
 
 // Inside the event: the standing, the track of epic points, and the way home.

@@ -4,6 +4,7 @@
 #include "core/localization/LocalizationManager.h"
 #include "core/text/StringUtil.h"
 #include "engine/scene/Binder.h"
+#include "engine/time/Time.h"
 #include "shop/banks/BankManager.h"
 #include "shop/purchases/IAPManager.h"
 #include "tutorials/TutorialManager.h"
@@ -23,10 +24,35 @@ void BankAccountDialog::Populate(const BankAccountConfig& accountConfig)
 {
     m_accountConfig = &accountConfig;
     SetTitleText(LocalizationManager::instance().GetBankAccountName(accountConfig.name));
-    banner.SetSprite(SpriteManager::instance().GetBankAccountBanner(accountConfig.name));
-    PopulatePurchasePanel();
-    infoLabel.SetText(Localize("BankAccountInfo_" + accountConfig.name, Words()));
+    Fill();
     TutorialManager::instance().TryTriggerTutorial(TutorialName::BANK_ACCOUNT);
+}
+
+void BankAccountDialog::Fill()
+{
+    m_shownBalance = Balance();
+    m_shownInfo = InfoText();
+    banner.SetSprite(SpriteManager::instance().GetBankAccountBanner(m_accountConfig->name));
+    PopulatePurchasePanel();
+    infoLabel.SetText(m_shownInfo);
+}
+
+// Deposits and the weekly reset come while the window is open too.
+void BankAccountDialog::Update()
+{
+    if (m_accountConfig && Time::Elapsed(m_refreshTimer, 1))
+        Refresh();
+}
+
+void BankAccountDialog::Refresh()
+{
+    if (Balance() != m_shownBalance || InfoText() != m_shownInfo)
+        Fill();
+}
+
+std::string BankAccountDialog::InfoText() const
+{
+    return Localize("BankAccountInfo_" + m_accountConfig->name, Words());
 }
 
 void BankAccountDialog::PopulatePurchasePanel()
@@ -112,8 +138,15 @@ void OffshoreAccountDialog::Populate(const BankAccountConfig& accountConfig)
     BankManager& bank = BankManager::instance();
     bank.TryReset();
     BankAccountDialog::Populate(accountConfig);
-    banner.SetSprite(SpriteManager::instance().GetBankAccountBannerByPercent(accountConfig.name,
-                                                                             FillStep(Balance(), accountConfig.limit)));
+    if (bank.ShouldShowOffshoreAccountRedDot(accountConfig.name))
+        BankManager::SetRedDotSeen(accountConfig.name, true);
+}
+
+void OffshoreAccountDialog::Fill()
+{
+    BankAccountDialog::Fill();
+    banner.SetSprite(SpriteManager::instance().GetBankAccountBannerByPercent(
+        m_accountConfig->name, FillStep(Balance(), m_accountConfig->limit)));
     if (Balance().IsZero())
         purchaseButton.SetInteractable(false);
     // Below the minimum the button looks out of reach; a tap still says what is missing.
@@ -121,8 +154,13 @@ void OffshoreAccountDialog::Populate(const BankAccountConfig& accountConfig)
     electionGold.SetText(DepositText(BankDepositType::FirstTimeProgressLevel));
     adGold.SetText(DepositText(BankManager::GetAdDepositType()));
     dailyChallengeGold.SetText(DepositText(BankDepositType::DailyChallengeSuccess));
-    if (bank.ShouldShowOffshoreAccountRedDot(accountConfig.name))
-        BankManager::SetRedDotSeen(accountConfig.name, true);
+}
+
+// The week may end while the window is open, and empties the account before the player's eyes.
+void OffshoreAccountDialog::Refresh()
+{
+    BankManager::instance().TryReset();
+    BankAccountDialog::Refresh();
 }
 
 int OffshoreAccountDialog::Minimum() const

@@ -20,6 +20,9 @@ public:
 
 protected:
     void Bind(Binder& binder) override;
+    // What follows the balance, filled again whenever the balance or the week moves on while the window is open.
+    virtual void Fill();
+    virtual void Refresh();
     virtual bool MayPurchase() { return true; }
     // What the account's texts fill in.
     Replacements Words() const;
@@ -31,7 +34,9 @@ protected:
     const BankAccountConfig* m_accountConfig = nullptr;
 
 private:
+    void Update() override;
     void PopulatePurchasePanel();
+    std::string InfoText() const;
     void StartPurchase();
     std::string PriceText() const;
 
@@ -39,6 +44,9 @@ private:
     Image purchaseCostIcon;
     Label purchaseCostLabel;
     Label infoLabel;
+    float m_refreshTimer = 0;
+    BigInteger m_shownBalance;
+    std::string m_shownInfo;
 };
 
 // The weekly account: it has a minimum, and closes for the week once it is bought.
@@ -53,6 +61,8 @@ public:
 
 private:
     void Bind(Binder& binder) override;
+    void Fill() override;
+    void Refresh() override;
     bool MayPurchase() override;
     int Minimum() const;
 
