@@ -180,13 +180,10 @@ TEST_P(ShopScreens, GoldBuysBoosts)
     // at once.
     InvestmentManager::instance().SetInvestmentAmount("investment_default_1", 5);
     Tap("TimeWarp1Day/buyButton");
-    Look("shop-warp-confirm");
     EXPECT_THAT(TextsIn(Find("FancyConfirmDialog")), testing::HasSubstr("It brings in nothing now, and leaves $"));
-    Tap("FancyConfirmDialog/acceptButton");
-    // The floor's short cycle ended while the question stood, and a full floor takes no more: the answer asks again.
-    EXPECT_EQ(Gold(), left + PriceOf("TimeWarp1Day"));
+    // The floor's short cycle ends while the question stands, and a full floor takes no more: the question says so.
+    Look("shop-warp-confirm");
     EXPECT_THAT(TextsIn(Find("FancyConfirmDialog")), testing::HasSubstr("your full floors hold $"));
-    Play(0.5);
     Tap("FancyConfirmDialog/acceptButton");
     EXPECT_EQ(Gold(), left);
     EXPECT_FALSE(Find("TimeWarp1Day/buyButton").As<Button>().IsInteractable());
