@@ -21,6 +21,8 @@
 #include "ui/dialogs/DialogManager.h"
 #include "ui/shell/NavigationPanel.h"
 
+#include <random>
+
 namespace landslide
 {
 namespace
@@ -436,9 +438,43 @@ TEST_F(InvestmentTest, AWarpNamesWhatItPaysAndWhatWaitsForATap)
     EXPECT_THAT(quote(), HasSubstr("brings in " + dollars(HOUR * 10 + HOUR / 3 * 7) + "."));
 }
 
-// The floor collected by tap fills while the warp's question stands: the answer asks again, with what the warp pays now,
-// and only that answer pays.
-TEST_F(InvestmentTest, AWarpWhoseQuoteChangedWhileItsQuestionStoodAsksAgain)
+// What a warp pays moves with the floors' cycles while its question stands, up and down by a cycle of each floor: the
+// question follows it, and the first Accept pays what it shows, whenever it comes.
+TEST_F(InvestmentTest, AWarpsQuestionFollowsItsQuoteAndItsFirstAcceptPaysWhatItShows)
+{
+    constexpr int HOUR = 3600;
+    const ShopItemConfig& warp = *ShopManager::instance().GetShopItemConfig("TimeWarp1Hour");
+    ResourceManager::instance().SetResource(ResourceType::PREMIUM, 100000);
+    Own(MILL, 1);
+    // A cycle that does not divide the hour, so that the quote moves with the cycle begun.
+    Apply("MultiplyInvestmentSpeed", fmt::format(R"({{"investment": "{}", "multiplier": 0.77}})", MILL), 2);
+    std::mt19937 random(52);
+    int moved = 0;
+    for (int ask = 0; ask < 12; ++ask)
+    {
+        const BigInteger gold = ResourceManager::instance().GetResource(ResourceType::PREMIUM);
+        ShopManager::instance().PurchaseShopItem(warp, "test");
+        Frames(2);
+        const BigInteger asked = IdleManager::instance().CalculateUnattendedPoints(HOUR);
+        Play(std::uniform_real_distribution<double>(0.1, 2 * Interval(MILL))(random));
+        const std::string shown = TextsIn(Find("FancyConfirmDialog"));
+        moved += IdleManager::instance().CalculateUnattendedPoints(HOUR) != asked;
+        const BigInteger points = Points();
+        Tap("FancyConfirmDialog/acceptButton");
+        const BigInteger paid = Points() - points;
+        EXPECT_THAT(shown, HasSubstr("It brings in $" + BigIntegerUtil::Abbreviate(paid) + ".")) << ask;
+        EXPECT_GE(paid, HOUR / 20) << ask;
+        EXPECT_LT(ResourceManager::instance().GetResource(ResourceType::PREMIUM), gold) << ask;
+        Frames(2);
+        Tap("FancyAlertDialog/closeButton");
+        Frames(2);
+    }
+    EXPECT_GT(moved, 0);
+}
+
+// The floor collected by tap fills while the warp's question stands: the question says so at once, takes no answer for
+// a moment, so that a tap aimed at the old terms pays nothing, and then pays what it says.
+TEST_F(InvestmentTest, AWarpWhoseTermsChangeWhileItsQuestionStandsSaysSoBeforeItPays)
 {
     constexpr int HOUR = 3600;
     const ShopItemConfig& warp = *ShopManager::instance().GetShopItemConfig("TimeWarp1Hour");
@@ -448,20 +484,18 @@ TEST_F(InvestmentTest, AWarpWhoseQuoteChangedWhileItsQuestionStoodAsksAgain)
     ShopManager::instance().PurchaseShopItem(warp, "test");
     Frames(2);
     EXPECT_THAT(TextsIn(Find("FancyConfirmDialog")), HasSubstr("another"));
-    Play(4);
-    ASSERT_TRUE(Income(STALL).readyToCollect);
+    PlayUntil([] { return Income(STALL).readyToCollect; });
     const BigInteger held = Income(STALL).pointsToCollect;
-    const BigInteger points = Points();
-    Tap("FancyConfirmDialog/acceptButton");
-    Frames(2);
-    EXPECT_EQ(Points(), points);
-    EXPECT_EQ(ResourceManager::instance().GetResource(ResourceType::PREMIUM), 1000);
     EXPECT_THAT(TextsIn(Find("FancyConfirmDialog")),
                 HasSubstr("Your full floors hold $" + BigIntegerUtil::Abbreviate(held) + " for your tap"));
-    Play(0.5);
+    const BigInteger points = Points();
     Tap("FancyConfirmDialog/acceptButton");
-    Frames(2);
-    EXPECT_GE(Points(), points + HOUR * 10);
+    EXPECT_EQ(Points(), points);
+    EXPECT_EQ(ResourceManager::instance().GetResource(ResourceType::PREMIUM), 1000);
+    Play(0.5);
+    const BigInteger before = Points();
+    Tap("FancyConfirmDialog/acceptButton");
+    EXPECT_EQ(Points() - before, HOUR * 10);
     EXPECT_EQ(Income(STALL).pointsToCollect, held);
     EXPECT_LT(ResourceManager::instance().GetResource(ResourceType::PREMIUM), 1000);
 }

@@ -418,11 +418,11 @@ TEST_P(EventScreens, AKeptSkipQuotesWhatItPays)
     EXPECT_EQ(ResourceManager::instance().GetResource(ResourceType::POINTS) - before, held);
 }
 
-// The floor collected by tap fills while the skip's question stands: the answer asks again, with what the skip pays now.
-TEST_P(EventScreens, ASkipWhoseQuoteChangedWhileItsQuestionStoodAsksAgain)
+// The floor collected by tap fills while the skip's question stands: the question says so at once, takes no answer for
+// a moment, and then pays what it says.
+TEST_P(EventScreens, ASkipWhoseTermsChangeWhileItsQuestionStandsSaysSoBeforeItPays)
 {
     BeginCampaign(2);
-    InvestmentManager& investments = InvestmentManager::instance();
     const std::string tapped = ATappedFloor();
     ASSERT_FALSE(tapped.empty());
     const InvestmentBonusStat& income = *InvestmentManager::GetBonusStat(tapped);
@@ -430,17 +430,18 @@ TEST_P(EventScreens, ASkipWhoseQuoteChangedWhileItsQuestionStoodAsksAgain)
     Tap("lobbiesNav/button");
     Play(0.5);
     ASSERT_FALSE(income.readyToCollect);
+    // Its cycle starts now, so that it fills only once the question stands.
+    InvestmentManager::instance().GetInvestment(tapped)->productionTime = 0;
     Tap("TimeWarpPack15MinutesButton");
-    Play(0.5);
+    Frames(2);
     EXPECT_THAT(TextsIn(Find("FancyConfirmDialog")), HasSubstr("leaves"));
-    const float interval = investments.GetProductionInterval(*investments.investmentConfigsByName.at(tapped), 22);
-    Play(interval + 1);
-    ASSERT_TRUE(income.readyToCollect);
+    PlayUntil([&] { return income.readyToCollect; });
     const BigInteger held = income.pointsToCollect;
-    Tap("FancyConfirmDialog/acceptButton");
-    Play(0.5);
     EXPECT_THAT(TextsIn(Find("FancyConfirmDialog")),
                 HasSubstr("your full floors hold <b>$" + BigIntegerUtil::Abbreviate(held) + "</b> for your tap"));
+    Tap("FancyConfirmDialog/acceptButton");
+    EXPECT_TRUE(IsShown("FancyConfirmDialog"));
+    Play(0.5);
     Tap("FancyConfirmDialog/acceptButton");
     Play(0.5);
     EXPECT_EQ(income.pointsToCollect, held);

@@ -22,6 +22,7 @@
 #include "support/GameTest.h"
 #include "tutorials/narrator/AnnouncementDialog.h"
 #include "ui/dialogs/DialogManager.h"
+#include "ui/overlays/ToasterManager.h"
 #include "ui/shell/DialogGrid.h"
 
 #include <fstream>
@@ -180,13 +181,10 @@ TEST_P(ShopScreens, GoldBuysBoosts)
     // at once.
     InvestmentManager::instance().SetInvestmentAmount("investment_default_1", 5);
     Tap("TimeWarp1Day/buyButton");
-    Look("shop-warp-confirm");
     EXPECT_THAT(TextsIn(Find("FancyConfirmDialog")), testing::HasSubstr("It brings in nothing now, and leaves $"));
-    Tap("FancyConfirmDialog/acceptButton");
-    // The floor's short cycle ended while the question stood, and a full floor takes no more: the answer asks again.
-    EXPECT_EQ(Gold(), left + PriceOf("TimeWarp1Day"));
+    // The floor's short cycle ends while the question stands, and a full floor takes no more: the question says so.
+    Look("shop-warp-confirm");
     EXPECT_THAT(TextsIn(Find("FancyConfirmDialog")), testing::HasSubstr("your full floors hold $"));
-    Play(0.5);
     Tap("FancyConfirmDialog/acceptButton");
     EXPECT_EQ(Gold(), left);
     EXPECT_FALSE(Find("TimeWarp1Day/buyButton").As<Button>().IsInteractable());
@@ -514,6 +512,33 @@ TEST_P(ShopScreens, TheCheckoutListsWhatTheBannerPromises)
                 testing::HasSubstr("10 cards from the State Ballot Box and 3 from the National Ballot Box"));
     EXPECT_EQ(TextOf("CheckoutWindow/descriptionLabel"),
               "600 Gold, 10 cards from the State Ballot Box, 3 cards from the National Ballot Box");
+}
+
+// The Long Weekend's two days of income find a secret upgrade, and the Gold that it pays beyond the bundle's own comes
+// with a toast that names it.
+TEST_P(ShopScreens, GoldThatABundleBringsBeyondItsOwnIsNamedWhenItComes)
+{
+    ReachLevel(12);
+    std::vector<std::string> told;
+    ToasterManager::instance().onShowToasterCallbacks.Add(
+        this, [&] { told.push_back(Scene::FindComponent<ToasterWindow>()->descriptionLabel.text()); });
+    const BigInteger before = Gold();
+    ASSERT_TRUE(IAPManager::instance().Purchase("IAPBundle_time", "Shop", {}));
+    Play(0.5);
+    CheckOut();
+    Play(2);
+    const BigInteger own =
+        *IAPManager::instance().GetBundleConfig("IAPBundle_time")->rewards[0].Amount("resourceAmount");
+    const BigInteger beyond = Gold() - before - own;
+    ASSERT_GT(beyond, 0);
+    const std::string named = "+" + beyond.ToString() + " Gold";
+    EXPECT_THAT(told, testing::Contains(testing::EndsWith(named)));
+    // It is seen whole: the toasts of the tiers that the two days also reached follow it.
+    ASSERT_GT(told.size(), 1u);
+    const Label shown = Scene::FindComponent<ToasterWindow>()->descriptionLabel;
+    EXPECT_THAT(shown.text(), testing::EndsWith(named));
+    Screenshot("shop-bundle-toast");
+    EXPECT_TRUE(PlayUntil([&] { return shown.text() == told.back(); }, 10));
 }
 
 TEST_P(ShopScreens, ASaleLeadsToTheNextOfItsChain)

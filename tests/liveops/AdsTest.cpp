@@ -1,3 +1,4 @@
+#include "bignum/BigIntegerUtil.h"
 #include "core/audio/AudioManager.h"
 #include "core/localization/LocalizationManager.h"
 #include "core/time/TimeManager.h"
@@ -17,6 +18,7 @@
 #include "liveops/ads/AdManager.h"
 #include "liveops/ads/views/AdButtonDialog.h"
 #include "progression/upgrades/UpgradeManager.h"
+#include "rules/rewards/RewardHelper.h"
 #include "services/LocalServices.h"
 #include "session/SessionManager.h"
 #include "session/user/UserManager.h"
@@ -566,6 +568,45 @@ TEST_P(AdsScreens, FillingTheTimeLine)
     Play(1);
     EXPECT_TRUE(Find("watchBtn").As<Button>().IsInteractable());
     EXPECT_EQ(TextOf("AdButtonDialog/watchLabel"), "Watch an ad");
+}
+
+// Every Gold that a video pays is named in the dialog where it was watched, and flies into the purse: a thank-you beside
+// the hours that the video bought, and the bonus of a full day in the view that the full day shows.
+TEST_P(AdsScreens, TheDialogNamesEveryGoldThatAVideoPays)
+{
+    LaunchPastOpening();
+    const AdsConfig& settings = AdManager::instance().Settings();
+    ASSERT_TRUE(settings.stackableAdsReward);
+    const BigInteger bonus = *settings.stackableAdsReward->Amount("resourceAmount");
+    Tap("AdButton");
+    for (int video = 1; video <= settings.maxStackableAds; ++video)
+    {
+        const BigInteger before = Held();
+        Tap("AdButtonDialog/watchBtn");
+        ASSERT_TRUE(PlayUntil([&] { return IsShown("LocalCommercial"); }, 2));
+        ASSERT_TRUE(PlayUntil([&] { return !IsShown("LocalCommercial"); }, 10));
+        Frames(2);
+        const BigInteger paid = Held() - before;
+        const RewardConfig& thanks = settings.engagementRewards.at(static_cast<std::size_t>(video - 1));
+        const BigInteger thanked = *thanks.Amount("resourceAmount");
+        if (thanked > 0)
+            EXPECT_THAT(TextOf("AdButtonDialog/infoLabel"),
+                        testing::HasSubstr("thank-you of <b>" + RewardHelper::LocalizeReward(thanks) + "</b>"))
+                << video;
+        else
+            EXPECT_THAT(TextOf("AdButtonDialog/infoLabel"), testing::Not(testing::HasSubstr("thank-you"))) << video;
+        if (paid > 0)
+            EXPECT_THAT(FlyUps(), testing::Contains("+" + BigIntegerUtil::Abbreviate(paid))) << video;
+        EXPECT_EQ(paid, thanked + (video == settings.maxStackableAds ? bonus : 0)) << video;
+        Play(1);
+        if (video == 1)
+            Screenshot("ad-thanks");
+    }
+    EXPECT_THAT(
+        TextOf("AdButtonDialog/maxedOutLabel"),
+        testing::HasSubstr("bonus of <b>" + RewardHelper::LocalizeReward(*settings.stackableAdsReward) + "</b>"));
+    EXPECT_TRUE(IsShown("AdButtonDialog/maxedOutLabel"));
+    Screenshot("ad-maxed-out-paid");
 }
 
 // A video closed early pays nothing, and the welcome back comes again with its Gold choice.

@@ -123,6 +123,28 @@ TEST_F(TrophyTest, EachTierHasAToastButThoseOfBadges)
     EXPECT_EQ(toasts, 3);
 }
 
+// A tier that pays itself says in its toast what it paid, since no screen is there to name that Gold, and each such
+// toast is seen whole, the ones that come meanwhile following it in turn; one that waits for its claim names only itself.
+TEST_F(TrophyTest, TheToastOfATierThatPaysItselfNamesWhatItPaidAndIsSeenWhole)
+{
+    users().ModifySavedStat("candidate_elected", 50);
+    Count("leak", 20);
+    Count("cup", 10);
+    const ToasterWindow& toast = *Scene::FindComponent<ToasterWindow>();
+    std::vector<std::string> seen;
+    PlayUntil(
+        [&]
+        {
+            const std::string shown = toast.descriptionLabel.text();
+            if (toast.state() == ToasterWindow::ToasterState::Displaying && (seen.empty() || seen.back() != shown))
+                seen.push_back(shown);
+            return seen.size() == 3;
+        },
+        20);
+    EXPECT_THAT(seen, testing::ElementsAre(testing::EndsWith(": +1 Gold"), testing::EndsWith(": +2 Gold"),
+                                           testing::Not(HasSubstr("Gold"))));
+}
+
 TEST_F(TrophyTest, TiersSurviveARelaunch)
 {
     Count("cup", 10);

@@ -18,6 +18,7 @@ PopupWindow {
         property string timeLineRightTemplate: "AdTimeLineEnd"
         property Item timeLineContainer: timeLine
         property Item maxedOutContainer: maxedOut
+        property Item maxedOutLabel: maxedOutText
         property Item watchBtn: watch
         property Item watchLabel: watch.labelItem
         property Item progressBar: airTime
@@ -48,7 +49,7 @@ PopupWindow {
             visible: false
 
             Picture { id: cup; width: parent.height; height: width; sprite: "trophy_3" }
-            Label { anchors { fill: parent; leftMargin: cup.width + Theme.gap } key: "watch_ad_maxed_out"; wrap: true }
+            Label { id: maxedOutText; anchors { fill: parent; leftMargin: cup.width + Theme.gap } wrap: true }
         }
     }
 

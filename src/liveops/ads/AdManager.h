@@ -30,6 +30,9 @@ public:
     // Whether the bonus's effects are in force.
     bool isStackableBonusActive = false;
     bool isAdHocBonusActive = false;
+    // The thank-you that the last stacked video paid, if it paid one: the dialog names it, since nothing else says
+    // where that Gold came from.
+    std::optional<RewardConfig> lastEngagementReward;
 
     Task PreInitialize();
     Task Initialize();

@@ -78,6 +78,7 @@ bool AdManager::WithinStackableAdsGracePeriod() const
 std::string AdManager::AddStackedAd()
 {
     const bool restarted = CanRestartPeriod();
+    lastEngagementReward.reset();
     if (restarted || !IsBonusActive(AdType::Stackable))
     {
         SetStackedAdsCount(0);
@@ -117,6 +118,7 @@ void AdManager::PayEngagementReward()
         return;
     EconomyAnalyticsEvent record("StackableAd", RewardHelper::SummarizeReward(*reward), "Incentivized Engagement");
     RewardHelper::ApplyReward(*reward);
+    lastEngagementReward = *reward;
     AnalyticsHelper::TrackEvent(record);
     if (GetStackedAdsCount() == 0)
         SetLastIncentivizedEngagementTimestamp(ServerTime());

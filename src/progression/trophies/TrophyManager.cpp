@@ -4,6 +4,7 @@
 #include "core/localization/LocalizationManager.h"
 #include "engine/time/Time.h"
 #include "liveops/events/ModeConfig.h"
+#include "rules/rewards/RewardHelper.h"
 #include "session/SessionManager.h"
 #include "session/analytics/AnalyticsHelper.h"
 #include "session/user/UserManager.h"
@@ -15,6 +16,13 @@ namespace landslide
 {
 namespace
 {
+// What a tier that is claimed by itself pays, since no screen is there to name it.
+const RewardConfig* PaidBy(const TrophyEntry& entry)
+{
+    const RewardConfig* reward = entry.IsClaimedAutomatically() ? entry.GetReward(entry.GetCurrentTier() - 1) : nullptr;
+    return reward && reward->type == RewardType::Resource ? reward : nullptr;
+}
+
 void Announce(const TrophyEntry& entry)
 {
     static const StringMap<const char*> TITLES{
@@ -22,8 +30,14 @@ void Announce(const TrophyEntry& entry)
         {TrophyType::SECRET_UPGRADE, "toaster_title_secret_upgrade_unlocked"},
         {TrophyType::USER_EVENT_ACHIEVEMENT, "toaster_title_user_event_achievement"},
     };
+    const RewardConfig* paid = PaidBy(entry);
+    const std::string description =
+        paid ? Localize("toaster_description_paid",
+                        {{"title", entry.GetLocalizedTitle()}, {"reward", RewardHelper::LocalizeReward(*paid)}})
+             : entry.GetLocalizedTitle();
     if (const char* title = TITLES.ValueOr(entry.type))
-        ToasterManager::instance().ShowToaster(ToasterType::TrophyUnlocked, Localize(title), entry.GetLocalizedTitle());
+        ToasterManager::instance().ShowToaster(ToasterType::TrophyUnlocked, Localize(title), description,
+                                               paid != nullptr);
     else if (entry.type != TrophyType::EPIC_BADGE)
         Log::Warning("Unsupported trophy type {}", entry.type);
 }

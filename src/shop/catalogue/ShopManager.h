@@ -3,6 +3,8 @@
 #include "core/lifecycle/FeatureManager.h"
 #include "shop/catalogue/ShopConfig.h"
 
+#include <optional>
+
 namespace landslide
 {
 struct SpellConfig;
@@ -96,10 +98,10 @@ private:
     void Index();
     Items Select(const std::function<bool(const ShopItemConfig&)>& wanted) const;
     void Refuse(const ShopItemConfig& item, std::string_view reason);
-    // A quote that changed while its question stood is asked again, with the guard of a question that follows another.
-    void ConfirmResourcePurchase(const ShopItemConfig& item, const std::string& details, const std::string& origin,
-                                 const PurchaseCallback& callback, const std::string& bought = {},
-                                 bool askedAgain = false);
+    // Without fixed details, the question names what the rewards bring as they are at every frame.
+    void ConfirmResourcePurchase(const ShopItemConfig& item, const std::optional<std::string>& fixedDetails,
+                                 const std::string& origin, const PurchaseCallback& callback,
+                                 const std::string& bought = {});
     void GrantRewards(const ShopItemConfig& item) const;
 };
 }

@@ -76,15 +76,30 @@ std::string Detail(const RewardConfig& reward)
     }
 }
 
+Rewards QuotedRewards(const ShopItemConfig& item)
+{
+    const RewardConfig* only = item.type == ShopGridItemType::ShopScalableGridItem ? item.GetSelectedReward() : nullptr;
+    return only ? Rewards{*only} : item.rewards;
+}
+
 // Each detail follows a blank.
 std::string Details(const ShopItemConfig& item)
 {
-    const RewardConfig* only = item.type == ShopGridItemType::ShopScalableGridItem ? item.GetSelectedReward() : nullptr;
     std::string details;
-    for (const RewardConfig& reward : only ? Rewards{*only} : item.rewards)
+    for (const RewardConfig& reward : QuotedRewards(item))
         if (const std::string detail = Detail(reward); !detail.empty())
             details += " " + detail;
     return details;
+}
+
+// What the warps' details say besides their figures.
+std::string Terms(const ShopItemConfig& item)
+{
+    std::string terms;
+    for (const RewardConfig& reward : QuotedRewards(item))
+        if (reward.type == RewardType::TimeWarp)
+            terms += IdleManager::instance().TimeWarpQuoteKind(RewardHelper::GetTimeWarpRewardPeriod(reward)) + ";";
+    return terms;
 }
 
 // A purchase that follows one just made says first what that one brought.
@@ -195,7 +210,7 @@ void ShopManager::PurchaseIAP(const ShopItemConfig& item, const PurchaseCallback
 void ShopManager::PurchaseWithResource(const ShopItemConfig& item, const std::string& origin,
                                        const PurchaseCallback& callback)
 {
-    ConfirmResourcePurchase(item, Details(item), origin, callback);
+    ConfirmResourcePurchase(item, std::nullopt, origin, callback);
 }
 
 void ShopManager::PurchaseScalableItemWithResource(const ShopItemConfig& item, const std::string& origin,
@@ -210,33 +225,33 @@ void ShopManager::PurchaseAnother(const ShopItemConfig& item, const std::string&
 {
     if (item.purchaseType != ShopItemPurchaseType::Resource)
         return PurchaseShopItem(item, origin, callback);
-    ConfirmResourcePurchase(item, Details(item), origin, callback, bought);
+    ConfirmResourcePurchase(item, std::nullopt, origin, callback, bought);
 }
 
-// What a warp pays depends on the floors, which may fill while the question stands: the answer pays what it was told.
-void ShopManager::ConfirmResourcePurchase(const ShopItemConfig& item, const std::string& details,
+// What a warp pays moves with the floors while the question stands: the question follows it, and the answer pays what
+// it shows.
+void ShopManager::ConfirmResourcePurchase(const ShopItemConfig& item, const std::optional<std::string>& fixedDetails,
                                           const std::string& origin, const PurchaseCallback& callback,
-                                          const std::string& bought, bool askedAgain)
+                                          const std::string& bought)
 {
     if (item.purchaseType != ShopItemPurchaseType::Resource)
         return Refuse(item, "Invalid item");
     const BigInteger price = item.GetCurrentResourceCost();
-    const std::string quoted = Details(item);
-    const Callback<> pay{this, [=, this, &item]
-                         {
-                             if (const std::string now = Details(item); now != quoted)
-                                 return ConfirmResourcePurchase(item, details == quoted ? now : details, origin,
-                                                                callback, bought, true);
-                             OnPurchaseWithResourceConfirm(item, origin, callback);
-                         }};
+    const Callback<> pay{this, [=, this, &item] { OnPurchaseWithResourceConfirm(item, origin, callback); }};
     if (price.IsZero())
         return pay();
     const Replacements values{{"shopItemName", Localize("ShopItemName_" + item.name)},
                               {"resourceType", ResourceName(item.resourceType)},
-                              {"resourceCost", price.ToString()},
-                              {"details", details}};
-    ConfirmDialog::Options options = PriceQuestion(PurchaseQuestion(values, bought), item, price, pay);
-    options.answersAfter = bought.empty() && !askedAgain ? 0 : ANOTHER_PURCHASE_GUARD;
+                              {"resourceCost", price.ToString()}};
+    const auto quote = [=, &item](ConfirmDialog::Quote& shown)
+    {
+        Replacements now = values;
+        now.emplace_back("details", fixedDetails.value_or(Details(item)));
+        shown = {PurchaseQuestion(now, bought), Terms(item)};
+    };
+    ConfirmDialog::Options options = PriceQuestion({}, item, price, pay);
+    options.liveQuote = {this, quote};
+    options.answersAfter = bought.empty() ? 0 : ANOTHER_PURCHASE_GUARD;
     options.cancelButtonCallback =
         options.touchedOutsideCallback = {this, [this, &item] { onPurchaseReleased(item.name); }};
     if (!DialogHelper::DisplayFancyConfirm(options))

@@ -4,6 +4,8 @@
 #include "engine/scene/Binder.h"
 #include "engine/time/Time.h"
 
+#include <algorithm>
+
 namespace landslide
 {
 namespace
@@ -30,6 +32,11 @@ void ConfirmDialog::Populate(const Options& newOptions)
 {
     options = newOptions;
     m_answersFrom = Time::UnscaledTime() + options.answersAfter;
+    if (options.liveQuote)
+    {
+        options.liveQuote(m_quote);
+        options.messageText = m_quote.message;
+    }
     forceClose = options.forceClose;
     SetTitleText(options.titleText);
     messageText.SetText(options.messageText.empty() ? "Confirm message not defined" : options.messageText);
@@ -44,10 +51,20 @@ void ConfirmDialog::Populate(const Options& newOptions)
         touchedOutsideCallback = options.touchedOutsideCallback;
 }
 
+void ConfirmDialog::LateUpdate()
+{
+    if (options.liveQuote)
+        ShowsTheQuote();
+}
+
+// A quote that moved since the frame drew it was not what the player saw: the tap shows it instead of paying.
 void ConfirmDialog::OnAcceptButtonClick()
 {
-    if (!IsTooSoon())
-        Answer("OnAcceptButtonClick", options.acceptButtonCallback);
+    if (IsTooSoon())
+        return;
+    if (!ShowsTheQuote())
+        return HoldAnswers();
+    Answer("OnAcceptButtonClick", options.acceptButtonCallback);
 }
 
 void ConfirmDialog::OnCancelButtonClick()
@@ -59,6 +76,25 @@ void ConfirmDialog::OnCancelButtonClick()
 bool ConfirmDialog::IsTooSoon() const
 {
     return Time::UnscaledTime() < m_answersFrom;
+}
+
+// Brings the message up to date; false when it had to change.
+bool ConfirmDialog::ShowsTheQuote()
+{
+    Quote now;
+    options.liveQuote(now);
+    if (!options.liveQuote || now.message == m_quote.message)
+        return true;
+    if (now.terms != m_quote.terms)
+        HoldAnswers();
+    m_quote = std::move(now);
+    messageText.SetText(m_quote.message);
+    return false;
+}
+
+void ConfirmDialog::HoldAnswers()
+{
+    m_answersFrom = std::max(m_answersFrom, Time::UnscaledTime() + ANSWER_GUARD);
 }
 
 void ConfirmDialog::Answer(std::string_view action, const Callback<>& callback)

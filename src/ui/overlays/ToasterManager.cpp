@@ -55,8 +55,11 @@ void ToasterWindow::Bind(Binder& binder)
     BIND_HANDLERS(binder, &ToasterWindow::OnClick);
 }
 
-void ToasterWindow::ShowToaster(ToasterType, std::string_view title, std::string_view description)
+void ToasterWindow::ShowToaster(ToasterType type, std::string_view title, std::string_view description, bool toldOfPay)
 {
+    if (m_showsPay && m_state != ToasterState::Ready && m_state != ToasterState::TweeningOut)
+        return Queue({type, std::string(title), std::string(description), toldOfPay});
+    m_showsPay = toldOfPay;
     titleLabel.SetText(Strings::ToUpper(title));
     descriptionLabel.SetText(description);
     m_chimeDue = true;
@@ -121,7 +124,11 @@ void ToasterWindow::Update()
 void ToasterWindow::TweenOut()
 {
     m_state = ToasterState::TweeningOut;
-    const Callback<> onGone{this, [this] { m_state = ToasterState::Ready; }};
+    const Callback<> onGone{this, [this]
+                            {
+                                m_state = ToasterState::Ready;
+                                ShowNext();
+                            }};
     Tween::Offset(view(), {WINDOW_TRANSLATION_HIDE, 0}, WINDOW_TWEEN_DURATION,
                   {.ease = Ease::OutExpo, .realTime = true, .onComplete = onGone});
 }
@@ -133,6 +140,30 @@ bool ToasterWindow::IsHeldBack() const
     const Vector2 size = view().size();
     const Vector2 corner = panel.StagePositionOf({-panel.size().x / 2, panel.size().y / 2});
     return IsHeldBackAt(corner + Vector2{size.x / 2, -size.y / 2}, size);
+}
+
+void ToasterWindow::OnClick()
+{
+    InstantHide();
+    ShowNext();
+}
+
+// Behind the toasts that tell of pay, any other still gives its place to the next.
+void ToasterWindow::Queue(Toast toast)
+{
+    if (!toast.toldOfPay && !m_next.empty() && !m_next.back().toldOfPay)
+        m_next.pop_back();
+    m_next.push_back(std::move(toast));
+}
+
+void ToasterWindow::ShowNext()
+{
+    m_showsPay = false;
+    if (m_next.empty())
+        return;
+    const Toast next = std::move(m_next.front());
+    m_next.pop_front();
+    ShowToaster(next.type, next.title, next.description, next.toldOfPay);
 }
 
 void ToasterWindow::InstantHide()
@@ -164,7 +195,7 @@ void ToasterManager::Start()
         Log::Warning("toasterWindowTemplate gives no toaster window.");
 }
 
-void ToasterManager::ShowToaster(ToasterType type, std::string_view title, std::string_view description)
+void ToasterManager::ShowToaster(ToasterType type, std::string_view title, std::string_view description, bool toldOfPay)
 {
     const auto& contracts = ContractsManager::instance().config;
     if (contracts &&
@@ -172,7 +203,7 @@ void ToasterManager::ShowToaster(ToasterType type, std::string_view title, std::
         return;
     if (!m_toasterWindow)
         return Log::Warning("toaster window is null.");
-    m_toasterWindow->ShowToaster(type, title, description);
+    m_toasterWindow->ShowToaster(type, title, description, toldOfPay);
     onShowToasterCallbacks();
 }
 }

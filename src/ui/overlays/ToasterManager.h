@@ -3,6 +3,8 @@
 #include "core/lifecycle/ServiceSingleton.h"
 #include "engine/widgets/Widgets.h"
 
+#include <deque>
+
 namespace landslide
 {
 enum class ToasterType
@@ -31,10 +33,12 @@ public:
         Waiting,
     };
 
-    void ShowToaster(ToasterType type, std::string_view title, std::string_view description);
+    // A toast that tells of what was paid is seen whole: those that come while it is in view follow it, in turn. Any
+    // other is replaced by the next, as one window shows one toast.
+    void ShowToaster(ToasterType type, std::string_view title, std::string_view description, bool toldOfPay = false);
     void InstantHide();
     void ResetWindow();
-    void OnClick() { InstantHide(); }
+    void OnClick();
     ToasterState state() const { return m_state; }
 
     Label titleLabel;
@@ -51,8 +55,21 @@ private:
     bool IsHeldBack() const;
     void Chime();
 
+    struct Toast
+    {
+        ToasterType type;
+        std::string title;
+        std::string description;
+        bool toldOfPay;
+    };
+
+    void Queue(Toast toast);
+    void ShowNext();
+
     ToasterState m_state = ToasterState::Ready;
     float m_displayTimer = 0;
+    bool m_showsPay = false;
+    std::deque<Toast> m_next;
     // Set by a toast that has not yet been heard.
     bool m_chimeDue = false;
 };
@@ -62,7 +79,7 @@ class ToasterManager : public ServiceSingleton<ToasterManager>
 public:
     // Silent until the career has reached the level at which contracts unlock. The window plays the chime when the
     // toast comes into sight.
-    void ShowToaster(ToasterType type, std::string_view title, std::string_view description);
+    void ShowToaster(ToasterType type, std::string_view title, std::string_view description, bool toldOfPay = false);
 
     Widget toasterPanel;
     Template toasterWindowTemplate;

@@ -18,12 +18,6 @@
 
 namespace landslide
 {
-namespace
-{
-// Longer than the gap between the two taps of a double tap.
-constexpr float ANSWER_GUARD = 0.4f;
-}
-
 void TimeWarpPackButton::Bind(Binder& binder)
 {
     BIND_PARTS(binder, m_button, m_circle, m_costLabel, m_amountLabel, m_buttonImg, m_periodLabel);
@@ -92,18 +86,15 @@ std::string TimeWarpPackButton::Quote() const
     return Localize("ConfirmMessage_UseTimeWarpFromPack" + idle.TimeWarpQuoteKind(period), values);
 }
 
-// A floor that fills while the question stands changes what the skip pays: the changed quote is asked again, so that
-// the answer pays what it was told.
-void TimeWarpPackButton::TryToUseWarpPack(bool askedAgain)
+// What the skip pays moves with the floors while the question stands: the question follows it, and the answer pays what
+// it shows.
+void TimeWarpPackButton::TryToUseWarpPack()
 {
-    const auto use = [this, quoted = Quote()]
-    {
-        if (Quote() != quoted)
-            return TryToUseWarpPack(true);
-        InvestmentSpeedBoostManager::ExecuteTimeWarp(m_pack, {this, &TimeWarpPackButton::OnTimeWarpExecuted});
-    };
-    DialogHelper::DisplayFancyConfirm(
-        {.messageText = Quote(), .acceptButtonCallback = {this, use}, .answersAfter = askedAgain ? ANSWER_GUARD : 0});
+    const auto quote = [this](ConfirmDialog::Quote& shown)
+    { shown = {Quote(), IdleManager::instance().TimeWarpQuoteKind(m_pack->period)}; };
+    const auto use = [this]
+    { InvestmentSpeedBoostManager::ExecuteTimeWarp(m_pack, {this, &TimeWarpPackButton::OnTimeWarpExecuted}); };
+    DialogHelper::DisplayFancyConfirm({.acceptButtonCallback = {this, use}, .liveQuote = {this, quote}});
 }
 
 void TimeWarpPackButton::OnTimeWarpExecuted(bool success) const

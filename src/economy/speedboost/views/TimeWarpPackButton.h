@@ -23,7 +23,7 @@ private:
     void Update() override { ShowReach(); }
     void ShowReach() const;
     int Owned() const;
-    void TryToUseWarpPack(bool askedAgain = false);
+    void TryToUseWarpPack();
     std::string Quote() const;
     void OnTimeWarpExecuted(bool success) const;
     void TryPurchasePack(bool afterPurchase);

@@ -3,13 +3,16 @@
 #include "core/config/DictParserUtil.h"
 #include "core/localization/LocalizationManager.h"
 #include "core/time/TimeUtil.h"
+#include "economy/resources/ResourcesConfig.h"
 #include "engine/scene/Binder.h"
 #include "engine/time/Time.h"
 #include "liveops/ads/AdEffects.h"
 #include "liveops/ads/AdManager.h"
+#include "rules/rewards/RewardHelper.h"
 #include "services/ads/AdService.h"
 #include "session/user/UserManager.h"
 #include "ui/UIUtil.h"
+#include "ui/shell/PointsPanel.h"
 
 namespace landslide
 {
@@ -19,6 +22,13 @@ namespace
 constexpr int LOOKS_FULL_ABOVE = TimeUtil::SECONDS_PER_DAY - 10 * TimeUtil::SECONDS_PER_MINUTE;
 // The manager counts a video within a few frames of its close, and never one that was skipped.
 constexpr double COUNTED_WITHIN = 1;
+
+BigInteger GoldOf(const RewardConfig* reward)
+{
+    return reward && RewardHelper::GetResourceRewardType(*reward) == ResourceType::PREMIUM
+               ? RewardHelper::GetResourceRewardAmount(*reward).value_or(0)
+               : 0;
+}
 
 // A period that may be restarted is shown as the empty one that would follow it.
 int ShownAsWatched()
@@ -59,8 +69,8 @@ void AdButtonDialog::Bind(Binder& binder)
 {
     BaseDialog::Bind(binder);
     BIND_PARTS(binder, infoLabel, progressBarLabel, TimeLineRewardLabel, timeLineParent, timeLineLeftTemplate,
-               timeLineCenterTemplate, timeLineRightTemplate, timeLineContainer, maxedOutContainer, watchBtn,
-               watchLabel, progressBar);
+               timeLineCenterTemplate, timeLineRightTemplate, timeLineContainer, maxedOutContainer, maxedOutLabel,
+               watchBtn, watchLabel, progressBar);
     BIND_HANDLERS(binder, &AdButtonDialog::OnWatchAdClick);
 }
 
@@ -79,13 +89,19 @@ void AdButtonDialog::Populate()
     RefreshDialogItems();
 }
 
+// The Gold that a video pays besides its hours is named where it was watched: the bonus of a full period, and any
+// thank-you.
 void AdButtonDialog::PopulateTexts()
 {
     const AdManager& ads = AdManager::instance();
-    infoLabel.SetText(
+    const std::string info =
         Localize("WatchAdInfo", {{"multiplier", MultiplyAdInvestmentBonusEffect::IsInForce() ? "3" : "2"},
-                                 {"duration", TimeUtil::FormatTime(ads.GetStackableAdsDuration(), 2, false)}}));
+                                 {"duration", TimeUtil::FormatTime(ads.GetStackableAdsDuration(), 2, false)}});
+    infoLabel.SetText(m_thanks.empty() ? info : info + "\n" + m_thanks);
     const RewardConfig* reward = ads.GetStackeableAdsReward();
+    maxedOutLabel.SetText(reward
+                              ? Localize("watch_ad_maxed_out_paid", {{"reward", RewardHelper::LocalizeReward(*reward)}})
+                              : Localize("watch_ad_maxed_out"));
     if (!reward)
         return;
     const std::string resource = DictParserUtil::ParseText(reward->parameters, "resourceType", false);
@@ -193,7 +209,23 @@ Task AdButtonDialog::AnimateNextTimeLineSection()
     const double giveUp = Time::UnscaledTime() + COUNTED_WITHIN;
     co_await Until([filled, giveUp] { return ShownAsWatched() > filled || Time::UnscaledTime() > giveUp; });
     if (const int watched = ShownAsWatched(); watched > filled && watched <= std::ssize(adsList))
+    {
+        TellWhatTheVideoPaid(watched);
         co_await adsList[static_cast<std::size_t>(watched - 1)]->AnimateFill();
+    }
     RefreshDialogItems();
+}
+
+// Its Gold flies into the purse as the video is ticked off.
+void AdButtonDialog::TellWhatTheVideoPaid(int watched)
+{
+    const AdManager& ads = AdManager::instance();
+    const std::optional<RewardConfig>& thanks = ads.lastEngagementReward;
+    m_thanks = thanks ? Localize("WatchAdThanks", {{"reward", RewardHelper::LocalizeReward(*thanks)}}) : "";
+    PopulateTexts();
+    if (!PointsPanel::instance)
+        return;
+    const BigInteger bonus = watched == maxStackableAds ? GoldOf(ads.GetStackeableAdsReward()) : 0;
+    PointsPanel::instance->FlyUpBoughtPremium(GoldOf(thanks ? &*thanks : nullptr) + bonus);
 }
 }

@@ -49,6 +49,7 @@ public:
     Template timeLineRightTemplate;
     Widget timeLineContainer;
     Widget maxedOutContainer;
+    Label maxedOutLabel;
     Button watchBtn;
     Label watchLabel;
     Ref<ProgressBarBehaviour> progressBar;
@@ -68,5 +69,9 @@ private:
     void RefreshTimer();
     void RefreshWatchLabel();
     int FilledCount() const;
+    void TellWhatTheVideoPaid(int watched);
+
+    // What the last video watched here paid as a thank-you, in words.
+    std::string m_thanks;
 };
 }
