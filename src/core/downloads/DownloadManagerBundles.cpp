@@ -159,14 +159,16 @@ DownloadManager::Names DownloadManager::GetBundleGroup(std::string_view type) co
     return WithDependencies(members);
 }
 
+// And theirs in turn: a bundle needs what its dependencies need.
 DownloadManager::Names DownloadManager::WithDependencies(const Names& bundleNames) const
 {
     Names all;
     for (const std::string& name : bundleNames)
     {
         AddOnce(all, name);
-        for (const std::string& dependency : m_manifest->GetDependencies(name))
-            AddOnce(all, dependency);
+        for (std::size_t next = all.size() - 1; next < all.size(); ++next)
+            for (const std::string& dependency : m_manifest->GetDependencies(all[next]))
+                AddOnce(all, dependency);
     }
     return all;
 }
