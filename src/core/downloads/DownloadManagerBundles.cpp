@@ -69,6 +69,10 @@ bool DownloadManager::FetchRequest::IsDone()
     fetch->error = unpacking->error;
     if (!bundle)
         downloads.m_failedUnpackings[key] = fetch->error;
+    // A campaign's save comes before content: a download that finds no room to be unpacked gives back the room that
+    // it took, and is fetched again by a start that has it. What the cache held before the start stays.
+    if (!bundle && unpacking->noRoom && !fetch->wasCached)
+        DownloadCache::Remove(fetch->file);
     downloads.m_outOfRoom |= unpacking->noRoom;
     unpacking.reset();
     return true;
