@@ -636,6 +636,45 @@ TEST_F(ContentUpdateTest, ACachedVersionThatCannotBeUnpackedIsToldAndUnpackedOnc
         }
 }
 
+// A download that the disk has no room to unpack gives its room back, which the campaign's save needs; a start that
+// finds room fetches it again. Many small files come first, so that the disk fills while the bundle is unpacked.
+TEST_F(ContentUpdateTest, ADownloadThatFindsNoRoomToUnpackGivesItsRoomBack)
+{
+    BecomeVeteran();
+    for (int i = 0; i < 3000; ++i)
+        Write(source / fmt::format("default_data/Art/{}.svg", i), PICTURE);
+    Publish(SPRING, 1234);
+    const auto cachedBundles = [this]
+    {
+        int bundles = 0;
+        for (const auto& entry : fs::directory_iterator(DataFolder() / "content/packed"))
+            bundles += entry.path().filename().native().starts_with("default_data-");
+        return bundles;
+    };
+    for (const char* error : {"no room left for the new content", "default_data failed with"})
+        ExpectError(error);
+    BeginLaunch();
+    const auto unpacking = []
+    {
+        const DownloadManager::FetchRequest* data = downloads().processingRequest.Find("default_data");
+        return data && data->unpacking;
+    };
+    ASSERT_TRUE(AwaitNetwork(unpacking));
+    {
+        // Room for the pictures, and not for the table of texts.
+        const FullDisk disk(100'000);
+        ASSERT_TRUE(AwaitNetwork(&GameManager::IsReady));
+        EXPECT_EQ(Price(), shippedPrice);
+        EXPECT_THAT(TextsIn(Find("AlertDialog")), HasSubstr("no room left for the new content"));
+        EXPECT_EQ(cachedBundles(), 0);
+    }
+    Quit();
+    LaunchOnline();
+    EXPECT_EQ(Price(), 1234);
+    EXPECT_EQ(cachedBundles(), 1);
+    EXPECT_EQ(server.Requests("/default_data").size(), 2);
+}
+
 // The shipped file, with one value changed.
 std::string Shipped(const char* file, const std::function<void(Json&)>& change)
 {
