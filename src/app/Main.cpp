@@ -64,6 +64,8 @@ catch (const StartupError& refusal)
 
 void Play(const StringMap<std::string>& options)
 {
+    if (options.contains("--into"))
+        throw StartupError("--into goes with --pack-content");
     const ScreenLayout layout = ParseLayout(options.ValueOr("--layout", "mobile"));
     const auto folder = std::filesystem::absolute(options.ValueOr("--data-dir", DefaultDataFolder()));
     if (options.contains("--verbose"))
