@@ -24,6 +24,7 @@ KEY_BYTES = 32
 # As the game takes them: it downloads no larger file, and unpacks no more files from one bundle.
 LARGEST_BUNDLE = 256 << 20
 MOST_FILES = 10_000
+LONGEST_NAME = 128
 REPOSITORY = Path(__file__).resolve().parent.parent
 
 
@@ -35,6 +36,13 @@ def safe(name):
     if not SAFE_NAME.fullmatch(name):
         raise ValueError(f"the game refuses the name {name!r}: use letters, digits and _ - . @")
     return name
+
+
+# The game caches a version's manifest and each bundle under a file name made of the name and a suffix.
+def short(name):
+    if len(name) > LONGEST_NAME:
+        raise ValueError(f"the name {name[:40]}... is longer than {LONGEST_NAME} characters, which the game can cache")
+    return safe(name)
 
 
 # The game itself writes the bundles: these are only what the tool refuses before it asks.
@@ -93,7 +101,7 @@ def read_source(source):
                     raise ValueError(f"{source / name} is no folder: each folder of the source is a bundle")
                 if name.lower() in MANIFESTS:
                     raise ValueError(f"{source / name} takes the name of a manifest, which its bundle would replace")
-                bundles[safe(name)] = read_files(entry, source / name)
+                bundles[short(name)] = read_files(entry, source / name)
             finally:
                 os.close(entry)
     finally:
@@ -163,13 +171,14 @@ def read_needs(pairs, bundles):
 
 
 # The one writer of the format that the game reads.
-def pack_with_game(game, copy, names):
+def pack_with_game(game, copy, source, names):
     packed = copy.with_name(copy.name + "-packed")
     run = subprocess.run(
         [game, "--pack-content", copy, "--into", packed], stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True
     )
     if run.returncode != 0:
-        raise ValueError("the game cannot pack this content:\n" + run.stderr.strip())
+        problems = run.stderr.strip().replace(str(copy), str(source))
+        raise ValueError("the game cannot pack this content:\n" + problems)
     bundles = {}
     for name in names:
         try:
@@ -193,7 +202,7 @@ def write(file, content):
 
 
 def pack(options):
-    version = safe(options.version or datetime.now(timezone.utc).strftime(STAMP))
+    version = short(options.version or datetime.now(timezone.utc).strftime(STAMP))
     datetime.strptime(version.rpartition("_")[2], STAMP)
     refuse_published(options.site, version)
     key = options.key.read_bytes()
@@ -205,7 +214,7 @@ def pack(options):
         copy = Path(scratch) / "source"
         write_copy(files, copy)
         check_with_game(game, copy, options.source)
-        bundles = pack_with_game(game, copy, files)
+        bundles = pack_with_game(game, copy, options.source, files)
     manifest = signed_manifest(version, bundles, read_needs(options.needs, bundles), options.key)
     for platform in PLATFORMS:
         for name, content in {**bundles, f"{platform}.bundle": manifest}.items():

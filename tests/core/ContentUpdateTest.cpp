@@ -777,6 +777,7 @@ TEST_F(ContentUpdateTest, TheToolPublishesEachVersionOnceAsTheGamePacksIt)
         ExpectRefused(fmt::format("site-{}", manifest), manifest);
         fs::remove_all(source / manifest);
     }
+    ExpectRefused("site-long", Pack(std::string(120, 'a') + SPRING, "key.pem", "site-long"), "longer than 128");
     ExpectRefused("site-not-packed",
                   fmt::format("pack source site-not-packed --key key.pem --version {} --game true", SPRING),
                   "packed no");
