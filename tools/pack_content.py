@@ -186,7 +186,8 @@ def pack_with_game(game, copy, source, names):
         except FileNotFoundError as error:
             raise ValueError(f"{game} packed no bundle of {name}: is it the game?") from error
         if len(bundles[name]) > LARGEST_BUNDLE:
-            raise ValueError(f"{name} packs into {len(bundles[name])} bytes: the game downloads at most {LARGEST_BUNDLE}")
+            size = len(bundles[name])
+            raise ValueError(f"{name} packs into {size} bytes: the game downloads at most {LARGEST_BUNDLE}")
     return bundles
 
 
