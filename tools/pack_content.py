@@ -16,12 +16,15 @@ from datetime import datetime, timezone
 from pathlib import Path
 
 PLATFORMS = ("Android", "WebGL")
+# Beside the bundles, in the same folder of the server, which may not tell letter case apart.
+MANIFESTS = {f"{platform}.bundle".lower() for platform in PLATFORMS}
 SAFE_NAME = re.compile(r"[A-Za-z0-9_@-][A-Za-z0-9_@.-]*")
 STAMP = "%Y%m%dT%H%M%SZ"
 KEY_BYTES = 32
 # As the game takes them: it downloads no larger file, and unpacks no more files from one bundle.
 LARGEST_BUNDLE = 256 << 20
 MOST_FILES = 10_000
+LONGEST_NAME = 128
 REPOSITORY = Path(__file__).resolve().parent.parent
 
 
@@ -35,24 +38,25 @@ def safe(name):
     return name
 
 
-def pack_bundle(folder, files, key):
+# The game caches a version's manifest and each bundle under a file name made of the name and a suffix.
+def short(name):
+    if len(name) > LONGEST_NAME:
+        raise ValueError(f"the name {name[:40]}... is longer than {LONGEST_NAME} characters, which the game can cache")
+    return safe(name)
+
+
+# The game itself writes the bundles: these are only what the tool refuses before it asks.
+def check_bundle(folder, files, key):
     if not files:
         raise ValueError(f"{folder} holds no files: an empty bundle ships nothing")
     if len(files) > MOST_FILES:
         raise ValueError(f"{folder} holds {len(files)} files: the game unpacks at most {MOST_FILES} from a bundle")
-    chunks = [b"landslide bundle 1\n"]
     for parts, content in sorted(files.items()):
         file = folder.joinpath(*parts)
         if content == key:
             raise ValueError(f"{file} is the signing key, which stays out of every bundle")
-        if file.suffix == ".json":
-            check_json(file, content)
-        path = "/".join(map(safe, parts))
-        chunks += [f"{len(content)} {path}\n".encode(), content]
-    bundle = b"".join(chunks)
-    if len(bundle) > LARGEST_BUNDLE:
-        raise ValueError(f"{folder} packs into {len(bundle)} bytes: the game downloads at most {LARGEST_BUNDLE}")
-    return bundle
+        for part in parts:
+            safe(part)
 
 
 # Each entry is opened once, never through a link, and judged by what was opened: a path judged first and read after
@@ -95,7 +99,9 @@ def read_source(source):
             try:
                 if not stat.S_ISDIR(os.fstat(entry).st_mode):
                     raise ValueError(f"{source / name} is no folder: each folder of the source is a bundle")
-                bundles[safe(name)] = read_files(entry, source / name)
+                if name.lower() in MANIFESTS:
+                    raise ValueError(f"{source / name} takes the name of a manifest, which its bundle would replace")
+                bundles[short(name)] = read_files(entry, source / name)
             finally:
                 os.close(entry)
     finally:
@@ -111,16 +117,6 @@ def write_copy(bundles, copy):
     for bundle, files in bundles.items():
         for parts, content in files.items():
             write(copy / bundle / Path(*parts), content)
-
-
-# A signed configuration that does not parse would stop the boot of every player. The game reads the values.
-def check_json(file, content):
-    try:
-        json.loads(content)
-    except ValueError as error:
-        raise ValueError(f"{file}: {error}") from error
-    except RecursionError as error:
-        raise ValueError(f"{file}: nested too deep to be read") from error
 
 
 def find_game(given):
@@ -146,9 +142,15 @@ def check_with_game(game, copy, source):
         raise ValueError("the game cannot use this content:\n" + "\n".join(problems or [run.stderr.strip()]))
 
 
+# The size tells a player how much a download takes.
 def signed_manifest(version, bundles, needs, key):
     entries = [
-        {"name": name, "sha256": hashlib.sha256(content).hexdigest(), "dependencies": needs.get(name, [])}
+        {
+            "name": name,
+            "sha256": hashlib.sha256(content).hexdigest(),
+            "dependencies": needs.get(name, []),
+            "size": len(content),
+        }
         for name, content in bundles.items()
     ]
     record = json.dumps({"version": version, "bundles": entries}, indent=2).encode()
@@ -168,21 +170,52 @@ def read_needs(pairs, bundles):
     return needs
 
 
+# The one writer of the format that the game reads.
+def pack_with_game(game, copy, source, names):
+    packed = copy.with_name(copy.name + "-packed")
+    run = subprocess.run(
+        [game, "--pack-content", copy, "--into", packed], stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True
+    )
+    if run.returncode != 0:
+        problems = run.stderr.strip().replace(str(copy), str(source))
+        raise ValueError("the game cannot pack this content:\n" + problems)
+    bundles = {}
+    for name in names:
+        try:
+            bundles[name] = (packed / name).read_bytes()
+        except FileNotFoundError as error:
+            raise ValueError(f"{game} packed no bundle of {name}: is it the game?") from error
+        if len(bundles[name]) > LARGEST_BUNDLE:
+            size = len(bundles[name])
+            raise ValueError(f"{name} packs into {size} bytes: the game downloads at most {LARGEST_BUNDLE}")
+    return bundles
+
+
+# A player who has a version keeps its bytes, and would never see the new ones under the same name.
+def refuse_published(site, version):
+    if (site / version).exists() or (site / version).is_symlink():
+        raise ValueError(f"{site / version} is published already: players who have it keep it; pack a new version")
+
+
 def write(file, content):
     file.parent.mkdir(parents=True, exist_ok=True)
     file.write_bytes(content)
 
 
 def pack(options):
-    version = safe(options.version or datetime.now(timezone.utc).strftime(STAMP))
+    version = short(options.version or datetime.now(timezone.utc).strftime(STAMP))
     datetime.strptime(version.rpartition("_")[2], STAMP)
+    refuse_published(options.site, version)
     key = options.key.read_bytes()
     files = read_source(options.source)
-    bundles = {name: pack_bundle(options.source / name, content, key) for name, content in files.items()}
+    for name, content in files.items():
+        check_bundle(options.source / name, content, key)
     game = find_game(options.game)
-    with tempfile.TemporaryDirectory() as copy:
-        write_copy(files, Path(copy))
-        check_with_game(game, Path(copy), options.source)
+    with tempfile.TemporaryDirectory() as scratch:
+        copy = Path(scratch) / "source"
+        write_copy(files, copy)
+        check_with_game(game, copy, options.source)
+        bundles = pack_with_game(game, copy, options.source, files)
     manifest = signed_manifest(version, bundles, read_needs(options.needs, bundles), options.key)
     for platform in PLATFORMS:
         for name, content in {**bundles, f"{platform}.bundle": manifest}.items():

@@ -9,6 +9,7 @@
 #include "engine/base/Signal.h"
 #include "engine/json/Json.h"
 #include "engine/quick/Stage.h"
+#include "engine/storage/Files.h"
 #include "engine/storage/TemporaryFolder.h"
 #include "liveops/events/UserEventsConfig.h"
 #include "progression/upgrades/UpgradeManager.h"
@@ -160,5 +161,31 @@ std::vector<std::string> CheckContent(const std::filesystem::path& folder)
     while (!engine.HasQuit())
         engine.Step(FRAME_SECONDS);
     return EachOnce(log.errors);
+}
+}
+
+namespace landslide
+{
+std::vector<std::string> PackContent(const std::filesystem::path& source, const std::filesystem::path& into)
+{
+    ErrorLog log;
+    std::vector<std::pair<std::string, std::string>> bundles;
+    for (const auto& entry : std::filesystem::directory_iterator(source))
+    {
+        const std::string name = entry.path().filename().string();
+        if (!std::filesystem::is_directory(entry.symlink_status()))
+            Log::Error("The file {} lies beside the folders of the version: each folder is a bundle.", name);
+        else if (!IsSafeContentName(name))
+            Log::Error("The folder {} has a name that a bundle cannot carry.", name);
+        else
+            bundles.emplace_back(name, ContentCheckFiles::PackFolder(entry.path(), source));
+    }
+    if (!log.errors.empty())
+        return EachOnce(log.errors);
+    std::filesystem::create_directories(into);
+    for (const auto& [name, bytes] : bundles)
+        if (const std::error_code failed = WriteFileAtomically(into / name, bytes))
+            return {fmt::format("The bundle {} cannot be written: {}", name, failed.message())};
+    return {};
 }
 }

@@ -14,4 +14,7 @@ namespace landslide
 // that one name finds, a file that nothing takes and one that the game takes only from its install are refused by
 // name.
 std::vector<std::string> CheckContent(const std::filesystem::path& folder);
+// Writes the bundle of each folder of the source into the second folder, under the folder's name, as the check packs
+// it: the one writer of the format that the game reads. Gives the errors, and then writes nothing.
+std::vector<std::string> PackContent(const std::filesystem::path& source, const std::filesystem::path& into);
 }

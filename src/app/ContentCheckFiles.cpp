@@ -79,7 +79,7 @@ std::vector<std::string> BundleFilesOf(const fs::path& folder, const fs::path& s
     return files;
 }
 
-// As the packing tool writes a bundle, and the game unpacks it.
+// As a downloaded bundle is written, and the game unpacks it.
 std::string Packed(const fs::path& folder, const std::vector<std::string>& paths)
 {
     std::vector<std::pair<std::string, std::string>> files;
@@ -192,6 +192,11 @@ void CheckSpriteTable(const std::string& name, std::string_view text)
                    Some(pictureless));
     RefuseLacking(name, "sprite", KeysOf(rows, 0), KeysOf(BuiltInRows("Sprites"), 0));
 }
+}
+
+std::string ContentCheckFiles::PackFolder(const fs::path& folder, const fs::path& source)
+{
+    return Packed(folder, BundleFilesOf(folder, source));
 }
 
 std::vector<ContentCheckFiles::VersionFile> ContentCheckFiles::LayOut(const fs::path& source, const fs::path& unpacked)

@@ -16,6 +16,9 @@ struct VersionFile
     std::filesystem::path file;
 };
 
+// The bytes of the bundle of a folder of the source, as LayOut packs it. Refuses by name, unread, what no bundle can
+// carry.
+std::string PackFolder(const std::filesystem::path& folder, const std::filesystem::path& source);
 // Makes each folder of the source a bundle, unpacked into the second folder by the game's own code, and gives them to
 // be loaded in place of any downloaded version. Refuses by name, unread, what no bundle can carry.
 std::vector<VersionFile> LayOut(const std::filesystem::path& source, const std::filesystem::path& unpacked);

@@ -12,6 +12,7 @@ namespace
 {
 constexpr std::string_view USAGE = R"(Usage: landslide [--layout mobile|web] [--data-dir DIR] [--verbose]
        landslide --check-content DIR
+       landslide --pack-content DIR --into DIR
 
 From dog catcher to president, on bake sales and yard signs.
 
@@ -20,6 +21,7 @@ From dog catcher to president, on bake sales and yard signs.
   --verbose            print the whole log, and not only its errors
   --check-content DIR  start a new game with no display on the content in DIR, each folder of it a bundle of a
                        downloaded version, and fail on each error that it logs
+  --pack-content DIR   write the bundle of each folder in DIR into the folder given by --into, under its name
   --help               show this text
   --version            show the version
 )";
@@ -62,6 +64,8 @@ catch (const StartupError& refusal)
 
 void Play(const StringMap<std::string>& options)
 {
+    if (options.contains("--into"))
+        throw StartupError("--into goes with --pack-content");
     const ScreenLayout layout = ParseLayout(options.ValueOr("--layout", "mobile"));
     const auto folder = std::filesystem::absolute(options.ValueOr("--data-dir", DefaultDataFolder()));
     if (options.contains("--verbose"))
@@ -78,6 +82,8 @@ void Play(const StringMap<std::string>& options)
 // The check starts a new game in a folder of its own, and reports only the errors: the options of play would be ignored.
 int Check(const StringMap<std::string>& options)
 {
+    if (options.contains("--into"))
+        throw StartupError("--check-content takes no --into");
     for (const char* option : {"--layout", "--data-dir", "--verbose"})
         if (options.contains(option))
             throw StartupError(fmt::format("--check-content takes no {}", option));
@@ -90,6 +96,23 @@ int Check(const StringMap<std::string>& options)
         std::cerr << "landslide: " << error << '\n';
     return errors.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
+
+int Pack(const StringMap<std::string>& options)
+{
+    for (const char* option : {"--layout", "--data-dir", "--verbose", "--check-content"})
+        if (options.contains(option))
+            throw StartupError(fmt::format("--pack-content takes no {}", option));
+    if (!options.contains("--into"))
+        throw StartupError("--pack-content needs --into DIR");
+    const std::filesystem::path folder = options.at("--pack-content");
+    if (!std::filesystem::is_directory(folder))
+        throw StartupError(fmt::format("{} is not a folder", folder.string()));
+    Log::SetEcho(Log::Echo::Nothing);
+    const std::vector<std::string> errors = PackContent(folder, options.at("--into"));
+    for (const std::string& error : errors)
+        std::cerr << "landslide: " << error << '\n';
+    return errors.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+}
 }
 }
 
@@ -97,15 +120,17 @@ int main(int argumentCount, char* arguments[])
 try
 {
     using namespace landslide;
-    const auto options =
-        ParseOptions({arguments + 1, arguments + argumentCount}, {"--layout", "--data-dir", "--check-content"},
-                     {"--help", "--version", "--verbose"});
+    const auto options = ParseOptions({arguments + 1, arguments + argumentCount},
+                                      {"--layout", "--data-dir", "--check-content", "--pack-content", "--into"},
+                                      {"--help", "--version", "--verbose"});
     if (options.contains("--help"))
         std::cout << USAGE;
     else if (options.contains("--version"))
         std::cout << "Landslide " LANDSLIDE_VERSION "\n";
     else if (options.contains("--check-content"))
         return Check(options);
+    else if (options.contains("--pack-content"))
+        return Pack(options);
     else
         Play(options);
     return EXIT_SUCCESS;

@@ -15,6 +15,7 @@
 #include "session/platform/SecurityUtil.h"
 #include "session/user/UserManager.h"
 #include "ui/dialogs/AlertDialog.h"
+#include "ui/dialogs/ConfirmDialog.h"
 #include "ui/dialogs/DialogManager.h"
 
 namespace landslide
@@ -45,11 +46,15 @@ constexpr std::string_view LOADING = "the game is stuck on its loading panel";
 std::string WhyStuck(std::string_view stuck)
 {
     const DialogManager* dialogs = DialogManager::existing();
-    const auto* alert = dialogs ? dynamic_cast<const AlertDialog*>(dialogs->TryGetActiveDialog()) : nullptr;
-    if (!alert)
-        return std::string(stuck);
-    return fmt::format("the game stopped on the alert \"{}\": {}", alert->ShownTitle().text(),
-                       alert->alertMessage.text());
+    const BaseDialog* active = dialogs ? dialogs->TryGetActiveDialog() : nullptr;
+    if (const auto* alert = dynamic_cast<const AlertDialog*>(active))
+        return fmt::format("the game stopped on the alert \"{}\": {}", alert->ShownTitle().text(),
+                           alert->alertMessage.text());
+    // As the storage's trouble asks whether to try again.
+    if (const auto* question = dynamic_cast<const ConfirmDialog*>(active))
+        return fmt::format("the game stopped on the question \"{}\": {}", question->ShownTitle().text(),
+                           question->messageText.text());
+    return std::string(stuck);
 }
 
 BigInteger UpgradesBought()

@@ -93,6 +93,7 @@ public:
     // None returns to its caller: each stops the session's tasks.
     Task HandlePlayFabError(std::optional<BackendError> error);
     Task DisplayRestartAlert(std::string alertKey, Replacements replacements = {});
+    Task DisplayStorageQuestion(BackendErrorCode code);
     Task DisplayUnreadableSaveAlert(std::string reason);
     // Drops whatever is not saved.
     void RestartSession();

@@ -66,6 +66,29 @@ Task StopGameAndAlert(std::string alertKey, Replacements replacements, Callback<
     const Ref<AlertDialog> alert = DialogHelper::DisplayAlert(alertKey, replacements, onClose);
     co_await Until([alert] { return !alert || alert->IsClosed(); });
 }
+
+// Storage that keeps refusing would bring the same alert back at every try, so the player may close the game instead.
+Task StopGameAndAsk(std::string alertKey, Replacements replacements, std::string retry, Callback<> onRetry)
+{
+    co_await GameManager::Run(&GameManager::PreRestart);
+    LogOutsideEditor("Stopped for the alert " + alertKey);
+    DismissWindows();
+    const Ref<ConfirmDialog> question =
+        DialogHelper::DisplayConfirm({.titleText = Localize("AlertTitle_" + alertKey),
+                                      .messageText = Localize("AlertMessage_" + alertKey, replacements),
+                                      .acceptButtonText = Localize(retry),
+                                      .acceptButtonCallback = onRetry,
+                                      .cancelButtonText = Localize("ConfirmButton_CloseGame"),
+                                      .cancelButtonCallback = Callback<>::Unowned([] { Engine::Quit(); }),
+                                      .closeButtonCallback = onRetry});
+    co_await Until([question] { return !question || question->IsClosed(); });
+}
+
+// Trying again mends nothing of these: the button that goes on says only that.
+bool RetryMendsNothing(BackendErrorCode code)
+{
+    return code == BackendErrorCode::StorageOutdated || code == BackendErrorCode::StorageFolderGone;
+}
 }
 
 void SessionManager::PollTitleData()
@@ -136,7 +159,10 @@ Task SessionManager::HandlePlayFabError(std::optional<BackendError> error)
         // The alert tells of the storage, which refused the preferences too, if they failed: they are no news after it.
         if (code != StorageOutdated && code != SaveRefused)
             Preferences::TakeFailure();
-        co_await DisplayRestartAlert(STORAGE_TROUBLE_ALERT, StorageTroubleTexts(code, m_quitting));
+        if (m_quitting || code == SaveRefused)
+            co_await DisplayRestartAlert(STORAGE_TROUBLE_ALERT, StorageTroubleTexts(code, m_quitting));
+        else
+            co_await DisplayStorageQuestion(code);
     }
     else
         co_await DisplayRestartAlert("ConnectionError");
@@ -149,6 +175,17 @@ Task SessionManager::DisplayRestartAlert(std::string alertKey, Replacements repl
         return DisplayBlockingAlert(std::move(alertKey), std::move(replacements), {}, true);
     return DisplayBlockingAlert(std::move(alertKey), std::move(replacements),
                                 {this, &SessionManager::OnRestartAlertClose});
+}
+
+// As a restart alert, with a second answer that closes the game.
+Task SessionManager::DisplayStorageQuestion(BackendErrorCode code)
+{
+    StopSessionTasks();
+    AbandonRestart();
+    StartTask(StopGameAndAsk(STORAGE_TROUBLE_ALERT, StorageTroubleTexts(code, false),
+                             RetryMendsNothing(code) ? "ConfirmButton_PlayOn" : "ConfirmButton_TryAgain",
+                             {this, &SessionManager::OnRestartAlertClose}));
+    co_return;
 }
 
 // The session's tasks stop first, so that none of them saves or raises a second alert meanwhile.

@@ -76,10 +76,26 @@ public:
         return fmt::format("pack source {} --key {} --version {} --game '{}'", to, key, version, Game().native());
     }
 
+    // The game, but one that finds nothing wrong: it packs what it is given, as an operator packs by hand.
+    std::string PackUnchecked(std::string_view version, const fs::path& to)
+    {
+        const fs::path game = workshop.path() / "unchecking-game";
+        Write(game,
+              fmt::format("#!/bin/sh\n[ \"$1\" = --check-content ] && exit 0\nexec '{}' \"$@\"\n", Game().native()));
+        fs::permissions(game, fs::perms::owner_all);
+        return fmt::format("pack source '{}' --key key.pem --version {} --game '{}'", to.native(), version,
+                           game.native());
+    }
+
     // A refused version leaves nothing on its server.
     void ExpectRefused(const std::string& name, const std::string& mention)
     {
-        EXPECT_NE(ToolStatus(Pack(SPRING, "key.pem", name)), 0);
+        ExpectRefused(name, Pack(SPRING, "key.pem", name), mention);
+    }
+
+    void ExpectRefused(const std::string& name, const std::string& command, const std::string& mention)
+    {
+        EXPECT_NE(ToolStatus(command), 0);
         const std::string problems = Read(workshop.path() / "problems");
         EXPECT_THAT(problems, HasSubstr(mention));
         EXPECT_THAT(problems, testing::Not(HasSubstr("Traceback")));
@@ -94,6 +110,8 @@ public:
         Write(source / "default_data/investments.json", FormatJson(investments));
         Write(source / "default_data/Localization.csv",
               Read(Assets::ShippedRoot() / "data/tables/Localization.csv") + "slogan," + version + "\n");
+        // Taken back from the server first: the tool publishes no version twice.
+        fs::remove_all(site / version);
         RunTool(Pack(version, key));
     }
 
@@ -206,6 +224,33 @@ TEST_F(ContentUpdateTest, ANewPlayerGetsTheDataFirstAndIsAskedAboutTheRestLater)
     AwaitNetwork(&GameManager::IsReady);
     EXPECT_TRUE(downloads().AllBundlesLoaded());
     EXPECT_TRUE(downloads().lowStorageDetected);
+}
+
+// A new player's first start fetches the data and what it needs, and what that needs in turn. The prompt of the next
+// start tells what the rest takes, from the manifest when the title data does not say.
+TEST_F(ContentUpdateTest, ANewPlayerGetsWhatTheDataNeedsAndIsToldTheSizeOfTheRest)
+{
+    const auto picture = [](std::size_t padding)
+    { return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg"><!--{}--></svg>)", std::string(padding, 'x')); };
+    SetEnvironment("EnableAssetBundles", true);
+    SetEnvironment("Android", {{"PromptDLCSize", true}});
+    Write(source / "art/poster.svg", picture(1'500'000));
+    Write(source / "default_data/banner.svg", picture(500'000));
+    Write(source / "sounds/badge.svg", PICTURE);
+    Write(source / "fonts/leaflet.svg", PICTURE);
+    RunTool(Pack(SPRING) + " --needs default_data sounds --needs sounds fonts");
+    LaunchOnline();
+    for (const auto& [bundle, fetched] : {std::pair{"/default_data", 1}, {"/sounds", 1}, {"/fonts", 1}, {"/art", 0}})
+        EXPECT_EQ(server.Requests(bundle).size(), fetched) << bundle;
+    Quit();
+
+    BeginLaunch();
+    AwaitNetwork([this] { return IsShown("AlertDialog"); });
+    Play(1);
+    EXPECT_THAT(TextsIn(Find("AlertDialog")), HasSubstr(" 1.5 MB"));
+    Tap("AlertDialog/okButton");
+    AwaitNetwork(&GameManager::IsReady);
+    EXPECT_TRUE(downloads().AllBundlesLoaded());
 }
 
 TEST_F(ContentUpdateTest, ABadDownloadLeavesAPlayableGameAndTheSave)
@@ -325,7 +370,7 @@ TEST_F(ContentUpdateTest, OnlyTheLastVersionTriedIsKeptBesideTheWholeOne)
 
     const auto cached = [this](const char* version)
     {
-        const std::string manifest = fmt::format("Android.bundle-{}", *ContentVersionNumber(version));
+        const std::string manifest = fmt::format("Android.bundle-{}", version);
         return fs::exists(DataFolder() / "content/packed" / manifest);
     };
     for (const char* error : {"You can play on", "default_data failed with"})
@@ -343,6 +388,41 @@ TEST_F(ContentUpdateTest, OnlyTheLastVersionTriedIsKeptBesideTheWholeOne)
     }
     EXPECT_TRUE(cached(SPRING));
     EXPECT_FALSE(cached(SUMMER));
+}
+
+// Two versions stamped in one second are two files in the cache: the one that was whole still plays without its
+// server after the other was tried, also from a cache whose manifest an earlier build kept under its number.
+TEST_F(ContentUpdateTest, VersionsOfOneSecondAreCachedApart)
+{
+    constexpr const char* ALPHA = "alpha_20261231T050000Z";
+    constexpr const char* BETA = "beta_20261231T050000Z";
+    BecomeVeteran();
+    Publish(ALPHA, 1234);
+    LaunchOnline();
+    Quit();
+
+    Publish(BETA, 99);
+    fs::remove(site / BETA / "Android/default_data");
+    for (const char* error : {"You can play on", "default_data failed with"})
+        ExpectError(error);
+    LaunchOnline();
+    EXPECT_EQ(CountLogged("could not be loaded"), 0);
+    Play(0.5);
+    Tap("AlertDialog/okButton");
+    Quit();
+
+    server.Stop();
+    LaunchOnline();
+    EXPECT_EQ(Price(), 1234);
+    EXPECT_TRUE(downloads().AllBundlesLoaded());
+    Quit();
+
+    const fs::path packed = DataFolder() / "content/packed";
+    fs::rename(packed / fmt::format("Android.bundle-{}", ALPHA),
+               packed / fmt::format("Android.bundle-{}", *ContentVersionNumber(ALPHA)));
+    LaunchOnline();
+    EXPECT_EQ(Price(), 1234);
+    EXPECT_TRUE(fs::exists(packed / fmt::format("Android.bundle-{}", ALPHA)));
 }
 
 // As a version chosen by the server's version file alone and cached by an earlier build of the app, which the start
@@ -418,7 +498,9 @@ TEST_F(ContentUpdateTest, TheCacheWritesThroughNoLinkOutOfTheDataFolder)
         Write(outside / "kept.json", "kept");
         makeLink();
         const std::size_t outsideFiles = std::distance(fs::directory_iterator(outside), {});
+        const int warned = CountLogged("which is taken out");
         LaunchOnline();
+        EXPECT_GT(CountLogged("which is taken out"), warned);
         EXPECT_EQ(Price(), 1234);
         EXPECT_EQ(std::distance(fs::directory_iterator(outside), {}), outsideFiles);
         EXPECT_EQ(Read(outside / "kept.json"), "kept");
@@ -554,6 +636,45 @@ TEST_F(ContentUpdateTest, ACachedVersionThatCannotBeUnpackedIsToldAndUnpackedOnc
         }
 }
 
+// A download that the disk has no room to unpack gives its room back, which the campaign's save needs; a start that
+// finds room fetches it again. Many small files come first, so that the disk fills while the bundle is unpacked.
+TEST_F(ContentUpdateTest, ADownloadThatFindsNoRoomToUnpackGivesItsRoomBack)
+{
+    BecomeVeteran();
+    for (int i = 0; i < 3000; ++i)
+        Write(source / fmt::format("default_data/Art/{}.svg", i), PICTURE);
+    Publish(SPRING, 1234);
+    const auto cachedBundles = [this]
+    {
+        int bundles = 0;
+        for (const auto& entry : fs::directory_iterator(DataFolder() / "content/packed"))
+            bundles += entry.path().filename().native().starts_with("default_data-");
+        return bundles;
+    };
+    for (const char* error : {"no room left for the new content", "default_data failed with"})
+        ExpectError(error);
+    BeginLaunch();
+    const auto unpacking = []
+    {
+        const DownloadManager::FetchRequest* data = downloads().processingRequest.Find("default_data");
+        return data && data->unpacking;
+    };
+    ASSERT_TRUE(AwaitNetwork(unpacking));
+    {
+        // Room for the pictures, and not for the table of texts.
+        const FullDisk disk(100'000);
+        ASSERT_TRUE(AwaitNetwork(&GameManager::IsReady));
+        EXPECT_EQ(Price(), shippedPrice);
+        EXPECT_THAT(TextsIn(Find("AlertDialog")), HasSubstr("no room left for the new content"));
+        EXPECT_EQ(cachedBundles(), 0);
+    }
+    Quit();
+    LaunchOnline();
+    EXPECT_EQ(Price(), 1234);
+    EXPECT_EQ(cachedBundles(), 1);
+    EXPECT_EQ(server.Requests("/default_data").size(), 2);
+}
+
 // The shipped file, with one value changed.
 std::string Shipped(const char* file, const std::function<void(Json&)>& change)
 {
@@ -646,6 +767,32 @@ TEST_F(ContentUpdateTest, TheToolShipsOnlyTheRegularFilesInsideItsSource)
     ExpectRefused("empty_site", "source");
 }
 
+// A bundle under a manifest's name would take its place on the server, and a version published again would reach no
+// one who has it. The game writes the bundles, and judges the files as it reads them, comments and all.
+TEST_F(ContentUpdateTest, TheToolPublishesEachVersionOnceAsTheGamePacksIt)
+{
+    for (const char* manifest : {"Android.bundle", "webgl.BUNDLE"})
+    {
+        Write(source / manifest / "poster.svg", PICTURE);
+        ExpectRefused(fmt::format("site-{}", manifest), manifest);
+        fs::remove_all(source / manifest);
+    }
+    ExpectRefused("site-long", Pack(std::string(120, 'a') + SPRING, "key.pem", "site-long"), "longer than 128");
+    ExpectRefused("site-not-packed",
+                  fmt::format("pack source site-not-packed --key key.pem --version {} --game true", SPRING),
+                  "packed no");
+
+    Write(source / "default_data/investments.json",
+          "// Cheaper, for a week.\n" + Read(Assets::ShippedRoot() / "data/config/investments.json"));
+    RunTool(Pack(SPRING));
+    const std::string published = Read(site / SPRING / "Android/default_data");
+    EXPECT_THAT(published, HasSubstr("Cheaper, for a week."));
+    Write(source / "art/poster.svg", "<svg/>");
+    EXPECT_NE(ToolStatus(Pack(SPRING)), 0);
+    EXPECT_THAT(Read(workshop.path() / "problems"), HasSubstr("published already"));
+    EXPECT_EQ(Read(site / SPRING / "Android/default_data"), published);
+}
+
 // The game reads a copy of the bytes that are signed, so an edit of the source while the tool runs ships nothing
 // unread: here the edit is made by the check itself.
 TEST_F(ContentUpdateTest, TheToolSignsTheBytesThatTheGameChecked)
@@ -698,7 +845,7 @@ TEST_F(ContentUpdateTest, TheToolShipsNoBytesThroughAFileThatBecomesALink)
     for (int run = 0; run < 20; ++run)
     {
         const fs::path to = workshop.path() / fmt::format("site{}", run);
-        if (ToolStatus(fmt::format("pack source {} --key key.pem --version {} --game true", to.native(), SPRING)) != 0)
+        if (ToolStatus(PackUnchecked(SPRING, to)) != 0)
         {
             EXPECT_THAT(Read(workshop.path() / "problems"), HasSubstr("flipping.svg is a link")) << run;
             continue;
@@ -716,7 +863,7 @@ TEST_F(ContentUpdateTest, AConfigurationOfTheWrongShapeGivesWayToTheBuiltInOne)
     Write(source / "default_data/investments.json", R"({"investments": 5})");
     Write(source / "default_data/Localization.csv",
           Read(Assets::ShippedRoot() / "data/tables/Localization.csv") + "slogan,spring\n");
-    RunTool(fmt::format("pack source site --key key.pem --version {} --game true", SPRING));
+    RunTool(PackUnchecked(SPRING, site));
     for (const char* error : {"Failed to deserialize config investments", "You can play on"})
         ExpectError(error);
     for (int start = 1; start <= 2; ++start)
@@ -744,7 +891,7 @@ TEST_F(ContentUpdateTest, ADownloadedPriceBelowZeroGivesWayToTheBuiltInOne)
 {
     BecomeVeteran();
     Write(source / "default_data/investments.json", NegativePrice());
-    RunTool(fmt::format("pack source site --key key.pem --version {} --game true", SPRING));
+    RunTool(PackUnchecked(SPRING, site));
     for (const char* error : {R"(investments: cost is "-5"; it is a whole number from 0)", "You can play on"})
         ExpectError(error);
     LaunchOnline();

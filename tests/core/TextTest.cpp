@@ -82,7 +82,7 @@ ProgramRun RunGame(const std::string& arguments)
     return run;
 }
 
-TEST(CommandLineTest, TheUsageNamesEveryOptionAndTheCheckRefusesThoseOfPlay)
+TEST(CommandLineTest, TheUsageNamesEveryOptionAndTheCheckAndThePackingRefuseThoseOfPlay)
 {
     const ProgramRun help = RunGame("--help");
     EXPECT_EQ(help.status, 0);
@@ -96,6 +96,16 @@ TEST(CommandLineTest, TheUsageNamesEveryOptionAndTheCheckRefusesThoseOfPlay)
         EXPECT_EQ(check.status, 1) << option;
         EXPECT_THAT(check.output,
                     testing::HasSubstr(std::string_view(option).substr(0, std::string_view(option).find(' '))));
+    }
+    const std::pair<const char*, const char*> PACKINGS[] = {
+        {"--pack-content '{0}' --into '{0}' --verbose", "--verbose"},
+        {"--pack-content '{0}'", "needs --into"},
+        {"--into '{0}'", "goes with --pack-content"}};
+    for (const auto& [options, refusal] : PACKINGS)
+    {
+        const ProgramRun pack = RunGame(fmt::format(fmt::runtime(options), content.path().native()));
+        EXPECT_EQ(pack.status, 1) << options;
+        EXPECT_THAT(pack.output, testing::HasSubstr(refusal)) << options;
     }
 }
 

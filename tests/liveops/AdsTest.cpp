@@ -400,9 +400,9 @@ TEST_F(WelcomeBackTest, GoldWhoseSaveFailsIsOfferedAgain)
     Tap("FancyConfirmWelcomeBackDialog/cancelButton");
     Play(0.5);
     Tap("FancyConfirmDialog/acceptButton");
-    ASSERT_TRUE(PlayUntil([this] { return IsShown("AlertDialog"); }));
+    ASSERT_TRUE(PlayUntil([this] { return IsShown("ConfirmDialog"); }));
     faults.Recover("UpdateUserData");
-    Tap("AlertDialog/okButton");
+    Tap("ConfirmDialog/acceptButton");
     WaitUntilReady();
     ExpectOfferAgain();
     EXPECT_EQ(Held(), 100);

@@ -460,7 +460,7 @@ TEST_F(TimedPrizeTest, IsPaidOnceThoughItsSaveFails)
     LocalServices& services = game().services();
     services.backend.faults.Fail("UpdateUserData", BackendErrorCode::StorageFull, 100);
     services.backend.faults.Release("GetLeaderboardAroundPlayer");
-    PlayUntil([&] { return IsShown("AlertDialog"); });
+    PlayUntil([&] { return IsShown("ConfirmDialog"); });
     ASSERT_TRUE(UserEventRewardsManager::AreEventRewardsAlreadyApplied(away.schedule));
     services.backend.faults.Recover("UpdateUserData");
     Kill();

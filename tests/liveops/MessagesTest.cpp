@@ -173,9 +173,11 @@ TEST_F(InboxTest, AClaimThatCouldNotBeSavedComesBackUnpaidAndUnlogged)
     {
         backend().faults.Fail("UpdateUserData", failure);
         inbox().ClaimInboxItem("100");
-        PlayUntil([this] { return IsShown("AlertDialog") || !GameManager::IsReady(); });
+        PlayUntil([this] { return IsShown("AlertDialog") || IsShown("ConfirmDialog") || !GameManager::IsReady(); });
         if (Play(0.5); IsShown("AlertDialog"))
             Tap("AlertDialog/okButton");
+        else if (IsShown("ConfirmDialog"))
+            Tap("ConfirmDialog/acceptButton");
         WaitUntilReady();
         Save();
         EXPECT_EQ(Gold(), goldAtStart) << EnumName(failure);

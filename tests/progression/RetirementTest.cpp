@@ -101,10 +101,10 @@ TEST_P(RetirementTest, ARetirementWhoseSaveFailsLeavesNoAchievementAndNoRecord)
     PlayUntil([] { return !SessionManager::instance().savingUser(); });
     services.backend.faults.Fail("UpdateUserData", BackendErrorCode::StorageFull, 100);
     retirement().Retire();
-    PlayUntil([&] { return IsShown("AlertDialog"); });
+    PlayUntil([&] { return IsShown("ConfirmDialog"); });
     services.backend.faults.Recover("UpdateUserData");
     Play(0.5);
-    Tap("AlertDialog/okButton");
+    Tap("ConfirmDialog/acceptButton");
     WaitUntilReady();
     EXPECT_EQ(Followers(), 0);
     EXPECT_EQ(LocalStorage::Get(retiree, 0), 0);

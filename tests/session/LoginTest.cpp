@@ -136,7 +136,7 @@ TEST_F(LoginTest, ASignOutWhoseSaveFailsShowsTheStorageAlertFirst)
     users().SetCounter("pies", 10);
     backend().faults.Fail("UpdateUserData", StorageFailure);
     publisher().SignOut();
-    PlayUntil([&] { return IsShown("AlertDialog"); });
+    PlayUntil([&] { return IsShown("ConfirmDialog"); });
     EXPECT_EQ(client().playFabId, account);
     CloseAlert("StorageTrouble");
     WaitUntilReady();

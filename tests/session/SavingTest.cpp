@@ -395,8 +395,8 @@ public:
     // Waits for the alert that names the cause, ends the trouble as a player would, and closes it.
     void CloseStorageAlert(const std::string& cause, const std::function<void()>& mend = {})
     {
-        PlayUntil([&] { return IsShown("AlertDialog"); });
-        EXPECT_THAT(TextsIn(Find("AlertDialog")), testing::HasSubstr(Localize("StorageTrouble_" + cause)));
+        PlayUntil([&] { return IsShown("ConfirmDialog"); });
+        EXPECT_THAT(TextsIn(Find("ConfirmDialog")), testing::HasSubstr(Localize("StorageTrouble_" + cause)));
         if (mend)
             mend();
         CloseAlert("StorageTrouble");
@@ -480,8 +480,8 @@ TEST_F(StorageTroubleTest, AtLaunchItIsNoUnreadableSave)
                    "INSERT INTO players VALUES ('elder', 1);");
     BeginLaunch();
     // Trying again cannot help with such a file, so the alert says what can.
-    PlayUntil([&] { return IsShown("AlertDialog"); });
-    EXPECT_THAT(TextsIn(Find("AlertDialog")),
+    PlayUntil([&] { return IsShown("ConfirmDialog"); });
+    EXPECT_THAT(TextsIn(Find("ConfirmDialog")),
                 testing::AllOf(testing::HasSubstr("update the game"),
                                testing::HasSubstr("close the game and move the folder aside"),
                                testing::Not(testing::HasSubstr("try again"))));
@@ -499,8 +499,8 @@ TEST_F(StorageTroubleTest, AFolderDeletedWhileTheGameRunsIsToldAtTheNextSave)
     std::filesystem::remove_all(DataFolder());
     users().SetCounter("pies", 3);
     session().SaveUserImmediately();
-    PlayUntil([&] { return IsShown("AlertDialog"); });
-    EXPECT_THAT(TextsIn(Find("AlertDialog")), testing::Not(testing::HasSubstr(Localize("StorageKept"))));
+    PlayUntil([&] { return IsShown("ConfirmDialog"); });
+    EXPECT_THAT(TextsIn(Find("ConfirmDialog")), testing::Not(testing::HasSubstr(Localize("StorageKept"))));
     CloseStorageAlert("StorageFolderGone", [] { EXPECT_EQ(users().GetCounter("pies"), 3); });
     CloseStorageAlert("StorageFolderGone");
     Quit();
@@ -533,7 +533,7 @@ TEST_F(StorageTroubleTest, PreferencesThatDoNotFitAreToldOncePerFailureAndKeptUn
             users().SetCounter("pies", failure);
             Save();
             Play(5);
-            EXPECT_FALSE(IsShown("AlertDialog")) << failure;
+            EXPECT_FALSE(IsShown("AlertDialog") || IsShown("ConfirmDialog")) << failure;
             EXPECT_EQ(StoredCounter("pies"), failure);
             EXPECT_EQ(Asset::FromFile(file).Read(), before) << failure;
         }
@@ -592,7 +592,7 @@ TEST_F(StorageTroubleTest, PreferencesRefusedWithTheSaveOfARetirementOrAnAscensi
         CloseStorageAlert("StorageFull", [&] { disk.reset(); });
         WaitUntilReady();
         Play(5);
-        EXPECT_FALSE(IsShown("AlertDialog"));
+        EXPECT_FALSE(IsShown("AlertDialog") || IsShown("ConfirmDialog"));
         EXPECT_EQ(CountLogged("Stopped for the alert") - alerts, 1);
         EXPECT_FALSE(Preferences::Failure());
     }
@@ -618,7 +618,7 @@ TEST_F(StorageTroubleTest, PreferencesToldOfWithTheSaveAreNoNewsAfterTheRestart)
         WaitUntilReady();
         Play(5);
         EXPECT_TRUE(Preferences::Failure());
-        EXPECT_FALSE(IsShown("AlertDialog"));
+        EXPECT_FALSE(IsShown("AlertDialog") || IsShown("ConfirmDialog"));
         EXPECT_EQ(CountLogged("Stopped for the alert") - alerts, 1);
     }
 }
@@ -639,6 +639,27 @@ TEST_F(StorageTroubleTest, AQuitWhoseSaveFailsSaysSoBeforeTheWindowCloses)
     EXPECT_FALSE(Engine::Current().HasQuit());
     Tap("AlertDialog/okButton");
     PlayUntil([] { return Engine::Current().HasQuit(); });
+    Kill();
+    Launch();
+    EXPECT_EQ(users().GetCounter("pies"), 3);
+}
+
+// A disk that stays full brings the question back at each try, and the player may close the game from it instead.
+TEST_F(StorageTroubleTest, AStorageThatKeepsRefusingLetsThePlayerCloseTheGame)
+{
+    LaunchAndSettle();
+    users().SetCounter("pies", 3);
+    Save();
+    users().SetCounter("pies", 4);
+    backend().faults.Fail("UpdateUserData", StorageFull, 1000);
+    session().SaveUserImmediately();
+    CloseStorageAlert("StorageFull");
+    PlayUntil([&] { return IsShown("ConfirmDialog"); });
+    EXPECT_THAT(TextsIn(Find("ConfirmDialog")), testing::HasSubstr(Localize("StorageRemedy_StorageFull")));
+    Play(0.5);
+    Tap("ConfirmDialog/cancelButton");
+    PlayUntil([] { return Engine::Current().HasQuit(); });
+    EXPECT_FALSE(IsShown("AlertDialog"));
     Kill();
     Launch();
     EXPECT_EQ(users().GetCounter("pies"), 3);
@@ -853,16 +874,24 @@ IN_BOTH_LAYOUTS(SavingScreens);
 
 TEST_P(SavingScreens, StorageTrouble)
 {
+    // A save that the storage refuses asks whether to try again or to close the game; one that the game refused
+    // itself is only told.
     const auto expectAlert = [&](const std::string& cause, const char* screenshot)
     {
-        PlayUntil([&] { return IsShown("AlertDialog"); });
+        PlayUntil([&] { return IsShown("AlertDialog") || IsShown("ConfirmDialog"); });
         Play(1);
-        ExpectTexts("AlertDialog", {{"titleText", "Filing Cabinet Jammed"},
-                                    {"alertMessage", Localize("AlertMessage_StorageTrouble",
-                                                              {{"cause", Localize("StorageTrouble_" + cause)},
-                                                               {"kept", Localize("StorageKept")},
-                                                               {"remedy", Localize("StorageRemedy_" + cause)}})},
-                                    {"okButton", "OK"}});
+        const std::string message =
+            Localize("AlertMessage_StorageTrouble", {{"cause", Localize("StorageTrouble_" + cause)},
+                                                     {"kept", Localize("StorageKept")},
+                                                     {"remedy", Localize("StorageRemedy_" + cause)}});
+        if (cause == "SaveRefused")
+            ExpectTexts("AlertDialog",
+                        {{"titleText", "Filing Cabinet Jammed"}, {"alertMessage", message}, {"okButton", "OK"}});
+        else
+            ExpectTexts("ConfirmDialog", {{"titleText", "Filing Cabinet Jammed"},
+                                          {"messageText", message},
+                                          {"acceptButton", cause == "StorageOutdated" ? "OK" : "Try again"},
+                                          {"cancelButton", "Close the game"}});
         Screenshot(screenshot);
     };
     LaunchPastOpening();
@@ -872,16 +901,17 @@ TEST_P(SavingScreens, StorageTrouble)
     game().services().backend.store().database.Run("PRAGMA query_only = ON");
     SessionManager::instance().SaveUserImmediately();
     expectAlert("StorageReadOnly", "storage-trouble");
-    EXPECT_THAT(TextOf("AlertDialog/alertMessage"), testing::HasSubstr("may only read the records in its data folder"));
+    EXPECT_THAT(TextOf("ConfirmDialog/messageText"),
+                testing::HasSubstr("may only read the records in its data folder"));
     game().services().backend.store().database.Run("PRAGMA query_only = OFF");
-    Tap("AlertDialog/okButton");
+    Tap("ConfirmDialog/acceptButton");
     WaitUntilReady();
 
     game().services().backend.faults.Fail("UpdateUserData", BackendErrorCode::StorageFolderReadOnly);
     SessionManager::instance().SaveUserImmediately();
     expectAlert("StorageFolderReadOnly", "storage-folder-read-only");
-    EXPECT_THAT(TextOf("AlertDialog/alertMessage"), testing::HasSubstr("may only read its data folder"));
-    Tap("AlertDialog/okButton");
+    EXPECT_THAT(TextOf("ConfirmDialog/messageText"), testing::HasSubstr("may only read its data folder"));
+    Tap("ConfirmDialog/acceptButton");
     WaitUntilReady();
 
     ExpectError("The save of user is not written: timers.calendarMovedBack is -1, which the next launch refuses. The "
@@ -897,9 +927,9 @@ TEST_P(SavingScreens, StorageTrouble)
         FailingDisk disk(SQLITE_FULL, ENOSPC);
         BeginLaunch();
         expectAlert("StorageFull", "storage-full");
-        EXPECT_THAT(TextOf("AlertDialog/alertMessage"), testing::HasSubstr("disk is full"));
+        EXPECT_THAT(TextOf("ConfirmDialog/messageText"), testing::HasSubstr("disk is full"));
         disk.Heal();
-        Tap("AlertDialog/okButton");
+        Tap("ConfirmDialog/acceptButton");
         WaitUntilReady();
     }
     Kill();
@@ -909,7 +939,7 @@ TEST_P(SavingScreens, StorageTrouble)
     Database(file, "CREATE TABLE players (id TEXT PRIMARY KEY, first_login INTEGER NOT NULL);");
     BeginLaunch();
     expectAlert("StorageOutdated", "storage-outdated");
-    EXPECT_THAT(TextOf("AlertDialog/alertMessage"), testing::HasSubstr("update the game"));
+    EXPECT_THAT(TextOf("ConfirmDialog/messageText"), testing::HasSubstr("update the game"));
 }
 }
 }

@@ -72,14 +72,16 @@ public:
         PlayUntil([] { return !session().savingUser(); });
     }
 
-    // Waits for the session's alert of that key, and closes it.
+    // Waits for the session's alert of that key, and closes it: a question, such as the storage's trouble, by its
+    // answer that goes on.
     void CloseAlert(const std::string& key)
     {
-        PlayUntil([&] { return IsShown("AlertDialog"); });
-        EXPECT_THAT(TextsIn(Find("AlertDialog")), testing::HasSubstr(Localize("AlertTitle_" + key)));
+        PlayUntil([&] { return IsShown("AlertDialog") || IsShown("ConfirmDialog"); });
+        const std::string dialog = IsShown("AlertDialog") ? "AlertDialog" : "ConfirmDialog";
+        EXPECT_THAT(TextsIn(Find(dialog)), testing::HasSubstr(Localize("AlertTitle_" + key)));
         EXPECT_FALSE(GameManager::IsReady());
         Play(0.5);
-        Tap("AlertDialog/okButton");
+        Tap(dialog + (dialog == "AlertDialog" ? "/okButton" : "/acceptButton"));
     }
 
     void WaitForRestart()

@@ -126,7 +126,8 @@ bool BundleUnpacking::Read()
 }
 
 // Whatever is not one of the bundle's files or their folders goes, links first of all: nothing is written through
-// one, and a template could import a file that the bundle does not hold.
+// one, and a template could import a file that the bundle does not hold. What an earlier version left goes unsaid; a
+// link, or an entry of the wrong kind where the bundle puts one of its own, is no leftover of the game's, and is told.
 void BundleUnpacking::ClearTheWay() const
 {
     std::set<fs::path> files;
@@ -136,11 +137,20 @@ void BundleUnpacking::ClearTheWay() const
             folders.insert(folder);
     for (const File& file : m_files)
         files.insert(file.path);
+    const auto takeOut = [this](const fs::path& entry, const fs::file_status& status)
+    {
+        Log::Warning("The unpacked {} was {}, which is taken out",
+                     (entry.empty() ? m_folder.filename() : m_folder.filename() / entry).generic_string(),
+                     fs::is_symlink(status) ? "a link" : "of another kind");
+    };
 
     std::error_code failed;
     if (const fs::file_status status = fs::symlink_status(m_folder, failed);
         fs::exists(status) && !fs::is_directory(status))
+    {
+        takeOut({}, status);
         fs::remove(m_folder, failed);
+    }
     std::vector<fs::path> strays;
     for (fs::recursive_directory_iterator entry(m_folder, failed), end; !failed && entry != end;
          entry.increment(failed))
@@ -150,6 +160,9 @@ void BundleUnpacking::ClearTheWay() const
         if ((fs::is_regular_file(status) && files.contains(path)) ||
             (fs::is_directory(status) && folders.contains(path)))
             continue;
+        if (fs::is_symlink(status) || files.contains(path) || folders.contains(path) ||
+            !(fs::is_regular_file(status) || fs::is_directory(status)))
+            takeOut(path, status);
         strays.push_back(entry->path());
         entry.disable_recursion_pending();
     }

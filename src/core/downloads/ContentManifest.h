@@ -1,6 +1,7 @@
 #pragma once
 
 #include <boost/describe/class.hpp>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,8 +16,10 @@ struct ManifestBundle
     // In lower-case hexadecimal.
     std::string sha256;
     std::vector<std::string> dependencies;
+    // In bytes; 0 where an older tool did not say.
+    std::int64_t size = 0;
 };
-BOOST_DESCRIBE_STRUCT(ManifestBundle, (), (name, sha256, dependencies))
+BOOST_DESCRIBE_STRUCT(ManifestBundle, (), (name, sha256, dependencies, size))
 
 // What one version of the content consists of. Its file is a line with an Ed25519 signature, then the signed JSON.
 struct ContentManifest

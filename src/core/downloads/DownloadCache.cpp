@@ -43,11 +43,11 @@ fs::path UnpackedRoot()
 {
     return OwnFolder(OwnFolder(DownloadCache::Root() / "content") / "unpacked");
 }
+}
 
-std::error_code Store(const RemoteFile& file, std::string_view bytes)
+std::error_code DownloadCache::Store(const RemoteFile& file, std::string_view bytes)
 {
     return WriteFileAtomically(PackedRoot() / file.CacheKey(), bytes);
-}
 }
 
 // A cached file is read through no link, and one found in its place leaves, so that the file is fetched again.
@@ -60,6 +60,12 @@ std::optional<std::string> DownloadCache::Read(const RemoteFile& file)
         !bytes && fs::exists(status) && !fs::is_regular_file(status))
         TakeOut(path, status);
     return bytes && file.isGenuine(*bytes) ? bytes : std::nullopt;
+}
+
+bool DownloadCache::Lists(const RemoteFile& file)
+{
+    std::error_code failed;
+    return fs::is_regular_file(fs::symlink_status(PackedRoot() / file.CacheKey(), failed));
 }
 
 void DownloadCache::Remove(const RemoteFile& file)
@@ -116,7 +122,7 @@ void CacheFetch::Accept(const HttpRequest& request)
         error = request.error();
     else if (!file.isGenuine(request.body()))
         error = "The file failed its verification.";
-    else if (const std::error_code failed = Store(file, request.body()))
+    else if (const std::error_code failed = DownloadCache::Store(file, request.body()))
     {
         error = fmt::format("The file could not be stored: {}.", failed.message());
         noRoom = IsOutOfRoom(failed);

@@ -29,6 +29,10 @@ inline bool Holds(const RemoteFile& file)
 {
     return Read(file).has_value();
 }
+// Verified by the caller.
+std::error_code Store(const RemoteFile& file, std::string_view bytes);
+// Whether there is a file under its key, unverified: for a figure, not for reading.
+bool Lists(const RemoteFile& file);
 void Remove(const RemoteFile& file);
 // Removes every other file, and whatever was unpacked from it.
 void KeepOnly(const std::set<std::string>& cacheKeys);

@@ -91,7 +91,10 @@ Task DownloadManager::PreInitialize()
 Task DownloadManager::LoadLastWholeVersion()
 {
     m_manifest.reset();
-    if (const std::optional<std::string> file = DownloadCache::Read(ManifestFile(m_cachedManifestUrl)))
+    std::optional<std::string> file = DownloadCache::Read(ManifestFile(m_cachedManifestUrl));
+    if (!file)
+        file = AdoptFormerManifest();
+    if (file)
         m_manifest = ContentManifest::Read(*file, m_contentVersion);
     if (!m_manifest)
         co_return;
@@ -284,10 +287,25 @@ std::string DownloadManager::ManifestUrl() const
     return fmt::format("{}/{}{}", m_rootUrl, PlatformName(), ContentBundle::EXTENSION);
 }
 
+// Under the version's whole name: two versions of one second, or of any time past 2038, are two files.
 RemoteFile DownloadManager::ManifestFile(const std::string& url) const
 {
-    return {url, std::to_string(m_cachedManifestVersion), [key = Setting("ContentPublicKey").AsString()](auto bytes)
+    return {url, m_contentVersion, [key = Setting("ContentPublicKey").AsString()](auto bytes)
             { return ContentManifest::IsSigned(bytes, key); }};
+}
+
+// Earlier builds kept the manifest under the version's number of seconds, which another version may share: that file
+// is taken under the name only when it is the manifest of that very version, and otherwise left for a download.
+std::optional<std::string> DownloadManager::AdoptFormerManifest() const
+{
+    RemoteFile former = ManifestFile(m_cachedManifestUrl);
+    former.version = std::to_string(m_cachedManifestVersion);
+    std::optional<std::string> bytes = DownloadCache::Read(former);
+    if (!bytes || !ContentManifest::Read(*bytes, m_contentVersion))
+        return std::nullopt;
+    if (!DownloadCache::Store(ManifestFile(m_cachedManifestUrl), *bytes))
+        DownloadCache::Remove(former);
+    return bytes;
 }
 
 bool DownloadManager::DLCUpdateAvailable() const
@@ -305,10 +323,13 @@ bool DownloadManager::NotInUse(const std::string& version) const
     return m_assetBundlesEnabled && !version.empty() && m_loadedAssetBundles.empty();
 }
 
+// The title data's figure, else the manifest's for the bundles that the cache lacks, which a version packed so gives.
 std::string DownloadManager::GetDLCSize()
 {
     const BackendRecords* titleData = SettledTitleData();
-    const float bytes = titleData ? Strings::Parse<float>(titleData->ValueOr(BuildKey() + "_Size")).value_or(0) : 0;
+    float bytes = titleData ? Strings::Parse<float>(titleData->ValueOr(BuildKey() + "_Size")).value_or(0) : 0;
+    if (bytes == 0)
+        bytes = static_cast<float>(instance().BytesToDownload());
     if (bytes == 0)
         return "0";
     // Two decimals at most, and no zero on either end: "2.5", ".25", "40".
@@ -317,6 +338,15 @@ std::string DownloadManager::GetDLCSize()
     if (text.ends_with('.'))
         text.pop_back();
     return text.starts_with('0') ? text.substr(1) : text;
+}
+
+std::uint64_t DownloadManager::BytesToDownload() const
+{
+    std::uint64_t bytes = 0;
+    for (const ManifestBundle& bundle : m_manifest ? m_manifest->bundles : std::vector<ManifestBundle>())
+        if (bundle.size > 0 && !DownloadCache::Lists(FetchRequest(bundle.name, m_rootUrl, bundle.sha256).File()))
+            bytes += static_cast<std::uint64_t>(bundle.size);
+    return bytes;
 }
 
 BuildPlatform DownloadManager::getRuntimePlatform()

@@ -67,6 +67,8 @@ public:
     bool DLCUpdateAvailable() const;
     // In megabytes.
     static std::string GetDLCSize();
+    // Of the manifest's bundles that the cache does not hold, as far as the manifest tells their sizes.
+    std::uint64_t BytesToDownload() const;
     static BuildPlatform getRuntimePlatform();
     static void LogError(const std::string& error, bool showDialog);
     // What the player is told when the content cannot be had: that the device has no room, when that is why.
@@ -127,6 +129,7 @@ private:
     bool NotInUse(const std::string& version) const;
     std::string ManifestUrl() const;
     RemoteFile ManifestFile(const std::string& url) const;
+    std::optional<std::string> AdoptFormerManifest() const;
     void SaveCachedVersion() const;
 
     FetchRequest CachedRequest(const std::string& bundleName) const;

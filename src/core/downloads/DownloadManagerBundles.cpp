@@ -69,6 +69,10 @@ bool DownloadManager::FetchRequest::IsDone()
     fetch->error = unpacking->error;
     if (!bundle)
         downloads.m_failedUnpackings[key] = fetch->error;
+    // A campaign's save comes before content: a download that finds no room to be unpacked gives back the room that
+    // it took, and is fetched again by a start that has it. What the cache held before the start stays.
+    if (!bundle && unpacking->noRoom && !fetch->wasCached)
+        DownloadCache::Remove(fetch->file);
     downloads.m_outOfRoom |= unpacking->noRoom;
     unpacking.reset();
     return true;
@@ -159,14 +163,16 @@ DownloadManager::Names DownloadManager::GetBundleGroup(std::string_view type) co
     return WithDependencies(members);
 }
 
+// And theirs in turn: a bundle needs what its dependencies need.
 DownloadManager::Names DownloadManager::WithDependencies(const Names& bundleNames) const
 {
     Names all;
     for (const std::string& name : bundleNames)
     {
         AddOnce(all, name);
-        for (const std::string& dependency : m_manifest->GetDependencies(name))
-            AddOnce(all, dependency);
+        for (std::size_t next = all.size() - 1; next < all.size(); ++next)
+            for (const std::string& dependency : m_manifest->GetDependencies(all[next]))
+                AddOnce(all, dependency);
     }
     return all;
 }
