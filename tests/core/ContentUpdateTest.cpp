@@ -102,17 +102,21 @@ public:
         EXPECT_FALSE(fs::exists(workshop.path() / name));
     }
 
-    void Publish(const std::string& version, int price, const std::string& key = "key.pem")
+    void Publish(const std::string& version, int price, const std::string& key = "key.pem",
+                 std::string_view withoutText = {})
     {
         Json investments = ParseJson(Read(Assets::ShippedRoot() / "data/config/investments.json"));
         for (Json& investment : investments.at("investments").as_array())
             investment.at("cost") = std::to_string(price);
         Write(source / "default_data/investments.json", FormatJson(investments));
-        Write(source / "default_data/Localization.csv",
-              Read(Assets::ShippedRoot() / "data/tables/Localization.csv") + "slogan," + version + "\n");
+        std::string texts = Read(Assets::ShippedRoot() / "data/tables/Localization.csv") + "slogan," + version + "\n";
+        if (const std::size_t line = texts.find(fmt::format("\n{},", withoutText)); !withoutText.empty())
+            texts.erase(line + 1, texts.find('\n', line + 1) - line);
+        Write(source / "default_data/Localization.csv", texts);
         // Taken back from the server first: the tool publishes no version twice.
         fs::remove_all(site / version);
-        RunTool(Pack(version, key));
+        // A table without a text that this build shows was packed for an earlier build, by an earlier check.
+        RunTool(withoutText.empty() ? Pack(version, key) : PackUnchecked(version, site));
     }
 
     // A player from before there were any updates.
@@ -673,6 +677,48 @@ TEST_F(ContentUpdateTest, ADownloadThatFindsNoRoomToUnpackGivesItsRoomBack)
     EXPECT_EQ(Price(), 1234);
     EXPECT_EQ(cachedBundles(), 1);
     EXPECT_EQ(server.Requests("/default_data").size(), 2);
+}
+
+// The table of texts of a version made for an earlier build, without the text for a full device, still says why the
+// new content waits.
+TEST_F(ContentUpdateTest, ATableWithoutTheTextOfAFullDeviceSaysThatTheContentWaits)
+{
+    BecomeVeteran();
+    Publish(SPRING, 1234, "key.pem", "DLC_No_Room");
+    LaunchOnline();
+    Quit();
+
+    for (int i = 0; i < 3000; ++i)
+        Write(source / fmt::format("default_data/Art/{}.svg", i), PICTURE);
+    Publish(SUMMER, 99);
+    for (const char* error : {"New content is not available right now", "default_data failed with"})
+        ExpectError(error);
+    BeginLaunch();
+    ASSERT_TRUE(AwaitNetwork(
+        []
+        {
+            const DownloadManager::FetchRequest* data = downloads().processingRequest.Find("default_data");
+            return data && data->unpacking;
+        }));
+    const FullDisk disk(100'000);
+    ASSERT_TRUE(AwaitNetwork(&GameManager::IsReady));
+    EXPECT_EQ(Price(), 1234);
+    EXPECT_THAT(TextsIn(Find("AlertDialog")), HasSubstr("New content is not available right now"));
+}
+
+// A version's date before 1970 is a number below zero, which the next start reads back as it reads any other.
+TEST_F(ContentUpdateTest, AVersionOfBefore1970OutlivesItsServer)
+{
+    constexpr const char* WINTER = "winter_19691231T090000Z";
+    BecomeVeteran();
+    Publish(WINTER, 1234);
+    LaunchOnline();
+    EXPECT_EQ(Price(), 1234);
+    Quit();
+    server.Stop();
+    LaunchOnline();
+    EXPECT_EQ(Price(), 1234);
+    EXPECT_TRUE(downloads().AllBundlesLoaded());
 }
 
 // The shipped file, with one value changed.
