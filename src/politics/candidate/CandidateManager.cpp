@@ -1,6 +1,7 @@
 #include "politics/candidate/CandidateManager.h"
 
 #include "bignum/BigIntegerUtil.h"
+#include "core/config/SavedRanges.h"
 #include "economy/investments/InvestmentManager.h"
 #include "economy/investments/views/InvestmentsDialog.h"
 #include "economy/stats/GameplayStatManager.h"
@@ -236,7 +237,7 @@ BigInteger CandidateManager::GetElectionProgress() const
 void CandidateManager::SetElectionProgress(BigInteger progress)
 {
     if (CandidateModel* model = GetCandidate())
-        model->progress = std::move(progress);
+        model->progress = SavedRanges::Saturated(std::move(progress));
 }
 
 BigInteger CandidateManager::GetElectionGoal()
@@ -271,7 +272,7 @@ void CandidateManager::UpdateElectionProgress(bool forceUpdate)
         return;
     if (ElectionFundsStat* funds = FundsStat())
     {
-        GetCandidate()->progress += funds->statValue();
+        SavedRanges::AddAmount(GetCandidate()->progress, funds->statValue());
         funds->ResetBase();
     }
     if (ElectionGoalStat* goal = GoalStat())

@@ -8,9 +8,9 @@ namespace landslide
 {
 namespace
 {
-// A record that cannot be read leaves its field as it was.
+// A record that cannot be read leaves its field as it was, and the first such is told in the fault.
 template<class Model, class Value>
-void UnPackField(const PlayerRecords& data, std::string_view key, Value& field)
+void UnPackField(const PlayerRecords& data, std::string_view key, Value& field, std::string* fault)
 {
     try
     {
@@ -20,20 +20,22 @@ void UnPackField(const PlayerRecords& data, std::string_view key, Value& field)
             field = Deserialize<Value>(*text);
         }
     }
-    catch (const std::runtime_error&)
+    catch (const std::runtime_error& error)
     {
         Log::Error("Failed to deserialize {}.{}", TypeName<Model>(), key);
+        if (fault && fault->empty())
+            *fault = fmt::format("its record \"{}\" cannot be read ({})", key, error.what());
     }
 }
 
 template<class Model>
-std::shared_ptr<Model> UnPackFields(const PlayerRecords& data)
+std::shared_ptr<Model> UnPackFields(const PlayerRecords& data, std::string* fault = nullptr)
 {
     if (data.empty())
         return nullptr;
     auto model = std::make_shared<Model>();
-    boost::mp11::mp_for_each<detail::Fields<Model>>([&](auto field)
-                                                    { UnPackField<Model>(data, field.name, *model.*field.pointer); });
+    boost::mp11::mp_for_each<detail::Fields<Model>>(
+        [&](auto field) { UnPackField<Model>(data, field.name, *model.*field.pointer, fault); });
     return model;
 }
 
@@ -109,9 +111,9 @@ catch (const std::exception& error)
     return nullptr;
 }
 
-std::shared_ptr<UserModel> UserModel::UnPack(const PlayerRecords& data)
+std::shared_ptr<UserModel> UserModel::UnPack(const PlayerRecords& data, std::string* fault)
 {
-    return CleanedUp(UnPackFields<UserModel>(data));
+    return CleanedUp(UnPackFields<UserModel>(data, fault));
 }
 
 PlayerRecords UserModel::Pack(const UserModel& userModel)
