@@ -374,6 +374,10 @@ TEST_F(UserModelTest, FindsTheValuesThatNoPlayReaches)
          "investments.stand.productionTime is \"Infinity\"; it is a number of seconds no further than 1.3e13 from 0"},
         {R"({"investments": {"stand": {"amount": 1, "productionTime": "NaN"}}})",
          "investments.stand.productionTime is \"NaN\"; it is a number of seconds no further than 1.3e13 from 0"},
+        // A week away at the fastest speed fills a floor that far, and no further: 4.5e16 s would pay for ages.
+        {R"({"investments": {"stand": {"amount": 1, "productionTime": 1.2e13}}})", ""},
+        {R"({"investments": {"stand": {"amount": 1, "productionTime": 4.5e16}}})",
+         "investments.stand.productionTime is 4.5e+16; it is a number of seconds no further than 1.3e13 from 0"},
         {R"({"investments": {"stand": {"amount": 1, "productionTime": 1e17}}})",
          "investments.stand.productionTime is 1e+17; it is a number of seconds no further than 1.3e13 from 0"},
         {R"({"resourceGenerators": {"Event": {"generatorTime": -1e30}}})",
