@@ -17,6 +17,7 @@
 #include "progression/ascension/AscensionManager.h"
 #include "session/SessionManager.h"
 #include "session/publisher/BrimwellManager.h"
+#include "session/user/ReachableValues.h"
 #include "session/user/UserManager.h"
 
 namespace landslide
@@ -163,8 +164,10 @@ int CandidateManager::GetCandidateLevel() const
     return model ? model->level : 0;
 }
 
+// No seat is won past the last that a save holds, which the next launch would refuse, and every save after it.
 void CandidateManager::SetCandidateLevel(int level)
 {
+    level = std::min(level, ReachableValues::Of(config.get(), nullptr).candidateLevel);
     if (CandidateModel* model = GetCandidate())
         model->level = level;
     InvalidateGoal();
