@@ -16,12 +16,18 @@ const BigInteger& PastMost()
     static const BigInteger PAST_MOST = BigInteger::ParseOrZero("1" + std::string(MOST_JSON_DIGITS, '0'));
     return PAST_MOST;
 }
+
+const BigInteger& PastLeast()
+{
+    static const BigInteger PAST_LEAST = -PastMost();
+    return PAST_LEAST;
+}
 }
 
-// Compared rather than written out, as every save checks every amount.
+// Compared rather than written out, as every save checks every amount, and play every sum that it keeps.
 bool SavedRanges::IsStatAmount(const BigInteger& amount)
 {
-    return amount < PastMost() && amount > -PastMost();
+    return amount < PastMost() && amount > PastLeast();
 }
 
 BigInteger SavedRanges::Saturated(BigInteger amount)
