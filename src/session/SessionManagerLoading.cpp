@@ -47,7 +47,8 @@ const Dictionary& EveryField()
 }
 
 // A field that the game never writes so is what is left of one that it did: read on, it would come back empty and be
-// written over. Only an optional field is ever written null; and the three that every campaign holds are never empty.
+// written over. Only an optional field is ever written null (which the reading of the one record tells too), and the
+// three that every campaign holds are never empty.
 std::string FindEmptiedField(std::string_view key, const Json& written)
 {
     const Json* kept = detail::FindField(EveryField(), key);
@@ -62,8 +63,6 @@ std::string FindEmptiedField(std::string_view key, const Json& written)
 
 std::string FindMissingFields(std::string_view stored)
 {
-    if (std::string repeated = FindRepeatedKey(stored); !repeated.empty())
-        return fmt::format("it holds \"{}\" twice in one record", Strings::Left(repeated, 40));
     const Json document = ParseJson(stored);
     const Dictionary& written = document.as_object();
     for (const std::string_view field : HELD_BY_EVERY_CAMPAIGN)

@@ -77,6 +77,21 @@ std::shared_ptr<UserModel> UserModel::Deserialize(std::string_view serializedUse
 
 namespace
 {
+// What the game never writes is what is left of a save that it did: a key twice, which a parse keeps once, or null
+// for a field that is not optional, which reads as empty. Read on, the next save would write over what was lost.
+void CheckWrittenWhole(std::string_view text, const Json& document)
+{
+    if (std::string repeated = FindRepeatedKey(text); !repeated.empty())
+        throw std::runtime_error(fmt::format("it holds \"{}\" twice in one record", Strings::Left(repeated, 40)));
+    if (!document.is_object())
+        return;
+    static const Json EVERY_FIELD = WriteJson(UserModel());
+    for (const auto& [key, value] : document.get_object())
+        if (const Json* kept = detail::FindField(EVERY_FIELD.get_object(), key);
+            value.is_null() && kept && !kept->is_null())
+            throw std::runtime_error(fmt::format("it holds null for \"{}\", which the game never writes", key));
+}
+
 // Throws what is wrong with the text, worded to follow "as".
 std::shared_ptr<UserModel> ReadSave(std::string_view text)
 {
@@ -91,6 +106,7 @@ std::shared_ptr<UserModel> ReadSave(std::string_view text)
     {
         throw std::runtime_error(fmt::format("it is not whole JSON ({})", error.what()));
     }
+    CheckWrittenWhole(text, document);
     std::shared_ptr<UserModel> model;
     ReadSaved(document, text.size(), model);
     if (!model)
