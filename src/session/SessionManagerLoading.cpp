@@ -40,6 +40,27 @@ bool KeepsNothing(const UserModel& user)
 // the missing fields held, and be written over the record.
 constexpr std::string_view HELD_BY_EVERY_CAMPAIGN[] = {"resources", "selectedCandidate", "timers"};
 
+const Dictionary& EveryField()
+{
+    static const Json every = WriteJson(UserModel());
+    return every.as_object();
+}
+
+// A field that the game never writes so is what is left of one that it did: read on, it would come back empty and be
+// written over. Only an optional field is ever written null (which the reading of the one record tells too), and the
+// three that every campaign holds are never empty.
+std::string FindEmptiedField(std::string_view key, const Json& written)
+{
+    const Json* kept = detail::FindField(EveryField(), key);
+    if (written.is_null() && kept && !kept->is_null())
+        return fmt::format("it holds null for \"{}\", which the game never writes", key);
+    const bool empty = written.is_null() || (written.is_object() && written.get_object().empty());
+    if (empty && std::ranges::any_of(HELD_BY_EVERY_CAMPAIGN,
+                                     [&](std::string_view held) { return Strings::EqualsIgnoreCase(held, key); }))
+        return fmt::format("it holds nothing in \"{}\", which every campaign holds", key);
+    return "";
+}
+
 std::string FindMissingFields(std::string_view stored)
 {
     const Json document = ParseJson(stored);
@@ -47,8 +68,10 @@ std::string FindMissingFields(std::string_view stored)
     for (const std::string_view field : HELD_BY_EVERY_CAMPAIGN)
         if (!detail::FindField(written, field))
             return fmt::format("it lacks \"{}\", which every campaign holds", field);
-    static const Json every = WriteJson(UserModel());
-    const Dictionary& kept = every.as_object();
+    for (const auto& [key, value] : written)
+        if (std::string emptied = FindEmptiedField(key, value); !emptied.empty())
+            return emptied;
+    const Dictionary& kept = EveryField();
     const auto unknown =
         std::ranges::find_if(written, [&](const auto& field) { return !detail::FindField(kept, field.key()); });
     const auto missing =
@@ -57,6 +80,34 @@ std::string FindMissingFields(std::string_view stored)
         return fmt::format("it lacks \"{}\" and holds \"{}\", which the game does not keep",
                            std::string_view(missing->key()), Strings::Left(unknown->key(), 40));
     return "";
+}
+
+// The older form keeps each field in a record of its own, read with the same care as the one record: a record that
+// cannot be read, or that holds what the game never writes, is what is left of a save.
+std::string FindDamagedLegacyRecords(const BackendRecords& playerData)
+{
+    std::string fault;
+    boost::mp11::mp_for_each<detail::Fields<UserModel>>(
+        [&](auto field)
+        {
+            const std::string* text = fault.empty() ? playerData.Find(field.name) : nullptr;
+            if (!text)
+                return;
+            if (std::string repeated = FindRepeatedKey(*text); !repeated.empty())
+                fault = fmt::format("its record \"{}\" holds \"{}\" twice", field.name, Strings::Left(repeated, 40));
+            else
+                try
+                {
+                    fault = FindEmptiedField(field.name, ParseJson(*text));
+                }
+                catch (const JsonError& error)
+                {
+                    fault = fmt::format("its record \"{}\" is not whole JSON ({})", field.name, error.what());
+                }
+        });
+    if (fault.empty())
+        UserModel::UnPack(playerData, &fault);
+    return fault;
 }
 
 // The event worlds are written only by a save, beside the campaign's record: where that is missing among them, it was
@@ -105,6 +156,12 @@ Task SessionManager::LoadUser(bool sendRequest)
         co_await DisplayUnreadableSaveAlert(missing);
     if (!stored && backend.IsEnabled() && HoldsTheRestOfASave(backend.userData ? &*backend.userData : nullptr))
         co_await DisplayUnreadableSaveAlert("its campaign's record is missing from the rest of its save");
+    if (const std::string damaged =
+            !stored && backend.IsEnabled() && backend.userData && !GetLegacyKeys(*backend.userData).empty()
+                ? FindDamagedLegacyRecords(*backend.userData)
+                : "";
+        !damaged.empty())
+        co_await DisplayUnreadableSaveAlert(damaged);
     const std::shared_ptr<UserModel> chosen = ChooseUser(user);
     reachable = ReachableValues::OfMainGame();
     // The game never wrote such a value, and reading on could hang the boot.

@@ -155,9 +155,10 @@ TEST(ContentRangesTest, AValueThatNoPlayCanMeanIsRefusedByName)
          "config endorsements: pointsMax is -1; it is 0 or more"},
         // Every floor read "Full house", and a new player could buy nothing.
         {"investments", [](Json& content) { content.at("maxInvestmentAmount") = 0; },
-         "config investments: maxInvestmentAmount is 0; it is above 0"},
-        {"investments", [](Json& content) { content.at("maxInvestmentAmount") = -1; },
-         "config investments: maxInvestmentAmount is -1; it is above 0"},
+         "config investments: maxInvestmentAmount is 0; it is from 1 to 3000"},
+        // A floor's price grows by a table of 3000 entries, and a save holds no more floors than that.
+        {"investments", [](Json& content) { content.at("maxInvestmentAmount") = 3001; },
+         "config investments: maxInvestmentAmount is 3001; it is from 1 to 3000"},
         {"investments", [&](Json& content) { investment(content).at("ranks").at(0).at("timePercent") = -100; },
          "config investments: investments: ranks: timePercent is -100.0; it is a percent above -100"},
         {"ads", [](Json& content) { content.at("electionAdDivisor") = 0; },

@@ -138,6 +138,13 @@ TEST_F(InvestmentTest, ATappedFloorFilledByAWeekAwaySavesWhatItWaitsWith)
     EXPECT_FLOAT_EQ(investments().GetInvestmentProductionTime(STALL), 1.5f * IdleManager::MAX_OFFLINE_BONUS_DURATION);
     const UserModel& saved = *UserManager::instance().GetDefaultGameModeUser();
     EXPECT_EQ(ReachableValues::OfMainGame().FindUnreachable(saved), "");
+
+    // A warp of many years at a great speed fills it no further than a week at the fastest, which is what it holds.
+    Income(STALL).ApplyInvestmentBonusByCollect();
+    Apply("MultiplyInvestmentSpeed", fmt::format(R"({{"investment": "{}", "multiplier": 100000}})", STALL), 2);
+    EXPECT_EQ(Income(STALL).ApplyInvestmentBonus(static_cast<float>(std::numeric_limits<int>::max())), 0);
+    EXPECT_FLOAT_EQ(investments().GetInvestmentProductionTime(STALL), SavedRanges::MOST_CYCLE_SECONDS);
+    EXPECT_EQ(ReachableValues::OfMainGame().FindUnreachable(saved), "");
 }
 
 TEST_F(InvestmentTest, HiringAnInfluencerPaysTheWaitingCycleAndTakesTheMarkerDown)

@@ -103,6 +103,21 @@ TEST(Json, AnObjectsMembersAreSplitAsTheyCameHoweverDeepTheyAre)
         EXPECT_THROW(RawMembers(broken), JsonError) << broken;
 }
 
+// A parse keeps one of two members of the same name, so the other is told apart before.
+TEST(Json, AKeyWrittenTwiceInOneObjectIsFound)
+{
+    for (const auto& [text, repeated] : std::initializer_list<std::pair<std::string_view, std::string_view>>{
+             {R"({"a": 1, "b": {"a": 2}, "c": [{"a": 3}, {"a": 4}]})", ""},
+             {R"({"a": 1, /* "a" */ "b": "a"})", ""},
+             {R"({"a": 1, "b": 2, "a": 3})", "a"},
+             {R"({"x": [1, {"b": 1, "b": 2}]})", "b"},
+             {R"({"cd": 1, "c\u0064": 2})", "cd"},
+             {R"({"a": 1, "a": )", "a"},
+             {R"({"a": )", ""},
+             {"null", ""}})
+        EXPECT_EQ(FindRepeatedKey(text), repeated) << text;
+}
+
 TEST(Json, TheIndentedFormHasOneMemberALine)
 {
     EXPECT_EQ(FormatJson(ParseJson(R"({"a":[1.0],"b":{}})"), JsonStyle::Indented),

@@ -244,14 +244,22 @@ TEST_F(UserEventManagerTest, AWorldThatCannotBeReadIsSetAsideForGood)
     AllowError("");
     Schedule("001;a", -HOUR, DAY);
     Schedule("002;b", -HOUR, DAY);
+    Schedule("003;c", -HOUR, DAY);
     const std::string impossible = R"({"selectedCandidate": {"alignment": "city", "level": 2147483647}})";
-    PrepareGuest({{"user", Campaign(R"({"counters": {"pies": 3}})")}, {"001;a", "{torn"}, {"002;b", impossible}});
+    // A parse keeps a key once, so the world would lose what the other held.
+    const std::string repeated = R"({"counters": {"pies": 5, "pies": 6}})";
+    PrepareGuest({{"user", Campaign(R"({"counters": {"pies": 3}})")},
+                  {"001;a", "{torn"},
+                  {"002;b", impossible},
+                  {"003;c", repeated}});
     LaunchUnlocked();
     Complete(session().SaveUserWithForcedEventImmediatelyInternal());
     EXPECT_EQ(CountLogged("which no play reaches"), 1);
+    EXPECT_EQ(CountLogged(R"(as it holds "pies" twice in one record)"), 1);
     Relaunch();
     Save();
     EXPECT_EQ(StoredData().at("unreadable_001_a"), "{torn");
+    EXPECT_EQ(StoredData().at("003;c"), repeated);
     EXPECT_EQ(StoredCounter("pies", "001;a"), 0);
     EXPECT_EQ(events().GetEventUserModel("002;b")->selectedCandidate.level, 0);
 }

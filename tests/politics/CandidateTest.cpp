@@ -6,6 +6,7 @@
 #include "liveops/ads/AdManager.h"
 #include "politics/PoliticsTest.h"
 #include "politics/candidate/views/CandidateProgressPanel.h"
+#include "session/user/ReachableValues.h"
 
 namespace landslide
 {
@@ -121,6 +122,18 @@ TEST_F(CandidateTest, GrantedLevelsPayEveryGoalAndTopUpTheMilestoneItem)
     EXPECT_EQ(Copies("rhoda_bull"), 3);
     EXPECT_EQ(records, std::vector{3});
     EXPECT_FALSE(candidate().IsGoalReached());
+}
+
+// The last seat that a save holds is won again rather than passed: one past it would have every later save refused.
+TEST_F(CandidateTest, NoSeatIsWonPastTheLastThatASaveHolds)
+{
+    LaunchPastOpening();
+    const int last = ReachableValues::Of(candidate().config.get(), nullptr).candidateLevel;
+    candidate().SetCandidateLevel(last - 1);
+    candidate().GrantLevels(3);
+    EXPECT_EQ(candidate().GetCandidateLevel(), last);
+    Relaunch();
+    EXPECT_EQ(candidate().GetCandidateLevel(), last);
 }
 
 TEST_F(CandidateTest, TheDeputyChiefJoinsRightAfterTheEighthWin)

@@ -1,5 +1,9 @@
 #include "core/time/TimeManager.h"
+#include "economy/idle/IdleManager.h"
+#include "economy/investments/InvestmentManager.h"
+#include "economy/investments/InvestmentStats.h"
 #include "economy/resources/ResourceManager.h"
+#include "economy/stats/StatConstants.h"
 #include "engine/Engine.h"
 #include "engine/storage/Preferences.h"
 #include "politics/candidate/CandidateManager.h"
@@ -12,6 +16,7 @@
 #include "support/SessionTest.h"
 #include "ui/dialogs/DialogManager.h"
 
+#include <random>
 #include <sqlite3.h>
 
 namespace landslide
@@ -235,13 +240,28 @@ TEST_F(SavingTest, ARecordThatLacksWhatEveryCampaignHoldsIsNeverOverwritten)
         std::string save = Campaign(R"({"resources": {"Gold": "25"}, "counters": {"pies": 3}})");
         return save.replace(save.find(fmt::format(R"("{}")", key)) + 1, 1, "_");
     };
+    const auto repeated = [](std::string_view once, std::string_view twice)
+    {
+        std::string save = Campaign(R"({"resources": {"Gold": "25"}, "counters": {"pies": 3}})");
+        return save.replace(save.find(once), once.size(), twice);
+    };
     for (const auto& [damaged, cause] :
          {std::pair<std::string, std::string>{R"({"gameSettings": {"muteBGM": true}})", R"(it lacks "resources")"},
           {R"({"flags": {"tutorial_done": true}})", R"(it lacks "resources")"},
           {R"({"resources": {"Points": "0"}})", R"(it lacks "selectedCandidate")"},
           {misspelt("resources"), R"(it lacks "resources")"},
           {misspelt("selectedCandidate"), R"(it lacks "selectedCandidate")"},
-          {misspelt("flags"), R"(it lacks "flags" and holds "_lags")"}})
+          {misspelt("flags"), R"(it lacks "flags" and holds "_lags")"},
+          // The game writes null only for an optional field, and each of the three that every campaign holds with
+          // something in it; a key that a parse keeps once is a save that lost the other.
+          {Campaign(R"({"resources": null})"), R"(it holds null for "resources", which the game never writes)"},
+          {Campaign(R"({"investments": null})"), R"(it holds null for "investments", which the game never writes)"},
+          {Campaign(R"({"timers": {}})"), R"(it holds nothing in "timers", which every campaign holds)"},
+          {Campaign(R"({"selectedCandidate": {}})"),
+           R"(it holds nothing in "selectedCandidate", which every campaign holds)"},
+          {R"({"resources": {"Points": "9"}, )" + Campaign("{}").substr(1),
+           R"(it holds "resources" twice in one record)"},
+          {repeated(R"("pies":3)", R"("pies":3,"pies":4)"), R"(it holds "pies" twice in one record)"}})
     {
         SCOPED_TRACE(damaged);
         ExpectError(cause);
@@ -260,6 +280,33 @@ TEST_F(SavingTest, ARecordThatLacksWhatEveryCampaignHoldsIsNeverOverwritten)
     LaunchAndSettle();
     EXPECT_EQ(session().loadContext, SessionManager::LoadContext::NewUser);
     EXPECT_TRUE(StoredData().contains("user"));
+}
+
+// The older form, a record for each field, is read with the same care: one that cannot be read, or that holds what the
+// game never writes, would come back empty and be written over.
+TEST_F(SavingTest, AnOlderSaveWithADamagedRecordIsNeverOverwritten)
+{
+    const std::string player = PrepareGuest({});
+    backend().store().RecordDeviceLogin({"custom", "guest"});
+    for (const auto& [record, text, cause] :
+         {std::tuple<std::string, std::string, std::string>{"counters", R"({"pies": )",
+                                                            R"(its record "counters" is not whole JSON)"},
+          {"counters", "[1]", R"(its record "counters" cannot be read (expected an object, found [1]))"},
+          {"counters", R"({"pies": 1, "pies": 2})", R"(its record "counters" holds "pies" twice)"},
+          {"resources", "null", R"(it holds null for "resources", which the game never writes)"},
+          {"timers", "{}", R"(it holds nothing in "timers", which every campaign holds)"}})
+    {
+        SCOPED_TRACE(record + ": " + text);
+        ExpectError(cause);
+        AllowError("Failed to deserialize UserModel.counters");
+        Prepare();
+        AgeTheCampaign();
+        backend().store().UpdateUserData(player, {}, {"counters", "resources", "timers"});
+        backend().store().UpdateUserData(player, {{"tags", R"({"mood": "good"})"}, {record, text}});
+        ExpectAStoppedLaunchToChangeNoFile(text);
+        Prepare();
+        EXPECT_EQ(backend().store().GetUserData(player).Data.at(record), text);
+    }
 }
 
 // A folder written before the record of the calendar's moves gains its tables only once a save is written: a launch that
@@ -327,6 +374,71 @@ TEST_F(SavingTest, ALateCampaignLoadsWithItsLevelsAndAmounts)
     EXPECT_EQ(CandidateManager::instance().GetCandidateLevel(), 150);
     EXPECT_EQ(ResourceManager::instance().GetResource("Points").ToString(), points);
     EXPECT_EQ(users().GetCounter("politician_paige_turner_level"), 12);
+}
+
+// Each save of this campaign holds every amount and count that play adds to at or just below the top of its range, and
+// a floor's time just below the most it holds: what a pull, a collect, a warp and time away add to them stops there.
+void FillToTheTop(UserModel& user, std::mt19937& random)
+{
+    const auto below = [&](std::int64_t top)
+    { return top - std::uniform_int_distribution<std::int64_t>(0, 3)(random); };
+    const auto most = [&]
+    {
+        const char last = static_cast<char>('9' - std::uniform_int_distribution<int>(0, 3)(random));
+        return BigInteger::ParseOrZero(std::string(MOST_JSON_DIGITS - 1, '9') + last);
+    };
+    constexpr int MOST = std::numeric_limits<int>::max();
+    for (const char* resource : {"Points", "Premium", "Prestige"})
+    {
+        user.resources[resource] = most();
+        user.savedStats[std::string(StatConstants::PRE_RESOURCE) + resource];
+    }
+    for (auto& [name, stat] : user.savedStats)
+        for (BigInteger* window : {&stat.game, &stat.life, &stat.lifeMax, &stat.all, &stat.allMax, &stat.daily})
+            *window = random() % 2 ? most() : -most();
+    user.bankAccounts["banked_premium"] = most();
+    user.selectedCandidate.progress = most();
+    for (const auto& [name, floor] : InvestmentManager::instance().investmentConfigsByName)
+        user.investments[name] = {static_cast<int>(below(CoefficientConfig::TABLE_SIZE)),
+                                  SavedRanges::MOST_CYCLE_SECONDS * (1 - static_cast<float>(random() % 3) / 1e6f)};
+    for (const char* box : {"founders_box", "politician_box_common"})
+    {
+        GachaBoxModel& saved = user.gachaBoxes[box];
+        saved.pulledItemsRewardCount = saved.pulledResourcesRewardCount = static_cast<int>(below(MOST));
+        user.pendingPull[box] = static_cast<int>(below(SavedRanges::MOST_PENDING_PULLS));
+    }
+    for (auto& [name, count] : user.items)
+        count = static_cast<int>(below(MOST));
+    user.welcomeBackOffer = {most(), static_cast<int>(below(MOST))};
+    user.timeAwayBeforePrize = {{ServerTime() - 7200, ServerTime() - 3600, most()}};
+}
+
+// What play adds to a saved number stops at the top of its range, so that no save that loads is refused at its next
+// write: seeded saves at and near every top, loaded, pulled from, collected, warped and left for a while, save again.
+TEST_F(SavingTest, ASaveThatLoadsAlwaysSavesAgain)
+{
+    LaunchAndSettle();
+    for (const unsigned seed : {1U, 2U, 3U})
+    {
+        SCOPED_TRACE(seed);
+        std::mt19937 random(seed);
+        FillToTheTop(*users().GetUser(), random);
+        Relaunch(3600 + seed);
+        GachaBoxManager& boxes = GachaBoxManager::instance();
+        for (const char* box : {"founders_box", "politician_box_common"})
+            boxes.PullGachaBox(boxes.GetGachaBoxConfig(box), 1, false, false);
+        for (const auto& [name, floor] : InvestmentManager::instance().investmentConfigsByName)
+            if (InvestmentBonusStat* income = InvestmentManager::GetBonusStat(name))
+                income->ApplyInvestmentBonusByCollect();
+        IdleManager::instance().ProcessTimeWarp(std::numeric_limits<int>::max(), false);
+        users().SetPendingPull("founders_box", std::numeric_limits<int>::max());
+        Play(2);
+        Save();
+        const std::shared_ptr<UserModel> stored = UserModel::TryDeserialize(StoredData().at("user"));
+        ASSERT_TRUE(stored);
+        EXPECT_EQ(session().reachable.FindUnreachable(*stored), "");
+        EXPECT_EQ(stored->resources["Points"].ToString(), std::string(MOST_JSON_DIGITS, '9'));
+    }
 }
 
 // An empty file is a database with nothing in it, but not where the preferences name a guest who played there, nor an

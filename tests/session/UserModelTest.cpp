@@ -80,6 +80,20 @@ struct Held<std::optional<T>>
 template<class T>
 constexpr bool IS_NUMBER = (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) || std::is_same_v<T, BigInteger>;
 
+// A range bounds the values of a map, never its keys, so a number used as a key has none.
+template<class T>
+constexpr bool HasNumberKeys()
+{
+    if constexpr (detail::Map<T>)
+        return IS_NUMBER<typename T::key_type> || HasNumberKeys<typename T::mapped_type>();
+    else if constexpr (detail::SavedList<T>)
+        return HasNumberKeys<std::ranges::range_value_t<T>>();
+    else if constexpr (requires { typename T::value_type; } && detail::Nullable<T>)
+        return HasNumberKeys<typename T::value_type>();
+    else
+        return false;
+}
+
 template<class Record, class Field>
 bool DeclaresRange(Field Record::* field)
 {
@@ -110,6 +124,8 @@ void FindUnranged(std::string_view path, std::vector<std::string>& unranged)
             using Field = std::remove_cvref_t<decltype(std::declval<Record&>().*field.pointer)>;
             using Value = typename Held<Field>::type;
             const std::string name = path.empty() ? field.name : fmt::format("{}.{}", path, field.name);
+            if constexpr (HasNumberKeys<Field>())
+                unranged.push_back(name + " (its keys)");
             if constexpr (detail::Record<Value>)
                 FindUnranged<Value>(name, unranged);
             else if constexpr (IS_NUMBER<Value>)
@@ -125,8 +141,9 @@ struct UnrangedRecord
     std::optional<SavedStatModel> stat;
     std::string name;
     bool seen = false;
+    StringMap<std::map<int, std::string>> namesByLevel;
 };
-BOOST_DESCRIBE_STRUCT(UnrangedRecord, (), (counts, floors, stat, name, seen))
+BOOST_DESCRIBE_STRUCT(UnrangedRecord, (), (counts, floors, stat, name, seen, namesByLevel))
 
 TEST_F(UserModelTest, KeepsEveryKeyAndFormInBothSaveFormats)
 {
@@ -261,7 +278,7 @@ TEST_F(UserModelTest, EveryNumberAndAmountOfASaveHasItsRange)
 
     // The walk reaches into records, lists, maps and optionals.
     FindUnranged<UnrangedRecord>("", unranged);
-    EXPECT_THAT(unranged, testing::ElementsAre("counts"));
+    EXPECT_THAT(unranged, testing::ElementsAre("counts", "namesByLevel (its keys)"));
     // A campaign never played holds every field at a value that play reaches.
     EXPECT_NO_THROW(CheckSavedRanges(UserModel()));
 }
@@ -300,56 +317,71 @@ TEST_F(UserModelTest, FindsTheValuesThatNoPlayReaches)
             "productionTime": -0.25}, "shop": {"productionTime": 907200}}})",
          ""},
         {R"({"selectedCandidate": {"level": 1051}})", "selectedCandidate.level is 1051"},
-        {R"({"selectedCandidate": {"level": -1}})", "selectedCandidate.level is -1"},
-        {R"({"selectedCandidate": {"progress": "-3"}})", "selectedCandidate.progress is below zero"},
+        {R"({"selectedCandidate": {"level": -1}})", "selectedCandidate.level is -1; it is 0 or more"},
+        {R"({"selectedCandidate": {"progress": "-3"}})",
+         "selectedCandidate.progress is \"-3\"; it is a whole number from 0, of at most 3000 digits"},
         {R"({"counters": {"politician_ada_level": 1013}})", "counters.politician_ada_level is 1013"},
         {R"({"counters": {"politician_ada_level": -1}})", "counters.politician_ada_level is -1"},
-        {R"({"resources": {"Points": "-12345678901234567890"}})", "resources.Points is -12345678901234567890"},
-        {R"({"items": {"hat": -1}})", "items.hat is -1"},
-        {R"({"investments": {"stand": {"amount": -2}}})", "investments.stand is -2"},
-        {R"({"endorsements": {"union": -1}})", "endorsements.union is -1"},
+        {R"({"resources": {"Points": "-12345678901234567890"}})",
+         "resources.Points is \"-12345678901234567890\"; it is a whole number from 0, of at most 3000 digits"},
+        {R"({"items": {"hat": -1}})", "items.hat is -1; it is 0 or more"},
+        {R"({"investments": {"stand": {"amount": -2}}})", "investments.stand.amount is -2; it is from 0 to 3000"},
+        {R"({"investments": {"stand": {"amount": 3001}}})", "investments.stand.amount is 3001; it is from 0 to 3000"},
+        {R"({"endorsements": {"union": -1}})", "endorsements.union is -1; it is 0 or more"},
         {R"({"timers": {"timeTravel": 2147483647, "createdAt": -253402300799}, "upgrades": {"hat": 253402300799},
             "spells": {"poll": {"endTimes": [253402300799]}}})",
          ""},
-        {R"({"timers": {"createdAt": 253402300800}})", "timers.createdAt is 253402300800"},
+        {R"({"timers": {"createdAt": 253402300800}})",
+         "timers.createdAt is 253402300800; it is a time no further than the year 9999 from 1970"},
         {R"({"timers": {"timeTravel": 2147483648}})", "timers.timeTravel is 2147483648"},
         // Travel only goes forward: back, it would stop the staffers' pay and move every reset.
         {R"({"timers": {"timeTravel": -1}})", "timers.timeTravel is -1"},
         {R"({"timers": {"calendarMovedBack": -604800}})", "timers.calendarMovedBack is -604800"},
         {R"({"timers": {"reset_daily_contracts": -9223372036854775808}})",
-         "timers.reset_daily_contracts is -9223372036854775808"},
-        {R"({"upgrades": {"hat": 9223372036854775807}})", "upgrades.hat is 9223372036854775807"},
-        {R"({"spells": {"poll": {"endTimes": [5, 9223372036854775807]}}})", "spells.poll is 9223372036854775807"},
+         "timers.reset_daily_contracts is -9223372036854775808; it is a time no further than the year 9999 from 1970"},
+        {R"({"upgrades": {"hat": 9223372036854775807}})",
+         "upgrades.hat is 9223372036854775807; it is a time no further than the year 9999 from 1970"},
+        {R"({"spells": {"poll": {"endTimes": [5, 9223372036854775807]}}})",
+         "spells.poll.endTimes is 9223372036854775807; it is a time from 1970 to the year 9999"},
         {R"({"gachaBoxes": {"box": {"lastFreePullAdViewedTimestamp": 9223372036854775807}}})",
-         "gachaBoxes.box is 9223372036854775807"},
+         "gachaBoxes.box.lastFreePullAdViewedTimestamp is 9223372036854775807; it is a time no further than the year "
+         "9999 from 1970"},
         {R"({"gameLogs": {"ads": [{"ts": 9223372036854775807, "msg": "seen"}]}})",
-         "gameLogs.ads is 9223372036854775807"},
+         "gameLogs.ads.ts is 9223372036854775807; it is a time no further than the year 9999 from 1970"},
         {R"({"FinishedContracs": {"daily": {"StartingDate": 9223372036854775807}}})",
-         "FinishedContracs.daily is 9223372036854775807"},
+         "FinishedContracs.daily.StartingDate is 9223372036854775807; it is a time no further than the year 9999 from "
+         "1970"},
         {R"({"ImportantAnnouncements": {"news": {"lastExecution": 9223372036854775807}}})",
-         "ImportantAnnouncements.news is 9223372036854775807"},
+         "ImportantAnnouncements.news.lastExecution is 9223372036854775807; it is a time no further than the year 9999 "
+         "from 1970"},
         {R"({"timeAwayBeforePrize": [{"from": 5000, "until": 4999}]})",
          "timeAwayBeforePrize holds a stretch from 5000 until 4999"},
         {R"({"timeAwayBeforePrize": [{"from": 5000, "until": 9223372036854775807}]})",
-         "timeAwayBeforePrize.until is 9223372036854775807"},
+         "timeAwayBeforePrize.until is 9223372036854775807; it is a time no further than the year 9999 from 1970"},
         {R"({"timeAwayBeforePrize": [{"from": 5000, "until": 6000, "points": "-1"}]})",
-         "timeAwayBeforePrize holds a stretch that made -1"},
-        {R"({"welcomeBackOffer": {"points": "-1", "seconds": 3600}})", "welcomeBackOffer made -1 in 3600 seconds"},
-        {R"({"welcomeBackOffer": {"points": "5", "seconds": -1}})", "welcomeBackOffer made 5 in -1 seconds"},
+         "timeAwayBeforePrize.points is \"-1\"; it is a whole number from 0, of at most 3000 digits"},
+        {R"({"welcomeBackOffer": {"points": "-1", "seconds": 3600}})",
+         "welcomeBackOffer.points is \"-1\"; it is a whole number from 0, of at most 3000 digits"},
+        {R"({"welcomeBackOffer": {"points": "5", "seconds": -1}})",
+         "welcomeBackOffer.seconds is -1; it is a number of seconds from 0"},
         // A withdrawal would take what the account holds below zero from the player.
         {R"({"bankAccounts": {"banked_premium": "-120"}})",
          "bankAccounts.banked_premium is \"-120\"; it is a whole number from 0, of at most 3000 digits"},
         // Each frame pays every whole cycle that the time holds, and keeps the rest.
         {R"({"investments": {"stand": {"amount": 1, "productionTime": 1e308}}})",
-         "investments.stand.productionTime is \"Infinity\"; it is a number of seconds no further than 4.6e16 from 0"},
+         "investments.stand.productionTime is \"Infinity\"; it is a number of seconds no further than 1.3e13 from 0"},
         {R"({"investments": {"stand": {"amount": 1, "productionTime": "Infinity"}}})",
-         "investments.stand.productionTime is \"Infinity\"; it is a number of seconds no further than 4.6e16 from 0"},
+         "investments.stand.productionTime is \"Infinity\"; it is a number of seconds no further than 1.3e13 from 0"},
         {R"({"investments": {"stand": {"amount": 1, "productionTime": "NaN"}}})",
-         "investments.stand.productionTime is \"NaN\"; it is a number of seconds no further than 4.6e16 from 0"},
+         "investments.stand.productionTime is \"NaN\"; it is a number of seconds no further than 1.3e13 from 0"},
+        // A week away at the fastest speed fills a floor that far, and no further: 4.5e16 s would pay for ages.
+        {R"({"investments": {"stand": {"amount": 1, "productionTime": 1.2e13}}})", ""},
+        {R"({"investments": {"stand": {"amount": 1, "productionTime": 4.5e16}}})",
+         "investments.stand.productionTime is 4.5e+16; it is a number of seconds no further than 1.3e13 from 0"},
         {R"({"investments": {"stand": {"amount": 1, "productionTime": 1e17}}})",
-         "investments.stand.productionTime is 1e+17; it is a number of seconds no further than 4.6e16 from 0"},
+         "investments.stand.productionTime is 1e+17; it is a number of seconds no further than 1.3e13 from 0"},
         {R"({"resourceGenerators": {"Event": {"generatorTime": -1e30}}})",
-         "resourceGenerators.Event.generatorTime is -1e+30; it is a number of seconds no further than 4.6e16 from 0"},
+         "resourceGenerators.Event.generatorTime is -1e+30; it is a number of seconds no further than 1.3e13 from 0"},
         {R"({"resourceGenerators": {"Event": {"generatedAmount": -1}}})",
          "resourceGenerators.Event.generatedAmount is -1; it is 0 or more"},
         {R"({"timeWarpPacks": {"hour": {"amount": -3}}})", "timeWarpPacks.hour.amount is -3; it is 0 or more"},
@@ -382,7 +414,7 @@ TEST_F(UserModelTest, FindsTheValuesThatNoPlayReaches)
     EXPECT_EQ(reach.FindUnreachable(grown), "");
     grown.investments["stand"].productionTime = std::numeric_limits<float>::quiet_NaN();
     EXPECT_EQ(reach.FindUnreachable(grown),
-              "investments.stand.productionTime is \"NaN\"; it is a number of seconds no further than 4.6e16 from 0");
+              "investments.stand.productionTime is \"NaN\"; it is a number of seconds no further than 1.3e13 from 0");
 }
 
 // Every time that the check of a save reads moves with the calendar; what is unset or a duration stays.

@@ -59,6 +59,20 @@ TEST_F(GachaBoxTest, ThePriceIsTestedForWhatIsAskedAndChargedForWhatIsTaken)
     EXPECT_FALSE(boxes().ShouldRedDot(boxes().GetGachaBoxConfig(BOX)));
 }
 
+// A count at the top of its range stays there: wrapped below zero, it would have every later save refused.
+TEST_F(GachaBoxTest, ACountAtTheTopOfItsRangeStaysThereAndTheBoxSavesAgain)
+{
+    constexpr int MOST = std::numeric_limits<int>::max();
+    SetGold(100);
+    GachaBoxModel& saved = *boxes().GetGachaBox(BOX);
+    saved.pulledItemsRewardCount = saved.pulledResourcesRewardCount = MOST;
+    Pull(BOX, 3, {0, 0, 0});
+    EXPECT_EQ(boxes().GetGachaBox(BOX)->pulledItemsRewardCount, MOST);
+    Relaunch();
+    EXPECT_EQ(boxes().GetGachaBox(BOX)->pulledItemsRewardCount, MOST);
+    EXPECT_EQ(boxes().GetPullsLeft(BOX), 7);
+}
+
 TEST_F(GachaBoxTest, AnUnlimitedBoxNeverRunsDry)
 {
     Pull("politician_box_common", 15, std::vector(15, 0.999f));

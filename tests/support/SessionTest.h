@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/storage/LocalStorage.h"
+#include "core/time/TimeManager.h"
 #include "services/LocalServices.h"
 #include "session/SessionManager.h"
 #include "session/backend/PlayFabManager.h"
@@ -9,10 +10,13 @@
 
 namespace landslide
 {
-// A campaign's record as the game writes it, every field of the model there, with these in place of its own.
+// A campaign's record as the game writes it, every field of the model there, with these in place of its own. Every
+// campaign holds resources and timers.
 inline std::string Campaign(std::string_view fields)
 {
     Dictionary save = WriteJson(UserModel()).as_object();
+    save["resources"] = {{"Points", "0"}};
+    save["timers"] = {{TimerKey::CREATED_AT, static_cast<std::int64_t>(EngineTest::START_DATE)}};
     const Json given = ParseJson(fields);
     for (const auto& [key, value] : given.as_object())
         save[key] = value;

@@ -9,11 +9,33 @@ bool SavedRanges::IsAmount(const BigInteger& amount)
     return !amount.IsNegative() && IsStatAmount(amount);
 }
 
-// Compared rather than written out, as every save checks every amount.
-bool SavedRanges::IsStatAmount(const BigInteger& amount)
+namespace
+{
+const BigInteger& PastMost()
 {
     static const BigInteger PAST_MOST = BigInteger::ParseOrZero("1" + std::string(MOST_JSON_DIGITS, '0'));
-    return amount < PAST_MOST && amount > -PAST_MOST;
+    return PAST_MOST;
+}
+
+const BigInteger& PastLeast()
+{
+    static const BigInteger PAST_LEAST = -PastMost();
+    return PAST_LEAST;
+}
+}
+
+// Compared rather than written out, as every save checks every amount, and play every sum that it keeps.
+bool SavedRanges::IsStatAmount(const BigInteger& amount)
+{
+    return amount < PastMost() && amount > PastLeast();
+}
+
+BigInteger SavedRanges::Saturated(BigInteger amount)
+{
+    if (IsStatAmount(amount))
+        return amount;
+    static const BigInteger MOST = PastMost() - 1;
+    return amount.IsNegative() ? -MOST : MOST;
 }
 
 std::string detail::SavedPath::Text() const

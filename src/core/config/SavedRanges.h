@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bignum/BigInteger.h"
+#include "bignum/CoefficientConfig.h"
 #include "engine/base/Math.h"
 #include "engine/json/Json.h"
 
@@ -29,12 +30,14 @@ SavedRange<Record, Field, Value> Saved(Field Record::* field, const Range<Value>
 
 namespace SavedRanges
 {
+// Time away is paid for a week at the most.
+constexpr int LONGEST_TIME_AWAY_PAID = 7 * 24 * 60 * 60;
 // Every frame pays the whole cycles that a floor's or a generator's time holds and keeps the rest, which the rounding
 // of a float may leave below zero; but a floor collected by tap keeps all of the time that filled it until the tap.
-// One replay of time counts its seconds in an int (a week away, a warp of many packs), and a floor runs it at its
-// speed, whose stat saturates at an int of hundredths: no play leaves more than their product in it, either way.
+// A floor runs time at its speed, whose stat saturates at an int of hundredths, and holds no more than the longest
+// time away paid at that speed, about 1.3e13 s: a warp longer still fills it only that far, as the time away would.
 constexpr float MOST_CYCLE_SECONDS =
-    static_cast<float>(std::numeric_limits<int>::max()) * (static_cast<float>(std::numeric_limits<int>::max()) / 100);
+    static_cast<float>(LONGEST_TIME_AWAY_PAID) * (static_cast<float>(std::numeric_limits<int>::max()) / 100);
 // A candidate's milestone grants a box's pulls once a run, 71 in all in the shipped content; they are drawn one by one
 // when the player asks. A hundred thousand outlasts any life of runs, and is still drawn in a moment.
 constexpr int MOST_PENDING_PULLS = 100'000;
@@ -42,10 +45,25 @@ constexpr int MOST_PENDING_PULLS = 100'000;
 bool IsAmount(const BigInteger& amount);
 bool IsStatAmount(const BigInteger& amount);
 
+// Play adds to a saved amount or count only through these, which stop at the top of the range (and an amount at its
+// foot too): a save that loads is then never refused at its next write, as one past the top would be, or wrap.
+BigInteger Saturated(BigInteger amount);
+inline void AddAmount(BigInteger& amount, const BigInteger& delta)
+{
+    amount = Saturated(amount + delta);
+}
+inline void AddCount(int& count, int units)
+{
+    count = SaturatedSum(count, units);
+}
+
 constexpr Range<BigInteger> AMOUNT{IsAmount, "a whole number from 0, of at most 3000 digits"};
 // A resource's statistic counts what play spends against what it makes, so it may fall below zero.
 constexpr Range<BigInteger> STAT{IsStatAmount, "a whole number of at most 3000 digits"};
 constexpr Range<int> COUNT{[](const int& count) { return count >= 0; }, "0 or more"};
+// A floor is bought no further than the table of its prices' growth.
+constexpr Range<int> FLOORS{[](const int& floors) { return floors >= 0 && floors <= CoefficientConfig::TABLE_SIZE; },
+                            "from 0 to 3000"};
 // A counter is a level, an index, a place on a board or a count, each bounded where its feature reads it.
 constexpr Range<int> COUNTER{[](const int&) { return true; }, "a whole number"};
 constexpr Range<int> PENDING_PULLS{[](const int& pulls) { return pulls >= 0 && pulls <= MOST_PENDING_PULLS; },
@@ -59,7 +77,7 @@ constexpr Range<std::int64_t> CLOCK_TIME{[](const std::int64_t& time) { return t
                                          "a time from 1970 to the year 9999"};
 constexpr Range<float> CYCLE_SECONDS{[](const float& seconds)
                                      { return std::isfinite(seconds) && std::abs(seconds) <= MOST_CYCLE_SECONDS; },
-                                     "a number of seconds no further than 4.6e16 from 0"};
+                                     "a number of seconds no further than 1.3e13 from 0"};
 // The machine's own clock, which may read from before the moment that the game counts it from.
 constexpr Range<double> MACHINE_SECONDS{[](const double& seconds)
                                         { return std::isfinite(seconds) && std::abs(seconds) <= LATEST_TIME; },

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bignum/BigInteger.h"
+#include "core/config/SavedRanges.h"
 #include "core/lifecycle/FeatureManager.h"
 #include "economy/idle/CalendarStretch.h"
 #include "economy/idle/OfflineActions.h"
@@ -17,7 +18,7 @@ public:
         static inline Signal<> OnProcessOfflineExecuted;
     };
 
-    static constexpr int MAX_OFFLINE_BONUS_DURATION = 604800;
+    static constexpr int MAX_OFFLINE_BONUS_DURATION = SavedRanges::LONGEST_TIME_AWAY_PAID;
     // No frame takes this long: the machine slept with the game in view.
     static constexpr double LONGEST_FRAME = 300;
     // A device clock less behind than this is not worth a word.

@@ -1,5 +1,6 @@
 #include "economy/idle/IdleManager.h"
 
+#include "core/config/SavedRanges.h"
 #include "core/lifecycle/GameManager.h"
 #include "economy/resources/ResourceManager.h"
 #include "items/spells/SpellManager.h"
@@ -63,7 +64,7 @@ void IdleManager::NoteTimeAwayBeforePrize(std::int64_t from, std::int64_t until)
     const std::int64_t runEnd = run->GetEndTimestamp();
     std::erase_if(*noted, [runEnd](const PaidTimeAwayModel& stretch) { return stretch.until <= runEnd; });
     if (const std::int64_t start = std::max(from, runEnd); start < until)
-        noted->push_back({start, until, CalculateUnattendedPoints(Saturate(until - start))});
+        noted->push_back({start, until, SavedRanges::Saturated(CalculateUnattendedPoints(Saturate(until - start)))});
     if (noted->size() > UserModel::MOST_TIME_AWAY_BEFORE_PRIZE)
         noted->erase(noted->begin());
 }

@@ -2,6 +2,7 @@
 
 #include "bignum/BigIntegerUtil.h"
 #include "core/assets/SpriteManager.h"
+#include "core/config/SavedRanges.h"
 #include "core/lifecycle/GameConfig.h"
 #include "core/text/StringUtil.h"
 #include "core/time/TimeManager.h"
@@ -139,7 +140,7 @@ void IdleManager::OfferWelcomeBackBonus(const BigInteger& total, int seconds, co
                                         const BigInteger& goldPercent)
 {
     if (WelcomeBackModel* kept = KeptWelcomeBack())
-        *kept = {total, std::max(seconds, 0)};
+        *kept = {SavedRanges::Saturated(total), std::max(seconds, 0)};
     m_standingOffer = [this, total, seconds, adPercent, goldPercent]
     { OfferWelcomeBackBonus(total, seconds, adPercent, goldPercent); };
     offlineAdBonusPoints = total * adPercent / 100;

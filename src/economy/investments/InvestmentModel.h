@@ -15,7 +15,7 @@ struct InvestmentModel
 BOOST_DESCRIBE_STRUCT(InvestmentModel, (), (amount, productionTime))
 inline auto SavedRangesOf(const InvestmentModel*)
 {
-    return std::tuple{Saved(&InvestmentModel::amount, SavedRanges::COUNT),
+    return std::tuple{Saved(&InvestmentModel::amount, SavedRanges::FLOORS),
                       Saved(&InvestmentModel::productionTime, SavedRanges::CYCLE_SECONDS)};
 }
 }

@@ -29,7 +29,7 @@ float WholeCycles(float productionTime, float interval)
 }
 
 // A floor collected by tap keeps its time until the tap. Full, it takes nothing more, as in play, also before its
-// marker is up again after a launch; and a save holds no more than a week of cycles.
+// marker is up again after a launch; and it holds no more than the longest time away paid at the fastest speed.
 float FillForTap(InvestmentModel& floor, float seconds, float interval)
 {
     if (WholeCycles(floor.productionTime, interval) == 0)
@@ -206,7 +206,9 @@ std::optional<BigInteger> InvestmentBonusStat::ApplyInvestmentBonus(float deltaT
 
     const float seconds = investments.GetSpeedMultiplier(config.name) * deltaTime;
     const float interval = investments.GetProductionInterval(config, floor->amount);
-    const float time = automated ? floor->productionTime += seconds : FillForTap(*floor, seconds, interval);
+    const float time = automated ? floor->productionTime =
+                                       std::min(floor->productionTime + seconds, SavedRanges::MOST_CYCLE_SECONDS)
+                                 : FillForTap(*floor, seconds, interval);
     const float cycles = WholeCycles(time, interval);
     if (cycles == 0)
         return std::nullopt;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bignum/BigInteger.h"
+#include "bignum/CoefficientConfig.h"
 #include "core/config/ContentRanges.h"
 #include "engine/json/Json.h"
 #include "rules/prerequisites/Prerequisites.h"
@@ -110,11 +111,15 @@ BOOST_DESCRIBE_STRUCT(InvestmentsConfig, (),
 constexpr Range<float> PRICE_FACTOR{[](const float& factor) { return std::isfinite(factor) && factor >= 1; },
                                     "1 or more, so that prices never fall"};
 
+// A floor's price grows by a table of so many entries, which the saves bound its count by too.
+constexpr Range<int> MOST_FLOORS{[](const int& floors)
+                                 { return floors >= 1 && floors <= CoefficientConfig::TABLE_SIZE; }, "from 1 to 3000"};
+
 inline auto RangesOf(const InvestmentsConfig*)
 {
     return std::tuple{ContentRanges::FromZero(&InvestmentsConfig::investmentCostCoefficientsMax),
                       ContentRanges::FromZero(&InvestmentsConfig::investmentCostCoefficientsPerFile),
-                      ContentRanges::AboveZero(&InvestmentsConfig::maxInvestmentAmount),
+                      InRange(&InvestmentsConfig::maxInvestmentAmount, MOST_FLOORS),
                       InRange(&InvestmentsConfig::investmentCostMultiplier, PRICE_FACTOR),
                       InRange(&InvestmentsConfig::baseInvestmentBonusFromPrestigePercent, ContentRanges::AMOUNT)};
 }

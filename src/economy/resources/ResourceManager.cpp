@@ -1,6 +1,7 @@
 #include "economy/resources/ResourceManager.h"
 
 #include "core/config/ConfigManager.h"
+#include "core/config/SavedRanges.h"
 #include "core/diagnostics/LogManager.h"
 #include "economy/stats/GameplayStatManager.h"
 #include "liveops/events/ModeConfig.h"
@@ -155,7 +156,7 @@ void ResourceManager::ModifyResources(const ResourceAmounts& deltas, const std::
 void ResourceManager::SetResource(std::string_view type, BigInteger value, GameMode gameMode)
 {
     if (ResourceAmounts* amounts = UserManager::instance().Store(&UserModel::resources, ModeOf(type, gameMode)))
-        (*amounts)[type] = std::move(value);
+        (*amounts)[type] = SavedRanges::Saturated(std::move(value));
 }
 
 const ResourceItemConfig* ResourceManager::GetResourceItemConfig(std::string_view type) const

@@ -1,5 +1,6 @@
 #include "economy/resources/ResourceManager.h"
 
+#include "core/config/SavedRanges.h"
 #include "core/localization/LocalizationManager.h"
 #include "core/text/StringUtil.h"
 #include "core/time/TimeUtil.h"
@@ -59,7 +60,7 @@ void ResourceManager::ProcessGeneratedResources(float duration, bool createIfEmp
     for (const std::string& type : generatedResourceTypes)
     {
         if (ResourceGeneratorModel* generator = GetResourceGenerator(type, createIfEmpty))
-            generator->generatorTime += duration;
+            generator->generatorTime = std::min(generator->generatorTime + duration, SavedRanges::MOST_CYCLE_SECONDS);
         if (forceUpdate)
             UpdateGeneratedResource(type);
     }

@@ -1,6 +1,9 @@
 #include "engine/json/Json.h"
 
+#include <boost/json/basic_parser_impl.hpp>
 #include <fmt/format.h>
+
+#include <set>
 
 namespace landslide
 {
@@ -261,6 +264,79 @@ std::vector<std::pair<std::string, std::string_view>> RawMembers(std::string_vie
     if (!scanner.AtEnd())
         throw JsonError("expected the end after the object");
     return members;
+}
+
+namespace
+{
+// Notes the keys of each open object, and stops at the first that comes twice.
+struct RepeatedKeyFinder
+{
+    using error_code = boost::json::error_code;
+    static constexpr std::size_t max_object_size = std::size_t(-1);
+    static constexpr std::size_t max_array_size = std::size_t(-1);
+    static constexpr std::size_t max_key_size = std::size_t(-1);
+    static constexpr std::size_t max_string_size = std::size_t(-1);
+
+    std::vector<std::set<std::string, std::less<>>> open;
+    std::string key;
+    std::string repeated;
+
+    bool on_document_begin(error_code&) { return true; }
+    bool on_document_end(error_code&) { return true; }
+    bool on_object_begin(error_code&)
+    {
+        open.emplace_back();
+        return true;
+    }
+    bool on_object_end(std::size_t, error_code&)
+    {
+        open.pop_back();
+        return true;
+    }
+    bool on_array_begin(error_code&) { return true; }
+    bool on_array_end(std::size_t, error_code&) { return true; }
+    bool on_key_part(boost::json::string_view part, std::size_t, error_code&)
+    {
+        key.append(part.data(), part.size());
+        return true;
+    }
+    bool on_key(boost::json::string_view part, std::size_t, error_code& error)
+    {
+        key.append(part.data(), part.size());
+        if (open.back().insert(key).second)
+        {
+            key.clear();
+            return true;
+        }
+        repeated = std::move(key);
+        error = boost::json::error::syntax;
+        return false;
+    }
+    bool on_string_part(boost::json::string_view, std::size_t, error_code&) { return true; }
+    bool on_string(boost::json::string_view, std::size_t, error_code&) { return true; }
+    bool on_number_part(boost::json::string_view, error_code&) { return true; }
+    bool on_int64(std::int64_t, boost::json::string_view, error_code&) { return true; }
+    bool on_uint64(std::uint64_t, boost::json::string_view, error_code&) { return true; }
+    bool on_double(double, boost::json::string_view, error_code&) { return true; }
+    bool on_bool(bool, error_code&) { return true; }
+    bool on_null(error_code&) { return true; }
+    bool on_comment_part(boost::json::string_view, error_code&) { return true; }
+    bool on_comment(boost::json::string_view, error_code&) { return true; }
+};
+}
+
+std::string FindRepeatedKey(std::string_view text)
+{
+    if (text.starts_with(BYTE_ORDER_MARK))
+        text.remove_prefix(BYTE_ORDER_MARK.size());
+    boost::json::parse_options options;
+    options.max_depth = 64;
+    options.allow_comments = true;
+    options.allow_trailing_commas = true;
+    boost::json::basic_parser<RepeatedKeyFinder> parser(options);
+    boost::json::error_code error;
+    parser.write_some(false, text.data(), text.size(), error);
+    return std::move(parser.handler().repeated);
 }
 
 std::string FormatJson(const Json& json, JsonStyle style)

@@ -43,6 +43,10 @@ Json ParseJson(std::string_view text);
 // only delimited here, and ParseJson checks them.
 std::vector<std::pair<std::string, std::string_view>> RawMembers(std::string_view text);
 
+// The first key written twice in one object of the text, which a parse keeps only once; empty when there is none, and
+// for text that does not parse, which ParseJson tells of.
+std::string FindRepeatedKey(std::string_view text);
+
 // What a value of content may be, and how the refusal of a value outside it names it ("from 0 to 1000").
 // A value written far outside may be refused as written, before it is built, where building it would take long.
 template<class Value>

@@ -1,6 +1,7 @@
 #include "politics/candidate/CandidateManager.h"
 
 #include "bignum/BigIntegerUtil.h"
+#include "core/config/SavedRanges.h"
 #include "economy/investments/InvestmentManager.h"
 #include "economy/investments/views/InvestmentsDialog.h"
 #include "economy/stats/GameplayStatManager.h"
@@ -16,6 +17,7 @@
 #include "progression/ascension/AscensionManager.h"
 #include "session/SessionManager.h"
 #include "session/publisher/BrimwellManager.h"
+#include "session/user/ReachableValues.h"
 #include "session/user/UserManager.h"
 
 namespace landslide
@@ -162,8 +164,10 @@ int CandidateManager::GetCandidateLevel() const
     return model ? model->level : 0;
 }
 
+// No seat is won past the last that a save holds, which the next launch would refuse, and every save after it.
 void CandidateManager::SetCandidateLevel(int level)
 {
+    level = std::min(level, ReachableValues::Of(config.get(), nullptr).candidateLevel);
     if (CandidateModel* model = GetCandidate())
         model->level = level;
     InvalidateGoal();
@@ -236,7 +240,7 @@ BigInteger CandidateManager::GetElectionProgress() const
 void CandidateManager::SetElectionProgress(BigInteger progress)
 {
     if (CandidateModel* model = GetCandidate())
-        model->progress = std::move(progress);
+        model->progress = SavedRanges::Saturated(std::move(progress));
 }
 
 BigInteger CandidateManager::GetElectionGoal()
@@ -271,7 +275,7 @@ void CandidateManager::UpdateElectionProgress(bool forceUpdate)
         return;
     if (ElectionFundsStat* funds = FundsStat())
     {
-        GetCandidate()->progress += funds->statValue();
+        SavedRanges::AddAmount(GetCandidate()->progress, funds->statValue());
         funds->ResetBase();
     }
     if (ElectionGoalStat* goal = GoalStat())

@@ -1,6 +1,7 @@
 #include "progression/ascension/AscensionManager.h"
 
 #include "bot/BotController.h"
+#include "core/config/SavedRanges.h"
 #include "core/events/EventBus.h"
 #include "core/time/TimeManager.h"
 #include "economy/resources/ResourceManager.h"
@@ -147,7 +148,7 @@ void AscensionManager::ResetResources(UserModel& user, int bonus) const
     }
     RetirementManager::AwardStartingResources(user, "AscendInternal");
     if (bonus > 0)
-        user.resources[ResourceType::ASCENSION_TIER_1] += bonus;
+        SavedRanges::AddAmount(user.resources[ResourceType::ASCENSION_TIER_1], bonus);
 }
 
 void AscensionManager::ResetCareer(UserModel& user)

@@ -8,7 +8,6 @@
 #include "politics/candidate/CandidatesConfig.h"
 #include "politics/politicians/Politician.h"
 #include "politics/politicians/PoliticianSystemConfig.h"
-#include "session/user/SavedTimes.h"
 #include "session/user/UserModel.h"
 
 namespace landslide
@@ -34,63 +33,27 @@ int LastPoliticianLevel(const PoliticianSystemConfig& config)
     return last;
 }
 
-template<class Value, class Projection = std::identity>
-std::string FindNegative(std::string_view field, const StringMap<Value>& values, Projection amountOf = {})
+// Time travel is a duration, which is 32-bit, and moves every clock reading of the game on by it; the calendar only ever
+// comes back. Neither goes the other way. Every other time has the range of its field.
+std::string FindUnplayedMove(const UserModel& model)
 {
-    for (const auto& [name, value] : values)
-        if (const auto& amount = std::invoke(amountOf, value); amount < 0)
-            return fmt::format("{}.{} is {}", field, name, Strings::Left(fmt::format("{}", amount), 40));
-    return "";
-}
-
-// A time that no clock reaches would overflow the clocks' milliseconds, and keep a reset or an expiry due for ever. A
-// reminder's date is saved as text of four-digit years, which cannot carry one.
-std::string FindUnheldTime(const UserModel& model)
-{
-    std::string found;
-    const auto check = [&found](std::string_view field, std::string_view name, std::int64_t time)
-    {
-        if (found.empty() && !IsHeldTime(time))
-            found = fmt::format("{}.{} is {}", field, name, time);
-    };
-    for (const auto& [name, duration] : model.timers)
-        if (SavedTimes::IsDuration(name))
-            check("timers", name, duration);
-    SavedTimes::ForEach(model, check);
-    // Time travel is a duration, which is 32-bit, and moves every clock reading of the game on by it; the calendar
-    // only ever comes back. Neither goes the other way.
     using Longest = std::pair<const char*, std::int64_t>;
     for (const auto& [timer, longest] : {Longest{TimerKey::TIME_TRAVEL, std::numeric_limits<int>::max()},
                                          Longest{TimerKey::CALENDAR_MOVED_BACK, LATEST_TIME}})
-        if (const std::int64_t duration = model.timers.ValueOr(timer);
-            found.empty() && (duration < 0 || duration > longest))
-            found = fmt::format("timers.{} is {}", timer, duration);
-    return found;
-}
-
-std::string FindNegativeAmount(const UserModel& model)
-{
-    for (const std::string& found : {FindNegative("resources", model.resources), FindNegative("items", model.items),
-                                     FindNegative("investments", model.investments, &InvestmentModel::amount),
-                                     FindNegative("endorsements", model.endorsements)})
-        if (!found.empty())
-            return found;
+        if (const std::int64_t duration = model.timers.ValueOr(timer); duration < 0 || duration > longest)
+            return fmt::format("timers.{} is {}", timer, duration);
     return "";
 }
 
 // Play notes one stretch for each replay of time away, and none ends before it starts (a move of the calendar may bring
-// its end back to its start, never before it) or made less than nothing.
+// its end back to its start, never before it).
 std::string FindUnplayedTimeAway(const std::vector<PaidTimeAwayModel>& stretches)
 {
     if (stretches.size() > UserModel::MOST_TIME_AWAY_BEFORE_PRIZE)
         return fmt::format("timeAwayBeforePrize holds {} stretches", stretches.size());
     for (const PaidTimeAwayModel& stretch : stretches)
-    {
         if (stretch.until < stretch.from)
             return fmt::format("timeAwayBeforePrize holds a stretch from {} until {}", stretch.from, stretch.until);
-        if (stretch.points < 0)
-            return fmt::format("timeAwayBeforePrize holds a stretch that made {}", stretch.points.ToString());
-    }
     return "";
 }
 
@@ -144,24 +107,18 @@ ReachableValues ReachableValues::OfMainGame()
               ConfigManager::PeekConfig<PoliticianSystemConfig>("config", "politicians").get());
 }
 
+// The levels are bounded by the content, and a few values by one another; every other value by the range of its field.
 std::string ReachableValues::FindUnreachable(const UserModel& model) const
 {
-    const CandidateModel& candidate = model.selectedCandidate;
-    if (candidate.level < 0 || candidate.level > candidateLevel)
-        return fmt::format("selectedCandidate.level is {}", candidate.level);
-    if (candidate.progress < 0)
-        return "selectedCandidate.progress is below zero";
+    if (const int level = model.selectedCandidate.level; level > candidateLevel)
+        return fmt::format("selectedCandidate.level is {}", level);
     for (const auto& [name, level] : model.counters)
         if (Politician::IsLevelCounter(name) && (level < 0 || level > politicianLevel))
             return fmt::format("counters.{} is {}", name, level);
-    if (std::string negative = FindNegativeAmount(model); !negative.empty())
-        return negative;
     if (std::string timeAway = FindUnplayedTimeAway(model.timeAwayBeforePrize); !timeAway.empty())
         return timeAway;
-    if (const WelcomeBackModel& offer = model.welcomeBackOffer; offer.points < 0 || offer.seconds < 0)
-        return fmt::format("welcomeBackOffer made {} in {} seconds", offer.points.ToString(), offer.seconds);
-    if (std::string unheld = FindUnheldTime(model); !unheld.empty())
-        return unheld;
+    if (std::string move = FindUnplayedMove(model); !move.empty())
+        return move;
     return FindOutOfSavedRange(model);
 }
 

@@ -1,5 +1,6 @@
 #include "session/user/SavedStatModel.h"
 
+#include "core/config/SavedRanges.h"
 #include "economy/stats/StatConstants.h"
 
 namespace landslide
@@ -8,7 +9,7 @@ namespace landslide
 void SavedStatModel::Add(const BigInteger& delta)
 {
     for (BigInteger* window : {&game, &life, &all, &daily, &weekly})
-        *window += delta;
+        SavedRanges::AddAmount(*window, delta);
     for (BigInteger* maximum : {&lifeMax, &allMax})
         if (game > *maximum)
             *maximum = game;

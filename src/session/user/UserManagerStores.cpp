@@ -113,9 +113,10 @@ int UserManager::GetPendingPull(std::string_view key, GameMode gameMode) const
     return Read(GetPendingPulls(gameMode), key);
 }
 
+// Pulls granted past the most that a save holds are not kept, as the next launch would refuse them all.
 void UserManager::SetPendingPull(std::string_view key, int value, GameMode gameMode)
 {
-    Write(GetPendingPulls(gameMode), key, value);
+    Write(GetPendingPulls(gameMode), key, std::min(value, SavedRanges::MOST_PENDING_PULLS));
 }
 
 StringMap<bool>* UserManager::GetMilestoneRewardsApplied(GameMode gameMode) const

@@ -8,9 +8,9 @@ namespace landslide
 {
 namespace
 {
-// A record that cannot be read leaves its field as it was.
+// A record that cannot be read leaves its field as it was, and the first such is told in the fault.
 template<class Model, class Value>
-void UnPackField(const PlayerRecords& data, std::string_view key, Value& field)
+void UnPackField(const PlayerRecords& data, std::string_view key, Value& field, std::string* fault)
 {
     try
     {
@@ -20,20 +20,22 @@ void UnPackField(const PlayerRecords& data, std::string_view key, Value& field)
             field = Deserialize<Value>(*text);
         }
     }
-    catch (const std::runtime_error&)
+    catch (const std::runtime_error& error)
     {
         Log::Error("Failed to deserialize {}.{}", TypeName<Model>(), key);
+        if (fault && fault->empty())
+            *fault = fmt::format("its record \"{}\" cannot be read ({})", key, error.what());
     }
 }
 
 template<class Model>
-std::shared_ptr<Model> UnPackFields(const PlayerRecords& data)
+std::shared_ptr<Model> UnPackFields(const PlayerRecords& data, std::string* fault = nullptr)
 {
     if (data.empty())
         return nullptr;
     auto model = std::make_shared<Model>();
-    boost::mp11::mp_for_each<detail::Fields<Model>>([&](auto field)
-                                                    { UnPackField<Model>(data, field.name, *model.*field.pointer); });
+    boost::mp11::mp_for_each<detail::Fields<Model>>(
+        [&](auto field) { UnPackField<Model>(data, field.name, *model.*field.pointer, fault); });
     return model;
 }
 
@@ -75,6 +77,21 @@ std::shared_ptr<UserModel> UserModel::Deserialize(std::string_view serializedUse
 
 namespace
 {
+// What the game never writes is what is left of a save that it did: a key twice, which a parse keeps once, or null
+// for a field that is not optional, which reads as empty. Read on, the next save would write over what was lost.
+void CheckWrittenWhole(std::string_view text, const Json& document)
+{
+    if (std::string repeated = FindRepeatedKey(text); !repeated.empty())
+        throw std::runtime_error(fmt::format("it holds \"{}\" twice in one record", Strings::Left(repeated, 40)));
+    if (!document.is_object())
+        return;
+    static const Json EVERY_FIELD = WriteJson(UserModel());
+    for (const auto& [key, value] : document.get_object())
+        if (const Json* kept = detail::FindField(EVERY_FIELD.get_object(), key);
+            value.is_null() && kept && !kept->is_null())
+            throw std::runtime_error(fmt::format("it holds null for \"{}\", which the game never writes", key));
+}
+
 // Throws what is wrong with the text, worded to follow "as".
 std::shared_ptr<UserModel> ReadSave(std::string_view text)
 {
@@ -89,6 +106,7 @@ std::shared_ptr<UserModel> ReadSave(std::string_view text)
     {
         throw std::runtime_error(fmt::format("it is not whole JSON ({})", error.what()));
     }
+    CheckWrittenWhole(text, document);
     std::shared_ptr<UserModel> model;
     ReadSaved(document, text.size(), model);
     if (!model)
@@ -109,9 +127,9 @@ catch (const std::exception& error)
     return nullptr;
 }
 
-std::shared_ptr<UserModel> UserModel::UnPack(const PlayerRecords& data)
+std::shared_ptr<UserModel> UserModel::UnPack(const PlayerRecords& data, std::string* fault)
 {
-    return CleanedUp(UnPackFields<UserModel>(data));
+    return CleanedUp(UnPackFields<UserModel>(data, fault));
 }
 
 PlayerRecords UserModel::Pack(const UserModel& userModel)

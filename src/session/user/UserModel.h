@@ -86,8 +86,9 @@ struct UserModel
     // Null for bad syntax too, and what was wrong in `reason`, written to follow "as".
     static std::shared_ptr<UserModel> TryDeserialize(std::string_view serializedUser, std::string* reason = nullptr);
 
-    // The form of older saves: one record for each field. No records at all give null.
-    static std::shared_ptr<UserModel> UnPack(const PlayerRecords& data);
+    // The form of older saves: one record for each field. No records at all give null. A record that cannot be read
+    // is logged and skipped, and the first is told in `fault`, written to follow "as".
+    static std::shared_ptr<UserModel> UnPack(const PlayerRecords& data, std::string* fault = nullptr);
     static PlayerRecords Pack(const UserModel& userModel);
 
     // The two clean-ups that every load applies.

@@ -2,6 +2,7 @@
 
 #include "bignum/BigIntegerUtil.h"
 #include "core/config/ConfigManager.h"
+#include "core/config/SavedRanges.h"
 #include "core/localization/LocalizationManager.h"
 #include "core/time/TimeManager.h"
 #include "core/time/TimeUtil.h"
@@ -117,7 +118,8 @@ BigInteger BankManager::GetBankAccountAmount(std::string_view name) const
 void BankManager::SetBankAccountAmount(const BankAccountConfig& account, const BigInteger& amount)
 {
     if (auto* balances = GetBankAccounts(account.gameMode))
-        (*balances)[account.name] = account.limit > 0 ? std::min(amount, account.limit) : amount;
+        (*balances)[account.name] =
+            SavedRanges::Saturated(account.limit > 0 ? std::min(amount, account.limit) : amount);
 }
 
 void BankManager::SetBankAccountAmount(std::string_view name, const BigInteger& amount)

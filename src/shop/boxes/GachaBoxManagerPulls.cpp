@@ -1,5 +1,6 @@
 #include "shop/boxes/GachaBoxManager.h"
 
+#include "core/config/SavedRanges.h"
 #include "core/lifecycle/GameManager.h"
 #include "economy/costs/CostHelper.h"
 #include "economy/stats/StatConstants.h"
@@ -99,7 +100,10 @@ GachaBoxManager::PulledItems DrawUnits(const GachaBoxConfig& box, Urn& urn, int 
     {
         const bool forced = nonCommonPull || (box.forceNonCommonPull >= 1 && commonRun >= box.forceNonCommonPull);
         const GachaBoxItemConfig& item = forced ? urn.DrawNonCommon() : urn.Draw();
-        commonRun = item.rarity == GachaBoxItemRarity::Common ? commonRun + 1 : 0;
+        if (item.rarity == GachaBoxItemRarity::Common)
+            SavedRanges::AddCount(commonRun, 1);
+        else
+            commonRun = 0;
         ++pulled[item.name];
     }
     return pulled;
@@ -154,12 +158,12 @@ void GachaBoxManager::Award(const GachaBoxConfig& box, const GachaBoxItemConfig&
     RewardHelper::ApplyRewards(item.rewards, units);
     GachaBoxItemAwarded(box.name, item.rewards, units);
     GachaBoxModel& model = *GetGachaBox(box.name);
-    model.pulledItems[item.name] += units;
+    SavedRanges::AddCount(model.pulledItems[item.name], units);
     const RewardType type = item.rewards.empty() ? RewardType::None : item.rewards.front().type;
     if (type == RewardType::Item)
-        model.pulledItemsRewardCount += units;
+        SavedRanges::AddCount(model.pulledItemsRewardCount, units);
     else if (type == RewardType::Resource)
-        model.pulledResourcesRewardCount += units;
+        SavedRanges::AddCount(model.pulledResourcesRewardCount, units);
     if (!box.targetBox.empty())
         CountInTargetBox(box, item.name, units);
 }
@@ -171,7 +175,7 @@ void GachaBoxManager::CountInTargetBox(const GachaBoxConfig& box, const std::str
         return Log::Warning("GachaBoxManager: Unable to get targeted box.");
     if (!target->ContainsItemByName(itemName))
         return;
-    GetGachaBox(target->name)->pulledItems[itemName] += units;
+    SavedRanges::AddCount(GetGachaBox(target->name)->pulledItems[itemName], units);
     CountPullsLeft(*target);
 }
 
@@ -222,7 +226,7 @@ bool GachaBoxManager::TryPullItemByRarity(std::string_view gachaBoxName, int amo
     {
         const GachaBoxItemConfig& item = urn.Draw();
         ++itemsPulledReference[item.name];
-        ++GetGachaBox(box->name)->pulledItems[item.name];
+        SavedRanges::AddCount(GetGachaBox(box->name)->pulledItems[item.name], 1);
         RewardHelper::ApplyRewards(item.rewards);
     }
     CountPullsLeft(*box);
