@@ -223,16 +223,20 @@ void IAPManager::Consume()
 
 void IAPManager::OnConsumeSuccess()
 {
+    m_consumeFailureShown = false;
     ForgetGrant(*m_pendingPurchase);
     if (m_pendingProvisionInProgress)
         DialogHelper::DisplayAlert("PurchasesProcessed");
     OnPurchaseComplete();
 }
 
+// The grant is saved, so the order is only closed later: asked again, the store reports it, and it is consumed unpaid.
 void IAPManager::OnConsumeFailure(const std::string& reason)
 {
-    DialogHelper::DisplayAlert("PurchaseConsumptionFailed", Replacements{{"error", reason}});
+    if (!std::exchange(m_consumeFailureShown, true))
+        DialogHelper::DisplayAlert("PurchaseConsumptionFailed", Replacements{{"error", reason}});
     Log::Error("ConsumeFailure: {}", reason);
+    AskAgainLater();
     OnPurchaseComplete();
 }
 
