@@ -204,13 +204,16 @@ struct LedgerFailure
     std::function<void(LocalServices&)> arrange;
     // How long a start plays on after its first payment before it is killed; none plays it out.
     std::optional<double> killedAfter;
-    // Another program holds the ledger's write lock from the moment the start has read it.
+    // Another program holds the ledger's write lock from the moment the start has read it, or from before it begins.
     bool locked = false;
+    bool lockedFromTheStart = false;
 };
 
 const LedgerFailure LEDGER_FAILURES[]{
     {"Nothing", [](LocalServices&) {}, std::nullopt},
     {"LedgerLocked", [](LocalServices&) {}, std::nullopt, true},
+    {"LedgerLockedFromTheStart", [](LocalServices&) {}, std::nullopt, false, true},
+    {"LedgerLockedFromTheStartAndKilled", [](LocalServices&) {}, 3, false, true},
     {"KilledAtTheGrant", [](LocalServices&) {}, 0},
     {"KilledBeforeTheSave", [](LocalServices& s) { s.backend.faults.Stall("UpdateUserData"); }, 1},
     {"SaveFails",
@@ -255,6 +258,9 @@ public:
     // played out. It never pays more than `owed`.
     void FailingStart(const BigInteger& owed)
     {
+        std::optional<HeldDatabase> other;
+        if (failure().lockedFromTheStart)
+            other.emplace(DataFolder() / "store.sqlite");
         BeginLaunch();
         failure().arrange(game().services());
         if (!failure().locked)

@@ -17,8 +17,9 @@ public:
         sqlite3* connection = nullptr;
         const int opened = sqlite3_open(file.c_str(), &connection);
         m_connection.reset(connection);
-        const char* hold = wholly ? "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE; SELECT count(*) FROM sqlite_master"
-                                  : "BEGIN IMMEDIATE";
+        const char* hold = wholly
+                               ? "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE; SELECT count(*) FROM sqlite_master"
+                               : "BEGIN IMMEDIATE";
         if (opened != SQLITE_OK || sqlite3_exec(connection, hold, nullptr, nullptr, nullptr) != SQLITE_OK)
             throw std::runtime_error(sqlite3_errmsg(connection));
     }
