@@ -312,8 +312,8 @@ TEST_P(LedgerFailureTest, EachOrderIsPaidOnce)
 }
 
 // Another program holds the ledger for writing through a start that owes many orders: each is paid at once and once,
-// the game never stands still for the lock, one alert tells of the orders it cannot close, and they are closed later in
-// the same launch, once the lock is gone.
+// the game never stands still for the lock, one alert tells of the orders it cannot close, after the first order's
+// own, and they are closed later in the same launch, once the lock is gone, in silence.
 TEST_F(PurchasesTest, OrdersOwedUnderAHeldLedgerCostOneWaitAndOneAlert)
 {
     AllowError("ConsumeFailure");
@@ -325,11 +325,12 @@ TEST_F(PurchasesTest, OrdersOwedUnderAHeldLedgerCostOneWaitAndOneAlert)
     EXPECT_EQ(Gold(), before + 30 * 70);
     EXPECT_LT(held.longestFrameSeconds, Database::PATIENCE_MILLISECONDS / 1000.0);
     EXPECT_EQ(held.alerts[Localize("AlertTitle_PurchaseConsumptionFailed")], 1);
-    EXPECT_LE(held.alerts.size(), 2u) << "Besides it, only the delivery's own.";
+    EXPECT_EQ(held.alerts[Localize("AlertTitle_ProcessingPurchases")], 1) << "Only the first order's, before the lock.";
+    EXPECT_EQ(held.alerts.size(), 2u) << "No other alert.";
     EXPECT_EQ(store().OwnedPurchases().size(), 30u);
 
     other.reset();
-    PlayClosingAlerts(IAPManager::ASK_AGAIN_SECONDS + 10);
+    EXPECT_THAT(PlayClosingAlerts(IAPManager::ASK_AGAIN_SECONDS + 10).alerts, testing::IsEmpty());
     EXPECT_TRUE(store().OwnedPurchases().empty());
     EXPECT_EQ(Gold(), before + 30 * 70);
     Kill();

@@ -143,7 +143,8 @@ void IAPManager::ProcessPendingProvisions(std::optional<std::deque<IAPPurchase>>
     m_pendingPurchase = std::move(m_pendingProvisionQueue.front());
     m_pendingProvisionQueue.pop_front();
     m_pendingProvisionInProgress = !WasGranted(*m_pendingPurchase);
-    if (m_pendingProvisionInProgress)
+    // While the store cannot close orders, its one alert has told of them all.
+    if (m_pendingProvisionInProgress && !m_consumeFailureShown)
         DialogHelper::DisplayAlert("ProcessingPurchases");
     ProvisionRewards();
 }
