@@ -167,7 +167,8 @@ void AdManager::PollOfferwallForCredits()
     AdService::Current().RequestOfferWallCredits();
 }
 
-// The network reports a credit only once, so it is paid and saved before the alert, which the player may never close.
+// A credit is paid and saved before the alert, which the player may never close; one that a save already holds is not
+// thanked for again.
 void AdManager::ProcessOfferwallCredit(const Dictionary& record)
 {
     if (const int credits = GrantOfferWallCredits(record); credits > 0)
