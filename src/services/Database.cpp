@@ -13,10 +13,6 @@ namespace
 {
 using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 
-// Another writer, such as an operator's command, holds the file for moments: a call waits that long rather than fail
-// as locked. The game stands still while it waits, so a longer lock still fails.
-constexpr int BUSY_TIMEOUT_MILLISECONDS = 2000;
-
 // SQLite names a refusal by the call that failed, such as opening the file or growing the memory beside its journal;
 // only the system's error says whether the disk was full or could only be read. A file that the game may not open is
 // whole, but one that is no file, such as a folder, is not.
@@ -70,6 +66,9 @@ DatabaseError::Cause CauseOf(sqlite3* connection, int status)
     case SQLITE_ERROR:
     case SQLITE_SCHEMA:
         return Layout;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return InUse;
     default:
         return Failing;
     }
@@ -111,13 +110,15 @@ Database::Row ReadRow(sqlite3_stmt* statement)
 }
 }
 
-Database::Database(const std::filesystem::path& file, const char* schema) : m_connection(nullptr, sqlite3_close)
+// The game stands still while it waits for another writer, so a longer hold fails.
+Database::Database(const std::filesystem::path& file, const char* schema, int patienceMilliseconds)
+    : m_connection(nullptr, sqlite3_close)
 {
     sqlite3* connection = nullptr;
     const int status = sqlite3_open(file.c_str(), &connection);
     m_connection.reset(connection);
     Check(connection, status);
-    Check(connection, sqlite3_busy_timeout(connection, BUSY_TIMEOUT_MILLISECONDS));
+    Check(connection, sqlite3_busy_timeout(connection, patienceMilliseconds));
     if (const std::string verdict = Scalar("PRAGMA quick_check"); verdict != "ok")
         throw DatabaseError(verdict, DatabaseError::Cause::Damaged);
     // A game on a manual clock is a rehearsal: it must survive a kill, but need not wait for the disk.
@@ -187,7 +188,8 @@ void Database::Execute(const std::string& statements)
     Check(m_connection.get(), sqlite3_exec(m_connection.get(), statements.c_str(), nullptr, nullptr, nullptr));
 }
 
-// The schema is tried on the file and taken back, to learn what the file lacks of it; a new file keeps it.
+// The schema is tried on the file and taken back, to learn what the file lacks of it; a new file keeps it. A file that
+// lacks nothing is only read, so one that another program holds for writing still opens, and its reads go through.
 void Database::StandIn()
 {
     DropStandIns();
@@ -196,7 +198,7 @@ void Database::StandIn()
     m_layoutVersion = Rows("PRAGMA main.schema_version").at(0).at(0);
     const std::vector<Row> before = Rows("SELECT name FROM main.sqlite_master");
     std::vector<Row> added;
-    Execute("BEGIN IMMEDIATE");
+    Execute("BEGIN");
     try
     {
         Execute(m_schema);

@@ -29,6 +29,8 @@ public:
         Failing,
         // The file's tables are not those that the statement names.
         Layout,
+        // Another program holds the file for writing, longer than the call would wait.
+        InUse,
     };
 
     DatabaseError(const std::string& message, Cause cause) : std::runtime_error(message), cause(cause) {}
@@ -43,10 +45,15 @@ public:
     using Value = std::variant<std::string_view, std::int64_t>;
     using Row = std::vector<std::string>;
 
+    // Another writer, such as an operator's command, holds the file for moments: a call waits that long for it rather
+    // than fail as in use.
+    static constexpr int PATIENCE_MILLISECONDS = 2000;
+
     // Checks the file before it writes anything, so one that is damaged stays as it is. A file that lacks some of the
     // schema gains it only at its first write, so that a launch that stops on what it read leaves the file as it was;
     // until then its reads find the missing tables empty. A new file gets the schema at once.
-    Database(const std::filesystem::path& file, const char* schema);
+    // A connection whose caller must not stand still waits for no other writer, and retries as it sees fit.
+    Database(const std::filesystem::path& file, const char* schema, int patienceMilliseconds = PATIENCE_MILLISECONDS);
 
     // Values are bound to the statement's question marks, never pasted into it.
     std::vector<Row> Run(const char* statement, std::initializer_list<Value> values = {});

@@ -154,7 +154,8 @@ Task SessionManager::HandlePlayFabError(std::optional<BackendError> error)
         co_await DisplayRestartAlert(UNREADABLE_SAVE_ALERT);
     // The save is whole, and the next try may find the trouble gone.
     else if (code == StorageFull || code == StorageReadOnly || code == StorageFolderReadOnly || code == StorageDenied ||
-             code == StorageFailure || code == StorageOutdated || code == StorageFolderGone || code == SaveRefused)
+             code == StorageFailure || code == StorageOutdated || code == StorageFolderGone || code == SaveRefused ||
+             code == StorageInUse)
     {
         // The alert tells of the storage, which refused the preferences too, if they failed: they are no news after it.
         if (code != StorageOutdated && code != SaveRefused)

@@ -319,6 +319,70 @@ TEST_F(Ads, OfferWallCreditsEarnedAtATimeNoClockReadsArrive)
     EXPECT_EQ(CountLogged("The preference local_ads_credits_earned_at is -9223372036854775808, out of"), 1);
 }
 
+// A poll's credit leaves the device only once the save that pays it is written: a kill after any frame of its way
+// (answered, reported, paid, saving, saved), or a save that fails on the way, pays it once, at once or at the next
+// start, and a confirmation that never reached the disk pays nothing twice.
+TEST_F(Ads, APollIsPaidOnceWhereverAKillOrAFailedSaveStopsIt)
+{
+    AllowError("UpdateUserData");
+    const auto owed = [] { return Preferences::GetInt("local_ads_credits_owed"); };
+    // The same poll again, as on another day.
+    const auto answer = [this](bool failSave)
+    {
+        Preferences::DeleteKey("local_ads_answered_dog");
+        ads().DisplayOfferWall();
+        ASSERT_TRUE(PlayUntil([this] { return IsShown("poll_dog/yesButton"); }, 1));
+        if (failSave)
+            game().services().backend.faults.Fail("UpdateUserData", BackendErrorCode::StorageFailure);
+        Tap("poll_dog/yesButton");
+    };
+    const auto settle = [this]
+    {
+        for (const char* window :
+             {"AlertDialog/okButton", "LocalOfferWall/closeButton", "FancyAlertDialog/closeButton"})
+        {
+            Play(3, 0.25);
+            if (IsShown(window))
+                Tap(window);
+        }
+        WaitUntilReady();
+        Play(10, 0.25);
+    };
+    BigInteger gold = Held();
+    for (const bool failSave : {false, true})
+        for (int frames = 0; frames <= 16; frames += failSave ? 4 : 1)
+        {
+            SCOPED_TRACE(fmt::format("{} frames after the answer{}", frames, failSave ? ", its save failing" : ""));
+            answer(failSave);
+            Frames(frames);
+            Kill();
+            Launch();
+            settle();
+            gold += 2;
+            EXPECT_EQ(Held(), gold);
+            EXPECT_EQ(owed(), 0);
+        }
+
+    answer(true);
+    settle();
+    gold += 2;
+    EXPECT_EQ(Held(), gold) << "The save that failed is made again, and pays.";
+
+    // The device forgot that the save holds the credit, as a kill between the two would leave it.
+    SessionManager::instance().SaveUserImmediately();
+    PlayUntil([] { return !SessionManager::instance().savingUser(); });
+    const std::filesystem::path file = DataFolder() / "preferences.json";
+    Quit();
+    Json preferences = ParseJson(Asset::FromFile(file).Read());
+    preferences.as_object()["local_ads_credits_owed"] = 2;
+    ASSERT_FALSE(WriteFileAtomically(file, FormatJson(preferences)));
+    Launch();
+    Play(10, 0.25);
+    EXPECT_EQ(Held(), gold);
+    EXPECT_FALSE(IsShown("FancyAlertDialog"));
+    EXPECT_EQ(owed(), 0);
+}
+
 // Back after two hours to a floor that earns by itself, with the shipped ads: the welcome back offers more.
 class WelcomeBackTest : public GameTest
 {

@@ -13,6 +13,7 @@
 #include "session/settings/views/GameSettingsDialog.h"
 #include "shop/boxes/GachaBoxManager.h"
 #include "support/FailingDisk.h"
+#include "support/HeldDatabase.h"
 #include "support/SessionTest.h"
 #include "ui/dialogs/DialogManager.h"
 
@@ -544,6 +545,26 @@ TEST_F(StorageTroubleTest, StorageThatCannotWriteNamesTheCauseKeepsTheSaveAndTri
         users().SetCounter("pies", 3);
         Save();
     }
+}
+
+// The storage is sound: the alert names the program that holds the file, and the save goes through once it lets go.
+TEST_F(StorageTroubleTest, ASaveThatAnotherProgramHoldsUpSaysSo)
+{
+    AllowError("UpdateUserData");
+    LaunchAndSettle();
+    users().SetCounter("pies", 3);
+    Save();
+    std::optional<HeldDatabase> other(std::in_place, DataFolder() / "backend.sqlite");
+    users().SetCounter("pies", 4);
+    session().SaveUserImmediately();
+    PlayUntil([&] { return IsShown("AlertDialog"); });
+    EXPECT_THAT(TextsIn(Find("AlertDialog")),
+                testing::Not(testing::HasSubstr(Localize("StorageTrouble_StorageFailure"))));
+    CloseStorageAlert("StorageInUse", [&] { other.reset(); });
+    WaitUntilReady();
+    users().SetCounter("pies", 5);
+    Save();
+    EXPECT_EQ(StoredCounter("pies"), 5);
 }
 
 TEST_F(StorageTroubleTest, AtLaunchItIsNoUnreadableSave)

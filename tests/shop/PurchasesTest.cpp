@@ -5,7 +5,10 @@
 #include "shop/banks/BankManager.h"
 #include "shop/purchases/BrimwellZeltsManager.h"
 #include "shop/purchases/IAPManager.h"
+#include "support/HeldDatabase.h"
 #include "support/SessionTest.h"
+
+#include <chrono>
 
 namespace landslide
 {
@@ -29,6 +32,33 @@ public:
     void Settle()
     {
         PlayUntil([] { return !purchases().HasPendingPurchase(); });
+    }
+
+    struct Played
+    {
+        // How many of each title.
+        std::map<std::string, int> alerts;
+        double longestFrameSeconds = 0;
+    };
+
+    // Plays on, closing each alert as a player would, and times each frame in real time.
+    Played PlayClosingAlerts(double seconds)
+    {
+        Played played;
+        for (double played_for = 0; played_for < seconds; played_for += 0.1)
+        {
+            const auto start = std::chrono::steady_clock::now();
+            Play(0.1, 0.1);
+            played.longestFrameSeconds =
+                std::max(played.longestFrameSeconds,
+                         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+            if (IsShown("AlertDialog/okButton"))
+            {
+                ++played.alerts[TextOf("AlertDialog/titleText")];
+                Tap("AlertDialog/okButton");
+            }
+        }
+        return played;
     }
 
     // A saved campaign whose store ledger holds `orders` unpaid orders of each bundle, the game closed; its Gold before.
@@ -174,13 +204,16 @@ struct LedgerFailure
     std::function<void(LocalServices&)> arrange;
     // How long a start plays on after its first payment before it is killed; none plays it out.
     std::optional<double> killedAfter;
-    // Another program holds the ledger's write lock from the moment the start has read it.
+    // Another program holds the ledger's write lock from the moment the start has read it, or from before it begins.
     bool locked = false;
+    bool lockedFromTheStart = false;
 };
 
 const LedgerFailure LEDGER_FAILURES[]{
     {"Nothing", [](LocalServices&) {}, std::nullopt},
     {"LedgerLocked", [](LocalServices&) {}, std::nullopt, true},
+    {"LedgerLockedFromTheStart", [](LocalServices&) {}, std::nullopt, false, true},
+    {"LedgerLockedFromTheStartAndKilled", [](LocalServices&) {}, 3, false, true},
     {"KilledAtTheGrant", [](LocalServices&) {}, 0},
     {"KilledBeforeTheSave", [](LocalServices& s) { s.backend.faults.Stall("UpdateUserData"); }, 1},
     {"SaveFails",
@@ -225,6 +258,9 @@ public:
     // played out. It never pays more than `owed`.
     void FailingStart(const BigInteger& owed)
     {
+        std::optional<HeldDatabase> other;
+        if (failure().lockedFromTheStart)
+            other.emplace(DataFolder() / "store.sqlite");
         BeginLaunch();
         failure().arrange(game().services());
         if (!failure().locked)
@@ -273,6 +309,64 @@ TEST_P(LedgerFailureTest, EachOrderIsPaidOnce)
     EXPECT_TRUE(store().OwnedPurchases().empty());
     for (const std::string& bundle : names)
         EXPECT_EQ(purchases().GetBundlePurchaseCounter(*purchases().GetBundleConfig(bundle)), ORDERS) << bundle;
+}
+
+// Another program holds the ledger for writing through a start that owes many orders: each is paid at once and once,
+// the game never stands still for the lock, one alert tells of the orders it cannot close, after the first order's
+// own, and they are closed later in the same launch, once the lock is gone, in silence.
+TEST_F(PurchasesTest, OrdersOwedUnderAHeldLedgerCostOneWaitAndOneAlert)
+{
+    AllowError("ConsumeFailure");
+    const BigInteger before = LedgerOfOrders(30);
+    std::optional<HeldDatabase> other(std::in_place, DataFolder() / "store.sqlite");
+    BeginLaunch();
+    ASSERT_TRUE(PlayUntil(&GameManager::IsReady));
+    Played held = PlayClosingAlerts(20);
+    EXPECT_EQ(Gold(), before + 30 * 70);
+    EXPECT_LT(held.longestFrameSeconds, Database::PATIENCE_MILLISECONDS / 1000.0);
+    EXPECT_EQ(held.alerts[Localize("AlertTitle_PurchaseConsumptionFailed")], 1);
+    EXPECT_EQ(held.alerts[Localize("AlertTitle_ProcessingPurchases")], 1) << "Only the first order's, before the lock.";
+    EXPECT_EQ(held.alerts.size(), 2u) << "No other alert.";
+    EXPECT_EQ(store().OwnedPurchases().size(), 30u);
+
+    other.reset();
+    EXPECT_THAT(PlayClosingAlerts(IAPManager::ASK_AGAIN_SECONDS + 10).alerts, testing::IsEmpty());
+    EXPECT_TRUE(store().OwnedPurchases().empty());
+    EXPECT_EQ(Gold(), before + 30 * 70);
+    Kill();
+    Launch();
+    Settle();
+    EXPECT_EQ(Gold(), before + 30 * 70);
+}
+
+// A ledger that another program holds wholly at the start cannot even be read: the checkout is asked again later in
+// the launch, and a withdrawal owed from the offshore account waits for it rather than for the weekly reset to empty
+// the account.
+TEST_F(PurchasesTest, AWithdrawalOwedInALedgerHeldAtTheStartPaysTheAccountOnceTheLedgerIsRead)
+{
+    LaunchAndSettle();
+    const BankAccountConfig& account = *BankManager::instance().GetBankAccountConfig(BankAccountNames::BANKED_PREMIUM);
+    BankManager::instance().SetBankAccountAmount(account, 500);
+    Save();
+    store().Sell(account.GetIAPBundleConfig()->productId());
+    Quit();
+    date += 8 * 86400;
+    std::optional<HeldDatabase> other(std::in_place, DataFolder() / "store.sqlite", true);
+    Launch();
+    const BigInteger expected = Gold() + 500;
+    Play(5);
+    BankManager::instance().TryReset();
+    EXPECT_EQ(BankManager::instance().GetBankAccountAmount(BankAccountNames::BANKED_PREMIUM), 500);
+    EXPECT_TRUE(purchases().IsCheckoutUnavailable());
+
+    other.reset();
+    PlayUntil([] { return !purchases().IsCheckoutUnavailable(); }, IAPManager::ASK_AGAIN_SECONDS + 10);
+    Settle();
+    EXPECT_EQ(Gold(), expected);
+    EXPECT_TRUE(store().OwnedPurchases().empty());
+    Relaunch();
+    Settle();
+    EXPECT_EQ(Gold(), expected);
 }
 
 TEST_F(PurchasesTest, AnOwedProductThatNobodySellsFailsAndStaysOwed)

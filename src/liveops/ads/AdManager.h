@@ -166,7 +166,8 @@ private:
     void OfferwallClosedEvent();
     void OnOfferWallFailure(std::string_view event, std::string_view textKey, const AdError& error);
     void CollectOfferWallCredits();
-    void GrantOfferWallCredits(int credits);
+    // What it paid: nothing for a report that a save already holds.
+    int GrantOfferWallCredits(const Dictionary& record);
     static void ThankForOfferWallCredits(int credits);
 
     // Present even when its owner has gone, for the video is still owed its reward.

@@ -9,8 +9,11 @@
 #include "session/SessionManager.h"
 #include "session/analytics/AnalyticsHelper.h"
 #include "session/publisher/BrimwellManager.h"
+#include "session/user/UserManager.h"
 #include "shop/catalogue/ShopConfig.h"
 #include "ui/dialogs/DialogHelper.h"
+
+#include <charconv>
 
 namespace landslide
 {
@@ -19,9 +22,59 @@ namespace
 constexpr const char* AD_KIND = "offerwall";
 constexpr const char* CONTEXT = "ShopDialog";
 
+constexpr const char* PAID_TAG = "offerWallCreditsPaid";
+
 int CreditsOf(const Dictionary& record)
 {
     return DictParserUtil::ParseNumber(record, "credits", false).value_or(0);
+}
+
+// How far the network's ledger goes: the credits that it has counted all told.
+struct Reach
+{
+    std::string ledger;
+    std::int64_t total = 0;
+
+    std::string ToString() const { return fmt::format("{} {}", ledger, total); }
+};
+
+std::optional<Reach> ReachOf(const Dictionary& record)
+{
+    const auto* ledger = record.if_contains("ledger");
+    const std::optional<int> total = DictParserUtil::ParseNumber(record, "totalCredits", false);
+    if (!ledger || !ledger->is_string() || ledger->as_string().empty() || !total || *total < 0)
+        return std::nullopt;
+    return Reach{std::string(ledger->as_string()), *total};
+}
+
+// The save's mark, "<ledger> <total>".
+std::optional<Reach> PaidReach()
+{
+    const std::string paid = UserManager::instance().GetTag(PAID_TAG, "", GameMode::Default);
+    const std::size_t space = paid.rfind(' ');
+    std::int64_t total = 0;
+    if (space == std::string::npos ||
+        std::from_chars(paid.data() + space + 1, paid.data() + paid.size(), total).ec != std::errc())
+        return std::nullopt;
+    return Reach{paid.substr(0, space), total};
+}
+
+// A credit is confirmed to the network only once the save that pays it is written, so a kill or a failed save leaves
+// it owed; the save marks how far the ledger is paid, so a report that comes again after a kill pays nothing twice.
+int UnpaidCreditsOf(const Dictionary& record)
+{
+    const int credits = std::max(CreditsOf(record), 0);
+    const std::optional<Reach> reach = ReachOf(record);
+    const std::optional<Reach> paid = PaidReach();
+    if (!reach || !paid || paid->ledger != reach->ledger)
+        return credits;
+    return static_cast<int>(std::clamp<std::int64_t>(reach->total - paid->total, 0, credits));
+}
+
+void MarkPaid(const Dictionary& record)
+{
+    if (const std::optional<Reach> reach = ReachOf(record))
+        UserManager::instance().SetTag(PAID_TAG, reach->ToString(), GameMode::Default);
 }
 
 // The shop's row for the wall shows what was last earned on it.
@@ -105,11 +158,7 @@ void AdManager::CollectOfferWallCredits()
     m_OfferCreditQueue.pop_front();
     if (!m_offerInProgress)
         return ProcessOfferwallCredit(record);
-    if (const int credits = CreditsOf(record); credits > 0)
-    {
-        GrantOfferWallCredits(credits);
-        m_creditsPaidOnWall = SaturatedSum(m_creditsPaidOnWall, credits);
-    }
+    m_creditsPaidOnWall = SaturatedSum(m_creditsPaidOnWall, GrantOfferWallCredits(record));
 }
 
 void AdManager::PollOfferwallForCredits()
@@ -118,14 +167,12 @@ void AdManager::PollOfferwallForCredits()
     AdService::Current().RequestOfferWallCredits();
 }
 
-// The network reports a credit only once, so it is paid and saved before the alert, which the player may never close.
+// A credit is paid and saved before the alert, which the player may never close; one that a save already holds is not
+// thanked for again.
 void AdManager::ProcessOfferwallCredit(const Dictionary& record)
 {
-    const int credits = CreditsOf(record);
-    if (credits <= 0)
-        return;
-    GrantOfferWallCredits(credits);
-    ThankForOfferWallCredits(credits);
+    if (const int credits = GrantOfferWallCredits(record); credits > 0)
+        ThankForOfferWallCredits(credits);
 }
 
 void AdManager::ThankForOfferWallCredits(int credits)
@@ -134,18 +181,29 @@ void AdManager::ThankForOfferWallCredits(int credits)
                                                                      {{"premiumCount", std::to_string(credits)}}));
 }
 
-void AdManager::GrantOfferWallCredits(int credits)
+int AdManager::GrantOfferWallCredits(const Dictionary& record)
 {
+    const int credits = UnpaidCreditsOf(record);
+    const auto confirm = [record] { AdService::Current().ConfirmOfferWallCredits(record); };
+    if (CreditsOf(record) <= 0)
+        return 0;
+    if (credits <= 0)
+    {
+        SessionManager::instance().SaveUserImmediately({this, confirm});
+        return 0;
+    }
     const std::vector<RewardConfig> rewards{
         {RewardType::Resource, {{"resourceType", ResourceType::PREMIUM}, {"resourceAmount", std::to_string(credits)}}}};
-    const Dictionary record{{"ad_type", AD_KIND}, {"reward", Serialize(rewards)}, {"context_of_offer", CONTEXT}};
+    const Dictionary eventRecord{{"ad_type", AD_KIND}, {"reward", Serialize(rewards)}, {"context_of_offer", CONTEXT}};
     EconomyAnalyticsEvent economyRecord("ShopItem", RewardHelper::SummarizeRewards(rewards), "ShopDialog_OfferWall");
     ShowOnShopItem(m_offerWallShopConfig, rewards);
-    AnalyticsHelper::TrackEvent("ad_end", record);
+    AnalyticsHelper::TrackEvent("ad_end", eventRecord);
     RewardHelper::ApplyRewards(rewards);
-    SessionManager::instance().SaveUserImmediately();
+    MarkPaid(record);
+    SessionManager::instance().SaveUserImmediately({this, confirm});
     AnalyticsHelper::TrackEvent(economyRecord);
-    SessionManager::instance().WritePlayerEventWhenSaved("player_credited_offerwall", record);
+    SessionManager::instance().WritePlayerEventWhenSaved("player_credited_offerwall", eventRecord);
+    return credits;
 }
 
 bool AdManager::IsOfferWallPromoActive() const

@@ -37,6 +37,9 @@ public:
     virtual void ShowInterstitial() = 0;
     virtual void ShowOfferWall() = 0;
     virtual void RequestOfferWallCredits() = 0;
+    // The credited record has been paid and saved, so the network forgets it. Until then it is reported again when
+    // the game asks, and its "ledger" and "totalCredits", where given, tell a report already paid.
+    virtual void ConfirmOfferWallCredits(const Dictionary& record) = 0;
 
     Signal<bool> videoAvailabilityChanged;
     Signal<> videoOpened;
@@ -53,7 +56,7 @@ public:
     Signal<const AdError&> interstitialShowFailed;
 
     Signal<> offerWallOpened;
-    // The record's "credits" is the number earned.
+    // The record's "credits" is the number earned and not yet confirmed.
     Signal<const Dictionary&> offerWallCredited;
     Signal<> offerWallClosed;
     Signal<const AdError&> offerWallShowFailed;

@@ -114,7 +114,7 @@ Task LocalAdService::RunOfferWall()
     while (m_window)
     {
         if (!faults.failCreditRequests)
-            ReportOwedCredits();
+            ReportOwedCredits(false);
         co_await NextFrame();
     }
     co_await ReportCredits();
@@ -127,12 +127,24 @@ Task LocalAdService::ReportCredits()
     if (faults.failCreditRequests)
         offerWallCreditsFailed(NO_ANSWER);
     else
-        ReportOwedCredits();
+        ReportOwedCredits(true);
 }
 
-void LocalAdService::ReportOwedCredits()
+// What is owed stays owed until the game confirms it, so a report that a kill or a failed save lost comes again.
+void LocalAdService::ReportOwedCredits(bool all)
 {
-    if (const int credits = m_reportsCredits ? LocalOffer::TakeCredits(faults.creditDelaySeconds) : 0)
-        offerWallCredited({{"credits", credits}});
+    if (!m_reportsCredits)
+        return;
+    Dictionary owed = LocalOffer::OwedCredits(faults.creditDelaySeconds);
+    const int total = owed.empty() ? 0 : static_cast<int>(owed.at("totalCredits").as_int64());
+    if (owed.empty() || (!all && total <= m_reportedTotal))
+        return;
+    m_reportedTotal = total;
+    offerWallCredited(owed);
+}
+
+void LocalAdService::ConfirmOfferWallCredits(const Dictionary& record)
+{
+    LocalOffer::Confirm(record);
 }
 }

@@ -36,6 +36,7 @@ public:
     void ShowInterstitial() override { Tasks::Start(*this, RunInterstitial()); }
     void ShowOfferWall() override { Tasks::Start(*this, RunOfferWall()); }
     void RequestOfferWallCredits() override { Tasks::Start(*this, ReportCredits()); }
+    void ConfirmOfferWallCredits(const Dictionary& record) override;
 
     Faults faults;
 
@@ -49,12 +50,14 @@ private:
     Task RunInterstitial();
     Task RunOfferWall();
     Task ReportCredits();
-    void ReportOwedCredits();
+    // Only what was earned since the last report, unless asked for all that is owed.
+    void ReportOwedCredits(bool all);
     Wait Dismissed() const;
 
     std::vector<AdUnit> m_units;
     Ref<ServiceWindow> m_window;
     bool m_interstitialLoaded = false;
     bool m_reportsCredits = false;
+    int m_reportedTotal = 0;
 };
 }

@@ -23,12 +23,16 @@ class LocalOfferWall : public ServiceWindow
 {
 };
 
-// A poll that pays for any answer, once a day. What is owed stays on the device until the game has been told of it.
+// A poll that pays for any answer, once a day. What is owed stays on the device until the game confirms that a save
+// holds it. The device counts every credit ever earned in a ledger of its own, so that a report names how far it goes.
 class LocalOffer : public Component
 {
 public:
-    // Nothing, until the latest of them is that old.
-    static int TakeCredits(double minimumAge);
+    // The record of what is owed: "credits", "totalCredits" and "ledger". Empty while nothing is, or until the latest
+    // credit is that old.
+    static Dictionary OwedCredits(double minimumAge);
+    // What was earned after the record stays owed.
+    static void Confirm(const Dictionary& record);
 
     void OnAnswerClick();
 

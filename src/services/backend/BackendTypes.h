@@ -22,6 +22,7 @@ enum class BackendErrorCode
     StorageFolderReadOnly = 12,
     StorageFolderGone = 13,
     SaveRefused = 14,
+    StorageInUse = 15,
     AccountNotFound = 1001,
     LinkedAccountAlreadyClaimed = 1012,
     UserisNotValid = 1030,
@@ -31,8 +32,8 @@ enum class BackendErrorCode
 };
 BOOST_DESCRIBE_ENUM(BackendErrorCode, ConnectionLost, ServiceUnavailable, NotLoggedIn, InvalidRequest, InvalidReply,
                     StorageFailure, StorageUnreadable, StorageFull, StorageReadOnly, StorageOutdated, StorageDenied,
-                    StorageFolderReadOnly, StorageFolderGone, SaveRefused, AccountNotFound, LinkedAccountAlreadyClaimed,
-                    UserisNotValid, InvalidTicket, ExpiredAuthToken, InvalidBrimwellToken)
+                    StorageFolderReadOnly, StorageFolderGone, SaveRefused, StorageInUse, AccountNotFound,
+                    LinkedAccountAlreadyClaimed, UserisNotValid, InvalidTicket, ExpiredAuthToken, InvalidBrimwellToken)
 
 struct BackendError
 {

@@ -36,6 +36,8 @@ BackendErrorCode CodeOf(const DatabaseError& error)
         return StorageDenied;
     case Layout:
         return StorageOutdated;
+    case InUse:
+        return StorageInUse;
     case Failing:
         break;
     }

@@ -10,13 +10,18 @@ namespace
 {
 constexpr const char* SCHEMA = "CREATE TABLE IF NOT EXISTS orders (number INTEGER PRIMARY KEY AUTOINCREMENT, "
                                "product TEXT NOT NULL, nonce TEXT NOT NULL, record TEXT NOT NULL)";
+
+// The checkout answers on the main thread, so the ledger waits for no other writer there: a call that finds it held
+// tries again between frames, as long as a database would wait.
+constexpr double RETRY_SECONDS = 0.1;
+constexpr double PATIENCE_SECONDS = Database::PATIENCE_MILLISECONDS / 1000.0;
 }
 
 LocalStore::LocalStore(const std::filesystem::path& dataFolder) : m_file(dataFolder / "store.sqlite") {}
 
 Database& LocalStore::ledger()
 {
-    return m_ledger ? *m_ledger : m_ledger.emplace(m_file, SCHEMA);
+    return m_ledger ? *m_ledger : m_ledger.emplace(m_file, SCHEMA, 0);
 }
 
 std::vector<StorePurchase> LocalStore::OwnedPurchases()
@@ -72,21 +77,35 @@ std::optional<StoreProduct> LocalStore::FindProduct(const std::string& productId
 // Does the work and posts the notice that it gives, or the error that stopped it.
 void LocalStore::Serve(std::string_view call, Signal<const std::string&>& failed, std::function<Notice()> work)
 {
-    const auto attempt = [&failed, work](const FaultPlan<std::string>::Fault& fault) -> Notice
+    faults.Admit(call, [this, &failed, work](const Fault& fault) { Attempt(fault, failed, work, 0); });
+}
+
+// A ledger held longer than the patience is held a while: until a call goes through, the next ones do not wait, so
+// that each order owed does not stand the game still again.
+void LocalStore::Attempt(const Fault& fault, Signal<const std::string&>& failed, const std::function<Notice()>& work,
+                         double waited)
+{
+    std::string reason = fault.error.value_or("The store did not answer in time");
+    try
     {
-        std::string reason = fault.error.value_or("The store did not answer in time");
-        try
-        {
-            if (const Notice notice = fault.error ? nullptr : work(); notice && !fault.losesReply)
-                return notice;
-        }
-        catch (const std::runtime_error& error)
-        {
-            reason = error.what();
-        }
-        return [&failed, reason] { failed(reason); };
-    };
-    faults.Admit(call, [this, attempt](const auto& fault) { m_courier.Post(attempt(fault), fault.delay); });
+        const Notice notice = fault.error ? nullptr : work();
+        m_held = m_held && fault.error;
+        if (notice && !fault.losesReply)
+            return m_courier.Post(notice, fault.delay);
+    }
+    catch (const DatabaseError& error)
+    {
+        if (error.cause == DatabaseError::Cause::InUse && !m_held && waited < PATIENCE_SECONDS)
+            return m_courier.Post([=, this, &failed] { Attempt(fault, failed, work, waited + RETRY_SECONDS); },
+                                  RETRY_SECONDS);
+        m_held = error.cause == DatabaseError::Cause::InUse;
+        reason = error.what();
+    }
+    catch (const std::runtime_error& error)
+    {
+        reason = error.what();
+    }
+    m_courier.Post([&failed, reason] { failed(reason); }, fault.delay);
 }
 
 void LocalStore::StartBilling()

@@ -36,8 +36,11 @@ public:
 
 private:
     using Notice = std::function<void()>;
+    using Fault = FaultPlan<std::string>::Fault;
 
     void Serve(std::string_view call, Signal<const std::string&>& failed, std::function<Notice()> work);
+    void Attempt(const Fault& fault, Signal<const std::string&>& failed, const std::function<Notice()>& work,
+                 double waited);
     void FailPurchase(std::string reason);
     void CheckOut(const std::string& productId, const std::string& developerPayload);
     std::optional<StoreProduct> FindProduct(const std::string& productId) const;
@@ -45,6 +48,8 @@ private:
 
     std::filesystem::path m_file;
     std::optional<Database> m_ledger;
+    // Another program held the ledger longer than a call waits: the calls fail at once until one goes through.
+    bool m_held = false;
     Courier m_courier;
 };
 }

@@ -244,7 +244,9 @@ void BankManager::OnBundleGranted(std::string_view bundleName)
 // A purchase that is under way, or owed, gets the balance that it was offered.
 void BankManager::TryReset()
 {
-    if (!OffshoreIsTimeToReset() || IAPManager::instance().HasUndeliveredPurchase())
+    // A withdrawal owed pays what the account holds, so the reset waits until the store has said what it owes.
+    if (!OffshoreIsTimeToReset() || !IAPManager::instance().KnowsWhatIsOwed() ||
+        IAPManager::instance().HasUndeliveredPurchase())
         return;
     OffshoreSetResetTime();
     ResetOffshoreAccount();

@@ -1,6 +1,7 @@
 #include "shop/purchases/IAPManager.h"
 
 #include "core/assets/SpriteManager.h"
+#include "core/lifecycle/GameManager.h"
 #include "core/localization/LocalizationManager.h"
 #include "core/text/StringUtil.h"
 #include "core/time/TimeManager.h"
@@ -83,6 +84,8 @@ void IAPManager::RequestProductData()
 
 void IAPManager::RequestProductDataSuccess(const std::vector<StoreProduct>& products)
 {
+    const bool late = initialized;
+    m_ledgerRead = true;
     m_products = products;
     m_pendingProvisionQueue = IAPPlatformManager::instance().GetUnprovisionedPurchases();
     // A purchase that a change of mode has overtaken is already being seen to.
@@ -92,6 +95,13 @@ void IAPManager::RequestProductDataSuccess(const std::vector<StoreProduct>& prod
     initialized = true;
     LogOutsideEditor("product data request success: " + Serialize(products));
     LogOutsideEditor("IAPManager initialized.");
+    // Asked again later in the launch, the store opens the checkout and pays what it holds.
+    if (late)
+    {
+        ActivateBundles();
+        if (GameManager::IsReady())
+            ProcessPendingProvisions();
+    }
 }
 
 void IAPManager::RequestProductDataFailure(const std::string& error)
@@ -100,7 +110,28 @@ void IAPManager::RequestProductDataFailure(const std::string& error)
     if (++requestAttempts < MAX_REQUEST_ATTEMPTS)
         Invoke(1, [this] { RequestProductData(); });
     else
+    {
         initialized = true;
+        AskAgainLater();
+    }
+}
+
+// Another program may hold the store's ledger for a while: the launch goes on without it, and asks again.
+void IAPManager::AskAgainLater()
+{
+    if (m_askAgain.IsRunning())
+        return;
+    m_askAgain = Invoke(ASK_AGAIN_SECONDS,
+                        [this]
+                        {
+                            requestAttempts = 0;
+                            RequestProductData();
+                        });
+}
+
+bool IAPManager::KnowsWhatIsOwed() const
+{
+    return m_ledgerRead || !config || config->disabled || IAPPlatformManager::instance().IsBillingUnsupported();
 }
 
 Task IAPManager::WaitForApplicationInstallData()

@@ -18,6 +18,8 @@ public:
     using IAPPurchaseDelegate = Callback<const IAPPurchase&>;
 
     static constexpr int MAX_REQUEST_ATTEMPTS = 3;
+    // A store that could not be read, or that could not close an order, is asked again after this long.
+    static constexpr float ASK_AGAIN_SECONDS = 30;
 
     // Which bundles are on offer may have changed.
     Signal<> onBundlesActivated;
@@ -34,6 +36,9 @@ public:
     bool Purchase(std::string_view bundleName, std::string_view context, IAPPurchaseDelegate callback = {});
     bool HasPendingPurchase() const { return m_pendingPurchase.has_value(); }
     bool HasUndeliveredPurchase() const { return HasPendingPurchase() || !m_pendingProvisionQueue.empty(); }
+    // The store has told this launch what it holds unpaid, or holds nothing that can be paid: until then an order
+    // may be owed that nobody knows of.
+    bool KnowsWhatIsOwed() const;
     void ProcessPendingProvisions(std::optional<std::deque<IAPPurchase>> queue = std::nullopt);
     // A session restart drops the save that a grant waits for, and may load a model without the grant.
     void ResumeProvisionAfterReload();
@@ -85,6 +90,7 @@ private:
     Task WaitForApplicationInstallData();
     void ActivateBundles() { onBundlesActivated(); }
     Task PayWhatIsOwedWhenReady();
+    void AskAgainLater();
     bool AwaitsAnotherCatalogue(const IAPPurchase& purchase) const;
 
     void OnPurchaseSuccess(const std::string& signature, const std::string& purchaseData);
@@ -103,6 +109,10 @@ private:
     std::deque<IAPPurchase> m_pendingProvisionQueue;
     bool m_pendingProvisionInProgress = false;
     bool m_consuming = false;
+    bool m_ledgerRead = false;
+    // Until an order is closed again: each order that the store cannot close says so no more.
+    bool m_consumeFailureShown = false;
+    TaskHandle m_askAgain;
     TaskHandle m_provision;
     TaskHandle m_installDataWait;
 };

@@ -143,7 +143,8 @@ void IAPManager::ProcessPendingProvisions(std::optional<std::deque<IAPPurchase>>
     m_pendingPurchase = std::move(m_pendingProvisionQueue.front());
     m_pendingProvisionQueue.pop_front();
     m_pendingProvisionInProgress = !WasGranted(*m_pendingPurchase);
-    if (m_pendingProvisionInProgress)
+    // While the store cannot close orders, its one alert has told of them all.
+    if (m_pendingProvisionInProgress && !m_consumeFailureShown)
         DialogHelper::DisplayAlert("ProcessingPurchases");
     ProvisionRewards();
 }
@@ -223,16 +224,20 @@ void IAPManager::Consume()
 
 void IAPManager::OnConsumeSuccess()
 {
+    m_consumeFailureShown = false;
     ForgetGrant(*m_pendingPurchase);
     if (m_pendingProvisionInProgress)
         DialogHelper::DisplayAlert("PurchasesProcessed");
     OnPurchaseComplete();
 }
 
+// The grant is saved, so the order is only closed later: asked again, the store reports it, and it is consumed unpaid.
 void IAPManager::OnConsumeFailure(const std::string& reason)
 {
-    DialogHelper::DisplayAlert("PurchaseConsumptionFailed", Replacements{{"error", reason}});
+    if (!std::exchange(m_consumeFailureShown, true))
+        DialogHelper::DisplayAlert("PurchaseConsumptionFailed", Replacements{{"error", reason}});
     Log::Error("ConsumeFailure: {}", reason);
+    AskAgainLater();
     OnPurchaseComplete();
 }
 

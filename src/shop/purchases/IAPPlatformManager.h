@@ -27,6 +27,7 @@ public:
     void PurchaseProduct(const IAPBundleConfig& bundle, Callback<const std::string&, const std::string&> onSuccess,
                          FailureCallback onFailure);
     void ConsumeProduct(const IAPPurchase& purchase, Callback<> onSuccess, FailureCallback onFailure);
+    bool IsBillingUnsupported() const { return m_billingNotSupported; }
     // As of the last inventory.
     std::deque<IAPPurchase> GetUnprovisionedPurchases() const;
 
