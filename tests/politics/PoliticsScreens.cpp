@@ -57,6 +57,9 @@ TEST_P(PoliticsScreens, FirstElection)
     Tap("candidateButton");
     Play(3.5);
     EXPECT_TRUE(IsShown("FancyConfirmWelcomeBackDialog"));
+    // The sentence names the two ways in the order of their buttons: the video first, then Gold.
+    const std::string offer = TextOf("FancyConfirmWelcomeBackDialog/messageText");
+    EXPECT_LT(offer.find("sponsors"), offer.find("Gold")) << offer;
     Screenshot("election-offer");
 }
 
