@@ -31,13 +31,14 @@ QQuickItem& Ring()
     QQuickItem& root = Stage::Current().root();
     QQmlComponent component(qmlEngine(&root));
     component.setData(R"(import QtQuick
-        Rectangle { color: "transparent"; border.width: 10; border.color: "#ffc21a"; radius: 24; z: 1000000; visible: false
-            Rectangle { anchors.fill: parent; anchors.margins: -6; color: "transparent"; border.width: 6; border.color: "#1b2140"; radius: 30 } })",
+        import Landslide
+        Rectangle { color: "transparent"; border.width: 10; border.color: Theme.gold; radius: 24; z: 1000000; visible: false
+            Rectangle { anchors.fill: parent; anchors.margins: -6; color: "transparent"; border.width: 6; border.color: Theme.ink; radius: 30 } })",
                       QUrl());
     ring = qobject_cast<QQuickItem*>(component.create(qmlContext(&root)));
     ring->setParent(&root);
     ring->setParentItem(&root);
-    // The ring goes with its window; a window built again builds a new one.
+    // The ring goes with the stage; a new stage builds a new one.
     QObject::connect(ring, &QObject::destroyed, [] { ring = nullptr; });
     return *ring;
 }
