@@ -2,6 +2,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
+#include "engine/input/Keyboard.h"
 #include "engine/quick/Stage.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/Preferences.h"
@@ -35,6 +36,7 @@ void SetUpProcess(const EngineOptions& options)
                              : Time::UseSystemClock();
     options.seed ? Random::Seed(*options.seed) : Random::SeedFromSystem();
     Input::Reset();
+    Keyboard::Reset();
     Preferences::Open(options.dataFolder / "preferences.json");
 
     std::vector roots = options.contentOverlays;
@@ -238,6 +240,7 @@ void Engine::RunFrame()
         scene.LateUpdate();
     }
     m_state->stage.LayOut();
+    Keyboard::Update();
     Tasks::ResumeAtEndOfFrame();
     scene.EndFrame();
     Input::EndFrame();

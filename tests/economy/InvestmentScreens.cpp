@@ -1,7 +1,7 @@
+#include "economy/HQScenery.h"
 #include "economy/idle/IdleManager.h"
 #include "economy/investments/InvestmentManager.h"
 #include "economy/investments/views/InvestmentGridItem.h"
-#include "economy/investments/views/InvestmentsDialog.h"
 #include "economy/investments/views/WalkingCharacter.h"
 #include "economy/resources/ResourceManager.h"
 #include "economy/speedboost/InvestmentSpeedBoostManager.h"
@@ -19,8 +19,8 @@ namespace
 {
 struct InvestmentScreens : LayoutTest
 {
-    // A city campaign some hours old.
-    void GrowCampaign()
+    // A city campaign some hours old; the calculator makes every row add its pace per second.
+    void GrowCampaign(bool calculator = true)
     {
         UserManager::instance().GetUser()->selectedCandidate = {"city", "female", 0, 0};
         UserManager::instance().ModifySavedStat("retire", 1);
@@ -34,7 +34,8 @@ struct InvestmentScreens : LayoutTest
                                            {"city_2", 4}})
             InvestmentManager::instance().SetInvestmentAmount(fmt::format("investment_{}", floor), units);
         for (const char* upgrade : {"mad_matt", "signe_post", "cal_waiting", "pocket_calculator"})
-            UpgradeManager::instance().PurchaseUpgrade(upgrade);
+            if (calculator || upgrade != std::string_view("pocket_calculator"))
+                UpgradeManager::instance().PurchaseUpgrade(upgrade);
         InvestmentsDialog::instance->PopulateInvestments();
     }
 
@@ -98,6 +99,30 @@ TEST_P(InvestmentScreens, HQOpensOnAFloorInAnyWindow)
             EXPECT_LE(std::abs(hint.stagePosition().x - ground.stagePosition().x) + hint.size().x / 2,
                       ground.size().x / 2)
                 << shape;
+    }
+}
+
+// A landscape window taller than the design shows more below the street: the scenery's ground, never the page, for a
+// new campaign and a grown one, on the street and scrolled up.
+TEST_P(InvestmentScreens, TheStreetStandsOnGroundInATallWindow)
+{
+    LaunchPastOpening();
+    Tap("lobbiesNav");
+    for (const bool grown : {false, true})
+    {
+        if (grown)
+            GrowCampaign();
+        for (const auto& [width, height] : TALL_LANDSCAPE_WINDOWS)
+        {
+            const std::string shape = fmt::format("{}-{}x{}", grown ? "grown" : "new", width, height);
+            Automation::ResizeWindow(width, height);
+            Play(4.2);
+            Screenshot("building-ground-" + shape);
+            EXPECT_TRUE(SceneryReachesThePageFoot(*InvestmentsDialog::instance)) << shape;
+            ScrollBuilding(0.5f);
+            EXPECT_TRUE(SceneryReachesThePageFoot(*InvestmentsDialog::instance)) << shape << " scrolled";
+            ScrollBuilding(0);
+        }
     }
 }
 
@@ -255,7 +280,7 @@ TEST_P(InvestmentScreens, AnInfluencerFliesUpWhatTheFloorPays)
 }
 
 // Sped up to pay more often than once a second, that floor flies up its pace instead, once a second, since a text
-// for each payout would pile up.
+// for each payout would pile up; its row names that pace unasked, so that the two figures agree.
 TEST_P(InvestmentScreens, ASpedUpFloorFliesUpItsPace)
 {
     SetContent("data/config/investment_speed_boost.json", R"({
@@ -263,7 +288,7 @@ TEST_P(InvestmentScreens, ASpedUpFloorFliesUpItsPace)
         "speedBoostItems": ["deputy_chief"], "autoGrantItems": {"deputy_chief": 1}, "timeWarpPacks": []})");
     LaunchPastOpening();
     Tap("lobbiesNav");
-    GrowCampaign();
+    GrowCampaign(false);
     ResourceManager::instance().ModifyResource(ResourceType::PRESTIGE, BigInteger("1e24"));
     ScrollBuilding(0.2f);
     InvestmentSpeedBoostManager::instance().ActivateBoost();
@@ -271,8 +296,7 @@ TEST_P(InvestmentScreens, ASpedUpFloorFliesUpItsPace)
     const std::string floor = "investment_default_3";
     ASSERT_GT(investments.GetSpeedMultiplier(floor),
               investments.GetProductionInterval(*investments.GetInvestmentConfig(floor)));
-    Tap(floor + "/incomeButton");
-    Play(0.6);
+    Play(1.2);
     const std::string row = TextOf(floor + "/productionProgressBarLabel");
     const std::size_t pace = row.find('(');
     ASSERT_NE(pace, std::string::npos) << row;

@@ -1,5 +1,6 @@
 #include "bignum/BigIntegerUtil.h"
 #include "bignum/CoefficientConfig.h"
+#include "core/localization/LocalizationManager.h"
 #include "core/time/TimeManager.h"
 #include "core/time/TimeUtil.h"
 #include "economy/BuildingTest.h"
@@ -1044,6 +1045,30 @@ TEST_P(TimeAwayScreens, WelcomeBackNamesTheTimePaid)
     EXPECT_THAT(welcome, HasSubstr("in 10m"));
     EXPECT_THAT(welcome, testing::Not(HasSubstr("29d")));
     Screenshot("welcome-back-within-one-start");
+}
+
+// A floor collected by tap holds what the time away raised for the tap, and one full at the quit took nothing more:
+// the welcome names what they hold, apart from the sum it raised, and says why.
+TEST_P(TimeAwayScreens, WelcomeBackNamesWhatTheFloorsCollectedByTapHold)
+{
+    LaunchPastOpening();
+    InvestmentManager::instance().SetInvestmentAmount("investment_default_1", 10);
+    InvestmentManager::instance().SetInvestmentAmount("investment_default_2", 5);
+    UpgradeManager::instance().PurchaseUpgrade("mad_matt");
+    ASSERT_TRUE(InvestmentManager::instance().IsFloorAutomated("investment_default_1"));
+    ASSERT_FALSE(InvestmentManager::instance().IsFloorAutomated("investment_default_2"));
+    Frames(2);
+    Quit();
+    machine.clock += 3 * 3600;
+    date += 3 * 3600;
+    Launch();
+    const BigInteger held = IdleManager::instance().PointsWaitingForTap();
+    ASSERT_GT(held, 0);
+    const Widget welcome =
+        IsShown("FancyAlertDialog") ? Find("FancyAlertDialog") : Find("FancyConfirmWelcomeBackDialog");
+    EXPECT_THAT(TextsIn(welcome),
+                HasSubstr(Localize("welcome_back_waiting", {{"held", BigIntegerUtil::Abbreviate(held)}})));
+    Screenshot("welcome-back-floors-waiting");
 }
 
 TEST_P(TimeAwayScreens, ClockRunningLate)

@@ -169,6 +169,28 @@ TEST_F(Lifetimes, AViewMayDestroyItselfInItsOwnHandler)
     EXPECT_FALSE(view);
 }
 
+// A list emptied and filled again in one frame: the new rows count from 0, and keep their order once the old are gone.
+TEST_F(Lifetimes, SiblingsDestroyedThisFrameTakeNoPlace)
+{
+    SceneObject& list = Scene::Create("list");
+    for (const char* name : {"old0", "old1"})
+        Scene::Create(name, &list).Destroy();
+    std::vector<SceneObject*> rows;
+    for (const char* name : {"row0", "row1", "row2"})
+        rows.push_back(&Scene::Create(name, &list));
+    EXPECT_EQ(rows[1]->GetSiblingIndex(), 1);
+    rows[0]->SetSiblingIndex(2);
+    rows[0]->SetSiblingIndex(0);
+    rows[1]->SetSiblingIndex(rows[1]->GetSiblingIndex());
+    Frames();
+    ASSERT_EQ(list.ChildCount(), 3);
+    for (int i = 0; i < 3; ++i)
+    {
+        EXPECT_EQ(list.GetChild(i), rows[i]);
+        EXPECT_EQ(rows[i]->GetSiblingIndex(), i);
+    }
+}
+
 TEST_F(Lifetimes, AReloadSparesWhatIsKept)
 {
     Engine::Current().LoadScene([] { MakeProbe("scene").Note(); });

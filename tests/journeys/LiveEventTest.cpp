@@ -1,5 +1,6 @@
 #include "bignum/BigIntegerUtil.h"
 #include "core/localization/LocalizationManager.h"
+#include "economy/HQScenery.h"
 #include "economy/idle/IdleManager.h"
 #include "economy/investments/InvestmentManager.h"
 #include "economy/investments/InvestmentStats.h"
@@ -60,6 +61,21 @@ public:
     }
 };
 INSTANTIATE_IN_BOTH_LAYOUTS(EventScreens);
+
+// A landscape window taller than the design shows more below the event's street too: its ground, never the page.
+TEST_P(EventScreens, TheEventStreetStandsOnGroundInATallWindow)
+{
+    LaunchUnlocked();
+    Enter();
+    ChooseCandidate();
+    Tap("lobbiesNav/button");
+    for (const auto& [width, height] : TALL_LANDSCAPE_WINDOWS)
+    {
+        Automation::ResizeWindow(width, height);
+        Look(fmt::format("event-ground-{}x{}", width, height));
+        EXPECT_TRUE(SceneryReachesThePageFoot(*InvestmentsDialog::instance)) << width << "x" << height;
+    }
+}
 
 TEST_P(EventScreens, APlayerJoinsLeavesReturnsAndIsPaidOnce)
 {

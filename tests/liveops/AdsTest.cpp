@@ -762,6 +762,11 @@ TEST_P(AdsScreens, PollsPayGold)
     ASSERT_TRUE(PlayUntil([&] { return Held() == 3; }, 1));
     Play(1);
     EXPECT_EQ(TextOf("premiumLabel"), "3");
+    // The questions are set alike, whichever is the longest.
+    std::set<float> sizes;
+    for (const char* poll : {"poll_pie", "poll_dog", "poll_polls"})
+        sizes.insert(Find(poll).Get<float>("shownSize"));
+    EXPECT_EQ(sizes.size(), 1U) << testing::PrintToString(sizes);
     Screenshot("offer-wall");
     Tap("poll_dog/yesButton");
     ASSERT_TRUE(PlayUntil([&] { return Held() == 5; }, 1));

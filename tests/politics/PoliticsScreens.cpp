@@ -57,6 +57,9 @@ TEST_P(PoliticsScreens, FirstElection)
     Tap("candidateButton");
     Play(3.5);
     EXPECT_TRUE(IsShown("FancyConfirmWelcomeBackDialog"));
+    // The sentence names the two ways in the order of their buttons: the video first, then Gold.
+    const std::string offer = TextOf("FancyConfirmWelcomeBackDialog/messageText");
+    EXPECT_LT(offer.find("sponsors"), offer.find("Gold")) << offer;
     Screenshot("election-offer");
 }
 
@@ -123,6 +126,36 @@ TEST_P(PoliticsScreens, Team)
     Tap("PoliticianButton");
     Play(1);
     EXPECT_TRUE(Automation::IsReachable(Find("selectPoliticianContainer")));
+}
+
+// The question names what the level takes, since it covers the card's price; after it the card stays where it was in
+// the list that the team's opening filled again.
+TEST_P(PoliticsScreens, AnUpgradeNamesItsPriceAndKeepsTheCardInPlace)
+{
+    LaunchPastOpening();
+    ResourceManager::instance().SetResource(ResourceType::PREMIUM, 300);
+    CandidateManager::instance().GrantLevels(11);
+    ItemManager::instance().AddItem("paige_turner", 2);
+    PoliticianEvents::PoliticianSystemActiveTutorialEnd();
+    Tap("PoliticianButton");
+    Play(6);
+    Tap("GachaBoxRevealDialog/continueButton");
+    Play(1.5);
+    const Widget card = Find("paige_turner_card");
+    const int place = card->GetSiblingIndex();
+    const SceneObject* list = card->parent();
+    Tap("paige_turner_card/buttonUpgrade");
+    Play(0.5);
+    const std::string question = TextOf("FancyConfirmDialog/messageText");
+    EXPECT_THAT(question, testing::HasSubstr(Localize("politician_name_paige_turner")));
+    EXPECT_THAT(question, testing::HasSubstr(TextOf("paige_turner_card/textUpgradeCost")));
+    EXPECT_EQ(TextOf("FancyConfirmDialog/acceptButtonText"), TextOf("paige_turner_card/textUpgrade"));
+    Screenshot("politician-upgrade-question");
+    Tap("FancyConfirmDialog/acceptButton");
+    Play(1);
+    EXPECT_EQ(card->GetSiblingIndex(), place);
+    EXPECT_EQ(list->GetChild(place), card.object());
+    Screenshot("politician-upgraded");
 }
 
 TEST_P(PoliticsScreens, LateCareer)

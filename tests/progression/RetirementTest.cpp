@@ -8,6 +8,7 @@
 #include "economy/stats/StatConstants.h"
 #include "politics/candidate/CandidateManager.h"
 #include "politics/candidate/CandidatesConfig.h"
+#include "politics/endorsements/EndorsementManager.h"
 #include "progression/achievements/AchievementManager.h"
 #include "progression/retirement/RetirementManager.h"
 #include "progression/retirement/views/RetirementDialog.h"
@@ -181,8 +182,10 @@ TEST_P(RetirementScreens, RetiringTradesTheRunForFollowers)
     Screenshot("more");
     // Before the first follower the card still says what one is worth.
     EXPECT_THAT(TextOf("MoreDialog/prestigePerBonus"), testing::Not(testing::StartsWith("0%")));
+    EXPECT_FALSE(Find("MoreDialog/retireButton").Get<bool>("dimmed"));
     Tap("MoreDialog/retireButton");
     Play(1);
+    EXPECT_FALSE(Find("RetirementDialog/retireButton").Get<bool>("dimmed"));
     Screenshot("retirement");
     Tap("RetirementDialog/retireButton");
     WaitUntilReady();
@@ -257,6 +260,29 @@ TEST_P(RetirementScreens, RetiringWithNobodyNewSaysHowFarTheIncomeFalls)
     EXPECT_THAT(TextOf("RetirementDialog/bonusText"), testing::HasSubstr(falls));
     Screenshot("retirement-nobody-new");
     ExpectTheCardAfterRetiringToRead("+120% income");
+}
+
+// A retirement that would bring nobody new and no endorsement point looks unavailable, on the card and in the window,
+// yet the card still opens the window that says why, and the window still retires.
+TEST_P(RetirementScreens, ARetirementThatPaysNothingLooksSo)
+{
+    ResourceManager::instance().SetResource(ResourceType::PRESTIGE, 1);
+    Tap("moreNav");
+    Play(2);
+    ASSERT_EQ(retirement().prestigeInBank, 0);
+    ASSERT_EQ(EndorsementManager::instance().potentialPoints, 0);
+    const auto looksUnavailable = [this](const char* button)
+    { return Find(button).Get<bool>("dimmed") && Find(button).As<Button>().IsInteractable(); };
+    EXPECT_TRUE(looksUnavailable("MoreDialog/retireButton"));
+    Screenshot("more-pays-nothing");
+    Tap("MoreDialog/retireButton");
+    Play(1);
+    EXPECT_EQ(TextOf("RetirementDialog/bonusText"), Localize("RetirementDialog_NoFollowers"));
+    EXPECT_TRUE(looksUnavailable("RetirementDialog/retireButton"));
+    Screenshot("retirement-pays-nothing");
+    Tap("RetirementDialog/retireButton");
+    WaitUntilReady();
+    EXPECT_EQ(Followers(), 1);
 }
 
 // A few followers at an odd rate are worth a fraction of a percent, which the income gets in full: the card and the

@@ -51,6 +51,8 @@ public:
     // Windows of every shape, in pixels: the layout takes any of them.
     static constexpr std::array<std::pair<int, int>, 4> WINDOW_SHAPES{
         {{540, 960}, {960, 540}, {640, 360}, {900, 1600}}};
+    // Landscape windows nearer a square than the design, which grow the stage downwards.
+    static constexpr std::array<std::pair<int, int>, 2> TALL_LANDSCAPE_WINDOWS{{{1111, 833}, {1000, 1000}}};
 };
 
 #define IN_BOTH_LAYOUTS(Suite)                                                                                         \

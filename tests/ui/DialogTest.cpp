@@ -1,5 +1,6 @@
 #include "support/GameTest.h"
 
+#include "engine/input/Keyboard.h"
 #include "engine/time/Time.h"
 #include "session/settings/views/GameSettingsDialog.h"
 #include "ui/dialogs/DialogHelper.h"
@@ -126,6 +127,46 @@ TEST_F(DialogTest, TheBackKeyAsksBeforeLeavingAndASecondPressTakesTheQuestionBac
     Play(0.4);
     EXPECT_THAT(TextsIn(Find("FancyConfirmDialog")), testing::HasSubstr("keeps raising money while you are away"));
     PressBack();
+    Frames(2);
+    EXPECT_FALSE(Dialogs().HasActiveDialogObject());
+}
+
+// On a desktop, Enter gives a question its default answer and an alert its OK; Tab moves a ring among the buttons of
+// the window in front, never behind it, and Enter then presses the one in the ring.
+TEST_F(DialogTest, TheKeyboardAnswersTheWindowInFront)
+{
+    DialogHelper::DisplayConfirm({.acceptButtonCallback = Note("accept"), .cancelButtonCallback = Note("cancel")});
+    Play(0.4);
+    EXPECT_FALSE(Keyboard::Focused());
+    PressKey("Return");
+    Play(0.4);
+
+    DialogHelper::DisplayConfirm({.acceptButtonCallback = Note("accept"), .cancelButtonCallback = Note("cancel")});
+    Play(0.4);
+    const Widget window = Find("ConfirmDialog");
+    const Button cancel = Find("ConfirmDialog/cancelButton").As<Button>();
+    std::set<SceneObject*> visited;
+    for (int presses = 0; presses < 8; ++presses)
+    {
+        PressKey("Tab");
+        ASSERT_TRUE(Keyboard::Focused());
+        EXPECT_TRUE(Keyboard::Focused()->IsDescendantOf(*window.object()));
+        visited.insert(Keyboard::Focused().object());
+    }
+    EXPECT_GE(visited.size(), 2U);
+    while (Keyboard::Focused() != cancel)
+        PressKey("Backtab");
+    PressKey("Enter");
+    Play(0.4);
+
+    DialogHelper::DisplayAlert("Recount done", "You still won.", Note("alert"));
+    Play(0.4);
+    PressKey("Return");
+    Play(0.4);
+    EXPECT_THAT(events, ElementsAre("accept", "cancel", "alert"));
+    EXPECT_FALSE(Dialogs().HasActiveDialogObject());
+    // With no window in front, Enter answers nothing.
+    PressKey("Return");
     Frames(2);
     EXPECT_FALSE(Dialogs().HasActiveDialogObject());
 }

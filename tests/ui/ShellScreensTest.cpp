@@ -3,6 +3,7 @@
 #include "core/assets/SpriteManager.h"
 #include "core/localization/LocalizationManager.h"
 #include "economy/resources/ResourceManager.h"
+#include "engine/input/Keyboard.h"
 #include "session/settings/views/GameSettingsDialog.h"
 #include "tutorials/TutorialManager.h"
 #include "ui/UIUtil.h"
@@ -102,6 +103,39 @@ TEST_P(ShellScreens, Windows)
     Screenshot("stats");
     Tap("DialogFrame/closeButton");
     EXPECT_TRUE(IsShown("GameHelpDialog"));
+}
+
+// The keyboard's ring stands out on any button of a question, and the arrows scroll the page's list.
+TEST_P(ShellScreens, TheKeyboard)
+{
+    LaunchPastOpening();
+    Tap("shopNav/button");
+    Play(1);
+    ScrollView list;
+    for (const ScrollView& candidate : Find("ShopDialog").FindAll<ScrollView>())
+        if (candidate.Get<float>("rangeY") > 0 && candidate.IsInView())
+            list = candidate;
+    ASSERT_TRUE(list);
+    const float top = list.Get<float>("contentY");
+    PressKey("Down");
+    Play(0.5);
+    EXPECT_GT(list.Get<float>("contentY"), top);
+    PressKey("Up");
+    Play(0.5);
+    EXPECT_EQ(list.Get<float>("contentY"), top);
+
+    DialogHelper::DisplayConfirm(
+        {.titleText = "Recount", .messageText = "Count every ballot again? It takes a while."});
+    Play(0.5);
+    PressKey("Tab");
+    Play(0.2);
+    Screenshot("keyboard-ring");
+    const Button focused = Keyboard::Focused();
+    ASSERT_TRUE(focused);
+    // A tap elsewhere puts the ring away.
+    TapAt(Find("ConfirmDialog/messageText").stagePosition());
+    EXPECT_FALSE(Keyboard::Focused());
+    EXPECT_TRUE(IsShown("ConfirmDialog"));
 }
 
 TEST_P(ShellScreens, Narrator)

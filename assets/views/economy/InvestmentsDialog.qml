@@ -35,8 +35,11 @@ Page {
         readonly property real ground: height - 120
         readonly property real margin: (width - building.width) / 2
 
+        // Its foot stands on the page's, so that the ground below the street follows every change of the window's
+        // height; it climbs no further than its top.
         anchors.horizontalCenter: parent.horizontalCenter
-        y: Math.min(0, page.height - height + sunk + Math.max(0, scroll.climbed))
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: -Math.min(sunk + Math.max(0, scroll.climbed), height - parent.height)
         width: Math.max(1920, page.width, page.height)
         height: width
         sprite: "building_backdrop_" + page.world

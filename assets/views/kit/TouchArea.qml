@@ -31,6 +31,11 @@ MouseArea {
         // A swipe that began here is no click.
         if (Math.hypot(mouse.x - pressedAt.x, mouse.y - pressedAt.y) > 70)
             return
+        press()
+    }
+
+    // A key's press: as a click, without the pointer.
+    function press() {
         if (!interactable)
             return Stage.raise(area, "refused")
         activated()

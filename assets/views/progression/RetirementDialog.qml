@@ -14,6 +14,7 @@ PanelWindow {
         property Item bonusText: bonus
         property Item followerAnimWrapper: stage
         property string followerTemplate: "RetirementFollowers"
+        property Item retireButton: retire
         property Item claimButton: claim
         property Item claimPriceText: price.labelItem
         property color defaultColor: Theme.shade(Theme.shade(Theme.money))

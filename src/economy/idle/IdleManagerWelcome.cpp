@@ -53,6 +53,15 @@ Replacements Earnings(const BigInteger& total, int seconds)
     return {{"duration", TimeUtil::FormatTime(seconds, 2)}, {"points", BigIntegerUtil::Abbreviate(total)}};
 }
 
+// What the floors collected by tap hold is not in the sum, and a floor that was full at the quit took nothing more: the
+// welcome says so, since the two floors would otherwise seem paid by different rules.
+std::string WithWaitingFloors(std::string message)
+{
+    if (const BigInteger held = IdleManager::instance().PointsWaitingForTap(); held > 0)
+        message += " " + Localize("welcome_back_waiting", {{"held", BigIntegerUtil::Abbreviate(held)}});
+    return message;
+}
+
 void TryShowOffer()
 {
     OfferPopupManager::instance().TryShowOfferPopup("OfferInterstitial");
@@ -111,7 +120,8 @@ void IdleManager::GreetPlayer(BigInteger total, int seconds)
     if (AdManager& ads = AdManager::instance(); ads.CanDisplayWelcomeBackAd(seconds) && ads.IsVideoAdAvailable())
         return OfferWelcomeBackBonus(total, seconds, ads.GetWelcomeBackAddBonusPercent(),
                                      ads.GetWelcomeBackGoldBonusPercent());
-    DialogHelper::DisplayFancyAlert(NarratorState::idle, Localize("welcome_back", Earnings(total, seconds)),
+    DialogHelper::DisplayFancyAlert(NarratorState::idle,
+                                    WithWaitingFloors(Localize("welcome_back", Earnings(total, seconds))),
                                     {this, &IdleManager::OnProcessOfflineComplete}, true, false);
 }
 
@@ -150,7 +160,7 @@ void IdleManager::OfferWelcomeBackBonus(const BigInteger& total, int seconds, co
     values.emplace_back("goldPercent", BigIntegerUtil::Abbreviate(goldPercent));
 
     FancyConfirmWelcomeBackDialog::OptionsWithButtonDescription options{{
-        .messageText = Localize("welcome_back_with_ad_bonus_and_gold", values),
+        .messageText = WithWaitingFloors(Localize("welcome_back_with_ad_bonus_and_gold", values)),
         .acceptButtonIconSprite = SpriteManager::instance().GetSprite("ad_icon"),
         .acceptButtonText = Localize("watchAdConfirmationButton"),
         .acceptButtonCallback = {this, &IdleManager::TriggerOfflineAdBonusFlow},

@@ -74,6 +74,11 @@ public:
     float GetProductionInterval(const InvestmentItemConfig& investment, int amount) const;
     int GetMaxProductionInterval() const;
     float GetSpeedMultiplier(std::string_view name) const;
+    // Its row and its influencer then show its pace per second, which is what flies up once a second.
+    bool PaysMoreThanOnceASecond(std::string_view name, float interval) const
+    {
+        return interval < GetSpeedMultiplier(name);
+    }
     void AddInvestmentTimeModifier(std::string_view name, std::string_view id, float timePercent);
     void RemoveInvestmentTimeModifier(std::string_view name, std::string_view id);
     bool IsFloorAutomated(std::string_view name) const;

@@ -1,6 +1,7 @@
 #include "engine/quick/Stage.h"
 
 #include "engine/input/Input.h"
+#include "engine/input/Keyboard.h"
 #include "engine/quick/Driver.h"
 #include "engine/quick/LayoutItem.h"
 #include "engine/quick/Markup.h"
@@ -267,7 +268,11 @@ bool Stage::eventFilter(QObject*, QEvent* event)
     }
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)
     {
-        if (const auto& key = static_cast<QKeyEvent&>(*event); !key.isAutoRepeat())
+        const auto& key = static_cast<QKeyEvent&>(*event);
+        // Held down, the arrows and Tab go on, as they do everywhere else.
+        if (event->type() == QEvent::KeyPress)
+            Keyboard::PressKey(KeyName(key));
+        if (!key.isAutoRepeat())
             (event->type() == QEvent::KeyPress ? Input::PressKey : Input::ReleaseKey)(KeyName(key));
     }
     else if (event->type() == QEvent::TouchCancel)
@@ -290,7 +295,10 @@ void Stage::ForwardPointer(const QPointerEvent& event) const
     const bool mouse = event.pointingDevice()->type() == QInputDevice::DeviceType::Mouse;
     Input::MoveMouse(mouse ? std::optional(position) : std::nullopt);
     if (event.type() == QEvent::MouseButtonPress || event.type() == QEvent::TouchBegin)
+    {
+        Keyboard::PointerPressed();
         Input::PressPointer(position, Visual::ObjectAround(ItemAt(point.scenePosition(), IsSolid)));
+    }
     else if (event.type() == QEvent::MouseButtonRelease || event.type() == QEvent::TouchEnd)
         Input::ReleasePointer(position);
     else if (event.type() == QEvent::MouseMove || event.type() == QEvent::TouchUpdate)

@@ -66,7 +66,9 @@ void SceneObject::SetParent(SceneObject* parent)
 
 int SceneObject::GetSiblingIndex() const
 {
-    return static_cast<int>(std::ranges::find(Siblings(), this) - Siblings().begin());
+    const auto& siblings = Siblings();
+    return static_cast<int>(std::count_if(siblings.begin(), std::ranges::find(siblings, this),
+                                          [](const SceneObject* sibling) { return !sibling->m_doomed; }));
 }
 
 void SceneObject::SetSiblingIndex(int index)
@@ -75,7 +77,10 @@ void SceneObject::SetSiblingIndex(int index)
         return;
     auto& siblings = Siblings();
     std::erase(siblings, this);
-    siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())), this);
+    auto place = siblings.begin();
+    for (int passed = 0; place != siblings.end() && (passed < index || (*place)->m_doomed); ++place)
+        passed += (*place)->m_doomed ? 0 : 1;
+    siblings.insert(place, this);
     if (m_visual)
         m_visual->Restack(siblings);
 }
@@ -87,6 +92,7 @@ void SceneObject::SetAsLastSibling()
 
 void SceneObject::Destroy()
 {
+    m_doomed = true;
     Scene::Current().m_doomedObjects.emplace_back(this);
 }
 

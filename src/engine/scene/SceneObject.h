@@ -46,6 +46,7 @@ public:
 
     // Makes this the parent's last child, keeping its local layout.
     void SetParent(SceneObject* parent);
+    // Among the siblings not yet destroyed, so that a list filled again in the frame it was emptied counts from 0.
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }
@@ -142,5 +143,6 @@ private:
     bool m_activeInHierarchy = true;
     bool m_kept = false;
     bool m_dying = false;
+    bool m_doomed = false;
 };
 }

@@ -141,6 +141,11 @@ bool RetirementManager::ShowRetireRedDot() const
                           : prestigeInBank / owned >= GetPrestigeRedDotMultiplier();
 }
 
+bool RetirementManager::RetiringPaysNothing() const
+{
+    return prestigeInBank <= 0 && EndorsementManager::instance().potentialPoints <= 0;
+}
+
 BigInteger RetirementManager::GetIncomeBonusHundredths(const BigInteger& prestige)
 {
     const BigInteger each = GameplayStatManager::instance().GetGameplayStatValue(

@@ -63,6 +63,8 @@ public:
     const BigInteger& GetPrestigeRedDotMultiplier() const { return config->prestigeRedDotMultiplier; }
     BigInteger GetProgressToFirstPrestige() const;
     bool ShowRetireRedDot() const;
+    // No new follower and no endorsement point: retiring now would only start the run over.
+    bool RetiringPaysNothing() const;
     // In hundredths of a percent of income: a few followers at an odd rate add a fraction of one, which income gets.
     static BigInteger GetIncomeBonusHundredths(const BigInteger& prestige);
     // Once retired: the run's upgrades, which raised each follower's worth, are taken back.

@@ -5,6 +5,11 @@
 
 namespace landslide
 {
+Button AlertDialog::DefaultButton() const
+{
+    return Widget(view()->FindDescendant("okButton")).As<Button>();
+}
+
 void AlertDialog::Bind(Binder& binder)
 {
     BaseDialog::Bind(binder);

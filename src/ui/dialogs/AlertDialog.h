@@ -9,6 +9,7 @@ class AlertDialog : public BaseDialog
 public:
     void Populate(std::string_view title, std::string_view message, Callback<> onClose = {});
     void OnCloseButtonClick() override;
+    Button DefaultButton() const override;
 
     Label alertMessage;
 

@@ -35,6 +35,8 @@ public:
     virtual void OnImpression() {}
     virtual void Close();
     virtual void OnClosed();
+    // What Enter presses while no button has the keyboard's ring: the answer that the window expects, if any.
+    virtual Button DefaultButton() const { return {}; }
 
     DialogType GetDialogType() const { return dialogType; }
     BaseDialogFrame* frame() const;

@@ -52,6 +52,7 @@ public:
     void OnCloseButtonClick() override;
     virtual void OnAcceptButtonClick();
     virtual void OnCancelButtonClick();
+    Button DefaultButton() const override { return acceptButton; }
 
     Label messageText;
     Button acceptButton;

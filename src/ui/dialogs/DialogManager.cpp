@@ -39,6 +39,19 @@ void DialogManager::Awake()
         Log::Error("Dialog container is null. DIALOGS WILL NOT WORK!");
     SetDialogPanelActive(false);
     OnDialogQueued.Add(this, &DialogManager::EnableRefreshDialogOnLateUpdate);
+    Keyboard::frontWindow = [manager = Ref<DialogManager>(this)]
+    { return manager ? manager->FrontWindow() : Keyboard::FrontWindow(); };
+}
+
+// The dialog in front, or with none the whole interface that the manager stands in.
+Keyboard::FrontWindow DialogManager::FrontWindow() const
+{
+    if (const BaseDialog* dialog = TryGetActiveDialog())
+        return {dialog->dialogRoot(), dialog->DefaultButton()};
+    SceneObject* root = &object();
+    while (root->parent())
+        root = root->parent();
+    return {Widget(root), {}};
 }
 
 void DialogManager::LateUpdate()

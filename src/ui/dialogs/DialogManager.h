@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/lifecycle/ServiceSingleton.h"
+#include "engine/input/Keyboard.h"
 #include "ui/dialogs/BaseDialog.h"
 
 #include <array>
@@ -64,6 +65,7 @@ public:
     // These two count views: also those that wait, and those closed in this frame.
     bool HasActiveDialogObject() const;
     bool HasActivePopup() const;
+    Keyboard::FrontWindow FrontWindow() const;
 
     Signal<> OnDialogQueued;
     Widget dialogPanelsContainer;

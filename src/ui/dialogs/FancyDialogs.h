@@ -15,6 +15,8 @@ public:
                   bool attachIdle = true, Callback<> onTouchedOutsideCallback = {});
     void UpdateContainerScale(float scale) { messageContainer.SetScale(scale); }
     void OnCloseButtonClick() override;
+    // Its close button is its OK.
+    Button DefaultButton() const override { return closeButton; }
 
     Ref<NarratorPanel> uncleSam;
     Widget messageContainer;

@@ -147,6 +147,8 @@ void MoreDialog::RefreshRetirement()
     m_prestigePerBonus.SetText(Localize("PrestigePerBonus", {{"bonus", PerFollower()}}));
     m_retireBonus.SetText(DescribeRetirement(possible, owned));
     m_retireButton.SetInteractable(possible);
+    // It still opens the dialog, which says why.
+    m_retireButton.Set("dimmed", possible && retirement.RetiringPaysNothing());
 }
 
 void MoreDialog::RefreshAscension()

@@ -8,6 +8,11 @@ Panel {
     property int pay
     property alias icon: picture.sprite
 
+    // The largest size at which its question fits on its line; the wall sets all its questions in the smallest of these.
+    readonly property real fittingSize: Math.floor(Theme.headingSize * Math.min(1, question.width / Math.max(1, measure.advanceWidth)))
+    property real questionSize: fittingSize
+    readonly property real shownSize: question.fontInfo.pixelSize
+
     objectName: "poll_" + subject
     height: Theme.touch + 112
 
@@ -20,7 +25,8 @@ Panel {
     }
 
     Picture { id: picture; x: 20; anchors.verticalCenter: parent.verticalCenter; width: 140; height: width }
-    Label { id: question; x: 180; y: 14; width: prize.x - x - 12; height: 64; key: "local_offer_" + poll.subject; look: "heading" }
+    TextMetrics { id: measure; font.family: Theme.displayFont; font.weight: Font.Bold; font.pixelSize: Theme.headingSize; text: question.markup }
+    Label { id: question; x: 180; y: 14; width: prize.x - x - 12; height: 64; key: "local_offer_" + poll.subject; look: "heading"; font.pixelSize: poll.questionSize }
     Strip {
         id: prize
 

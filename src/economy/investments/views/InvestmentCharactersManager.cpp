@@ -193,7 +193,7 @@ void InvestmentCharactersManager::InvestmentCollected(const InvestmentItemConfig
     // A floor that pays more often than once a second shows its pace once a second; a slower one shows each payout,
     // which is the figure its row leads with, though the row may add its pace per second. A speed-up shortens the
     // seconds between payouts.
-    const bool fast = prodTime < InvestmentManager::instance().GetSpeedMultiplier(investment.name);
+    const bool fast = InvestmentManager::instance().PaysMoreThanOnceASecond(investment.name, prodTime);
     for (const Ref<WalkingCharacter>& walker : walkingCharacters)
     {
         if (!walker->isInfluencer)

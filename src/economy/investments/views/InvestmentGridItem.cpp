@@ -203,8 +203,9 @@ void InvestmentGridItem::RefreshProductionLabel(float interval, int owned)
     InvestmentBonusStat* income = InvestmentManager::GetBonusStat(name());
     if (!income)
         return productionProgressBarLabel.SetText("");
+    const bool perSecond = forceShowPerSec || InvestmentManager::instance().PaysMoreThanOnceASecond(name(), interval);
     productionProgressBarLabel.SetText(owned == 0 ? Money(investmentConfig->bonus)
-                                                  : IncomeText(*income, interval, forceShowPerSec));
+                                                  : IncomeText(*income, interval, perSecond));
 }
 
 void InvestmentGridItem::RefreshSpeedBadge()

@@ -104,8 +104,8 @@ void PoliticianDialog::UpdateProgressBar(PoliticianDialogType type) const
 void PoliticianDialog::OnClickUpgrade()
 {
     m_upgradeButton.SetInteractable(false);
-    m_confirmUpgradeDialog =
-        ConfirmUpgrade({this, &PoliticianDialog::BuyUpgrade}, {this, &PoliticianDialog::EnableUpgradeButton});
+    m_confirmUpgradeDialog = ConfirmUpgrade(*m_politicianSelected, {this, &PoliticianDialog::BuyUpgrade},
+                                            {this, &PoliticianDialog::EnableUpgradeButton});
 }
 
 void PoliticianDialog::BuyUpgrade()

@@ -55,10 +55,23 @@ void PoliticianViewUtil::ShowAlignmentIcon(const Politician& politician, const I
     icon.SetActive(sprite != sprites.missingSprite);
 }
 
-FancyConfirmDialog* PoliticianViewUtil::ConfirmUpgrade(Callback<> onAccept, Callback<> onDecline)
+// The question names what the level takes, since the card that shows it lies under the dialog.
+std::string PoliticianViewUtil::DescribeUpgrade(const Politician& politician)
+{
+    const CostConfig* price = politician.GetResourcesToUpgrade();
+    const int copies = politician.GetCurrentAmountCost();
+    return Localize(price ? CONFIRMATIONDIALOG_TEXT : CONFIRMATIONDIALOG_CARDS_TEXT,
+                    {{"name", politician.LocalizedName},
+                     {"level", std::to_string(politician.GetLevel() + 1)},
+                     {"cards", std::to_string(copies)},
+                     {"price", price ? CostHelper::LocalizeCost(*price) : ""}});
+}
+
+FancyConfirmDialog* PoliticianViewUtil::ConfirmUpgrade(const Politician& politician, Callback<> onAccept,
+                                                       Callback<> onDecline)
 {
     return DialogHelper::DisplayFancyConfirm({
-        .messageText = Localize(CONFIRMATIONDIALOG_TEXT),
+        .messageText = DescribeUpgrade(politician),
         .acceptButtonText = Localize(CONFIRMATIONDIALOG_ACCEPT),
         .acceptButtonCallback = std::move(onAccept),
         .cancelButtonText = Localize(CONFIRMATIONDIALOG_CANCEL),

@@ -12,6 +12,7 @@ class FancyConfirmDialog;
 namespace PoliticianViewUtil
 {
 constexpr const char* CONFIRMATIONDIALOG_TEXT = "politician_dialog_upgradeText";
+constexpr const char* CONFIRMATIONDIALOG_CARDS_TEXT = "politician_dialog_upgradeTextCards";
 constexpr const char* CONFIRMATIONDIALOG_ACCEPT = "politician_dialog_acceptText";
 constexpr const char* CONFIRMATIONDIALOG_CANCEL = "politician_dialog_cancelText";
 constexpr const char* CONFIRMATIONDIALOG_ERROR = "politician_dialog_errorText";
@@ -23,7 +24,9 @@ std::string DescribeCopies(const Politician& politician);
 void ShowUpgradePrice(const Politician& politician, const Label& amount, const Image& icon);
 void ShowAlignmentIcon(const Politician& politician, const Image& icon);
 
-FancyConfirmDialog* ConfirmUpgrade(Callback<> onAccept, Callback<> onDecline = {});
+// "Upgrade Paige Turner to level 3 for 5 cards and 120 Gold?"
+std::string DescribeUpgrade(const Politician& politician);
+FancyConfirmDialog* ConfirmUpgrade(const Politician& politician, Callback<> onAccept, Callback<> onDecline = {});
 // Tells the player when the price cannot be paid.
 bool BuyUpgrade(Politician& politician);
 void ShowUnableToBuyThisUpgradeDialog(const Politician& politician);

@@ -237,7 +237,7 @@ void SelectPoliticianGridItem::StartRunIfNone() const
 void SelectPoliticianGridItem::OnClickUpgrade()
 {
     if (politician)
-        ConfirmUpgrade({this, &SelectPoliticianGridItem::BuyUpgrade});
+        ConfirmUpgrade(*politician, {this, &SelectPoliticianGridItem::BuyUpgrade});
 }
 
 void SelectPoliticianGridItem::BuyUpgrade()

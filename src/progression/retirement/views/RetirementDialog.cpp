@@ -55,7 +55,8 @@ void FinishClaim(const ShopItemConfig& item, const BigInteger& bankShown)
 void RetirementDialog::Bind(Binder& binder)
 {
     BaseDialog::Bind(binder);
-    BIND_PARTS(binder, infoText, bonusText, claimButton, claimPriceText, followerAnimWrapper, followerTemplate);
+    BIND_PARTS(binder, infoText, bonusText, retireButton, claimButton, claimPriceText, followerAnimWrapper,
+               followerTemplate);
     BIND_VALUES(binder, defaultColor, noNewFollowersColor);
     BIND_HANDLERS(binder, &RetirementDialog::OnResetClick, &RetirementDialog::OnClaimClick);
 }
@@ -82,6 +83,8 @@ void RetirementDialog::Populate()
         DescribeIncomeFall(ResourceManager::instance().GetResource(ResourceType::PRESTIGE), m_bankedPrestige);
     bonusText.SetText(fall.empty() ? bonus : bonus + "\n" + fall);
     bonusText.SetColor(m_bankedPrestige > 0 ? defaultColor : noNewFollowersColor);
+    // It still retires, but looks as little worth taking as it is.
+    retireButton.Set("dimmed", RetirementManager::instance().RetiringPaysNothing());
 
     // An empty bank is not worth its price.
     const ShopItemConfig* claim = ClaimItem();

@@ -26,6 +26,7 @@ private:
 
     Label infoText;
     Label bonusText;
+    Button retireButton;
     Button claimButton;
     Label claimPriceText;
     Widget followerAnimWrapper;
