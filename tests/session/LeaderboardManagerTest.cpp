@@ -214,6 +214,20 @@ TEST_F(LeaderboardQuitTest, AScoreThatAQuitCouldNotSendGoesAtTheNextLaunch)
     EXPECT_EQ(backend().faults.CountCalls("UpdatePlayerStatistics"), 0);
 }
 
+// A score below zero, which the next launch would refuse, is not kept for it; the others are.
+TEST_F(LeaderboardQuitTest, AScoreBelowZeroIsNotKeptForTheNextLaunch)
+{
+    LaunchPastOpening();
+    player = client().playFabId;
+    backend().faults.Stall("UpdatePlayerStatistics");
+    LeaderboardManager::instance().UpdateLeaderboard("career", -3);
+    LeaderboardManager::instance().UpdateLeaderboard(BOARD, 9);
+    Quit();
+    ASSERT_TRUE(LocalStorage::HasKey(OwedKey()));
+    EXPECT_THAT(ParseJson(LocalStorage::Get(OwedKey(), "")).as_object(),
+                testing::ElementsAre(testing::Pair(testing::StrEq(BOARD), Json(9))));
+}
+
 // A damaged score among those kept on the device is told, in words that say what is wrong with it, and dropped; the
 // others still go. Only boards of the game are ranked, and what was told is not told again at the next launch.
 TEST_F(LeaderboardQuitTest, AKeptScoreThatCannotBeReadIsToldOnceAndLeavesTheOthersToGo)
