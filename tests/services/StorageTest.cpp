@@ -547,8 +547,8 @@ TEST_F(ServiceStorageTest, AClockPutRightAfterTheBootsFirstOpeningLeptAheadComes
         EXPECT_EQ(OpenAndSave(), std::pair(saved + ahead - moved, moved));
         EXPECT_EQ(CountLogged("plainly wrong"), toldWrong);
         EXPECT_EQ(BackendStore(DatabaseFile()).KeptTime() - device(), ahead - moved);
-        const ClockLeap leap =
-            kept == std::string_view("a save") && ahead > WEEK ? ClockLeap{saved, saved + ahead} : ClockLeap{};
+        // The move knows the leap that it undoes, a week or less as much as a longer one.
+        const ClockLeap leap = kept == std::string_view("a save") ? ClockLeap{saved, saved + ahead} : ClockLeap{};
         if (moved > 0)
             EXPECT_EQ(BackendStore(DatabaseFile()).CalendarMoves().at(0).leap, leap);
 
@@ -622,6 +622,120 @@ TEST_F(ServiceStorageTest, AMoveNamesTheLeapOfTheClockThatBeganItsLead)
     BackendStore(DatabaseFile()).database.Run("UPDATE clock_leaps SET to_time = 9223372036854775807 WHERE number = 1");
     EXPECT_EQ(BackendStore(DatabaseFile()).CalendarMoves(), moves);
     EXPECT_EQ(CountLogged("is one that no clock made; it is left aside"), 1);
+}
+
+// A machine restored to an earlier snapshot keeps its start's id, but its clock reads less than the calendar kept
+// implies: it did not run on from that start, and the opening is a start's first, which follows the device's clock.
+// Had it run on, the calendar would stand where the last save left it, behind the clock for the whole start.
+TEST_F(ServiceStorageTest, AMachineClockBehindTheKeptTimeStartsAgain)
+{
+    constexpr std::int64_t DAY = 86400;
+    StartEngine();
+    const auto truth = static_cast<std::int64_t>(Time::UnixTime());
+    Time::UseManualClock(static_cast<double>(truth), {"this start", 100'000});
+    EXPECT_EQ(OpenAndSave(), std::pair(truth, std::int64_t{0}));
+    Time::AdvanceManualClock(static_cast<double>(DAY));
+    EXPECT_EQ(OpenAndSave(), std::pair(truth + DAY, std::int64_t{0}));
+    // Restored to the snapshot taken at the first opening, three days later.
+    Time::UseManualClock(static_cast<double>(truth + 3 * DAY), {"this start", 100'000});
+    EXPECT_EQ(OpenAndSave(), std::pair(truth + 3 * DAY, std::int64_t{0}));
+    // From there the start runs on as any other: a clock set back leaves the calendar where it is.
+    Time::AdvanceManualClock(3600);
+    Time::ShiftCalendar(-2.0 * DAY);
+    EXPECT_EQ(OpenAndSave(), std::pair(truth + 3 * DAY + 3600, std::int64_t{0}));
+}
+
+// A clock set back within a start further than its first opening leapt is wrong by the rest: the calendar undoes only
+// the leap, and the log says so.
+TEST_F(ServiceStorageTest, AClockSetBackPastTheLeapIsToldWhatTheCalendarDid)
+{
+    constexpr std::int64_t DAY = 86400;
+    StartEngine();
+    const auto truth = static_cast<std::int64_t>(Time::UnixTime());
+    Time::UseManualClock(static_cast<double>(truth), {"start 1", 30});
+    OpenAndSave();
+    Time::UseManualClock(static_cast<double>(truth + 8 * DAY), {"start 2", 30});
+    OpenAndSave();
+    Time::ShiftCalendar(-28.0 * DAY);
+    EXPECT_EQ(OpenAndSave(), std::pair(truth + DAY, CalendarMove::WEEK));
+    EXPECT_EQ(CountLogged("stays where it is"), 0);
+    EXPECT_EQ(CountLogged("comes back only by that leap's whole weeks, 7 days"), 1);
+}
+
+// A lead that builds up over restarts, or one just short of a week, and a clock put right within a start: the calendar
+// comes back by whole weeks of that start's leap, and every save made in the lead follows the move, so a bonus watched
+// then keeps the time it had left and the next daily reset comes within a day. The move never lands further behind the
+// device's clock than the hour that the two clocks may drift apart.
+TEST_F(ServiceStorageTest, EverySaveFollowsTheMoveThatUndoesALeapWithinAStart)
+{
+    constexpr std::int64_t DAY = 86400;
+    constexpr std::int64_t HOUR = 3600;
+    constexpr std::int64_t WEEK = CalendarMove::WEEK;
+    struct Case
+    {
+        const char* name;
+        std::vector<std::int64_t> pushes;
+    };
+    const Case CASES[] = {
+        {"6d 23h 30m at a restart", {6 * DAY + 23 * HOUR + 1800}},
+        {"6d, then 12d", {6 * DAY, 12 * DAY}},
+        {"4d, then 8d", {4 * DAY, 8 * DAY}},
+        {"8d", {8 * DAY}},
+    };
+    machine = {"start 0", 1000};
+    StartEngine();
+    for (const auto& [name, pushes] : CASES)
+    {
+        SCOPED_TRACE(name);
+        std::filesystem::remove(DatabaseFile());
+        auto truth = static_cast<std::int64_t>(Time::UnixTime());
+        int start = 0;
+        // Begun twenty minutes before the first launch.
+        std::shared_ptr<UserModel> model = UserModel::Deserialize(
+            fmt::format(R"({{"timers": {{"createdAt": {0}, "savedAt": {0}, "lastIdle": {0}}}}})", truth - 1200));
+        // A launch as the game makes it: the calendar's answer, the moves that the save follows, an upgrade bought,
+        // the resets that fell due, and a save.
+        const auto launch = [&](bool watch)
+        {
+            BackendStore store(DatabaseFile());
+            const std::int64_t now = store.ServerTime();
+            const std::int64_t moved = SavedTimes::FollowCalendar(*model, store.CalendarMoves(), 0);
+            if (watch)
+                model->timers["bonus_end"] = now + 4 * HOUR;
+            model->upgrades[fmt::format("upgrade {}", model->upgrades.size())] = now;
+            if (model->timers.ValueOr("reset_daily") <= now)
+                model->timers["reset_daily"] = (now / DAY + 1) * DAY;
+            if (model->timers.ValueOr("reset_weekly") <= now)
+                model->timers["reset_weekly"] = ((now - 4 * DAY) / WEEK + 1) * WEEK + 4 * DAY;
+            model->timers[TimerKey::LAST_IDLE] = now;
+            model->timers[TimerKey::SAVED_AT] = now;
+            store.UpdateUserData("guest", {{"user", "{}"}});
+            return std::tuple(now, moved, store.MovedBack());
+        };
+        const auto pass = [&](std::int64_t seconds)
+        {
+            truth += seconds;
+            Time::AdvanceManualClock(static_cast<double>(seconds));
+        };
+        Time::UseManualClock(static_cast<double>(truth), {fmt::format("start {}", ++start), 30});
+        launch(false);
+        for (const std::int64_t push : pushes)
+        {
+            pass(600);
+            Time::UseManualClock(static_cast<double>(truth + push), {fmt::format("start {}", ++start), 30});
+            launch(push == pushes.back());
+        }
+        pass(600);
+        Time::ShiftCalendar(-static_cast<double>(pushes.back()));
+        const auto [now, followed, moved] = launch(false);
+        EXPECT_EQ(moved, WEEK);
+        EXPECT_EQ(followed, WEEK);
+        EXPECT_GE(now, truth - HOUR);
+        EXPECT_EQ(model->timers.ValueOr("bonus_end") - now, 4 * HOUR - 600);
+        EXPECT_LE(model->timers.ValueOr("reset_daily") - now, DAY);
+        EXPECT_LE(model->timers.ValueOr("reset_weekly") - now, WEEK);
+        EXPECT_EQ(SavedTimes::MovedBack(*model), WEEK);
+    }
 }
 
 // Play never writes a count of saves beyond what the reply carries, and one found there counts from 1 again.

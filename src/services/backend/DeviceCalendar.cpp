@@ -125,14 +125,22 @@ void DeviceCalendar::UndoFirstLeap(std::int64_t device, const Time::Boot& boot)
     // less those that came back already.
     const std::int64_t weeks =
         std::min(SaturatedTimeSum(lead, BOOT_DRIFT) / WEEK, (undone + WEEK / 2) / WEEK - m_boot.moved / WEEK);
-    // Set back further than the leap explains, the clock is wrong; within half a week of the leap, the calendar stays
-    // ahead by it, as by any lead under a week.
+    // Set back further than the leap explains, the clock is wrong past what the leap brought; within half a week of
+    // the leap, the calendar stays ahead by it, as by any lead under a week.
     if (-shift > SaturatedTimeSum(undone, BOOT_DRIFT))
-        Log::Info("The device's clock reads {}, which is plainly wrong; the calendar stays where it is.", device);
+    {
+        if (weeks <= 0)
+            Log::Info("The device's clock reads {}, which is plainly wrong; the calendar stays where it is.", device);
+        else
+            Log::Info("The device's clock reads {}, set back further than this start's first opening leapt; the "
+                      "calendar comes back only by that leap's whole weeks, {} days.",
+                      device, weeks * 7);
+    }
     if (weeks <= 0)
         return;
-    const ClockLeap leap{m_boot.kept, m_boot.reading};
-    MoveBack(weeks * WEEK, IsLeap(leap) ? leap : ClockLeap{});
+    // Only what was written since the leap ran ahead with it, however short the leap, so every save follows the move:
+    // without it, the move would take back the times from before the leap too, past those that it leaves.
+    MoveBack(weeks * WEEK, ClockLeap{m_boot.kept, m_boot.reading});
     m_boot.moved += weeks * WEEK;
 }
 
