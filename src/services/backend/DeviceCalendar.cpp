@@ -89,15 +89,16 @@ void DeviceCalendar::FollowDevice(std::int64_t device)
 }
 
 // While the game was closed the machine's clock ran on, and so did the calendar, from where the start's first opening
-// left it, less what came back since. A machine's clock behind the time kept did not run on from that start, whatever
-// its id says, and the opening is a start's first, as the time away counts it.
+// left it, less what came back since. A machine's clock behind the time kept, or behind its reading at that first
+// opening when the time kept is lost, did not run on from that start, whatever its id says, as on a machine restored
+// to a snapshot, and the opening is a start's first, as the time away counts it.
 bool DeviceCalendar::RunOnWithMachine(const Time::Boot& boot)
 {
     const std::int64_t machineAtFirst = SaturatedTimeDifference(m_boot.reading, m_boot.offset);
     const std::int64_t ahead = SaturatedTimeDifference(FirstAnswer(m_boot.kept, m_boot.reading), machineAtFirst);
-    const std::int64_t calendar = HeldReading(
-        SaturatedTimeDifference(SaturatedTimeSum(static_cast<std::int64_t>(boot.clock), ahead), m_boot.moved));
-    if (SaturatedTimeSum(calendar, 2) < m_reached)
+    const auto machine = static_cast<std::int64_t>(boot.clock);
+    const std::int64_t calendar = HeldReading(SaturatedTimeDifference(SaturatedTimeSum(machine, ahead), m_boot.moved));
+    if (SaturatedTimeSum(calendar, 2) < m_reached || SaturatedTimeSum(machine, 2) < machineAtFirst)
         return false;
     m_reached = std::max(m_reached, calendar);
     return true;
@@ -138,9 +139,10 @@ void DeviceCalendar::UndoFirstLeap(std::int64_t device, const Time::Boot& boot)
     }
     if (weeks <= 0)
         return;
-    // Only what was written since the leap ran ahead with it, however short the leap, so every save follows the move:
-    // without it, the move would take back the times from before the leap too, past those that it leaves.
-    MoveBack(weeks * WEEK, ClockLeap{m_boot.kept, m_boot.reading});
+    // Only what was written since the leap ran ahead with it, however short the leap or from no reading, so every save
+    // follows the move: without it, the move would take back the times from before the leap too, past those that it
+    // leaves. What was written since lies where the weeks that came back already left it.
+    MoveBack(weeks * WEEK, ClockLeap{m_boot.kept, SaturatedTimeDifference(m_boot.reading, m_boot.moved)});
     m_boot.moved += weeks * WEEK;
 }
 
