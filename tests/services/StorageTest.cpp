@@ -627,22 +627,30 @@ TEST_F(ServiceStorageTest, AMoveNamesTheLeapOfTheClockThatBeganItsLead)
 // A machine restored to an earlier snapshot keeps its start's id, but its clock reads less than the calendar kept
 // implies: it did not run on from that start, and the opening is a start's first, which follows the device's clock.
 // Had it run on, the calendar would stand where the last save left it, behind the clock for the whole start.
+// With the time kept lost, a clock behind the start's first opening tells the same.
 TEST_F(ServiceStorageTest, AMachineClockBehindTheKeptTimeStartsAgain)
 {
     constexpr std::int64_t DAY = 86400;
     StartEngine();
-    const auto truth = static_cast<std::int64_t>(Time::UnixTime());
-    Time::UseManualClock(static_cast<double>(truth), {"this start", 100'000});
-    EXPECT_EQ(OpenAndSave(), std::pair(truth, std::int64_t{0}));
-    Time::AdvanceManualClock(static_cast<double>(DAY));
-    EXPECT_EQ(OpenAndSave(), std::pair(truth + DAY, std::int64_t{0}));
-    // Restored to the snapshot taken at the first opening, three days later.
-    Time::UseManualClock(static_cast<double>(truth + 3 * DAY), {"this start", 100'000});
-    EXPECT_EQ(OpenAndSave(), std::pair(truth + 3 * DAY, std::int64_t{0}));
-    // From there the start runs on as any other: a clock set back leaves the calendar where it is.
-    Time::AdvanceManualClock(3600);
-    Time::ShiftCalendar(-2.0 * DAY);
-    EXPECT_EQ(OpenAndSave(), std::pair(truth + 3 * DAY + 3600, std::int64_t{0}));
+    for (const bool keptLost : {false, true})
+    {
+        SCOPED_TRACE(keptLost ? "the time kept lost" : "the time kept");
+        std::filesystem::remove(DatabaseFile());
+        const auto truth = static_cast<std::int64_t>(Time::UnixTime());
+        Time::UseManualClock(static_cast<double>(truth), {"this start", 100'000});
+        EXPECT_EQ(OpenAndSave(), std::pair(truth, std::int64_t{0}));
+        Time::AdvanceManualClock(static_cast<double>(DAY));
+        EXPECT_EQ(OpenAndSave(), std::pair(truth + DAY, std::int64_t{0}));
+        // Restored to a snapshot from before the first opening, three days later.
+        Time::UseManualClock(static_cast<double>(truth + 3 * DAY), {"this start", 99'000});
+        if (keptLost)
+            BackendStore(DatabaseFile()).database.Run("UPDATE clock SET latest = 'x'");
+        EXPECT_EQ(OpenAndSave(), std::pair(truth + 3 * DAY, std::int64_t{0}));
+        // From there the start runs on as any other: a clock set back leaves the calendar where it is.
+        Time::AdvanceManualClock(3600);
+        Time::ShiftCalendar(-2.0 * DAY);
+        EXPECT_EQ(OpenAndSave(), std::pair(truth + 3 * DAY + 3600, std::int64_t{0}));
+    }
 }
 
 // A clock set back within a start further than its first opening leapt is wrong by the rest: the calendar undoes only
@@ -1117,7 +1125,7 @@ private:
         // first opening.
         const double machineNow = Time::CurrentBoot().clock;
         const bool unseenRestore = m_firstOfBoot && std::exchange(m_restored, false) &&
-                                   machineNow + 5 >= (m_keptLost ? m_machineFirst : m_machineSaved);
+                                   machineNow + 3 >= (m_keptLost ? m_machineFirst : m_machineSaved);
         const bool first = m_firstOfBoot && !unseenRestore;
         if (first)
             m_machineFirst = machineNow;
@@ -1179,7 +1187,9 @@ private:
         model[TimerKey::LAST_IDLE] = now;
         model[TimerKey::SAVED_AT] = now;
         // (g) Within the stretch where it was watched, the bonus lasts no longer than its real hours, whatever moved.
-        if (const std::int64_t left = model.ValueOr("bonus_end") - now; left > 0 && campaign.watchedIn == Segment())
+        // Moves lost to damage cannot be followed.
+        if (const std::int64_t left = model.ValueOr("bonus_end") - now;
+            left > 0 && campaign.watchedIn == Segment() && campaign.damaged == m_damaged)
         {
             const std::int64_t real = m_truth - campaign.watched;
             Check(left <= 4 * 3600 - real + Drifted(real),

@@ -148,15 +148,13 @@ void DeviceCalendar::UndoFirstLeap(std::int64_t device, const Time::Boot& boot)
 
 // Further ahead, the lead would hold back the time away for as long, and the live events' calendar with it. A device
 // whose clock is plainly wrong keeps the calendar where it is: a move would take the campaign's past back with it.
+// The weeks are the first answer's, so that a later opening of the start reckons that answer as this one made it.
 void DeviceCalendar::MoveBackTo(std::int64_t device)
 {
-    const std::int64_t lead = SaturatedTimeDifference(m_reached, device);
-    if (lead <= CalendarMove::WEEK)
-        return;
-    if (device < BUILT_AFTER)
-        return Log::Info("The device's clock reads {}, which is plainly wrong; the calendar stays where it is.",
-                         device);
-    MoveBack(lead / CalendarMove::WEEK * CalendarMove::WEEK, LeapPast(device));
+    if (const std::int64_t answer = FirstAnswer(m_reached, device); answer < m_reached)
+        MoveBack(m_reached - answer, LeapPast(device));
+    else if (SaturatedTimeDifference(m_reached, device) > CalendarMove::WEEK)
+        Log::Info("The device's clock reads {}, which is plainly wrong; the calendar stays where it is.", device);
 }
 
 void DeviceCalendar::MoveBack(std::int64_t back, const ClockLeap& leap)
@@ -208,12 +206,7 @@ void DeviceCalendar::KeepWithSave()
     if (m_move && !m_moveKept)
     {
         m_move->number = ++made;
-        m_database.Run("INSERT OR REPLACE INTO calendar_moves VALUES (?, ?, ?)",
-                       {m_move->number, m_move->from, m_move->back});
-        m_database.Run("DELETE FROM calendar_leaps WHERE number = ?", {m_move->number});
-        if (m_move->leap != ClockLeap{})
-            m_database.Run("INSERT INTO calendar_leaps VALUES (?, ?, ?, ?)",
-                           {m_move->number, m_move->from, m_move->leap.from, m_move->leap.to});
+        m_record.KeepMove(*m_move);
     }
     m_database.Run("INSERT INTO clock VALUES (0, ?) ON CONFLICT (id) DO UPDATE SET latest = excluded.latest",
                    {m_reached});
