@@ -998,7 +998,8 @@ public:
         Time::UseManualClock(static_cast<double>(m_truth + m_skew), {fmt::format("start {}", m_boot), clock});
         ++m_damage;
         m_firstOfBoot = true;
-        m_restored = true;
+        // With no save in this start yet, its next opening is a first one anyway.
+        m_restored = m_machineSaved >= 0;
     }
 
     // The game's first answer of an opening, for the campaign that it loads.
@@ -1035,6 +1036,9 @@ public:
         m_story += fmt::format("damage: {}\n", damage);
         ++m_damaged;
         m_damageToTell = true;
+        // Moves lost to damage cannot be followed, and a bonus watched before may last as long as they took back.
+        for (Campaign& campaign : m_campaigns)
+            campaign.watchedIn = -1;
         m_keptLost = m_keptLost || std::string_view(damage).starts_with("UPDATE clock SET");
         // A record of the start's first opening that is left aside makes the next opening the first, as a restart does;
         // other damage leaves the start's promises as they were.
@@ -1187,9 +1191,7 @@ private:
         model[TimerKey::LAST_IDLE] = now;
         model[TimerKey::SAVED_AT] = now;
         // (g) Within the stretch where it was watched, the bonus lasts no longer than its real hours, whatever moved.
-        // Moves lost to damage cannot be followed.
-        if (const std::int64_t left = model.ValueOr("bonus_end") - now;
-            left > 0 && campaign.watchedIn == Segment() && campaign.damaged == m_damaged)
+        if (const std::int64_t left = model.ValueOr("bonus_end") - now; left > 0 && campaign.watchedIn == Segment())
         {
             const std::int64_t real = m_truth - campaign.watched;
             Check(left <= 4 * 3600 - real + Drifted(real),
