@@ -1103,5 +1103,29 @@ TEST_P(TimeAwayScreens, CalendarMovedBackByWholeWeeks)
     ExpectToldAfterClockSetBack(21 + 30.0 / 86400, "Calendar Moved Back", {"come back 3 weeks", "time it had left."},
                                 "calendar-moved-back-by-whole-weeks", {"ahead of the clock", " 0s", "catches up"});
 }
+
+// A clock pushed just short of a week at a restart and put right in that start: the week comes back, and the alert
+// names the lead as it was and the half hour that the calendar now stands behind.
+TEST_P(TimeAwayScreens, CalendarMovedBackJustPastItsLead)
+{
+    constexpr double LEAD = 6 * 86400 + 23 * 3600 + 1800;
+    machine = {"first start", 1000};
+    LaunchPastOpening();
+    Quit();
+    machine = {"second start", 60};
+    date += LEAD;
+    Launch();
+    Quit();
+    date -= LEAD;
+    Launch();
+    EXPECT_EQ(TextOf("AlertDialog/titleText"), "Calendar Moved Back");
+    for (const char* phrase : {"had run 6d 23h ahead", "come back 1 week", "now stands 30m behind the clock"})
+        EXPECT_THAT(TextsIn(Find("AlertDialog")), HasSubstr(phrase));
+    EXPECT_THAT(TextsIn(Find("AlertDialog")), testing::Not(HasSubstr("more than a week")));
+    Screenshot("calendar-moved-back-just-past-its-lead");
+    Tap("AlertDialog/okButton");
+    Frames(2);
+    EXPECT_FALSE(IsShown("AlertDialog"));
+}
 }
 }

@@ -547,8 +547,8 @@ TEST_F(ServiceStorageTest, AClockPutRightAfterTheBootsFirstOpeningLeptAheadComes
         EXPECT_EQ(OpenAndSave(), std::pair(saved + ahead - moved, moved));
         EXPECT_EQ(CountLogged("plainly wrong"), toldWrong);
         EXPECT_EQ(BackendStore(DatabaseFile()).KeptTime() - device(), ahead - moved);
-        const ClockLeap leap =
-            kept == std::string_view("a save") && ahead > WEEK ? ClockLeap{saved, saved + ahead} : ClockLeap{};
+        // The move knows the leap that it undoes, a week or less as much as a longer one, and one from no reading.
+        const ClockLeap leap{kept == std::string_view("a save") ? saved : 0, saved + ahead};
         if (moved > 0)
             EXPECT_EQ(BackendStore(DatabaseFile()).CalendarMoves().at(0).leap, leap);
 
@@ -622,6 +622,128 @@ TEST_F(ServiceStorageTest, AMoveNamesTheLeapOfTheClockThatBeganItsLead)
     BackendStore(DatabaseFile()).database.Run("UPDATE clock_leaps SET to_time = 9223372036854775807 WHERE number = 1");
     EXPECT_EQ(BackendStore(DatabaseFile()).CalendarMoves(), moves);
     EXPECT_EQ(CountLogged("is one that no clock made; it is left aside"), 1);
+}
+
+// A machine restored to an earlier snapshot keeps its start's id, but its clock reads less than the calendar kept
+// implies: it did not run on from that start, and the opening is a start's first, which follows the device's clock.
+// Had it run on, the calendar would stand where the last save left it, behind the clock for the whole start.
+// With the time kept lost, a clock behind the start's first opening tells the same.
+TEST_F(ServiceStorageTest, AMachineClockBehindTheKeptTimeStartsAgain)
+{
+    constexpr std::int64_t DAY = 86400;
+    StartEngine();
+    for (const bool keptLost : {false, true})
+    {
+        SCOPED_TRACE(keptLost ? "the time kept lost" : "the time kept");
+        std::filesystem::remove(DatabaseFile());
+        const auto truth = static_cast<std::int64_t>(Time::UnixTime());
+        Time::UseManualClock(static_cast<double>(truth), {"this start", 100'000});
+        EXPECT_EQ(OpenAndSave(), std::pair(truth, std::int64_t{0}));
+        Time::AdvanceManualClock(static_cast<double>(DAY));
+        EXPECT_EQ(OpenAndSave(), std::pair(truth + DAY, std::int64_t{0}));
+        // Restored to a snapshot from before the first opening, three days later.
+        Time::UseManualClock(static_cast<double>(truth + 3 * DAY), {"this start", 99'000});
+        if (keptLost)
+            BackendStore(DatabaseFile()).database.Run("UPDATE clock SET latest = 'x'");
+        EXPECT_EQ(OpenAndSave(), std::pair(truth + 3 * DAY, std::int64_t{0}));
+        // From there the start runs on as any other: a clock set back leaves the calendar where it is.
+        Time::AdvanceManualClock(3600);
+        Time::ShiftCalendar(-2.0 * DAY);
+        EXPECT_EQ(OpenAndSave(), std::pair(truth + 3 * DAY + 3600, std::int64_t{0}));
+    }
+}
+
+// A clock set back within a start further than its first opening leapt is wrong by the rest: the calendar undoes only
+// the leap, and the log says so.
+TEST_F(ServiceStorageTest, AClockSetBackPastTheLeapIsToldWhatTheCalendarDid)
+{
+    constexpr std::int64_t DAY = 86400;
+    StartEngine();
+    const auto truth = static_cast<std::int64_t>(Time::UnixTime());
+    Time::UseManualClock(static_cast<double>(truth), {"start 1", 30});
+    OpenAndSave();
+    Time::UseManualClock(static_cast<double>(truth + 8 * DAY), {"start 2", 30});
+    OpenAndSave();
+    Time::ShiftCalendar(-28.0 * DAY);
+    EXPECT_EQ(OpenAndSave(), std::pair(truth + DAY, CalendarMove::WEEK));
+    EXPECT_EQ(CountLogged("stays where it is"), 0);
+    EXPECT_EQ(CountLogged("comes back only by that leap's whole weeks, 7 days"), 1);
+}
+
+// A lead that builds up over restarts, or one just short of a week, and a clock put right within a start: the calendar
+// comes back by whole weeks of that start's leap, and every save made in the lead follows the move, so a bonus watched
+// then keeps the time it had left and the next daily reset comes within a day. The move never lands further behind the
+// device's clock than the hour that the two clocks may drift apart.
+TEST_F(ServiceStorageTest, EverySaveFollowsTheMoveThatUndoesALeapWithinAStart)
+{
+    constexpr std::int64_t DAY = 86400;
+    constexpr std::int64_t HOUR = 3600;
+    constexpr std::int64_t WEEK = CalendarMove::WEEK;
+    struct Case
+    {
+        const char* name;
+        std::vector<std::int64_t> pushes;
+    };
+    const Case CASES[] = {
+        {"6d 23h 30m at a restart", {6 * DAY + 23 * HOUR + 1800}},
+        {"6d, then 12d", {6 * DAY, 12 * DAY}},
+        {"4d, then 8d", {4 * DAY, 8 * DAY}},
+        {"8d", {8 * DAY}},
+    };
+    machine = {"start 0", 1000};
+    StartEngine();
+    for (const auto& [name, pushes] : CASES)
+    {
+        SCOPED_TRACE(name);
+        std::filesystem::remove(DatabaseFile());
+        auto truth = static_cast<std::int64_t>(Time::UnixTime());
+        int start = 0;
+        // Begun twenty minutes before the first launch.
+        std::shared_ptr<UserModel> model = UserModel::Deserialize(
+            fmt::format(R"({{"timers": {{"createdAt": {0}, "savedAt": {0}, "lastIdle": {0}}}}})", truth - 1200));
+        // A launch as the game makes it: the calendar's answer, the moves that the save follows, an upgrade bought,
+        // the resets that fell due, and a save.
+        const auto launch = [&](bool watch)
+        {
+            BackendStore store(DatabaseFile());
+            const std::int64_t now = store.ServerTime();
+            const std::int64_t moved = SavedTimes::FollowCalendar(*model, store.CalendarMoves(), 0);
+            if (watch)
+                model->timers["bonus_end"] = now + 4 * HOUR;
+            model->upgrades[fmt::format("upgrade {}", model->upgrades.size())] = now;
+            if (model->timers.ValueOr("reset_daily") <= now)
+                model->timers["reset_daily"] = (now / DAY + 1) * DAY;
+            if (model->timers.ValueOr("reset_weekly") <= now)
+                model->timers["reset_weekly"] = ((now - 4 * DAY) / WEEK + 1) * WEEK + 4 * DAY;
+            model->timers[TimerKey::LAST_IDLE] = now;
+            model->timers[TimerKey::SAVED_AT] = now;
+            store.UpdateUserData("guest", {{"user", "{}"}});
+            return std::tuple(now, moved, store.MovedBack());
+        };
+        const auto pass = [&](std::int64_t seconds)
+        {
+            truth += seconds;
+            Time::AdvanceManualClock(static_cast<double>(seconds));
+        };
+        Time::UseManualClock(static_cast<double>(truth), {fmt::format("start {}", ++start), 30});
+        launch(false);
+        for (const std::int64_t push : pushes)
+        {
+            pass(600);
+            Time::UseManualClock(static_cast<double>(truth + push), {fmt::format("start {}", ++start), 30});
+            launch(push == pushes.back());
+        }
+        pass(600);
+        Time::ShiftCalendar(-static_cast<double>(pushes.back()));
+        const auto [now, followed, moved] = launch(false);
+        EXPECT_EQ(moved, WEEK);
+        EXPECT_EQ(followed, WEEK);
+        EXPECT_GE(now, truth - HOUR);
+        EXPECT_EQ(model->timers.ValueOr("bonus_end") - now, 4 * HOUR - 600);
+        EXPECT_LE(model->timers.ValueOr("reset_daily") - now, DAY);
+        EXPECT_LE(model->timers.ValueOr("reset_weekly") - now, WEEK);
+        EXPECT_EQ(SavedTimes::MovedBack(*model), WEEK);
+    }
 }
 
 // Play never writes a count of saves beyond what the reply carries, and one found there counts from 1 again.
@@ -795,12 +917,15 @@ TEST_F(ServiceStorageTest, EveryFieldOfTheCalendarsRecordIsReadForItsType)
 
 // A device and two campaigns on it, played as the game plays them: each launch opens the file, reads the calendar,
 // follows its moves, is paid its time away as the idle manager pays it, runs the daily and weekly resets that fell due,
-// and saves. The world knows the real time, which the calendar must never outrun.
+// and saves. The world knows the real time, which the calendar must never outrun. The machine's own clock drifts from
+// it by a few seconds a week, and a machine restored to a snapshot finds it behind, under the same start's id.
 class CalendarTrial
 {
 public:
     static constexpr std::int64_t DAY = 86400;
     static constexpr std::int64_t WEEK = CalendarMove::WEEK;
+    // How far the machine's clock and the device's may drift apart within a start, as the calendar allows.
+    static constexpr std::int64_t DRIFT = 3600;
 
     CalendarTrial(ServiceStorageTest& test, std::filesystem::path file, std::uint32_t seed)
         : m_test(test), m_file(std::move(file)), m_dice(seed)
@@ -818,6 +943,8 @@ public:
             MoveClock();
         else if (roll < 50)
             Restart();
+        else if (roll < 53)
+            Restore();
         else if (roll < 90)
             Launch(m_dice() % 2);
         else if (roll < 95)
@@ -826,10 +953,13 @@ public:
             Damage();
     }
 
+    // The device's clock keeps the real time, or its skew; the machine's gains or loses its drift.
     void Pass(std::int64_t seconds)
     {
         m_truth += seconds;
-        Time::AdvanceManualClock(static_cast<double>(seconds));
+        m_story += fmt::format("real time {:+} s\n", seconds);
+        Time::AdvanceManualClock(static_cast<double>(seconds) * (1 + m_drift));
+        Time::ShiftCalendar(-static_cast<double>(seconds) * m_drift);
     }
     void MoveClock()
     {
@@ -847,8 +977,29 @@ public:
         m_open.reset();
         ++m_boot;
         m_firstOfBoot = true;
-        m_story += "restart\n";
+        static constexpr double DRIFTS[] = {0, 1e-5, -1e-5, 2e-6, -2e-6};
+        m_drift = DRIFTS[m_dice() % std::size(DRIFTS)];
+        m_machineSaved = -1;
+        m_restored = false;
+        m_story += fmt::format("restart, the machine's clock drifting {}\n", m_drift);
         Time::UseManualClock(static_cast<double>(m_truth + m_skew), {fmt::format("start {}", m_boot), 5});
+    }
+    // Restored to a snapshot from before the last save of this start: while its clock reads less than that save's,
+    // the next opening is a start's first again. Once it has run past, nothing tells the time that the snapshot lost
+    // from a device's clock set forward, which the calendar does not follow within a start: a stretch of its own all
+    // the same, with no floor.
+    void Restore()
+    {
+        m_open.reset();
+        const double now = Time::CurrentBoot().clock;
+        const double clock =
+            std::max(0.0, (m_machineSaved < 0 ? now : m_machineSaved - 10) - static_cast<double>(Duration()));
+        m_story += fmt::format("restore, the machine's clock from {} to {}\n", now, clock);
+        Time::UseManualClock(static_cast<double>(m_truth + m_skew), {fmt::format("start {}", m_boot), clock});
+        ++m_damage;
+        m_firstOfBoot = true;
+        // With no save in this start yet, its next opening is a first one anyway.
+        m_restored = m_machineSaved >= 0;
     }
 
     // The game's first answer of an opening, for the campaign that it loads.
@@ -885,12 +1036,17 @@ public:
         m_story += fmt::format("damage: {}\n", damage);
         ++m_damaged;
         m_damageToTell = true;
+        // Moves lost to damage cannot be followed, and a bonus watched before may last as long as they took back.
+        for (Campaign& campaign : m_campaigns)
+            campaign.watchedIn = -1;
+        m_keptLost = m_keptLost || std::string_view(damage).starts_with("UPDATE clock SET");
         // A record of the start's first opening that is left aside makes the next opening the first, as a restart does;
         // other damage leaves the start's promises as they were.
         if (std::string_view(damage).find("boot") != std::string_view::npos)
         {
             ++m_damage;
             m_firstOfBoot = true;
+            m_restored = false;
         }
     }
 
@@ -911,6 +1067,9 @@ private:
         double machineSaved = 0;
         // The real time and the start of the machine at each reset.
         std::vector<std::pair<std::int64_t, int>> daily, weekly;
+        // When the 4-h bonus was watched, and in which stretch.
+        std::int64_t watched = 0;
+        int watchedIn = -1;
     };
 
     std::int64_t Duration()
@@ -947,25 +1106,50 @@ private:
         done.emplace_back(m_truth, Segment());
         for (std::size_t earlier = 0; earlier + 1 < done.size(); ++earlier)
             if (done[earlier].second == Segment())
-                Check(std::int64_t(done.size() - earlier - 2) * period <= m_truth - done[earlier].first + 2,
+                Check(std::int64_t(done.size() - earlier - 2) * period <=
+                          m_truth - done[earlier].first + Drifted(m_truth - done[earlier].first),
                       fmt::format("(b) {} {} resets within {} s of real time", what, done.size() - earlier,
                                   m_truth - done[earlier].first));
     }
-    // Restarts and damage each start a stretch of their own.
+    // Restarts, restores and damage each start a stretch of their own.
     int Segment() const { return m_boot * 1000 + m_damage; }
+    // What the machine's clock may have gained or lost on the real time in that time, and a second of rounding.
+    std::int64_t Drifted(std::int64_t real) const
+    {
+        return static_cast<std::int64_t>(std::abs(m_drift) * static_cast<double>(real)) + 2;
+    }
+    std::int64_t Device() const { return HeldReading(m_truth + m_skew); }
 
     void Play(bool load)
     {
         Campaign& campaign = m_campaigns[m_playing];
         BackendStore& store = *m_open;
         const std::int64_t now = store.ServerTime();
+        // The game tells a restore by a machine's clock behind the time kept, or, with that lost, behind the start's
+        // first opening.
+        const double machineNow = Time::CurrentBoot().clock;
+        const bool unseenRestore = m_firstOfBoot && std::exchange(m_restored, false) &&
+                                   machineNow + 3 >= (m_keptLost ? m_machineFirst : m_machineSaved);
+        const bool first = m_firstOfBoot && !unseenRestore;
+        if (first)
+            m_machineFirst = machineNow;
+        if (unseenRestore)
+            m_floor = std::numeric_limits<std::int64_t>::min();
         m_story +=
             fmt::format("{} campaign {} at real {} device {:+} answered {:+} (back {})\n", load ? "launch" : "resume",
                         m_playing, m_truth, m_skew, now - m_truth, store.MovedBack());
         const bool newModel = NewModel(campaign, now, store.CalendarMoves());
         // A new campaign starts on the calendar as it is.
         if (load && !newModel)
+        {
+            // A move that came back to a time after the campaign's save takes none of its times back: the time that
+            // the calendar came back over runs again, and so does its bonus.
+            for (const CalendarMove& move : store.CalendarMoves())
+                if (move.number > campaign.moves &&
+                    campaign.model->timers.ValueOr(TimerKey::SAVED_AT) <= move.from - move.back)
+                    campaign.watchedIn = -1;
             SavedTimes::FollowCalendar(*campaign.model, store.CalendarMoves(), 0);
+        }
         const bool sameBoot = campaign.boot == m_boot && campaign.damage == m_damage;
         const std::int64_t real = m_truth - campaign.truthSaved;
         const std::int64_t last = campaign.model->timers.ValueOr(TimerKey::LAST_IDLE);
@@ -975,23 +1159,26 @@ private:
         if (sameBoot)
         {
             // (a) and (c): the campaign's calendar ran no faster than the real time, so no countdown ran out unpaid.
-            Check(paid <= real + 1, fmt::format("(a) paid {} s of {} s", paid, real));
-            Check(now - last <= real + 1, fmt::format("(c) countdowns spent {} s in {} s", now - last, real));
+            Check(paid <= real + Drifted(real), fmt::format("(a) paid {} s of {} s", paid, real));
+            Check(now - last <= real + Drifted(real),
+                  fmt::format("(c) countdowns spent {} s in {} s", now - last, real));
             // (d) And no slower: with no move since the campaign's save, and its record whole, all of the time away
             // counts, whatever the device's clock did meanwhile. A move may take back what it came back over.
             if (load && campaign.damaged == m_damaged && SavedTimes::LastMove(store.CalendarMoves()) == campaign.moves)
-                Check(now - last >= real - 1, fmt::format("(d) time away counted {} s of {} s", now - last, real));
+                Check(now - last >= real - Drifted(real),
+                      fmt::format("(d) time away counted {} s of {} s", now - last, real));
         }
         else
             Check(paid <= real + WEEK + 1, fmt::format("(a) paid {} s of {} s after a restart", paid, real));
         // (d) At most a week ahead of a right clock from the first answer of an opening on, or, within a start, as far
         // as the lead kept before its first opening, which only that opening's reading can tell, and the half week that
         // whole weeks leave of the leap that it made.
-        if (m_firstOfBoot)
+        if (first)
             m_keptLead = store.KeptTime() > 0 ? store.KeptTime() - m_truth : 0;
         if (load && m_skew == 0 && m_damage == campaign.damage)
-            Check(now - m_truth <= (m_firstOfBoot ? WEEK : std::max(WEEK, m_keptLead + WEEK / 2 + 3600)),
+            Check(now - m_truth <= (first ? WEEK : std::max(WEEK, m_keptLead + WEEK / 2 + 3600)),
                   fmt::format("(d) {} s ahead of a right clock", now - m_truth));
+        CheckFloor(store, now, load, first);
         m_firstOfBoot = false;
         auto& model = campaign.model->timers;
         std::int64_t daily = model.ValueOr("reset_daily");
@@ -1003,13 +1190,26 @@ private:
         model["reset_weekly"] = weekly;
         model[TimerKey::LAST_IDLE] = now;
         model[TimerKey::SAVED_AT] = now;
+        // (g) Within the stretch where it was watched, the bonus lasts no longer than its real hours, whatever moved.
+        if (const std::int64_t left = model.ValueOr("bonus_end") - now; left > 0 && campaign.watchedIn == Segment())
+        {
+            const std::int64_t real = m_truth - campaign.watched;
+            Check(left <= 4 * 3600 - real + Drifted(real),
+                  fmt::format("(g) the bonus has {} s left after {} s of 4 h", left, real));
+        }
         if (model.ValueOr("bonus_end") <= now && m_dice() % 2 == 0)
+        {
             model["bonus_end"] = now + 4 * 3600;
+            campaign.watched = m_truth;
+            campaign.watchedIn = Segment();
+        }
         campaign.truthSaved = m_truth;
         campaign.boot = m_boot;
         campaign.damage = m_damage;
         campaign.damaged = m_damaged;
         campaign.machineSaved = Time::CurrentBoot().clock;
+        m_machineSaved = campaign.machineSaved;
+        m_keptLost = false;
         // Damage is rare, and the log long.
         const bool damaged = std::exchange(m_damageToTell, false);
         const int toldBefore = damaged ? Told() : 0;
@@ -1024,6 +1224,31 @@ private:
         Check(store.MovedBack() == 0 || (!moves.empty() && moves.back().back == store.MovedBack()),
               "(e) this opening's move was not kept");
         Check(!damaged || Told() == toldBefore, "(e) damage told again after the save that puts it right");
+    }
+
+    // (f) The calendar's floor. A start's first opening is never behind the device's clock, nor a right one; a move
+    // lands no further behind the device's clock than the two clocks may drift apart; and within a start the calendar
+    // runs no slower than the real time from where its first opening left it, less, when that opening leapt ahead of
+    // the time kept, the leap's nearest whole weeks: no more than the leap and half a week.
+    void CheckFloor(BackendStore& store, std::int64_t now, bool load, bool first)
+    {
+        if (first)
+        {
+            Check(now >= std::min(Device(), m_truth) - 1,
+                  fmt::format("(f) a start's first opening {} s behind the clock", std::min(Device(), m_truth) - now));
+            const std::int64_t kept = store.KeptTime();
+            m_floorTruth = m_truth;
+            // A leap from no reading has nothing but the year of the build to bound it.
+            m_floor = now <= kept ? now : kept > 0 ? kept - WEEK / 2 - DRIFT : std::numeric_limits<std::int64_t>::min();
+        }
+        else if (m_floor != std::numeric_limits<std::int64_t>::min())
+        {
+            const std::int64_t floor = m_floor + (m_truth - m_floorTruth) - Drifted(m_truth - m_floorTruth);
+            Check(now >= floor, fmt::format("(f) {} s behind where the start's first opening left it", floor - now));
+        }
+        if (load && store.MovedBack() > 0)
+            Check(now >= Device() - DRIFT - 1,
+                  fmt::format("(f) a move landed {} s behind the device's clock", Device() - now));
     }
 
     bool NewModel(Campaign& campaign, std::int64_t now, const std::vector<CalendarMove>& moves)
@@ -1067,29 +1292,54 @@ private:
     std::string m_failure;
     bool m_firstOfBoot = true;
     std::int64_t m_keptLead = 0;
+    double m_drift = 0;
+    // The machine's clock at the last save in this start, or -1.
+    double m_machineSaved = -1;
+    bool m_restored = false;
+    bool m_keptLost = false;
+    double m_machineFirst = 0;
+    std::int64_t m_floor = 0;
+    std::int64_t m_floorTruth = 0;
 };
 
-// Whichever reading was the wrong one, in any order of clock moves, real time, restarts, sleeps, launches of two
-// campaigns and damage: (a) time away paid within a start of the machine is at most the real time, and at most a week
-// more after a restart; (b) a reset runs once a real day or week at most, and once more for a restart; (c) no
+// Whichever reading was the wrong one, in any order of clock moves, real time, restarts, restores, sleeps, launches of
+// two campaigns and damage: (a) time away paid within a start of the machine is at most the real time, and at most a
+// week more after a restart; (b) a reset runs once a real day or week at most, and once more for a restart; (c) no
 // countdown runs faster than the real time within a start; (d) the calendar is less than a week ahead of a right
 // clock, and within a start runs no slower than the real time; (e) what a save writes reads back, and damage is told
-// once.
-TEST_F(ServiceStorageTest, TheCalendarKeepsItsPromisesOverAnyOrderOfReadings)
+// once; (f) the calendar is never further behind than its rule allows (CheckFloor); (g) a bonus lasts its real time
+// within a start. Each within the machine's drift.
+void RunCalendarTrials(ServiceStorageTest& test, std::uint32_t sequences)
 {
-    StartEngine();
-    constexpr std::uint32_t SEQUENCES = 2000;
     constexpr int STEPS = 30;
     std::map<std::string, int> failed;
-    for (std::uint32_t seed = 1; seed <= SEQUENCES; ++seed)
+    for (std::uint32_t seed = 1; seed <= sequences; ++seed)
     {
-        CalendarTrial trial(*this, DatabaseFile(), seed);
+        CalendarTrial trial(test, test.DatabaseFile(), seed);
         for (int step = 0; step < STEPS && trial.Failures() == 0; ++step)
             trial.Step();
         if (trial.Failures() > 0 && ++failed[trial.Failure()] <= 2)
             ADD_FAILURE() << "seed " << seed << ":\n" << trial.Story();
     }
-    EXPECT_THAT(failed, testing::IsEmpty()) << "of " << SEQUENCES << " sequences";
+    EXPECT_THAT(failed, testing::IsEmpty()) << "of " << sequences << " sequences";
+}
+
+TEST_F(ServiceStorageTest, TheCalendarKeepsItsPromisesOverAnyOrderOfReadings)
+{
+    StartEngine();
+    RunCalendarTrials(*this, 300);
+}
+
+// Too long for the test suite: scripts/soak runs it, with CALENDAR_SEQUENCES to choose how many.
+class DISABLED_CalendarSoak : public ServiceStorageTest
+{
+};
+
+TEST_F(DISABLED_CalendarSoak, TheCalendarKeepsItsPromisesOverThousandsOfOrdersOfReadings)
+{
+    StartEngine();
+    const char* sequences = std::getenv("CALENDAR_SEQUENCES");
+    RunCalendarTrials(*this, sequences ? Strings::Parse<std::uint32_t>(sequences).value() : 5000);
 }
 
 TEST_F(ServiceStorageTest, APlayersFirstLoginIsKeptPast2038)

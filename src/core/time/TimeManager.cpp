@@ -55,9 +55,14 @@ void TimeManager::SetServerTime(std::int64_t value, bool deviceClock)
 
 std::int64_t TimeManager::GetDeviceClockLag() const
 {
+    return std::max<std::int64_t>(GetDeviceClockLead(), 0);
+}
+
+std::int64_t TimeManager::GetDeviceClockLead() const
+{
     if (!m_serverIsDeviceClock || m_serverTime < 1)
         return 0;
-    return std::max<std::int64_t>(SaturatedTimeDifference(GetClockTime(), TimeUtil::GetDeviceTime()), 0);
+    return SaturatedTimeDifference(GetClockTime(), TimeUtil::GetDeviceTime());
 }
 
 std::int64_t TimeManager::GetTimeTravelDuration() const

@@ -29,6 +29,8 @@ public:
     // How far the device's calendar is behind the game's time, where the server's clock is the device's own: time that
     // was played or paid already. 0 for a server with a clock of its own, which the device's may differ from freely.
     std::int64_t GetDeviceClockLag() const;
+    // The same, less than 0 while the game's time is behind the device's calendar.
+    std::int64_t GetDeviceClockLead() const;
 
     // These timers are always the main game's.
     std::int64_t GetTimeTravelDuration() const;

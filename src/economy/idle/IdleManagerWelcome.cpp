@@ -9,6 +9,7 @@
 #include "core/time/TimeUtil.h"
 #include "economy/costs/CostHelper.h"
 #include "economy/resources/ResourceManager.h"
+#include "engine/base/Math.h"
 #include "engine/time/Time.h"
 #include "liveops/ads/AdManager.h"
 #include "liveops/offers/OfferPopupManager.h"
@@ -91,12 +92,19 @@ void IdleManager::TellOfSlowDeviceClock()
             {{"behind", behind},
              {"pace", Localize(Time::CurrentBoot().id.empty() ? "SlowClock_noStart" : "SlowClock_thisStart")}}));
     const std::int64_t weeks = moved / (7 * TimeUtil::SECONDS_PER_DAY);
+    // Whole weeks may come back a little further than the lead, by no more than the two clocks may drift apart.
+    const std::int64_t lead = TimeManager::instance().GetDeviceClockLead();
+    std::string left;
+    if (lead >= SLOW_CLOCK_NOTICE)
+        left = " " + Localize("CalendarStillAhead", {{"behind", behind}});
+    else if (lead <= -SLOW_CLOCK_NOTICE)
+        left = " " + Localize("CalendarNowBehind", {{"behind", TimeUtil::FormatTime(Saturate(-lead), 2)}});
     // A lag of a few seconds is no lead to speak of.
-    DialogHelper::DisplayAlert(
-        "CalendarMovedBack",
-        {{"weeks", Localize(weeks == 1 ? "CalendarWeeks_singular" : "CalendarWeeks_plural",
-                            {{"count", StringUtil::AddCommasAtThousands(Saturate(weeks))}})},
-         {"ahead", lag < SLOW_CLOCK_NOTICE ? "" : " " + Localize("CalendarStillAhead", {{"behind", behind}})}});
+    DialogHelper::DisplayAlert("CalendarMovedBack",
+                               {{"lead", TimeUtil::FormatTime(Saturate(SaturatedTimeSum(moved, lead)), 2)},
+                                {"weeks", Localize(weeks == 1 ? "CalendarWeeks_singular" : "CalendarWeeks_plural",
+                                                   {{"count", StringUtil::AddCommasAtThousands(Saturate(weeks))}})},
+                                {"ahead", left}});
 }
 
 // An offer that an earlier run kept is made again with this time away's earnings, as one welcome back; a plain one

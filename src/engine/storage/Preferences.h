@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Math.h"
 #include "engine/json/Json.h"
 
 #include <filesystem>
@@ -37,7 +38,7 @@ constexpr Field Number(int least, int most)
 // No earlier than 1970 nor later than the year 9999.
 constexpr Field Moment()
 {
-    return {Field::Kind::Time, 0, 253'402'300'799};
+    return {Field::Kind::Time, 0, LATEST_TIME};
 }
 constexpr Field Flag()
 {

@@ -126,12 +126,14 @@ struct CalendarMove
         return back > 0 && back % WEEK == 0 && HeldReading(from) == from && back <= from + LATEST_READING;
     }
     // Whether its leap is none, or one that began the lead: from a reading within a week of where the calendar came
-    // back to, more than a week on, to one no later than where it had run to.
+    // back to, or from none at all (0), on to one no later than where it had run to. A move that undoes a start's
+    // first opening knows that opening's leap, which may be under a week when earlier starts brought the rest of the
+    // lead, or come from no reading, as in a new folder.
     bool HoldsLeap() const
     {
         return leap == ClockLeap{} ||
-               (leap.from > 0 && leap.from <= SaturatedTimeSum(SaturatedTimeDifference(from, back), WEEK) &&
-                SaturatedTimeDifference(leap.to, leap.from) > WEEK && leap.to <= from);
+               (leap.from >= 0 && leap.from <= SaturatedTimeSum(SaturatedTimeDifference(from, back), WEEK) &&
+                leap.from < leap.to && leap.to <= from);
     }
     bool operator==(const CalendarMove&) const = default;
 };

@@ -105,9 +105,9 @@ std::vector<ClockLeap> CalendarRecord::KeptLeaps(std::int64_t reached)
 {
     std::vector<ClockLeap> leaps;
     for (const Database::Row& row : m_database.Run(
-             "SELECT from_time, to_time, substr(quote(from_time), 1, 40), substr(quote(to_time), 1, 40) FROM (SELECT "
-             "number, "
-             "from_time, to_time FROM clock_leaps WHERE moves = ? ORDER BY number DESC LIMIT ?) ORDER BY number",
+             "SELECT from_time, to_time, substr(quote(from_time), 1, 40), substr(quote(to_time), 1, 40) "
+             "FROM (SELECT number, from_time, to_time FROM clock_leaps WHERE moves = ? ORDER BY number DESC LIMIT ?) "
+             "ORDER BY number",
              {MovesMade(), static_cast<std::int64_t>(LEAPS_KEPT)}))
     {
         const ClockLeap leap{Strings::Parse<std::int64_t>(row[0]).value_or(0),
@@ -147,11 +147,11 @@ std::vector<CalendarMove> CalendarRecord::KeptMoves()
     const std::int64_t made = MovesMade();
     std::vector<CalendarMove> moves;
     // A leap kept for another move of that number, by a build that did not keep them, is not this move's.
-    for (const Database::Row& row : m_database.Run(
-             "SELECT number, from_time, back, leap_from, leap_to, leap_from IS NULL AND leap_to IS NULL, "
-             "substr(quote(from_time), 1, 40), "
-             "substr(quote(back), 1, 40), substr(quote(leap_from), 1, 40), substr(quote(leap_to), 1, 40) FROM "
-             "calendar_moves LEFT JOIN calendar_leaps USING (number, from_time) ORDER BY number"))
+    for (const Database::Row& row :
+         m_database.Run("SELECT number, from_time, back, leap_from, leap_to, leap_from IS NULL AND leap_to IS NULL, "
+                        "substr(quote(from_time), 1, 40), substr(quote(back), 1, 40), "
+                        "substr(quote(leap_from), 1, 40), substr(quote(leap_to), 1, 40) "
+                        "FROM calendar_moves LEFT JOIN calendar_leaps USING (number, from_time) ORDER BY number"))
         if (const std::optional<CalendarMove> move = KeptMove(row, made))
             moves.push_back(*move);
     const std::int64_t lost = LostSinceMark(moves, made);
@@ -216,11 +216,16 @@ void CalendarRecord::MendMoves(std::int64_t made)
     m_database.Run("DELETE FROM calendar_moves");
     m_database.Run("DELETE FROM calendar_leaps");
     for (const CalendarMove& move : kept)
-    {
-        m_database.Run("INSERT INTO calendar_moves VALUES (?, ?, ?)", {move.number, move.from, move.back});
-        if (move.leap != ClockLeap{})
-            m_database.Run("INSERT INTO calendar_leaps VALUES (?, ?, ?, ?)",
-                           {move.number, move.from, move.leap.from, move.leap.to});
-    }
+        KeepMove(move);
+}
+
+// In place of any row of its number: a leap kept for an earlier row of that number is not this move's.
+void CalendarRecord::KeepMove(const CalendarMove& move)
+{
+    m_database.Run("INSERT OR REPLACE INTO calendar_moves VALUES (?, ?, ?)", {move.number, move.from, move.back});
+    m_database.Run("DELETE FROM calendar_leaps WHERE number = ?", {move.number});
+    if (move.leap != ClockLeap{})
+        m_database.Run("INSERT INTO calendar_leaps VALUES (?, ?, ?, ?)",
+                       {move.number, move.from, move.leap.from, move.leap.to});
 }
 }

@@ -41,6 +41,8 @@ public:
     std::int64_t MovesMade();
     std::vector<CalendarMove> KeptMoves();
     void MendMoves(std::int64_t made);
+    // Writes the move and its leap, the one place that both tables are written.
+    void KeepMove(const CalendarMove& move);
 
 private:
     void KeptBootCalendar(BootReading& boot);

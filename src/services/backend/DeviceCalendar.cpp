@@ -89,15 +89,16 @@ void DeviceCalendar::FollowDevice(std::int64_t device)
 }
 
 // While the game was closed the machine's clock ran on, and so did the calendar, from where the start's first opening
-// left it, less what came back since. A machine's clock behind the time kept did not run on from that start, whatever
-// its id says, and the opening is a start's first, as the time away counts it.
+// left it, less what came back since. A machine's clock behind the time kept, or behind its reading at that first
+// opening when the time kept is lost, did not run on from that start, whatever its id says, as on a machine restored
+// to a snapshot, and the opening is a start's first, as the time away counts it.
 bool DeviceCalendar::RunOnWithMachine(const Time::Boot& boot)
 {
     const std::int64_t machineAtFirst = SaturatedTimeDifference(m_boot.reading, m_boot.offset);
     const std::int64_t ahead = SaturatedTimeDifference(FirstAnswer(m_boot.kept, m_boot.reading), machineAtFirst);
-    const std::int64_t calendar = HeldReading(
-        SaturatedTimeDifference(SaturatedTimeSum(static_cast<std::int64_t>(boot.clock), ahead), m_boot.moved));
-    if (SaturatedTimeSum(calendar, 2) < m_reached)
+    const auto machine = static_cast<std::int64_t>(boot.clock);
+    const std::int64_t calendar = HeldReading(SaturatedTimeDifference(SaturatedTimeSum(machine, ahead), m_boot.moved));
+    if (SaturatedTimeSum(calendar, 2) < m_reached || SaturatedTimeSum(machine, 2) < machineAtFirst)
         return false;
     m_reached = std::max(m_reached, calendar);
     return true;
@@ -125,28 +126,35 @@ void DeviceCalendar::UndoFirstLeap(std::int64_t device, const Time::Boot& boot)
     // less those that came back already.
     const std::int64_t weeks =
         std::min(SaturatedTimeSum(lead, BOOT_DRIFT) / WEEK, (undone + WEEK / 2) / WEEK - m_boot.moved / WEEK);
-    // Set back further than the leap explains, the clock is wrong; within half a week of the leap, the calendar stays
-    // ahead by it, as by any lead under a week.
+    // Set back further than the leap explains, the clock is wrong past what the leap brought; within half a week of
+    // the leap, the calendar stays ahead by it, as by any lead under a week.
     if (-shift > SaturatedTimeSum(undone, BOOT_DRIFT))
-        Log::Info("The device's clock reads {}, which is plainly wrong; the calendar stays where it is.", device);
+    {
+        if (weeks <= 0)
+            Log::Info("The device's clock reads {}, which is plainly wrong; the calendar stays where it is.", device);
+        else
+            Log::Info("The device's clock reads {}, set back further than this start's first opening leapt; the "
+                      "calendar comes back only by that leap's whole weeks, {} days.",
+                      device, weeks * 7);
+    }
     if (weeks <= 0)
         return;
-    const ClockLeap leap{m_boot.kept, m_boot.reading};
-    MoveBack(weeks * WEEK, IsLeap(leap) ? leap : ClockLeap{});
+    // Only what was written since the leap ran ahead with it, however short the leap or from no reading, so every save
+    // follows the move: without it, the move would take back the times from before the leap too, past those that it
+    // leaves. What was written since lies where the weeks that came back already left it.
+    MoveBack(weeks * WEEK, ClockLeap{m_boot.kept, SaturatedTimeDifference(m_boot.reading, m_boot.moved)});
     m_boot.moved += weeks * WEEK;
 }
 
 // Further ahead, the lead would hold back the time away for as long, and the live events' calendar with it. A device
 // whose clock is plainly wrong keeps the calendar where it is: a move would take the campaign's past back with it.
+// The weeks are the first answer's, so that a later opening of the start reckons that answer as this one made it.
 void DeviceCalendar::MoveBackTo(std::int64_t device)
 {
-    const std::int64_t lead = SaturatedTimeDifference(m_reached, device);
-    if (lead <= CalendarMove::WEEK)
-        return;
-    if (device < BUILT_AFTER)
-        return Log::Info("The device's clock reads {}, which is plainly wrong; the calendar stays where it is.",
-                         device);
-    MoveBack(lead / CalendarMove::WEEK * CalendarMove::WEEK, LeapPast(device));
+    if (const std::int64_t answer = FirstAnswer(m_reached, device); answer < m_reached)
+        MoveBack(m_reached - answer, LeapPast(device));
+    else if (SaturatedTimeDifference(m_reached, device) > CalendarMove::WEEK)
+        Log::Info("The device's clock reads {}, which is plainly wrong; the calendar stays where it is.", device);
 }
 
 void DeviceCalendar::MoveBack(std::int64_t back, const ClockLeap& leap)
@@ -198,12 +206,7 @@ void DeviceCalendar::KeepWithSave()
     if (m_move && !m_moveKept)
     {
         m_move->number = ++made;
-        m_database.Run("INSERT OR REPLACE INTO calendar_moves VALUES (?, ?, ?)",
-                       {m_move->number, m_move->from, m_move->back});
-        m_database.Run("DELETE FROM calendar_leaps WHERE number = ?", {m_move->number});
-        if (m_move->leap != ClockLeap{})
-            m_database.Run("INSERT INTO calendar_leaps VALUES (?, ?, ?, ?)",
-                           {m_move->number, m_move->from, m_move->leap.from, m_move->leap.to});
+        m_record.KeepMove(*m_move);
     }
     m_database.Run("INSERT INTO clock VALUES (0, ?) ON CONFLICT (id) DO UPDATE SET latest = excluded.latest",
                    {m_reached});
