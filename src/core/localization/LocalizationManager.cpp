@@ -48,7 +48,7 @@ Task LocalizationManager::Initialize()
     if (const Asset table = Assets::Find(BUILT_IN_TABLE, AssetKind::Text))
     {
         Load(table.Read());
-        m_builtIn.LoadCsv(table.Read());
+        m_builtIn = m_table;
     }
     else
         Log::Error("Localization CSV is not set.");
