@@ -2,6 +2,7 @@
 
 #include "core/config/ConfigManager.h"
 #include "core/config/DictParserUtil.h"
+#include "core/localization/LocalizationManager.h"
 #include "economy/investments/InvestmentManager.h"
 #include "economy/investments/InvestmentsConfig.h"
 #include "economy/resources/ResourceManager.h"
@@ -111,6 +112,9 @@ void CheckWorld(std::string_view world, const std::shared_ptr<InvestmentsConfig>
     for (const InvestmentItemConfig& floor : config->investments)
     {
         CheckPrerequisiteNames(world, floor.name, floor.prereqs, floors, upgrades);
+        if (!LocalizationManager::instance().HasText(floor.name + "_name"))
+            Log::Error("The floor {} of {} has no name: no text {}_name.", Log::Cut(floor.name), world,
+                       Log::Cut(floor.name));
         for (const std::string& upgrade : floor.upgradeNameToAutocollect)
             if (!upgrades.contains(upgrade))
                 Log::Error("The floor {} of {} is automated by the upgrade {}, which {} does not have.",

@@ -317,6 +317,8 @@ TEST(ContentCheckTest, FloorsThatNoNewPlayerCanReachAreRefused)
                  R"([{"type": "logicalConnector", "operator": "or", "prerequisites": [{"type": "investmentAmonut"}]}])");
          },
          R"("investmentAmonut" is no type of prerequisite that the game knows)"},
+        {[&](Json& floors) { Floor(floors, "investment_default_4").at("name") = "investment_default_9"; },
+         "The floor investment_default_9 of the main game has no name: no text investment_default_9_name."},
         {[&](Json& floors) { Floor(floors, "investment_default_1").at("cost") = ""; },
          R"(investments: cost is ""; it is a whole number from 0)"},
     };
