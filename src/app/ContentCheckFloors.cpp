@@ -23,14 +23,13 @@ namespace
 {
 using Names = std::set<std::string, std::less<>>;
 
-Names UpgradesOf(const std::shared_ptr<UpgradesConfig>& upgrades)
+std::vector<UpgradeItemConfig> UpgradesOf(const std::shared_ptr<UpgradesConfig>& upgrades)
 {
-    Names names;
+    std::vector<UpgradeItemConfig> all;
     for (const std::string& list : upgrades ? upgrades->upgrades : std::vector<std::string>())
         if (const auto read = UpgradeManager::ReadList(list))
-            for (const UpgradeItemConfig& upgrade : *read)
-                names.insert(upgrade.name);
-    return names;
+            all.insert(all.end(), read->begin(), read->end());
+    return all;
 }
 
 std::string TextOf(const Dictionary& prereq, std::string_view key)
@@ -40,7 +39,7 @@ std::string TextOf(const Dictionary& prereq, std::string_view key)
 }
 
 // The prerequisites that a connector joins are names too.
-void CheckPrerequisiteNames(std::string_view world, const std::string& floor, const Prerequisites& prereqs,
+void CheckPrerequisiteNames(std::string_view world, const std::string& asker, const Prerequisites& prereqs,
                             const Names& floors, const Names& upgrades)
 {
     using namespace PrerequisiteType;
@@ -50,16 +49,16 @@ void CheckPrerequisiteNames(std::string_view world, const std::string& floor, co
         if (type == UNLOCK_INVESTMENT || type == INVESTMENT_AMOUNT)
         {
             if (const std::string named = TextOf(prereq, DictParserKey::INVESTMENT); !floors.contains(named))
-                Log::Error("The floor {} of {} asks for the floor {}, which {} does not have: it never shows.",
-                           Log::Cut(floor), world, Log::Cut(named), world);
+                Log::Error("The {} of {} asks for the floor {}, which {} does not have: it never shows.", asker, world,
+                           Log::Cut(named), world);
         }
         else if (type == HAS_UPGRADE || type == BOUGHT_UPGRADE)
         {
             if (const std::string named = TextOf(prereq, DictParserKey::STRING); !upgrades.contains(named))
-                Log::Error("The floor {} of {} asks for the upgrade {}, which {} does not have.", Log::Cut(floor),
-                           world, Log::Cut(named), world);
+                Log::Error("The {} of {} asks for the upgrade {}, which {} does not have.", asker, world,
+                           Log::Cut(named), world);
         }
-        CheckPrerequisiteNames(world, floor, PrerequisiteHelper::GetConnected(prereq), floors, upgrades);
+        CheckPrerequisiteNames(world, asker, PrerequisiteHelper::GetConnected(prereq), floors, upgrades);
     }
 }
 
@@ -101,17 +100,23 @@ void RefuseCircles(std::string_view world, const InvestmentsConfig& config)
                        Log::Cut(floor.name), world, Log::Cut(fmt::format("{}", fmt::join(path, " and "))));
 }
 
-void CheckWorld(std::string_view world, const std::shared_ptr<InvestmentsConfig>& config, const Names& upgrades)
+void CheckWorld(std::string_view world, const std::shared_ptr<InvestmentsConfig>& config,
+                const std::vector<UpgradeItemConfig>& upgradeList)
 {
     if (!config)
         return;
+    Names upgrades;
+    for (const UpgradeItemConfig& upgrade : upgradeList)
+        upgrades.insert(upgrade.name);
     Names floors;
     for (const InvestmentItemConfig& floor : config->investments)
         floors.insert(floor.name);
     RefuseCircles(world, *config);
+    for (const UpgradeItemConfig& upgrade : upgradeList)
+        CheckPrerequisiteNames(world, "upgrade " + Log::Cut(upgrade.name), upgrade.prereqs, floors, upgrades);
     for (const InvestmentItemConfig& floor : config->investments)
     {
-        CheckPrerequisiteNames(world, floor.name, floor.prereqs, floors, upgrades);
+        CheckPrerequisiteNames(world, "floor " + Log::Cut(floor.name), floor.prereqs, floors, upgrades);
         if (!LocalizationManager::instance().HasText(floor.name + "_name"))
             Log::Error("The floor {} of {} has no name: no text {}_name.", Log::Cut(floor.name), world,
                        Log::Cut(floor.name));

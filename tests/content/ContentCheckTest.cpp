@@ -326,6 +326,24 @@ TEST(ContentCheckTest, FloorsThatNoNewPlayerCanReachAreRefused)
         EXPECT_THAT(CheckFloors(change), Contains(HasSubstr(says))) << says;
 }
 
+// An upgrade's prerequisites name floors and upgrades as a floor's do.
+TEST(ContentCheckTest, AnUpgradeThatAsksForWhatItsWorldLacksIsRefused)
+{
+    const TemporaryFolder folder;
+    Json upgrades =
+        ParseJson(Asset::FromFile(Assets::ShippedRoot() / "data/config/upgrades/floor_upgrades.json").Read());
+    const std::string name(upgrades.at(0).at("name").as_string());
+    upgrades.at(0).at("prereqs") = ParseJson(
+        R"([{"type": "investmentAmount", "investment": "investment_nowhere", "int": 1},
+            {"type": "logicalConnector", "operator": "and", "prerequisites": [{"type": "boughtUpgrade", "string": "lost", "bool": true}]}])");
+    Write(folder.path() / "data/floor_upgrades.json", FormatJson(upgrades));
+    const std::vector<std::string> errors = CheckContent(folder.path());
+    EXPECT_THAT(errors, Contains(HasSubstr(fmt::format(
+                            "The upgrade {} of the main game asks for the floor investment_nowhere", name))));
+    EXPECT_THAT(errors,
+                Contains(HasSubstr(fmt::format("The upgrade {} of the main game asks for the upgrade lost", name))));
+}
+
 // The players saw a key where a title belonged, and the Bake Sale without a name.
 TEST(ContentCheckTest, TextsThatShowAsNothingAreRefused)
 {
