@@ -1,4 +1,5 @@
 #include "app/ContentCheck.h"
+#include "core/assets/AssetBundleManager.h"
 #include "engine/base/Strings.h"
 #include "engine/json/Json.h"
 #include "engine/resources/Assets.h"
@@ -9,6 +10,7 @@
 #include <sys/stat.h>
 
 #include <fstream>
+#include <random>
 #include <set>
 
 namespace landslide
@@ -324,6 +326,32 @@ TEST(ContentCheckTest, FloorsThatNoNewPlayerCanReachAreRefused)
     };
     for (const auto& [change, says] : CASES)
         EXPECT_THAT(CheckFloors(change), Contains(HasSubstr(says))) << says;
+}
+
+// The check judges a file by the index, and play loads it from its bundle by its kind: whatever the index files, the
+// bundle loads as that kind, under that name, so that no file passes the check and is then never read.
+TEST(ContentCheckTest, WhatTheIndexFilesIsWhatTheBundleLoads)
+{
+    const std::vector<std::string> stems = {"investments", "icon.star", "Sprites", "a-b_c"};
+    const std::vector<std::string> endings = {".json", ".jsonc", ".json5",    ".json-old", ".json_bak", ".csv",
+                                              ".CSV",  ".csvx",  ".svg",      ".svgz",     ".png",      ".PNG",
+                                              ".jpg",  ".tga",   ".qml",      ".qmlc",     ".ogg",      ".mp3",
+                                              ".wav",  ".txt",   ".json.bak", ".png.json", ""};
+    std::mt19937 random(52);
+    for (int trial = 0; trial < 2000; ++trial)
+    {
+        const std::string name = fmt::format("{}/{}{}", random() % 2 ? "data" : "art.v2",
+                                             stems[random() % stems.size()], endings[random() % endings.size()]);
+        const Asset loaded = Asset::FromFile(Strings::ToLower(name));
+        const auto entry = AssetBundleManager::IndexEntryOf(name);
+        if (!entry)
+            continue;
+        EXPECT_EQ(entry->stem, loaded.name) << name;
+        if (entry->text)
+            EXPECT_EQ(loaded.kind, AssetKind::Text) << name;
+        else
+            EXPECT_THAT(loaded.kind, testing::AnyOf(AssetKind::Sprite, AssetKind::Template, AssetKind::Sound)) << name;
+    }
 }
 
 // An upgrade's prerequisites name floors and upgrades as a floor's do.
