@@ -67,7 +67,7 @@ FieldRange<Record, Value> InRange(Value Record::* field, const Range<Value>& ran
 }
 
 // The most entries that a list or map field of content may hold, declared among the record's ranges:
-//     MostEntries(&GameNewsConfig::articles, 1000)
+//     MostEntries(&GameNewsConfig::articles, 100)
 // Each entry costs a row, a check or a sum wherever play uses it, and a list far longer than any shipped means nothing
 // that a player sees. The reader refuses a longer one as written, before any entry is built.
 template<class Record, class Value>
