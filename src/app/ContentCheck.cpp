@@ -1,10 +1,12 @@
 #include "app/ContentCheck.h"
 #include "app/ContentCheckFiles.h"
+#include "app/ContentCheckFloors.h"
 
 #include "app/Game.h"
 #include "core/config/ConfigManager.h"
 #include "core/downloads/DownloadManager.h"
 #include "core/lifecycle/GameManager.h"
+#include "core/localization/LocalizationManager.h"
 #include "engine/Engine.h"
 #include "engine/base/Signal.h"
 #include "engine/json/Json.h"
@@ -12,6 +14,7 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/TemporaryFolder.h"
 #include "liveops/events/UserEventsConfig.h"
+#include "liveops/news/GameNewsManager.h"
 #include "progression/upgrades/UpgradeManager.h"
 #include "progression/upgrades/UpgradesConfig.h"
 
@@ -111,6 +114,17 @@ void CompileTemplates(const std::vector<ContentCheckFiles::VersionFile>& files)
                            error.description().toStdString());
 }
 
+// An article without its title showed its key, and one without its text an empty row.
+void CheckNewsTexts()
+{
+    const auto news = ConfigManager::GetConfig<GameNewsConfig>("config", "game_news", true);
+    for (const std::string& article : news ? news->articles : std::vector<std::string>())
+        for (const char* prefix : {"GameNewsTitle_", "GameNewsDesc_"})
+            if (!LocalizationManager::instance().HasText(prefix + article))
+                Log::Error("The article {} of the news has no text {}{}.", Log::Cut(article), prefix,
+                           Log::Cut(article));
+}
+
 // Each file that the loaders take, also those that only some play opens, and each that a variant puts in the place of
 // one of them; then the files that no loader reads as a record, and last whatever nothing took.
 void ReadEveryFile(const std::vector<ContentCheckFiles::VersionFile>& files)
@@ -125,6 +139,8 @@ void ReadEveryFile(const std::vector<ContentCheckFiles::VersionFile>& files)
     CompileTemplates(files);
     ContentCheckFiles::CheckPicturesAndSounds(files);
     ContentCheckFiles::RefuseUntaken(files, variantTables);
+    CheckNewsTexts();
+    ContentCheckFloors::CheckNames();
 }
 
 // A file that several loaders read is refused by each.
@@ -157,6 +173,9 @@ std::vector<std::string> CheckContent(const std::filesystem::path& folder)
     if (log.errors.size() == before && !GameManager::IsReady())
         log.errors.push_back("The game does not become ready on this content.");
     ReadEveryFile(version.files);
+    // Last, as it plays the new campaign on.
+    if (GameManager::IsReady())
+        ContentCheckFloors::CheckOpening();
     Engine::Quit();
     while (!engine.HasQuit())
         engine.Step(FRAME_SECONDS);

@@ -170,6 +170,22 @@ void CheckTextTable(const std::string& name, std::string_view text)
         return Log::Error("The text table {} cannot be read: its first row must head the keys and name a language.",
                           name);
     RefuseLacking(name, "text", KeysOf(rows, 1), KeysOf(BuiltInRows("Localization"), 1));
+    // The later of two rows of one key is shown, and an empty text shows as nothing at all.
+    std::set<std::string> keys;
+    std::vector<std::string> repeated;
+    std::vector<std::string> empty;
+    for (std::size_t row = 1; row < rows.size(); ++row)
+        if (rows[row].size() >= 2 && !rows[row][0].empty())
+        {
+            if (!keys.insert(rows[row][0]).second)
+                repeated.push_back(rows[row][0]);
+            if (Strings::Trim(rows[row][1]).empty())
+                empty.push_back(rows[row][0]);
+        }
+    if (!repeated.empty())
+        Log::Error("The text table {} gives the keys {} more than once.", name, Some(repeated));
+    if (!empty.empty())
+        Log::Error("The text table {} leaves the texts of {} empty.", name, Some(empty));
 }
 
 void CheckSpriteTable(const std::string& name, std::string_view text)

@@ -48,7 +48,7 @@ BOOST_DESCRIBE_STRUCT(ItemConfig, (),
 inline auto RangesOf(const ItemConfig*)
 {
     return std::tuple{ContentRanges::FromZero(&ItemConfig::applicationLimit),
-                      ContentRanges::FromZero(&ItemConfig::limit)};
+                      ContentRanges::FromZero(&ItemConfig::limit), MostEntries(&ItemConfig::effects, 100)};
 }
 
 struct ItemsConfig
@@ -56,4 +56,8 @@ struct ItemsConfig
     std::vector<ItemConfig> items;
 };
 BOOST_DESCRIBE_STRUCT(ItemsConfig, (), (items))
+inline auto RangesOf(const ItemsConfig*)
+{
+    return std::tuple{MostEntries(&ItemsConfig::items, 1000)};
+}
 }

@@ -36,8 +36,11 @@ BOOST_DESCRIBE_STRUCT(TutorialConfig, (),
 // A wait or a count below zero would never pass.
 inline auto RangesOf(const TutorialConfig*)
 {
-    return std::tuple{ContentRanges::FromZero(&TutorialConfig::delay),
-                      ContentRanges::FromZero(&TutorialConfig::uncleSamSteps)};
+    return std::tuple{
+        ContentRanges::FromZero(&TutorialConfig::delay),  ContentRanges::FromZero(&TutorialConfig::uncleSamSteps),
+        MostEntries(&TutorialConfig::attachIdle, 100),    MostEntries(&TutorialConfig::extraInfo, 100),
+        MostEntries(&TutorialConfig::loop, 100),          MostEntries(&TutorialConfig::rewards, 1000),
+        MostEntries(&TutorialConfig::uncleSamStates, 100)};
 }
 
 struct TutorialsConfig
@@ -46,4 +49,8 @@ struct TutorialsConfig
     Prerequisites prereqs;
 };
 BOOST_DESCRIBE_STRUCT(TutorialsConfig, (), (tutorials, prereqs))
+inline auto RangesOf(const TutorialsConfig*)
+{
+    return std::tuple{MostEntries(&TutorialsConfig::tutorials, 1000)};
+}
 }

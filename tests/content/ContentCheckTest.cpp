@@ -1,5 +1,7 @@
 #include "app/ContentCheck.h"
+#include "core/assets/AssetBundleManager.h"
 #include "engine/base/Strings.h"
+#include "engine/json/Json.h"
 #include "engine/resources/Assets.h"
 #include "engine/storage/TemporaryFolder.h"
 
@@ -8,6 +10,7 @@
 #include <sys/stat.h>
 
 #include <fstream>
+#include <random>
 #include <set>
 
 namespace landslide
@@ -17,6 +20,22 @@ namespace
 namespace fs = std::filesystem;
 using testing::Contains;
 using testing::HasSubstr;
+
+// A drawing that draws /etc/hostname, and a picture of 5000 by 1 pixels, as a drawing holds them.
+constexpr std::string_view OUTSIDE_DRAWING_BASE64 =
+    "PHN2ZyB4bWxucz0iaHR0cDovL3d3dy53My5vcmcvMjAwMC9zdmciIHhtbG5zOnhsaW5rPSJodHRwOi8vd3d3LnczLm9yZy8xOTk5L3hsaW5rIiB3aW"
+    "R0aD0iMTAiIGhlaWdodD0iMTAiPjxpbWFnZSB4bGluazpocmVmPSIvZXRjL2hvc3RuYW1lIiB3aWR0aD0iMTAiIGhlaWdodD0iMTAiLz48L3N2Zz4"
+    "=";
+constexpr std::string_view WIDE_PNG_BASE64 =
+    "iVBORw0KGgoAAAANSUhEUgAAE4gAAAABCAAAAAAXehtUAAAAHElEQVR42u3BMQEAAADCoPVPbQo/"
+    "oAAAAACAuwETiQABoJhm3QAAAABJRU5ErkJggg==";
+
+std::string Holding(std::string_view mime, std::string_view base64)
+{
+    return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink"
+        width="10" height="10"><image xlink:href="data:{};base64,{}" width="10" height="10"/></svg>)",
+                       mime, base64);
+}
 
 void Write(const fs::path& file, std::string_view text)
 {
@@ -68,6 +87,9 @@ TEST(ContentCheckTest, EveryFileOfAVersionIsReadAsTheGameReadsIt)
                                       "game_news_brownies,picture_of_brownies\n");
     Write(bundle / "investmnets.json", investments);
     Write(bundle / "rivals.json", "[]");
+    // The loader takes a record by its last extension alone, so these would ship and the built-in one play.
+    for (const char* extension : {"jsonc", "json5", "json-old", "json_bak"})
+        Write(bundle / fmt::format("investments.{}", extension), investments);
     Write(bundle / "music_city.wav", "RIFF");
     Write(bundle / "icon_broken.svg", "<svg");
     Write(bundle / "icon_outside.svg",
@@ -77,6 +99,13 @@ TEST(ContentCheckTest, EveryFileOfAVersionIsReadAsTheGameReadsIt)
           R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink"
         width="10" height="10"><image xlink:href="/)" +
               std::string(1 << 20, 'f') + R"(" width="10" height="10"/></svg>)");
+    // The drawing's reader takes what it holds by its bytes, whatever it is called.
+    Write(bundle / "icon_nested.svg", Holding("image/svg+xml", OUTSIDE_DRAWING_BASE64));
+    Write(bundle / "icon_disguised.svg", Holding("image/png", OUTSIDE_DRAWING_BASE64));
+    Write(bundle / "icon_wide.svg", Holding("image/png", WIDE_PNG_BASE64));
+    Write(bundle / "icon_drawn.png",
+          R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink"
+        width="10" height="10"><image xlink:href="/etc/hostname" width="10" height="10"/></svg>)");
     Write(bundle / "icon_heavy.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><!--)" +
                                          std::string(5 << 20, ' ') + "--></svg>");
     Write(bundle / "sfx_broken.ogg", "no sound");
@@ -102,9 +131,17 @@ TEST(ContentCheckTest, EveryFileOfAVersionIsReadAsTheGameReadsIt)
              "The file default_data/investmnets.json is read by nothing in the game",
              "The file default_data/rivals.json is read by nothing in the game",
              "The file default_data/music_city.wav is of a kind that the game does not read.",
+             "The file default_data/investments.jsonc is of a kind that the game does not read.",
+             "The file default_data/investments.json5 is of a kind that the game does not read.",
+             "The file default_data/investments.json-old is of a kind that the game does not read.",
+             "The file default_data/investments.json_bak is of a kind that the game does not read.",
              "The picture default_data/icon_broken.svg cannot be read",
              "The picture default_data/icon_outside.svg cannot be read: it draws /etc/hostname, a file outside it.",
              "The picture default_data/icon_heavy.svg cannot be read: it takes 5242",
+             "The picture default_data/icon_nested.svg cannot be read: it holds a drawing within it",
+             "The picture default_data/icon_disguised.svg cannot be read: it holds a drawing within it",
+             "The picture default_data/icon_wide.svg cannot be read: it holds a picture of 5000 by 1 pixels",
+             "The picture default_data/icon_drawn.png cannot be read: its bytes are a drawing",
              "The picture default_data/icon_far.svg cannot be read: it draws /fffff",
              "The sound default_data/sfx_broken.ogg cannot be decoded",
              "The sound default_data/sfx_padded.ogg cannot be decoded: it takes 3150679 bytes, and a sound at most "
@@ -198,6 +235,156 @@ TEST(ContentCheckTest, WhatNoVersionCanCarryIsRefusedUnread)
              "The file data/puppet_skins.json is one that the game takes only from its own install",
              "The file data/music_city.ogg is one that the game takes only from its own install",
              "The file data/puppet_aaron_tight_body.svg is one that the game takes only from its own install",
+         })
+        EXPECT_THAT(errors, Contains(HasSubstr(named))) << named;
+}
+}
+
+namespace landslide
+{
+namespace
+{
+Json& Floor(Json& floors, std::string_view name)
+{
+    for (Json& floor : floors.at("investments").as_array())
+        if (floor.at("name").as_string() == name)
+            return floor;
+    throw std::runtime_error("no such floor");
+}
+
+std::vector<std::string> CheckFloors(const std::function<void(Json&)>& change)
+{
+    const TemporaryFolder folder;
+    Json floors = ParseJson(Asset::FromFile(Assets::ShippedRoot() / "data/config/investments.json").Read());
+    change(floors);
+    Write(folder.path() / "data/investments.json", FormatJson(floors));
+    return CheckContent(folder.path());
+}
+}
+
+// Each passed the check once, and left a new player with no floor that shows, or none to buy.
+TEST(ContentCheckTest, FloorsThatNoNewPlayerCanReachAreRefused)
+{
+    const auto needs = [](std::string_view type, std::string_view key, std::string_view name)
+    { return ParseJson(fmt::format(R"([{{"type": "{}", "{}": "{}", "int": 1}}])", type, key, name)); };
+    const std::pair<std::function<void(Json&)>, const char*> CASES[] = {
+        {[&](Json& floors)
+         {
+             Floor(floors, "investment_default_1").at("prereqs") =
+                 needs("investmentAmount", "investment", "investment_default_2");
+             Floor(floors, "investment_default_2").at("prereqs") =
+                 needs("investmentAmount", "investment", "investment_default_1");
+         },
+         "A new player cannot buy a floor: the cheapest in sight, investment_default_3, costs 1000, and a new "
+         "campaign holds 5."},
+        {[&](Json& floors)
+         {
+             for (const char* floor : {"investment_default_2", "investment_default_3", "investment_default_4"})
+                 Floor(floors, floor).at("prereqs") = needs("hasAlignment", "string", "nowhere");
+         },
+         "A new player never comes to a second floor: owning all of investment_default_1 brings no other in sight."},
+        {[&](Json& floors)
+         {
+             for (Json& floor : floors.at("investments").as_array())
+                 floor.at("prereqs") = needs("unlockInvestment", "investment", "investment_city_1");
+         },
+         "A new player sees no floor"},
+        // Asking whether each was unlocked never ended, and the game crashed.
+        {[&](Json& floors)
+         {
+             Floor(floors, "investment_default_1").at("prereqs") =
+                 needs("unlockInvestment", "investment", "investment_default_2");
+             Floor(floors, "investment_default_2").at("prereqs") =
+                 needs("unlockInvestment", "investment", "investment_default_1");
+         },
+         "The floor investment_default_1 of the main game is unlocked only once it is unlocked, through "
+         "investment_default_1 and investment_default_2: it never shows."},
+        {[&](Json& floors)
+         {
+             Floor(floors, "investment_default_2").at("prereqs") =
+                 needs("unlockInvestment", "investment", "investment_defualt_1");
+         },
+         "The floor investment_default_2 of the main game asks for the floor investment_defualt_1, which the main "
+         "game does not have"},
+        {[&](Json& floors)
+         { Floor(floors, "investment_default_2").at("prereqs") = needs("hasUpgrade", "string", "no_such_upgrade"); },
+         "The floor investment_default_2 of the main game asks for the upgrade no_such_upgrade"},
+        {[&](Json& floors)
+         { Floor(floors, "investment_default_3").at("upgradeNameToAutocollect") = ParseJson(R"(["cal_wating"])"); },
+         "The floor investment_default_3 of the main game is automated by the upgrade cal_wating, which the main game "
+         "does not have."},
+        {[&](Json& floors)
+         {
+             Floor(floors, "investment_default_2").at("prereqs") = ParseJson(
+                 R"([{"type": "logicalConnector", "operator": "or", "prerequisites": [{"type": "investmentAmonut"}]}])");
+         },
+         R"("investmentAmonut" is no type of prerequisite that the game knows)"},
+        {[&](Json& floors) { Floor(floors, "investment_default_4").at("name") = "investment_default_9"; },
+         "The floor investment_default_9 of the main game has no name: no text investment_default_9_name."},
+        {[&](Json& floors) { Floor(floors, "investment_default_1").at("cost") = ""; },
+         R"(investments: cost is ""; it is a whole number from 0)"},
+    };
+    for (const auto& [change, says] : CASES)
+        EXPECT_THAT(CheckFloors(change), Contains(HasSubstr(says))) << says;
+}
+
+// The check judges a file by the index, and play loads it from its bundle by its kind: whatever the index files, the
+// bundle loads as that kind, under that name, so that no file passes the check and is then never read.
+TEST(ContentCheckTest, WhatTheIndexFilesIsWhatTheBundleLoads)
+{
+    const std::vector<std::string> stems = {"investments", "icon.star", "Sprites", "a-b_c"};
+    const std::vector<std::string> endings = {".json", ".jsonc", ".json5",    ".json-old", ".json_bak", ".csv",
+                                              ".CSV",  ".csvx",  ".svg",      ".svgz",     ".png",      ".PNG",
+                                              ".jpg",  ".tga",   ".qml",      ".qmlc",     ".ogg",      ".mp3",
+                                              ".wav",  ".txt",   ".json.bak", ".png.json", ""};
+    std::mt19937 random(52);
+    for (int trial = 0; trial < 2000; ++trial)
+    {
+        const std::string name = fmt::format("{}/{}{}", random() % 2 ? "data" : "art.v2",
+                                             stems[random() % stems.size()], endings[random() % endings.size()]);
+        const Asset loaded = Asset::FromFile(Strings::ToLower(name));
+        const auto entry = AssetBundleManager::IndexEntryOf(name);
+        if (!entry)
+            continue;
+        EXPECT_EQ(entry->stem, loaded.name) << name;
+        if (entry->text)
+            EXPECT_EQ(loaded.kind, AssetKind::Text) << name;
+        else
+            EXPECT_THAT(loaded.kind, testing::AnyOf(AssetKind::Sprite, AssetKind::Template, AssetKind::Sound)) << name;
+    }
+}
+
+// An upgrade's prerequisites name floors and upgrades as a floor's do.
+TEST(ContentCheckTest, AnUpgradeThatAsksForWhatItsWorldLacksIsRefused)
+{
+    const TemporaryFolder folder;
+    Json upgrades =
+        ParseJson(Asset::FromFile(Assets::ShippedRoot() / "data/config/upgrades/floor_upgrades.json").Read());
+    const std::string name(upgrades.at(0).at("name").as_string());
+    upgrades.at(0).at("prereqs") = ParseJson(
+        R"([{"type": "investmentAmount", "investment": "investment_nowhere", "int": 1},
+            {"type": "logicalConnector", "operator": "and", "prerequisites": [{"type": "boughtUpgrade", "string": "lost", "bool": true}]}])");
+    Write(folder.path() / "data/floor_upgrades.json", FormatJson(upgrades));
+    const std::vector<std::string> errors = CheckContent(folder.path());
+    EXPECT_THAT(errors, Contains(HasSubstr(fmt::format(
+                            "The upgrade {} of the main game asks for the floor investment_nowhere", name))));
+    EXPECT_THAT(errors,
+                Contains(HasSubstr(fmt::format("The upgrade {} of the main game asks for the upgrade lost", name))));
+}
+
+// The players saw a key where a title belonged, and the Bake Sale without a name.
+TEST(ContentCheckTest, TextsThatShowAsNothingAreRefused)
+{
+    const TemporaryFolder folder;
+    const std::string texts = Asset::FromFile(Assets::ShippedRoot() / "data/tables/Localization.csv").Read();
+    Write(folder.path() / "data/Localization.csv", texts + "investment_default_1_name,\nnews_blank, \n");
+    Write(folder.path() / "data/game_news.json", R"({"articles": ["doors_open", "untold"]})");
+    const std::vector<std::string> errors = CheckContent(folder.path());
+    for (const char* named : {
+             "The text table data/Localization.csv gives the keys investment_default_1_name more than once.",
+             "The text table data/Localization.csv leaves the texts of investment_default_1_name, news_blank empty.",
+             "The article untold of the news has no text GameNewsTitle_untold.",
+             "The article untold of the news has no text GameNewsDesc_untold.",
          })
         EXPECT_THAT(errors, Contains(HasSubstr(named))) << named;
 }

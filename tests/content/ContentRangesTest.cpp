@@ -182,6 +182,16 @@ TEST(ContentRangesTest, AValueThatNoPlayCanMeanIsRefusedByName)
          R"(The count of a reward is "many"; it is a whole number from 0 to 2147483647)"},
         {"trophies", [&](Json& content) { trophyAmount(content) = "12abc"; },
          R"(config trophies: trophyItems: rewards: The resourceAmount of a reward is "12abc"; it is a whole number from 0)"},
+        // Every list has a size, far above what ships, and a longer one is refused as written.
+        {"game_news", [](Json& content) { content.at("articles") = JsonArray(20'000, Json("doors_open")); },
+         "config game_news: articles holds 20000 entries; it holds at most 100"},
+        {"investments", [&](Json& content) { investment(content).at("ranks") = JsonArray(101, Json(Dictionary())); },
+         "config investments: investments: ranks holds 101 entries; it holds at most 100"},
+        {"investments", [&](Json& content)
+         { investment(content).at("prereqs") = JsonArray(101, ParseJson(R"({"type": "disabled", "bool": false})")); },
+         "config investments: investments: prereqs: The list holds 101 entries; it holds at most 100"},
+        {"spells", [](Json& content) { content = JsonArray(10'001, content.at(0)); },
+         "config spells: The file holds 10001 entries; it holds at most 10000"},
         // Building a number reads each of its characters, its leading zeros too.
         {"investments", [&](Json& content) { investment(content).at("cost") = std::string(2'000'000, '0') + "5"; },
          R"(config investments: investments: cost is "00000)"},
@@ -241,17 +251,34 @@ TEST(ContentRangesTest, TheShippedContentAndTheEdgesOfEachRangeAreRead)
 }
 }
 
+namespace
+{
+// The new player's campaign is a save, whose records are bounded as every save is read.
+std::set<std::string> UnboundedFields(bool lists)
+{
+    Game::RegisterEverything();
+    std::set<std::string> unbounded;
+    for (const auto& [name, file] : Registry<ConfigFile>::All())
+        for (const std::string& field :
+             name == "users/default_new_user" ? std::vector<std::string>() : file.unbounded())
+            if (field.ends_with(" has no size") == lists)
+                unbounded.insert(field);
+    return unbounded;
+}
+}
+
 // A number of content that no range bounds is played whatever it is: a floor that holds 0 was full for every player.
 // A record that an area registers, with a field that holds a number and declares none, fails here.
 TEST(ContentRangesTest, EveryNumberOfEveryRecordHasARange)
 {
-    Game::RegisterEverything();
-    std::set<std::string> unbounded;
-    // The new player's campaign is a save, whose records are bounded as every save is read.
-    for (const auto& [name, file] : Registry<ConfigFile>::All())
-        for (const std::string& field :
-             name == "users/default_new_user" ? std::vector<std::string>() : file.unbounded())
-            unbounded.insert(field);
-    EXPECT_THAT(unbounded, testing::IsEmpty()) << fmt::format("{}", fmt::join(unbounded, "\n"));
+    EXPECT_THAT(UnboundedFields(false), testing::IsEmpty())
+        << fmt::format("{}", fmt::join(UnboundedFields(false), "\n"));
+}
+
+// A list of content that no size bounds is played whatever its length: 20,000 articles of news took the game from 315 MB
+// to 4.9 GB. A record that an area registers, with a list or map field that declares no size, fails here.
+TEST(ContentRangesTest, EveryListOfEveryRecordHasASize)
+{
+    EXPECT_THAT(UnboundedFields(true), testing::IsEmpty()) << fmt::format("{}", fmt::join(UnboundedFields(true), "\n"));
 }
 }

@@ -49,9 +49,10 @@ public:
     }
 
     static DownloadManager& downloads() { return DownloadManager::instance(); }
+    // Of a floor above the first, so that a new player of each version can still buy the first.
     static BigInteger Price()
     {
-        return InvestmentManager::instance().GetInvestmentConfig("investment_default_1")->cost;
+        return InvestmentManager::instance().GetInvestmentConfig("investment_default_4")->cost;
     }
 
     std::string RunTool(const std::string& arguments)
@@ -107,7 +108,8 @@ public:
     {
         Json investments = ParseJson(Read(Assets::ShippedRoot() / "data/config/investments.json"));
         for (Json& investment : investments.at("investments").as_array())
-            investment.at("cost") = std::to_string(price);
+            if (investment.at("name") == "investment_default_4")
+                investment.at("cost") = std::to_string(price);
         Write(source / "default_data/investments.json", FormatJson(investments));
         std::string texts = Read(Assets::ShippedRoot() / "data/tables/Localization.csv") + "slogan," + version + "\n";
         if (const std::size_t line = texts.find(fmt::format("\n{},", withoutText)); !withoutText.empty())
@@ -943,6 +945,20 @@ TEST_F(ContentUpdateTest, ADownloadedPriceBelowZeroGivesWayToTheBuiltInOne)
     LaunchOnline();
     EXPECT_EQ(Price(), shippedPrice);
     EXPECT_THAT(TextsIn(Find("AlertDialog")), HasSubstr("You can play on"));
+}
+
+// Packed by hand: a table that lacks a text, or leaves it empty in its later row, shows the game's own there.
+TEST_F(ContentUpdateTest, ATextThatADownloadedTableLacksOrLeavesEmptyIsTheBuiltInOne)
+{
+    BecomeVeteran();
+    Write(source / "default_data/Localization.csv",
+          "Key,English\nslogan,spring\ninvestment_default_1_name,Cake Sale\ninvestment_default_1_name,\n");
+    RunTool(fmt::format("pack source site --key key.pem --version {} --game true", SPRING));
+    LaunchOnline();
+    EXPECT_EQ(Localize("slogan"), "spring");
+    EXPECT_EQ(Localize("investment_default_1_name"), "Bake Sale");
+    EXPECT_EQ(Localize("investment_default_2_name"), "Yard Sign Shop");
+    EXPECT_EQ(Localize("no_such_text"), "<no_such_text>");
 }
 
 TEST_F(ContentUpdateTest, AVersionThatCannotBeReadEndsTheCheck)

@@ -672,6 +672,37 @@ TEST_P(MessageScreens, News)
     EXPECT_EQ(OpenedUrl(), "https://example.org/f");
 }
 
+// News of thousands of articles froze the game for half a minute as it built a row for each; one without its texts
+// showed its key.
+TEST_P(MessageScreens, NewsShowsOnlyItsNewestArticlesThatHaveTexts)
+{
+    const std::vector<std::string> shipped = {"doors_open", "supply_closet", "rising_stars", "retirement_boom",
+                                              "away_days"};
+    EditContent("data/config/game_news.json",
+                [&](Json& news)
+                {
+                    JsonArray articles;
+                    for (int article = 0; article < 99; ++article)
+                        articles.emplace_back(shipped[article % shipped.size()]);
+                    articles.emplace_back("no_texts");
+                    news.as_object()["articles"] = articles;
+                });
+    LaunchAndSettle();
+    Tap("moreNav/button");
+    Play(1);
+    Tap("newsButton");
+    Play(1);
+    const std::string texts = TextsIn(Find("GameNewsDialog"));
+    int rows = 0;
+    for (const std::string& article : shipped)
+        for (std::size_t at = texts.find(Localize("GameNewsTitle_" + article)); at != std::string::npos;
+             at = texts.find(Localize("GameNewsTitle_" + article), at + 1))
+            ++rows;
+    EXPECT_EQ(rows, 20);
+    EXPECT_THAT(texts, testing::Not(HasSubstr("no_texts")));
+    EXPECT_EQ(CountLogged("The article no_texts has no title, and is not shown."), 1);
+}
+
 TEST_P(MessageScreens, RatingIsAskedOnceAWeekAtMostAndNotAfterAYes)
 {
     SetContent("data/config/ratings.json", R"({

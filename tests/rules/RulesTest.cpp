@@ -56,8 +56,14 @@ TEST_F(RulesTest, PrerequisitesReadThePlayersHistory)
     for (const auto& [text, passes] : cases)
         EXPECT_EQ(PrerequisiteHelper::CheckPrerequisites(Deserialize<Prerequisites>(text)), passes) << text;
 
+    // Content of a type that the game does not know is refused as it is read; one made otherwise fails.
+    EXPECT_THROW(Deserialize<Prerequisites>(R"([{"type": "horoscope"}])"), JsonError);
+    EXPECT_THROW(Deserialize<Prerequisites>(
+                     R"([{"type": "logicalConnector", "operator": "or", "prerequisites": [{"type": "horoscope"}]}])"),
+                 JsonError);
     ExpectError("Unhandled prerequisite type horoscope");
-    EXPECT_FALSE(PrerequisiteHelper::CheckPrerequisites(Deserialize<Prerequisites>(R"([{"type": "horoscope"}])")));
+    EXPECT_FALSE(
+        PrerequisiteHelper::CheckPrerequisites(Prerequisites{Deserialize<Dictionary>(R"({"type": "horoscope"})")}));
 }
 
 TEST_F(RulesTest, AnObjectiveComparesWithItsOwnCode)

@@ -9,9 +9,11 @@ namespace landslide
 {
 namespace
 {
-bool ContainsAny(std::string_view fileName, std::initializer_list<std::string_view> extensions)
+// By the file's last extension alone, as a bundle loads its files: "investments.jsonc" is no record, and the loader
+// would never read it in place of the built-in one.
+bool HasExtension(const std::filesystem::path& file, std::initializer_list<std::string_view> extensions)
 {
-    return std::ranges::any_of(extensions, [&](auto extension) { return Strings::Contains(fileName, extension); });
+    return std::ranges::count(extensions, file.extension().native()) > 0;
 }
 
 template<class Map, class Predicate>
@@ -74,9 +76,9 @@ void AssetBundleManager::NotifyBackgroundBundleDownloaded(const std::string& bun
 std::optional<AssetBundleManager::IndexEntry> AssetBundleManager::IndexEntryOf(std::string_view path)
 {
     const std::filesystem::path file = std::filesystem::path(FormatAssetName(path)).filename();
-    if (ContainsAny(file.native(), {".json", ".csv"}))
+    if (HasExtension(file, {".json", ".csv"}))
         return IndexEntry{true, file.stem()};
-    if (ContainsAny(file.native(), {".svg", ".png", ".jpg", ".tga", ".qml", ".ogg", ".mp3"}))
+    if (HasExtension(file, {".svg", ".png", ".jpg", ".tga", ".qml", ".ogg", ".mp3"}))
         return IndexEntry{false, file.stem()};
     return std::nullopt;
 }

@@ -39,6 +39,10 @@ struct AudioConfig
     std::vector<AudioClipConfig> clips;
 };
 BOOST_DESCRIBE_STRUCT(AudioConfig, (), (clips))
+inline auto RangesOf(const AudioConfig*)
+{
+    return std::tuple{MostEntries(&AudioConfig::clips, 1000)};
+}
 
 // Sounds by name, on pooled sources; and four music loops that always play, of which one is faded in.
 class AudioManager : public FeatureManager<AudioManager>

@@ -39,9 +39,15 @@ public:
     bool ReadInPlaceOf(std::string_view key, std::string_view replacement);
 
 private:
+    // A file that is a list, such as a list of upgrades, holds at most this many records; the longest shipped holds
+    // 112.
+    static constexpr std::size_t MOST_RECORDS = 10'000;
+
     template<class T>
     static std::any Parse(const Json& json)
     {
+        if constexpr (!detail::Record<T> && requires { typename T::value_type; })
+            detail::CheckSize("The file", json, MOST_RECORDS);
         return FromJson<std::shared_ptr<T>>(json);
     }
 

@@ -1,5 +1,7 @@
 #include "core/config/ContentRanges.h"
 
+#include "engine/base/Strings.h"
+
 namespace landslide
 {
 bool ContentRanges::IsAmount(const BigInteger& amount)
@@ -23,9 +25,10 @@ bool ContentRanges::IsAmountText(std::string_view text)
     return BigInteger::DigitsOf(text) <= MOST_DIGITS;
 }
 
-// Any other kind of value is refused by the reader, as quickly.
+// Any other kind of value is refused by the reader, as quickly. An empty text is no number, though the reader would
+// take it as 0: a floor of "cost": "" was free.
 bool ContentRanges::IsAmountWritten(const Json& written)
 {
-    return !written.is_string() || IsAmountText(written.get_string());
+    return !written.is_string() || (!Strings::Trim(written.get_string()).empty() && IsAmountText(written.get_string()));
 }
 }

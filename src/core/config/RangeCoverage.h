@@ -36,10 +36,26 @@ constexpr bool HoldsNumbers()
         return false;
 }
 
+// A list or a map: loosely typed ones too, as a prerequisite's parameters. A list type that bounds itself, as
+// prerequisites do, names its MOST_ENTRIES.
+template<class T>
+constexpr bool IsList()
+{
+    if constexpr (IS_NUMBER<T> || std::is_convertible_v<T, std::string_view> || std::is_same_v<T, Json> ||
+                  landslide::detail::Record<T> || requires { T::MOST_ENTRIES; })
+        return false;
+    else if constexpr (landslide::detail::Nullable<T>)
+        return IsList<std::remove_cvref_t<decltype(*std::declval<T>())>>();
+    else
+        return landslide::detail::Map<T> || requires { typename T::value_type; };
+}
+
 template<class Record, class Value, class Field>
 bool Names(const Field& declared, Value Record::* field)
 {
-    if constexpr (requires { declared.field; })
+    if constexpr (requires { declared.most; })
+        return false;
+    else if constexpr (requires { declared.field; })
         return Names<Record>(declared.field, field);
     else if constexpr (std::is_same_v<Field, decltype(field)>)
         return declared == field;
@@ -57,6 +73,26 @@ bool IsDeclared(Value Record::* field)
         std::apply(find, RangesOf(static_cast<const Read*>(nullptr)));
     if constexpr (requires { WrittenChecksOf(static_cast<const Read*>(nullptr)); })
         std::apply(find, WrittenChecksOf(static_cast<const Read*>(nullptr)));
+    return found;
+}
+
+template<class Read, class Record, class Value>
+bool IsSized(Value Record::* field)
+{
+    bool found = false;
+    const auto find = [&](const auto&... declared)
+    {
+        const auto sizes = [&](const auto& each)
+        {
+            if constexpr (requires { each.most; })
+                if constexpr (std::is_same_v<decltype(each.field), decltype(field)>)
+                    return each.field == field;
+            return false;
+        };
+        found = found || (sizes(declared) || ...);
+    };
+    if constexpr (requires { RangesOf(static_cast<const Read*>(nullptr)); })
+        std::apply(find, RangesOf(static_cast<const Read*>(nullptr)));
     return found;
 }
 
@@ -89,6 +125,10 @@ void Walk(std::vector<std::string>& unbounded, std::set<std::string>& seen)
         [&](auto member)
         {
             using Value = std::remove_cvref_t<decltype(std::declval<T&>().*member.pointer)>;
+            if constexpr (IsList<Value>())
+                if (!IsSized<T>(member.pointer))
+                    unbounded.push_back(
+                        fmt::format("{}.{} has no size", TypeName<T>(), landslide::detail::KeyOf(member.name)));
             if constexpr (HoldsNumbers<Value>())
             {
                 if (!IsDeclared<T>(member.pointer))
@@ -101,7 +141,7 @@ void Walk(std::vector<std::string>& unbounded, std::set<std::string>& seen)
 }
 
 // Each field of the record, and of the records that it holds, that holds a number and declares no range, as
-// "Record.field".
+// "Record.field", and each list or map that declares no size, as "Record.field has no size".
 template<class T>
 std::vector<std::string> Unbounded()
 {

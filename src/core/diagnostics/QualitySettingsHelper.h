@@ -34,7 +34,10 @@ inline auto RangesOf(const QualitySettingsConfig*)
 {
     return std::tuple{ContentRanges::FromZero(&QualitySettingsConfig::HighMemDeviceThreshold),
                       ContentRanges::FromZero(&QualitySettingsConfig::LowMemDeviceThreshold),
-                      ContentRanges::FromZero(&QualitySettingsConfig::MedMemDeviceThreshold)};
+                      ContentRanges::FromZero(&QualitySettingsConfig::MedMemDeviceThreshold),
+                      MostEntries(&QualitySettingsConfig::Android, 100),
+                      MostEntries(&QualitySettingsConfig::IPhonePlayer, 100),
+                      MostEntries(&QualitySettingsConfig::NotchedDevice, 100)};
 }
 
 // Rates the device. On the lowest tier the game leaves out most of its animation.

@@ -46,7 +46,10 @@ Task LocalizationManager::Initialize()
     if (WarnIfInitialized())
         co_return;
     if (const Asset table = Assets::Find(BUILT_IN_TABLE, AssetKind::Text))
+    {
         Load(table.Read());
+        m_builtIn = m_table;
+    }
     else
         Log::Error("Localization CSV is not set.");
     initialized = true;
@@ -63,9 +66,15 @@ std::string LocalizationManager::GetText(std::string_view key, const Replacement
 {
     if (!m_table.IsLoaded())
         LoadFallback();
-    if (!m_table.Exists(key))
+    std::string text = m_table.Exists(key) ? m_table.Get(key, PlatformRow()) : "";
+    if (text.empty() && m_builtIn.Exists(key))
+    {
+        if (std::ranges::count(m_builtIn.languages(), m_table.language) > 0)
+            m_builtIn.language = m_table.language;
+        text = m_builtIn.Get(key, PlatformRow());
+    }
+    else if (!m_table.Exists(key))
         return fmt::format("<{}>", key);
-    std::string text = m_table.Get(key, PlatformRow());
     for (const auto& [name, value] : replacements)
         text = AgreeWithCount(Strings::Replace(text, "{{" + name + "}}", value), name, value);
     return text;
@@ -75,7 +84,7 @@ bool LocalizationManager::HasText(std::string_view key) const
 {
     if (!initialized)
         Log::Warning("{} is not initialized yet.", GetTypeName());
-    return initialized && m_table.Exists(key);
+    return initialized && (m_table.Exists(key) || m_builtIn.Exists(key));
 }
 
 std::string LocalizationManager::GetPrefixedText(std::string_view key, std::string_view prefix,

@@ -76,6 +76,8 @@ private:
     void LoadFallback();
 
     TextTable m_table;
+    // Shows where the table of a downloaded version lacks a text, or leaves it empty.
+    TextTable m_builtIn;
 };
 
 inline std::string Localize(std::string_view key, const Replacements& replacements = {})

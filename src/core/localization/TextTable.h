@@ -15,6 +15,7 @@ public:
     void LoadPairs(std::string_view text, const std::string& language);
 
     bool IsLoaded() const { return !m_languages.empty(); }
+    const CsvRow& languages() const { return m_languages; }
     bool Exists(std::string_view key) const;
     // The key itself when there is no such text.
     std::string Get(std::string_view key, std::string_view platform);

@@ -19,6 +19,10 @@ struct CostConfig
     Dictionary parameters;
 };
 BOOST_DESCRIBE_STRUCT(CostConfig, (), (type, parameters))
+inline auto RangesOf(const CostConfig*)
+{
+    return std::tuple{MostEntries(&CostConfig::parameters, 100)};
+}
 
 // Refuses a resource amount or an item count that no price can be: one below zero would pay the buyer.
 void CheckRecord(const CostConfig& cost);

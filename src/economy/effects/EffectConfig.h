@@ -11,6 +11,10 @@ struct EffectConfig
     Dictionary effectOptions;
 };
 BOOST_DESCRIBE_STRUCT(EffectConfig, (), (effectType, effectOptions))
+inline auto RangesOf(const EffectConfig*)
+{
+    return std::tuple{MostEntries(&EffectConfig::effectOptions, 100)};
+}
 
 class BaseEffect;
 using EffectPtr = std::shared_ptr<BaseEffect>;

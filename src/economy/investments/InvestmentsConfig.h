@@ -34,7 +34,8 @@ BOOST_DESCRIBE_STRUCT(InvestmentBackgroundImagesConfig, (), (template_name, laye
 inline auto RangesOf(const InvestmentBackgroundImagesConfig*)
 {
     return std::tuple{ContentRanges::EachFromZero(&InvestmentBackgroundImagesConfig::image_copy_in_XY),
-                      ContentRanges::AnyNumber(&InvestmentBackgroundImagesConfig::layer)};
+                      ContentRanges::AnyNumber(&InvestmentBackgroundImagesConfig::layer),
+                      MostEntries(&InvestmentBackgroundImagesConfig::image_copy_in_XY, 100)};
 }
 
 struct InvestmentRankConfig
@@ -57,7 +58,8 @@ inline auto RangesOf(const InvestmentRankConfig*)
 {
     return std::tuple{ContentRanges::FromZero(&InvestmentRankConfig::bonusPercent),
                       ContentRanges::FromZero(&InvestmentRankConfig::requiredAmount),
-                      InRange(&InvestmentRankConfig::timePercent, SHORTENING)};
+                      InRange(&InvestmentRankConfig::timePercent, SHORTENING),
+                      MostEntries(&InvestmentRankConfig::background_images, 100)};
 }
 
 struct InvestmentItemConfig
@@ -83,8 +85,13 @@ BOOST_DESCRIBE_STRUCT(InvestmentItemConfig, (),
 inline auto RangesOf(const InvestmentItemConfig*)
 {
     using namespace ContentRanges;
-    return std::tuple{InRange(&InvestmentItemConfig::bonus, AMOUNT), InRange(&InvestmentItemConfig::cost, AMOUNT),
-                      InRange(&InvestmentItemConfig::time, SECONDS)};
+    return std::tuple{InRange(&InvestmentItemConfig::bonus, AMOUNT),
+                      InRange(&InvestmentItemConfig::cost, AMOUNT),
+                      InRange(&InvestmentItemConfig::time, SECONDS),
+                      MostEntries(&InvestmentItemConfig::background_images, 100),
+                      MostEntries(&InvestmentItemConfig::investment_characters, 100),
+                      MostEntries(&InvestmentItemConfig::ranks, 100),
+                      MostEntries(&InvestmentItemConfig::upgradeNameToAutocollect, 100)};
 }
 
 struct InvestmentsConfig
@@ -121,6 +128,7 @@ inline auto RangesOf(const InvestmentsConfig*)
                       ContentRanges::FromZero(&InvestmentsConfig::investmentCostCoefficientsPerFile),
                       InRange(&InvestmentsConfig::maxInvestmentAmount, MOST_FLOORS),
                       InRange(&InvestmentsConfig::investmentCostMultiplier, PRICE_FACTOR),
-                      InRange(&InvestmentsConfig::baseInvestmentBonusFromPrestigePercent, ContentRanges::AMOUNT)};
+                      InRange(&InvestmentsConfig::baseInvestmentBonusFromPrestigePercent, ContentRanges::AMOUNT),
+                      MostEntries(&InvestmentsConfig::investments, 1000)};
 }
 }

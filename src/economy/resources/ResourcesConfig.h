@@ -50,10 +50,18 @@ struct ResourceItemConfig
     std::vector<EffectConfig> effects;
 };
 BOOST_DESCRIBE_STRUCT(ResourceItemConfig, (), (type, gameMode, prereqs, generator, effects))
+inline auto RangesOf(const ResourceItemConfig*)
+{
+    return std::tuple{MostEntries(&ResourceItemConfig::effects, 100)};
+}
 
 struct ResourcesConfig
 {
     std::vector<ResourceItemConfig> resources;
 };
 BOOST_DESCRIBE_STRUCT(ResourcesConfig, (), (resources))
+inline auto RangesOf(const ResourcesConfig*)
+{
+    return std::tuple{MostEntries(&ResourcesConfig::resources, 1000)};
+}
 }

@@ -33,6 +33,9 @@ inline auto RangesOf(const InvestmentSpeedBoostConfig*)
                       ContentRanges::FromZero(&InvestmentSpeedBoostConfig::cooldownDuration),
                       ContentRanges::FromZero(&InvestmentSpeedBoostConfig::defaultBoostDuration),
                       ContentRanges::FromZero(&InvestmentSpeedBoostConfig::interactBoostDuration),
-                      ContentRanges::FromZero(&InvestmentSpeedBoostConfig::maxBoostDuration)};
+                      ContentRanges::FromZero(&InvestmentSpeedBoostConfig::maxBoostDuration),
+                      MostEntries(&InvestmentSpeedBoostConfig::autoGrantItems, 100),
+                      MostEntries(&InvestmentSpeedBoostConfig::speedBoostItems, 100),
+                      MostEntries(&InvestmentSpeedBoostConfig::timeWarpPacks, 100)};
 }
 }

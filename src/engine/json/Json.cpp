@@ -482,6 +482,15 @@ void detail::RefuseValue(std::string_view name, const Json& value, std::string_v
     throw JsonError(fmt::format("{} is {}; it is {}", name, Shown(value), range));
 }
 
+void detail::CheckSize(std::string_view name, const Json& written, std::size_t most)
+{
+    const std::size_t size = written.is_array()    ? written.get_array().size()
+                             : written.is_object() ? written.get_object().size()
+                                                   : 0;
+    if (size > most)
+        throw JsonError(fmt::format("{} holds {} entries; it holds at most {}", name, size, most));
+}
+
 const Json* detail::FindField(const Dictionary& object, std::string_view key)
 {
     return FindMember(object, key);

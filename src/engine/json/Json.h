@@ -70,6 +70,23 @@ FieldRange<Record, Value> InRange(Value Record::* field, const Range<Value>& ran
     return {field, range};
 }
 
+// The most entries that a list or map field of content may hold, declared among the record's ranges:
+//     MostEntries(&GameNewsConfig::articles, 100)
+// Each entry costs a row, a check or a sum wherever play uses it, and a list far longer than any shipped means nothing
+// that a player sees. The reader refuses a longer one as written, before any entry is built.
+template<class Record, class Value>
+struct FieldSize
+{
+    Value Record::* field;
+    std::size_t most;
+};
+
+template<class Record, class Value>
+FieldSize<Record, Value> MostEntries(Value Record::* field, std::size_t most)
+{
+    return {field, most};
+}
+
 enum class JsonStyle
 {
     Compact,
@@ -114,6 +131,8 @@ void ReadField(const Dictionary& object, std::string_view field, void* target, v
 const Json* FindField(const Dictionary& object, std::string_view key);
 std::int64_t ReadEnumNumber(const Json& json);
 [[noreturn]] void RefuseValue(std::string_view name, const Json& value, std::string_view range);
+// Throws JsonError when the list or map holds more than that many entries.
+void CheckSize(std::string_view name, const Json& written, std::size_t most);
 }
 
 template<class T>
@@ -222,7 +241,12 @@ void CheckFieldRanges(const Dictionary& object, const std::tuple<Ranges...>& ran
     {
         const std::string_view key = FieldKey(each.field);
         if (const Json* written = FindField(object, key))
-            ReadInRange(key, *written, each.range);
+        {
+            if constexpr (requires { each.most; })
+                CheckSize(key, *written, each.most);
+            else
+                ReadInRange(key, *written, each.range);
+        }
     };
     std::apply([&check](const auto&... each) { (check(each), ...); }, ranges);
 }

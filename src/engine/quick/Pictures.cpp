@@ -32,17 +32,48 @@ std::optional<QByteArray> ReadBounded(const QString& file, std::string& why)
     return source.read(MOST_BYTES + 1);
 }
 
+bool IsDrawn(const QByteArray& format)
+{
+    return format == "svg" || format == "svgz";
+}
+
+// A picture held within a drawing, as the drawing's reader takes it: the text after the last "base64,", whatever it
+// is by its bytes. Without one, nothing is drawn.
+std::string WhyNotHeld(QStringView link)
+{
+    const qsizetype start = link.lastIndexOf(QLatin1String("base64,"));
+    if (start < 0)
+        return "";
+    QByteArray bytes = QByteArray::fromBase64(link.mid(start + 7).toLatin1());
+    QBuffer buffer(&bytes);
+    QImageReader reader(&buffer);
+    // The drawing within would be read with none of these checks, and may draw any file of the player's.
+    if (IsDrawn(reader.format()))
+        return "it holds a drawing within it, which is never drawn";
+    if (const QSize size = reader.size();
+        size.width() > Pictures::LARGEST_SIDE || size.height() > Pictures::LARGEST_SIDE)
+        return fmt::format("it holds a picture of {} by {} pixels, and a picture is at most {} on a side", size.width(),
+                           size.height(), Pictures::LARGEST_SIDE);
+    return "";
+}
+
 // A drawing may name only its own parts, and hold its pictures within it: any other name is a file, which may lie
 // anywhere.
-std::string OutsideReference(const QByteArray& text)
+std::string WhyNotContained(const QByteArray& text)
 {
     QXmlStreamReader reader(text);
     while (!reader.atEnd())
         if (reader.readNext() == QXmlStreamReader::StartElement)
             for (const QXmlStreamAttribute& attribute : reader.attributes())
-                if (attribute.name() == QLatin1String("href") && !attribute.value().startsWith('#') &&
-                    !attribute.value().startsWith(QLatin1String("data:")))
-                    return attribute.value().toString().toStdString();
+            {
+                if (attribute.name() != QLatin1String("href") || attribute.value().startsWith('#'))
+                    continue;
+                if (!attribute.value().startsWith(QLatin1String("data:")))
+                    return fmt::format("it draws {}, a file outside it",
+                                       Log::Cut(attribute.value().toString().toStdString()));
+                if (std::string why = WhyNotHeld(attribute.value()); !why.empty())
+                    return why;
+            }
     return "";
 }
 
@@ -51,11 +82,8 @@ std::unique_ptr<QSvgRenderer> Parse(const QString& file, std::string& why)
     const std::optional<QByteArray> text = ReadBounded(file, why);
     if (!text)
         return std::make_unique<QSvgRenderer>();
-    if (const std::string outside = OutsideReference(*text); !outside.empty())
-    {
-        why = fmt::format("it draws {}, a file outside it", Log::Cut(outside));
+    if (why = WhyNotContained(*text); !why.empty())
         return std::make_unique<QSvgRenderer>();
-    }
     auto document = std::make_unique<QSvgRenderer>(*text);
     if (!document->isValid())
         why = "it is no drawing that can be read";
@@ -69,6 +97,9 @@ QImage Read(const QString& file, std::string& why)
         return {};
     QBuffer buffer(&*bytes);
     QImageReader reader(&buffer);
+    // The reader takes a file by its bytes, and would read a drawing with none of a drawing's checks.
+    if (IsDrawn(reader.format()))
+        return why = "its bytes are a drawing, which is read only from a file named .svg", QImage();
     if (const QSize size = reader.size();
         size.width() > Pictures::LARGEST_SIDE || size.height() > Pictures::LARGEST_SIDE)
         return why = fmt::format("it is {} by {} pixels, and a picture at most {} on a side", size.width(),

@@ -17,6 +17,11 @@ struct CraftingRecipeConfig
     bool IsActive() const;
 };
 BOOST_DESCRIBE_STRUCT(CraftingRecipeConfig, (), (name, prereqs, costs, rewards))
+inline auto RangesOf(const CraftingRecipeConfig*)
+{
+    return std::tuple{MostEntries(&CraftingRecipeConfig::costs, 1000),
+                      MostEntries(&CraftingRecipeConfig::rewards, 1000)};
+}
 
 struct CraftingConfig
 {
@@ -24,4 +29,8 @@ struct CraftingConfig
     std::vector<CraftingRecipeConfig> recipes;
 };
 BOOST_DESCRIBE_STRUCT(CraftingConfig, (), (prereqs, recipes))
+inline auto RangesOf(const CraftingConfig*)
+{
+    return std::tuple{MostEntries(&CraftingConfig::recipes, 100)};
+}
 }

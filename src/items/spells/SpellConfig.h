@@ -45,6 +45,6 @@ inline auto RangesOf(const SpellConfig*)
 {
     using namespace ContentRanges;
     return std::tuple{ContentRanges::FromZero(&SpellConfig::maxStacks), InRange(&SpellConfig::duration, WHOLE_SECONDS),
-                      InRange(&SpellConfig::cooldown, COUNT)};
+                      InRange(&SpellConfig::cooldown, COUNT), MostEntries(&SpellConfig::effects, 100)};
 }
 }

@@ -34,7 +34,8 @@ BOOST_DESCRIBE_STRUCT(AdHocBonusConfig, (), (name, effects, rewards, duration))
 // A bonus lasts for no time or some.
 inline auto RangesOf(const AdHocBonusConfig*)
 {
-    return std::tuple{ContentRanges::FromZero(&AdHocBonusConfig::duration)};
+    return std::tuple{ContentRanges::FromZero(&AdHocBonusConfig::duration),
+                      MostEntries(&AdHocBonusConfig::effects, 100), MostEntries(&AdHocBonusConfig::rewards, 1000)};
 }
 
 // Durations are in seconds. A divisor of 4 stands for a quarter: 25 percent.
@@ -123,6 +124,10 @@ inline auto RangesOf(const AdsConfig*)
                       ContentRanges::FromZero(&AdsConfig::stackableAdsGracePeriod),
                       ContentRanges::AboveZero(&AdsConfig::welcomeBackAdDivisor),
                       ContentRanges::FromZero(&AdsConfig::welcomeBackAdsCooldown),
-                      ContentRanges::AboveZero(&AdsConfig::welcomeBackGoldDivisor)};
+                      ContentRanges::AboveZero(&AdsConfig::welcomeBackGoldDivisor),
+                      MostEntries(&AdsConfig::adHocAdBonuses, 100),
+                      MostEntries(&AdsConfig::effects, 100),
+                      MostEntries(&AdsConfig::effectsToApply, 100),
+                      MostEntries(&AdsConfig::engagementRewards, 100)};
 }
 }

@@ -30,6 +30,10 @@ struct ImportantAnnouncementSystemConfig
     std::vector<ImportantAnnouncementConfig> announcements;
 };
 BOOST_DESCRIBE_STRUCT(ImportantAnnouncementSystemConfig, (), (prereqs, announcements))
+inline auto RangesOf(const ImportantAnnouncementSystemConfig*)
+{
+    return std::tuple{MostEntries(&ImportantAnnouncementSystemConfig::announcements, 100)};
+}
 
 // Picks the announcement that matters most whenever the player comes back.
 class ImportantAnnouncementManager : public FeatureManager<ImportantAnnouncementManager>

@@ -143,6 +143,7 @@ inline auto RangesOf(const UserEventsConfig*)
 {
     return std::tuple{ContentRanges::Level(&UserEventsConfig::MinLevelToShowEventButton),
                       ContentRanges::Level(&UserEventsConfig::MinLevelToUnlockEventButton),
-                      ContentRanges::FromZero(&UserEventsConfig::prunePeriod)};
+                      ContentRanges::FromZero(&UserEventsConfig::prunePeriod),
+                      MostEntries(&UserEventsConfig::schedules, 10000), MostEntries(&UserEventsConfig::templates, 100)};
 }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/OrderedMap.h"
+#include "engine/json/Json.h"
 
 #include <boost/describe/class.hpp>
 #include <vector>
@@ -17,6 +18,10 @@ struct ExperimentVariantConfig
     StringMap<std::string> replacementAssetPaths;
 };
 BOOST_DESCRIBE_STRUCT(ExperimentVariantConfig, (), (name, isDefault, replacementAssetPaths))
+inline auto RangesOf(const ExperimentVariantConfig*)
+{
+    return std::tuple{MostEntries(&ExperimentVariantConfig::replacementAssetPaths, 100)};
+}
 
 // Experiments and variants that have no name are ignored.
 struct ExperimentConfig
@@ -30,6 +35,10 @@ struct ExperimentConfig
     std::vector<ExperimentVariantConfig> variants;
 };
 BOOST_DESCRIBE_STRUCT(ExperimentConfig, (), (name, variants))
+inline auto RangesOf(const ExperimentConfig*)
+{
+    return std::tuple{MostEntries(&ExperimentConfig::variants, 100)};
+}
 
 struct ExperimentsConfig
 {
@@ -37,4 +46,8 @@ struct ExperimentsConfig
     std::vector<ExperimentConfig> experiments;
 };
 BOOST_DESCRIBE_STRUCT(ExperimentsConfig, (), (experiments))
+inline auto RangesOf(const ExperimentsConfig*)
+{
+    return std::tuple{MostEntries(&ExperimentsConfig::experiments, 100)};
+}
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/lifecycle/FeatureManager.h"
+#include "engine/json/Json.h"
 
 #include <boost/describe/class.hpp>
 
@@ -13,6 +14,10 @@ struct GameNewsConfig
     std::vector<std::string> articles;
 };
 BOOST_DESCRIBE_STRUCT(GameNewsConfig, (), (forumLink, articles))
+inline auto RangesOf(const GameNewsConfig*)
+{
+    return std::tuple{MostEntries(&GameNewsConfig::articles, 100)};
+}
 
 class GameNewsManager : public FeatureManager<GameNewsManager>
 {

@@ -25,7 +25,9 @@ BOOST_DESCRIBE_STRUCT(NotificationsConfig, (), (testMode, quietPeriod, queueInte
 inline auto RangesOf(const NotificationsConfig*)
 {
     return std::tuple{ContentRanges::FromZero(&NotificationsConfig::queueInterval),
-                      ContentRanges::FromZero(&NotificationsConfig::quietPeriod)};
+                      ContentRanges::FromZero(&NotificationsConfig::quietPeriod),
+                      MostEntries(&NotificationsConfig::enabledInitially, 100),
+                      MostEntries(&NotificationsConfig::canBeDisabled, 100)};
 }
 
 // Hands the session's reminders to the device, spaced so that they never come in a burst.

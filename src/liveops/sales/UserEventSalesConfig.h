@@ -40,7 +40,8 @@ BOOST_DESCRIBE_STRUCT(UserEventSaleItemConfig, (),
                       (name, purchaseType, iapBundleReference, resourceType, resourceCost, rewards, prereqs))
 inline auto RangesOf(const UserEventSaleItemConfig*)
 {
-    return std::tuple{InRange(&UserEventSaleItemConfig::resourceCost, ContentRanges::OPTIONAL_AMOUNT)};
+    return std::tuple{InRange(&UserEventSaleItemConfig::resourceCost, ContentRanges::OPTIONAL_AMOUNT),
+                      MostEntries(&UserEventSaleItemConfig::rewards, 1000)};
 }
 
 enum class UserEventSaleState
@@ -111,9 +112,9 @@ BOOST_DESCRIBE_STRUCT(UserEventSaleConfig, (),
 // A sale runs from its start to its end, in seconds of the event; its priority only sorts.
 inline auto RangesOf(const UserEventSaleConfig*)
 {
-    return std::tuple{ContentRanges::FromZero(&UserEventSaleConfig::endAt),
-                      ContentRanges::AnyNumber(&UserEventSaleConfig::priority),
-                      ContentRanges::FromZero(&UserEventSaleConfig::startAt)};
+    return std::tuple{
+        ContentRanges::FromZero(&UserEventSaleConfig::endAt), ContentRanges::AnyNumber(&UserEventSaleConfig::priority),
+        ContentRanges::FromZero(&UserEventSaleConfig::startAt), MostEntries(&UserEventSaleConfig::saleItems, 100)};
 }
 
 // A ladder: each item is offered once the one before it has been bought.
@@ -162,7 +163,10 @@ BOOST_DESCRIBE_STRUCT(UserEventSalesSystemConfig, (),
 inline auto RangesOf(const UserEventSalesSystemConfig*)
 {
     return std::tuple{ContentRanges::FromZero(&UserEventSalesSystemConfig::popupTimer),
-                      ContentRanges::FromZero(&UserEventSalesSystemConfig::refreshTime)};
+                      ContentRanges::FromZero(&UserEventSalesSystemConfig::refreshTime),
+                      MostEntries(&UserEventSalesSystemConfig::dynamicSales, 100),
+                      MostEntries(&UserEventSalesSystemConfig::expiredSales, 100),
+                      MostEntries(&UserEventSalesSystemConfig::tierSales, 100)};
 }
 
 struct UserEventSalesButtonConfig

@@ -60,7 +60,9 @@ BOOST_DESCRIBE_STRUCT(CandidateMilestoneConfig, (),
 inline auto RangesOf(const CandidateMilestoneConfig*)
 {
     return std::tuple{ContentRanges::FromZero(&CandidateMilestoneConfig::itemCount),
-                      InRange(&CandidateMilestoneConfig::level, ContentRanges::LEVEL)};
+                      InRange(&CandidateMilestoneConfig::level, ContentRanges::LEVEL),
+                      MostEntries(&CandidateMilestoneConfig::milestonesItems, 100),
+                      MostEntries(&CandidateMilestoneConfig::rewards, 1000)};
 }
 
 struct CandidatesConfig
@@ -89,7 +91,11 @@ inline auto RangesOf(const CandidatesConfig*)
     return std::tuple{InRange(&CandidatesConfig::electionGoalBase, POSITIVE_AMOUNT),
                       InRange(&CandidatesConfig::electionGoalGrowth, POSITIVE_AMOUNT),
                       InRange(&CandidatesConfig::postAscensionGoalBase, AMOUNT),
-                      InRange(&CandidatesConfig::postAscensionGoalGrowth, AMOUNT)};
+                      InRange(&CandidatesConfig::postAscensionGoalGrowth, AMOUNT),
+                      MostEntries(&CandidatesConfig::candidates, 100),
+                      MostEntries(&CandidatesConfig::electionEpicResources, 1000),
+                      MostEntries(&CandidatesConfig::electionEventResources, 1000),
+                      MostEntries(&CandidatesConfig::milestones, 1000)};
 }
 
 // Each amount of the seats' resources, before any is built: a few letters may name a number that takes long to build.

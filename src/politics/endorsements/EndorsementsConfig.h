@@ -33,7 +33,9 @@ BOOST_DESCRIBE_STRUCT(EndorsementSkillConfig, (), (name, type, levels, prereqs, 
 // Each level costs no points or some.
 inline auto RangesOf(const EndorsementSkillConfig*)
 {
-    return std::tuple{ContentRanges::EachFromZero(&EndorsementSkillConfig::levels)};
+    return std::tuple{ContentRanges::EachFromZero(&EndorsementSkillConfig::levels),
+                      MostEntries(&EndorsementSkillConfig::effectOptions, 100),
+                      MostEntries(&EndorsementSkillConfig::levels, 100)};
 }
 
 struct EndorsementConfig
@@ -45,6 +47,10 @@ struct EndorsementConfig
     std::vector<EndorsementSkillConfig> skills;
 };
 BOOST_DESCRIBE_STRUCT(EndorsementConfig, (), (name, prereqs, skills))
+inline auto RangesOf(const EndorsementConfig*)
+{
+    return std::tuple{MostEntries(&EndorsementConfig::skills, 100)};
+}
 
 struct EndorsementsConfig
 {
@@ -58,8 +64,8 @@ BOOST_DESCRIBE_STRUCT(EndorsementsConfig, (), (pointsBase, pointsGrowth, pointsM
 inline auto RangesOf(const EndorsementsConfig*)
 {
     using namespace ContentRanges;
-    return std::tuple{InRange(&EndorsementsConfig::pointsBase, AMOUNT),
-                      InRange(&EndorsementsConfig::pointsGrowth, AMOUNT),
-                      InRange(&EndorsementsConfig::pointsMax, COUNT)};
+    return std::tuple{
+        InRange(&EndorsementsConfig::pointsBase, AMOUNT), InRange(&EndorsementsConfig::pointsGrowth, AMOUNT),
+        InRange(&EndorsementsConfig::pointsMax, COUNT), MostEntries(&EndorsementsConfig::endorsements, 100)};
 }
 }

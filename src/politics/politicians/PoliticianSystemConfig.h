@@ -18,7 +18,8 @@ BOOST_DESCRIBE_STRUCT(PoliticianRecipeConfig, (), (name, costs, maxLevel))
 // A level that no politician reaches would lift the bound of a save's levels with it.
 inline auto RangesOf(const PoliticianRecipeConfig*)
 {
-    return std::tuple{InRange(&PoliticianRecipeConfig::maxLevel, ContentRanges::LEVEL)};
+    return std::tuple{InRange(&PoliticianRecipeConfig::maxLevel, ContentRanges::LEVEL),
+                      MostEntries(&PoliticianRecipeConfig::costs, 1000)};
 }
 
 struct PoliticianSystemConfig
@@ -36,6 +37,7 @@ BOOST_DESCRIBE_STRUCT(PoliticianSystemConfig, (),
 inline auto RangesOf(const PoliticianSystemConfig*)
 {
     return std::tuple{ContentRanges::FromZero(&PoliticianSystemConfig::PendingPullAlert),
-                      ContentRanges::FromZero(&PoliticianSystemConfig::ShopCardRotationTime)};
+                      ContentRanges::FromZero(&PoliticianSystemConfig::ShopCardRotationTime),
+                      MostEntries(&PoliticianSystemConfig::Recipes, 100)};
 }
 }

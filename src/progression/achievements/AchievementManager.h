@@ -13,12 +13,20 @@ struct PlatformAchievement
     StringMap<std::string> achievementIds;
 };
 BOOST_DESCRIBE_STRUCT(PlatformAchievement, (), (name, achievementIds))
+inline auto RangesOf(const PlatformAchievement*)
+{
+    return std::tuple{MostEntries(&PlatformAchievement::achievementIds, 100)};
+}
 
 struct PlatformConfig
 {
     std::vector<PlatformAchievement> achievements;
 };
 BOOST_DESCRIBE_STRUCT(PlatformConfig, (), (achievements))
+inline auto RangesOf(const PlatformConfig*)
+{
+    return std::tuple{MostEntries(&PlatformConfig::achievements, 1000)};
+}
 
 // Tells the device's games service of the main game's milestones, each once and once it is saved. One that is
 // skipped is never sent.

@@ -30,8 +30,11 @@ inline auto RangesOf(const AscensionConfig*)
     using Config = AscensionConfig;
     using ContentRanges::LEVEL;
     return std::tuple{ContentRanges::FromZero(&AscensionConfig::firstTimeResourceBonusMultiplier),
-                      InRange(&Config::minEnableLevel, LEVEL), InRange(&Config::minUnlockLevel, LEVEL),
-                      InRange(&Config::requiredLevelBase, LEVEL), InRange(&Config::requiredLevelGrowth, LEVEL)};
+                      InRange(&Config::minEnableLevel, LEVEL),
+                      InRange(&Config::minUnlockLevel, LEVEL),
+                      InRange(&Config::requiredLevelBase, LEVEL),
+                      InRange(&Config::requiredLevelGrowth, LEVEL),
+                      MostEntries(&AscensionConfig::resourceTypesToReset, 100)};
 }
 
 // The deeper fresh start: the whole career begins again, in return for a place in history. Main game only.

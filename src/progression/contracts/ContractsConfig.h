@@ -28,6 +28,11 @@ struct ContractItemConfig
     Prerequisites showPrereqs;
 };
 BOOST_DESCRIBE_STRUCT(ContractItemConfig, (), (name, type, linkedContract, objectives, rewards, prereqs, showPrereqs))
+inline auto RangesOf(const ContractItemConfig*)
+{
+    return std::tuple{MostEntries(&ContractItemConfig::objectives, 1000),
+                      MostEntries(&ContractItemConfig::rewards, 1000)};
+}
 inline void CheckRecord(const ContractItemConfig& config)
 {
     ObjectiveHelper::CheckAmounts(config.objectives);
@@ -47,6 +52,7 @@ inline auto RangesOf(const ContractsConfig*)
     using ContentRanges::LEVEL;
     return std::tuple{ContentRanges::AboveZero(&ContractsConfig::contractsUpdateInterval),
                       InRange(&ContractsConfig::contractsUnlockLevel, LEVEL),
-                      InRange(&ContractsConfig::contractsShowLevel, LEVEL)};
+                      InRange(&ContractsConfig::contractsShowLevel, LEVEL),
+                      MostEntries(&ContractsConfig::contractItems, 1000)};
 }
 }

@@ -36,6 +36,9 @@ inline auto RangesOf(const ProgressionLeaderboardConfig*)
     return std::tuple{ContentRanges::FromZero(&ProgressionLeaderboardConfig::aroundPlayerResultsCount),
                       ContentRanges::FromZero(&ProgressionLeaderboardConfig::globalResultsCount),
                       ContentRanges::Level(&ProgressionLeaderboardConfig::minLevelRequired),
-                      ContentRanges::EachFromZero(&ProgressionLeaderboardConfig::tiers)};
+                      ContentRanges::EachFromZero(&ProgressionLeaderboardConfig::tiers),
+                      MostEntries(&ProgressionLeaderboardConfig::prereqs, 100),
+                      MostEntries(&ProgressionLeaderboardConfig::rewardGroups, 100),
+                      MostEntries(&ProgressionLeaderboardConfig::tiers, 100)};
 }
 }

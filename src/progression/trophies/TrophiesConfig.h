@@ -24,6 +24,10 @@ struct TrophyItemConfig
     Rewards rewards;
 };
 BOOST_DESCRIBE_STRUCT(TrophyItemConfig, (), (name, type, autoClaim, secret, objectives, rewards))
+inline auto RangesOf(const TrophyItemConfig*)
+{
+    return std::tuple{MostEntries(&TrophyItemConfig::objectives, 1000), MostEntries(&TrophyItemConfig::rewards, 1000)};
+}
 inline void CheckRecord(const TrophyItemConfig& config)
 {
     ObjectiveHelper::CheckAmounts(config.objectives);
@@ -34,4 +38,8 @@ struct TrophiesConfig
     std::vector<TrophyItemConfig> trophyItems;
 };
 BOOST_DESCRIBE_STRUCT(TrophiesConfig, (), (trophyItems))
+inline auto RangesOf(const TrophiesConfig*)
+{
+    return std::tuple{MostEntries(&TrophiesConfig::trophyItems, 1000)};
+}
 }

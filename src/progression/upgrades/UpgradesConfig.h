@@ -31,7 +31,8 @@ BOOST_DESCRIBE_STRUCT(UpgradesConfig, (), (buyAllPrereqs, postAscensionCostMulti
 // Every price is multiplied by it, and a longer one slows every sum.
 inline auto RangesOf(const UpgradesConfig*)
 {
-    return std::tuple{InRange(&UpgradesConfig::postAscensionCostMultiplier, ContentRanges::AMOUNT)};
+    return std::tuple{InRange(&UpgradesConfig::postAscensionCostMultiplier, ContentRanges::AMOUNT),
+                      MostEntries(&UpgradesConfig::upgrades, 100)};
 }
 
 struct UpgradeItemConfig

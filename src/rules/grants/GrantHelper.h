@@ -13,6 +13,10 @@ struct GrantConfig
     Prerequisites prereqs;
 };
 BOOST_DESCRIBE_STRUCT(GrantConfig, (), (name, rewards, prereqs))
+inline auto RangesOf(const GrantConfig*)
+{
+    return std::tuple{MostEntries(&GrantConfig::rewards, 1000)};
+}
 
 struct GrantsConfig
 {
@@ -20,6 +24,10 @@ struct GrantsConfig
     std::vector<GrantConfig> grants;
 };
 BOOST_DESCRIBE_STRUCT(GrantsConfig, (), (prereqs, grants))
+inline auto RangesOf(const GrantsConfig*)
+{
+    return std::tuple{MostEntries(&GrantsConfig::grants, 100)};
+}
 
 namespace GrantHelper
 {

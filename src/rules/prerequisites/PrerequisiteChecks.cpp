@@ -144,9 +144,19 @@ bool CheckItemCount(const Dictionary& prereq)
     return !item.empty() && ParseInt(prereq) >= 0 && Compares(ItemManager::instance().GetItemCount(item), prereq);
 }
 
+// A floor that asks, through the floors it names, for itself is never unlocked: the asking would never end.
 bool CheckUnlockInvestment(const Dictionary& prereq)
 {
-    return InvestmentManager::instance().IsInvestmentUnlocked(ParseInvestment(prereq));
+    static std::vector<std::string> asked;
+    const std::string floor = ParseInvestment(prereq);
+    if (std::ranges::count(asked, floor) > 0)
+        return false;
+    asked.push_back(floor);
+    struct Answered
+    {
+        ~Answered() { asked.pop_back(); }
+    } answered;
+    return InvestmentManager::instance().IsInvestmentUnlocked(floor);
 }
 
 bool CheckInvestmentAmount(const Dictionary& prereq)

@@ -126,6 +126,14 @@ void CheckRanges(const Dictionary& prereq)
     using namespace PrerequisiteHelper;
     const Json* value = prereq.if_contains(DictParserKey::INT);
     const auto* condition = Registry<Condition>::Find(TypeOf(prereq));
+    // A type that the game does not know fails for good, and its row never shows. The types are known once the rules
+    // are registered, which every game does before it reads content.
+    if (!condition && !prereq.empty() && IsRegistered(PrerequisiteType::START))
+        throw JsonError(fmt::format(
+            "{} is no type of prerequisite that the game knows",
+            FormatJson(prereq.contains(DictParserKey::TYPE) ? prereq.at(DictParserKey::TYPE) : Json(nullptr))));
+    if (const Json* list = prereq.if_contains("prerequisites"))
+        detail::CheckSize("prerequisites", *list, Prerequisites::MOST_ENTRIES);
     if (value && condition && condition->range)
         ReadInRange(fmt::format("The int of a {}", TypeOf(prereq)), *value, *condition->range);
     if (const Json* amount = prereq.if_contains(DictParserKey::BIG_INT))
@@ -138,6 +146,7 @@ void CheckRanges(const Dictionary& prereq)
 void ReadJson(const Json& json, Prerequisites& prereqs)
 {
     prereqs.clear();
+    detail::CheckSize("The list", json, Prerequisites::MOST_ENTRIES);
     for (const Json& entry : detail::ArrayOf(json))
         CheckRanges(prereqs.emplace_back(FromJson<Dictionary>(entry)));
 }

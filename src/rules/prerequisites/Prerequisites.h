@@ -10,8 +10,11 @@ namespace landslide
 struct Prerequisites : std::vector<Dictionary>
 {
     using vector::vector;
+    // Every row of content asks for its conditions at every frame; the shipped ones have at most 3.
+    static constexpr std::size_t MOST_ENTRIES = 100;
 };
 
-// Refuses an entry whose value is outside the range that its type gives it, and the entries joined by a connector.
+// Refuses an entry whose value is outside the range that its type gives it, or whose type the game does not know, and
+// the entries joined by a connector; and a list of more than MOST_ENTRIES, at any depth.
 void ReadJson(const Json& json, Prerequisites& prereqs);
 }

@@ -42,6 +42,10 @@ struct RewardConfig
     Dictionary parameters;
 };
 BOOST_DESCRIBE_STRUCT(RewardConfig, (), (type, parameters))
+inline auto RangesOf(const RewardConfig*)
+{
+    return std::tuple{MostEntries(&RewardConfig::parameters, 100)};
+}
 // The parameters that Number reads, as whole counts of items, pulls, options or seconds.
 inline constexpr std::array<std::string_view, 9> COUNT_PARAMETERS{
     "count", "period", "amountOptions", "pullAmount", "int", "Common", "Rare", "Epic", "Legendary"};

@@ -18,6 +18,8 @@ BOOST_DESCRIBE_STRUCT(PlayFabConfig, (), (maxAttempts, retryAttemptWaitPeriods, 
 inline auto RangesOf(const PlayFabConfig*)
 {
     return std::tuple{ContentRanges::FromZero(&PlayFabConfig::maxAttempts),
-                      ContentRanges::EachFromZero(&PlayFabConfig::retryAttemptWaitPeriods)};
+                      ContentRanges::EachFromZero(&PlayFabConfig::retryAttemptWaitPeriods),
+                      MostEntries(&PlayFabConfig::retryAttemptWaitPeriods, 100),
+                      MostEntries(&PlayFabConfig::retryableErrorCodes, 100)};
 }
 }

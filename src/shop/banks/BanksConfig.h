@@ -73,8 +73,10 @@ inline auto RangesOf(const BankAccountConfig*)
     using namespace ContentRanges;
     return std::tuple{InRange(&BankAccountConfig::dayOfTheWeekToReset, DAY_OF_WEEK),
                       ContentRanges::FromZero(&BankAccountConfig::minAmountGoldToPurchase),
-                      InRange(&BankAccountConfig::limit, AMOUNT), InRange(&BankAccountConfig::levelToUnlock, LEVEL),
-                      InRange(&BankAccountConfig::levelToShow, LEVEL)};
+                      InRange(&BankAccountConfig::limit, AMOUNT),
+                      InRange(&BankAccountConfig::levelToUnlock, LEVEL),
+                      InRange(&BankAccountConfig::levelToShow, LEVEL),
+                      MostEntries(&BankAccountConfig::deposits, 100)};
 }
 
 struct BanksConfig
@@ -84,4 +86,8 @@ struct BanksConfig
     std::vector<BankAccountConfig> accounts;
 };
 BOOST_DESCRIBE_STRUCT(BanksConfig, (), (prereqs, accounts))
+inline auto RangesOf(const BanksConfig*)
+{
+    return std::tuple{MostEntries(&BanksConfig::accounts, 100)};
+}
 }

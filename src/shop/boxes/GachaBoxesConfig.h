@@ -46,7 +46,8 @@ BOOST_DESCRIBE_STRUCT(GachaBoxItemConfig, (), (name, rarity, count, rewards, max
 inline auto RangesOf(const GachaBoxItemConfig*)
 {
     return std::tuple{ContentRanges::FromZero(&GachaBoxItemConfig::count),
-                      ContentRanges::FromZero(&GachaBoxItemConfig::max_level)};
+                      ContentRanges::FromZero(&GachaBoxItemConfig::max_level),
+                      MostEntries(&GachaBoxItemConfig::rewards, 1000)};
 }
 
 struct GachaBoxConfig
@@ -73,7 +74,8 @@ BOOST_DESCRIBE_STRUCT(GachaBoxConfig, (),
 inline auto RangesOf(const GachaBoxConfig*)
 {
     return std::tuple{ContentRanges::FromZero(&GachaBoxConfig::enchantmentItemMultiplier),
-                      ContentRanges::FromZero(&GachaBoxConfig::forceNonCommonPull)};
+                      ContentRanges::FromZero(&GachaBoxConfig::forceNonCommonPull),
+                      MostEntries(&GachaBoxConfig::boxItems, 1000), MostEntries(&GachaBoxConfig::costs, 1000)};
 }
 
 struct GachaBoxesConfig
@@ -82,4 +84,8 @@ struct GachaBoxesConfig
     std::vector<GachaBoxConfig> gachaBoxes;
 };
 BOOST_DESCRIBE_STRUCT(GachaBoxesConfig, (), (prereqs, gachaBoxes))
+inline auto RangesOf(const GachaBoxesConfig*)
+{
+    return std::tuple{MostEntries(&GachaBoxesConfig::gachaBoxes, 100)};
+}
 }

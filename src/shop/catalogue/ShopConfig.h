@@ -117,7 +117,8 @@ inline auto RangesOf(const ShopItemConfig*)
                       ContentRanges::AnyNumber(&ShopItemConfig::featureOrder),
                       ContentRanges::FromZero(&ShopItemConfig::fixDayForEventItem),
                       ContentRanges::FromZero(&ShopItemConfig::interstitialCooldown),
-                      InRange(&ShopItemConfig::resourceCost, ContentRanges::AMOUNT)};
+                      InRange(&ShopItemConfig::resourceCost, ContentRanges::AMOUNT),
+                      MostEntries(&ShopItemConfig::rewards, 1000)};
 }
 
 struct ShopConfig
@@ -125,6 +126,10 @@ struct ShopConfig
     std::vector<ShopItemConfig> items;
 };
 BOOST_DESCRIBE_STRUCT(ShopConfig, (), (items))
+inline auto RangesOf(const ShopConfig*)
+{
+    return std::tuple{MostEntries(&ShopConfig::items, 1000)};
+}
 
 struct ContractShopConfig
 {
@@ -132,6 +137,10 @@ struct ContractShopConfig
     std::vector<ShopItemConfig> items;
 };
 BOOST_DESCRIBE_STRUCT(ContractShopConfig, (), (panelDescriptionKey, items))
+inline auto RangesOf(const ContractShopConfig*)
+{
+    return std::tuple{MostEntries(&ContractShopConfig::items, 1000)};
+}
 
 struct ScalableBoxConfig
 {
@@ -152,6 +161,10 @@ struct ShopScalableBoxesConfig
     std::vector<ScalableBoxConfig> boxes;
 };
 BOOST_DESCRIBE_STRUCT(ShopScalableBoxesConfig, (), (boxes))
+inline auto RangesOf(const ShopScalableBoxesConfig*)
+{
+    return std::tuple{MostEntries(&ShopScalableBoxesConfig::boxes, 100)};
+}
 
 struct CarouselConfig
 {
@@ -166,9 +179,9 @@ BOOST_DESCRIBE_STRUCT(CarouselConfig, (), (scrollSpeed, interactionDelay, scroll
 // A carousel with no width, or that scrolls at no speed, shows nothing.
 inline auto RangesOf(const CarouselConfig*)
 {
-    return std::tuple{ContentRanges::FromZero(&CarouselConfig::interactionDelay),
-                      ContentRanges::AboveZero(&CarouselConfig::itemWidth),
-                      ContentRanges::FromZero(&CarouselConfig::scrollDelay),
-                      ContentRanges::AboveZero(&CarouselConfig::scrollSpeed)};
+    return std::tuple{
+        ContentRanges::FromZero(&CarouselConfig::interactionDelay),
+        ContentRanges::AboveZero(&CarouselConfig::itemWidth), ContentRanges::FromZero(&CarouselConfig::scrollDelay),
+        ContentRanges::AboveZero(&CarouselConfig::scrollSpeed), MostEntries(&CarouselConfig::items, 1000)};
 }
 }

@@ -62,7 +62,8 @@ inline auto RangesOf(const IAPBundleConfig*)
         ContentRanges::FromZero(&IAPBundleConfig::realMoneyValue),
         ContentRanges::FromZero(&IAPBundleConfig::requiredTimeSincePurchaseOrPackActivation),
         ContentRanges::FromZero(&IAPBundleConfig::requiredTimeSincePurchaseOrPackActivationRandomizedBuffer),
-        ContentRanges::FromZero(&IAPBundleConfig::welcomeScreenCooldown)};
+        ContentRanges::FromZero(&IAPBundleConfig::welcomeScreenCooldown),
+        MostEntries(&IAPBundleConfig::rewards, 1000)};
 }
 
 struct IAPConfig
@@ -75,4 +76,8 @@ struct IAPConfig
     std::vector<IAPBundleConfig> retiredBundles;
 };
 BOOST_DESCRIBE_STRUCT(IAPConfig, (), (disabled, bundles, retiredBundles))
+inline auto RangesOf(const IAPConfig*)
+{
+    return std::tuple{MostEntries(&IAPConfig::bundles, 1000), MostEntries(&IAPConfig::retiredBundles, 100)};
+}
 }

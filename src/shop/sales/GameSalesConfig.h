@@ -47,6 +47,12 @@ struct GameSaleItemConfig
     int index = 0;
 };
 BOOST_DESCRIBE_STRUCT(GameSaleItemConfig, (), (type, action, iapBundles, shopHighlights, claimableRewards))
+inline auto RangesOf(const GameSaleItemConfig*)
+{
+    return std::tuple{MostEntries(&GameSaleItemConfig::claimableRewards, 100),
+                      MostEntries(&GameSaleItemConfig::iapBundles, 100),
+                      MostEntries(&GameSaleItemConfig::shopHighlights, 100)};
+}
 
 struct GameSaleConfig
 {
@@ -81,7 +87,8 @@ BOOST_DESCRIBE_STRUCT(GameSaleConfig, (),
 // A cooldown below zero would never pass.
 inline auto RangesOf(const GameSaleConfig*)
 {
-    return std::tuple{ContentRanges::FromZero(&GameSaleConfig::interstitialCooldownOverride)};
+    return std::tuple{ContentRanges::FromZero(&GameSaleConfig::interstitialCooldownOverride),
+                      MostEntries(&GameSaleConfig::saleItems, 100)};
 }
 
 struct GameSaleChainConfig
@@ -99,6 +106,10 @@ struct GameSaleChainConfig
     int activeSaleIndex = 0;
 };
 BOOST_DESCRIBE_STRUCT(GameSaleChainConfig, (), (name, type, sales))
+inline auto RangesOf(const GameSaleChainConfig*)
+{
+    return std::tuple{MostEntries(&GameSaleChainConfig::sales, 100)};
+}
 
 // Sales that take turns at popping up when no chain's sale does.
 struct SurfacingSaleConfig
@@ -116,6 +127,10 @@ struct SurfacingSaleConfig
     std::vector<const GameSaleConfig*> activeSales;
 };
 BOOST_DESCRIBE_STRUCT(SurfacingSaleConfig, (), (name, sales))
+inline auto RangesOf(const SurfacingSaleConfig*)
+{
+    return std::tuple{MostEntries(&SurfacingSaleConfig::sales, 100)};
+}
 
 struct GameSalesConfig
 {
@@ -129,6 +144,7 @@ BOOST_DESCRIBE_STRUCT(GameSalesConfig, (), (prereqs, interstitialCooldown, saleC
 // A cooldown below zero would never pass.
 inline auto RangesOf(const GameSalesConfig*)
 {
-    return std::tuple{ContentRanges::FromZero(&GameSalesConfig::interstitialCooldown)};
+    return std::tuple{ContentRanges::FromZero(&GameSalesConfig::interstitialCooldown),
+                      MostEntries(&GameSalesConfig::saleChains, 100)};
 }
 }

@@ -35,12 +35,20 @@ struct SurpriseBox
     std::vector<SurpriseBoxItem> items;
 };
 BOOST_DESCRIBE_STRUCT(SurpriseBox, (), (name, items))
+inline auto RangesOf(const SurpriseBox*)
+{
+    return std::tuple{MostEntries(&SurpriseBox::items, 1000)};
+}
 
 struct SurpriseBoxesConfig
 {
     std::vector<SurpriseBox> surpriseBoxes;
 };
 BOOST_DESCRIBE_STRUCT(SurpriseBoxesConfig, (), (surpriseBoxes))
+inline auto RangesOf(const SurpriseBoxesConfig*)
+{
+    return std::tuple{MostEntries(&SurpriseBoxesConfig::surpriseBoxes, 100)};
+}
 
 struct SurpriseItem
 {
@@ -50,10 +58,18 @@ struct SurpriseItem
     Rewards rewards;
 };
 BOOST_DESCRIBE_STRUCT(SurpriseItem, (), (name, iconByAlignment, rarity, rewards))
+inline auto RangesOf(const SurpriseItem*)
+{
+    return std::tuple{MostEntries(&SurpriseItem::rewards, 1000)};
+}
 
 struct SurpriseItemsConfig
 {
     std::vector<SurpriseItem> surpriseItems;
 };
 BOOST_DESCRIBE_STRUCT(SurpriseItemsConfig, (), (surpriseItems))
+inline auto RangesOf(const SurpriseItemsConfig*)
+{
+    return std::tuple{MostEntries(&SurpriseItemsConfig::surpriseItems, 100)};
+}
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/lifecycle/ServiceSingleton.h"
+#include "engine/json/Json.h"
 #include "engine/widgets/Widgets.h"
 
 namespace landslide
@@ -19,6 +20,10 @@ struct PFXConfig
     std::optional<StringMap<std::string>> selectCandidatePfx;
 };
 BOOST_DESCRIBE_STRUCT(PFXConfig, (), (pfxItems, selectCandidatePfx))
+inline auto RangesOf(const PFXConfig*)
+{
+    return std::tuple{MostEntries(&PFXConfig::pfxItems, 100), MostEntries(&PFXConfig::selectCandidatePfx, 100)};
+}
 
 // Plays short particle effects by name, from the object pool.
 class PFXManager : public ServiceSingleton<PFXManager>

@@ -10,6 +10,10 @@ struct GameHelpConfig
     std::vector<std::string> pages;
 };
 BOOST_DESCRIBE_STRUCT(GameHelpConfig, (), (pages))
+inline auto RangesOf(const GameHelpConfig*)
+{
+    return std::tuple{MostEntries(&GameHelpConfig::pages, 1000)};
+}
 
 // The order and the texts of the help pages.
 class GameHelpManager : public ServiceSingleton<GameHelpManager>

@@ -40,5 +40,24 @@ TEST_F(PicturesTest, ADrawingThatNamesAFileOutsideItIsNotDrawn)
     ASSERT_TRUE(Automation::SaveScreenshot(folder.path() / "start.png"));
     EXPECT_GT(CountLogged("icon_star.svg cannot be drawn: it draws " + outside + ", a file outside it"), 0);
 }
+
+// A drawing held within one is read by the drawing's reader with none of these checks, and drew a file of the
+// player's: it is not drawn, at any depth.
+TEST_F(PicturesTest, ADrawingHeldWithinADrawingIsNotDrawn)
+{
+    // A drawing that draws /etc/hostname.
+    const std::string held =
+        "PHN2ZyB4bWxucz0iaHR0cDovL3d3dy53My5vcmcvMjAwMC9zdmciIHhtbG5zOnhsaW5rPSJodHRwOi8vd3d3LnczLm9yZy8xOTk5L3hsaW5rIi"
+        "B3aWR0aD0iMTAiIGhlaWdodD0iMTAiPjxpbWFnZSB4bGluazpocmVmPSIvZXRjL2hvc3RuYW1lIiB3aWR0aD0iMTAiIGhlaWdodD0iMTAiLz48"
+        "L3N2Zz4=";
+    SetContent("sprites/interface/icon_star.svg",
+               R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="64" )"
+               R"(height="64"><image xlink:href="data:image/png;base64,)" +
+                   held + R"(" width="64" height="64"/></svg>)");
+    LaunchPastOpening();
+    const TemporaryFolder folder;
+    ASSERT_TRUE(Automation::SaveScreenshot(folder.path() / "start.png"));
+    EXPECT_GT(CountLogged("icon_star.svg cannot be drawn: it holds a drawing within it"), 0);
+}
 }
 }

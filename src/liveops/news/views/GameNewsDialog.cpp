@@ -9,6 +9,11 @@
 
 namespace landslide
 {
+namespace
+{
+constexpr std::size_t ARTICLES_SHOWN = 20;
+}
+
 void GameNewsDialog::Bind(Binder& binder)
 {
     BaseDialog::Bind(binder);
@@ -20,10 +25,20 @@ void GameNewsDialog::Populate()
 {
     const GameNewsManager& news = GameNewsManager::instance();
     forumsButton.SetActive(news.config && !news.config->forumLink.empty());
+    // The newest first, and only so many: a row costs a view, and nobody reads the hundredth article.
+    std::size_t shown = 0;
     if (news.config)
-        for (auto article = news.config->articles.rbegin(); article != news.config->articles.rend(); ++article)
-            if (auto* row = UIUtil::AddChildComponent<GameNewsGridItem>(newsGridLayout, newsGridItemPrefab))
+        for (auto article = news.config->articles.rbegin();
+             article != news.config->articles.rend() && shown < ARTICLES_SHOWN; ++article)
+        {
+            if (!LocalizationManager::instance().HasText("GameNewsTitle_" + *article))
+                Log::Warning("The article {} has no title, and is not shown.", Log::Cut(*article));
+            else if (auto* row = UIUtil::AddChildComponent<GameNewsGridItem>(newsGridLayout, newsGridItemPrefab))
+            {
                 row->Populate(*article);
+                ++shown;
+            }
+        }
     news.MarkNewsAsSeen();
 }
 
