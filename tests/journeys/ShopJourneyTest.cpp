@@ -86,6 +86,23 @@ public:
         Screenshot(name);
     }
 
+    // The price of the next offer as it slides into the banner, clear of the first offer's price.
+    Widget OfferSlidingIn(Vector2 price)
+    {
+        Widget aimed;
+        PlayUntil(
+            [&]
+            {
+                for (const std::string& name : ShopManager::instance().carouselConfig->items)
+                    if (const Widget button = Find("carousel/" + name + "/buyButton");
+                        name != "IAPBundle_starter" && InBanner(button) &&
+                        (button.stagePosition() - price).Length() > 100)
+                        aimed = button;
+                return bool(aimed);
+            });
+        return aimed;
+    }
+
     void Buy(const std::string& item)
     {
         Tap(item + "/buyButton");
@@ -352,16 +369,8 @@ TEST_P(ShopScreens, TheBannerHoldsStillUnderThePointer)
 
     // Left alone, it moves on; the finger goes down on the next offer's price as it slides in.
     Automation::Move(price + Vector2{0, 1000});
-    Widget aimed;
-    const auto slidingIn = [&]
-    {
-        for (const std::string& name : ShopManager::instance().carouselConfig->items)
-            if (const Widget button = Find("carousel/" + name + "/buyButton");
-                name != "IAPBundle_starter" && InBanner(button) && (button.stagePosition() - price).Length() > 100)
-                aimed = button;
-        return bool(aimed);
-    };
-    ASSERT_TRUE(PlayUntil(slidingIn));
+    const Widget aimed = OfferSlidingIn(price);
+    ASSERT_TRUE(aimed);
     const std::string aimedAt = aimed.object()->GetComponentInParent<ShopGridItem>()->GetName();
     const Vector2 point = aimed.stagePosition();
     Automation::Press(point);
@@ -383,16 +392,8 @@ TEST_P(ShopScreens, APointerThatComesOntoASlidingBannerHoldsIt)
     const Vector2 price = Find("carousel/IAPBundle_starter/buyButton").stagePosition();
     const Vector2 away = price + Vector2{0, 1000};
     Automation::Move(away);
-    Widget aimed;
-    const auto slidingIn = [&]
-    {
-        for (const std::string& name : ShopManager::instance().carouselConfig->items)
-            if (const Widget button = Find("carousel/" + name + "/buyButton");
-                name != "IAPBundle_starter" && InBanner(button) && (button.stagePosition() - price).Length() > 100)
-                aimed = button;
-        return bool(aimed);
-    };
-    ASSERT_TRUE(PlayUntil(slidingIn));
+    const Widget aimed = OfferSlidingIn(price);
+    ASSERT_TRUE(aimed);
     const std::string aimedAt = aimed.object()->GetComponentInParent<ShopGridItem>()->GetName();
     const Vector2 point = aimed.stagePosition();
     Automation::Move(point);
