@@ -259,6 +259,24 @@ TEST_F(ContentUpdateTest, ANewPlayerGetsWhatTheDataNeedsAndIsToldTheSizeOfTheRes
     EXPECT_TRUE(downloads().AllBundlesLoaded());
 }
 
+// At most two decimals, and never a sentence without its figure: a download of a few kilobytes is told as the least.
+TEST_F(ContentUpdateTest, TheSizeOfADownloadIsToldInMegabytes)
+{
+    LaunchAndSettle();
+    const std::string key = "DLC_Android_" + Strings::Replace(game().services().device.versionName, ".", "_") + "_Size";
+    for (const auto& [bytes, told] : {std::pair{"2500000", "2.5"},
+                                      {"250000", ".25"},
+                                      {"40000000", "40"},
+                                      {"1710", ".01"},
+                                      {"1", ".01"},
+                                      {"0", "0"},
+                                      {"", "0"}})
+    {
+        (*client().titleData)[key] = bytes;
+        EXPECT_EQ(DownloadManager::GetDLCSize(), told) << bytes;
+    }
+}
+
 TEST_F(ContentUpdateTest, ABadDownloadLeavesAPlayableGameAndTheSave)
 {
     const fs::path bundle = site / SPRING / "Android/default_data";
