@@ -406,6 +406,37 @@ TEST_P(ShopScreens, APointerThatComesOntoASlidingBannerHoldsIt)
     EXPECT_TRUE(InBanner(Find("carousel/" + aimedAt + "/buyButton")));
 }
 
+// From the last offer the banner slides on to the first again, which comes in from the right: a pointer that comes
+// onto it there holds the slide, and a click buys the first offer.
+TEST_P(ShopScreens, APointerOnTheFirstOfferAsTheBannerComesRoundBuysIt)
+{
+    OpenShop(0);
+    const Carousel& carousel = *Scene::FindComponent<Carousel>();
+    ASSERT_GT(carousel.activeItemsCount, 1);
+    const Vector2 price = Find("carousel/IAPBundle_starter/buyButton").stagePosition();
+    Automation::Move(price + Vector2{0, 1000});
+    Button incoming;
+    const auto comingRound = [&]
+    {
+        for (const ShopGridItem* item : carousel.view()->GetComponentsInChildren<ShopGridItem>())
+            if (const Button button = item->BuyButton();
+                item->GetName() == "IAPBundle_starter" && Automation::IsDrawn(button) &&
+                carousel.view().ContainsStagePoint(button.stagePosition()) && button.stagePosition().x > price.x + 100)
+                incoming = button;
+        return bool(incoming);
+    };
+    ASSERT_TRUE(PlayUntil(comingRound, 60));
+    const Vector2 point = incoming.stagePosition();
+    Automation::Move(point);
+    Play(1);
+    ASSERT_LT((incoming.stagePosition() - point).Length(), 1);
+    Automation::Press(point);
+    Automation::Release(point);
+    Frames(2);
+    ASSERT_TRUE(IsShown("CheckoutWindow"));
+    EXPECT_EQ(TextOf("CheckoutWindow/titleLabel"), CheckoutTitleOf("IAPBundle_starter"));
+}
+
 // The banner's offers change while it is held half-way through a slide, as when an election brings the Dream Team: the
 // offer that showed most, under the pointer, stays in view, and the banner does not go back to the one it left.
 TEST_P(ShopScreens, ABannerHeldInASlideKeepsTheOfferThatShowsMostWhenItsOffersChange)
