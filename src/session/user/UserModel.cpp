@@ -1,8 +1,12 @@
 #include "session/user/UserModel.h"
 
+#include "core/config/SavedRanges.h"
 #include "economy/stats/StatConstants.h"
 #include "engine/base/Log.h"
 #include "engine/base/TypeName.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace landslide
 {
@@ -47,10 +51,35 @@ void ReadSaved(const Json& document, std::size_t textLength, std::shared_ptr<Use
     ReadJson(document, model);
 }
 
+// Earlier builds kept a floor's or a generator's time, and a floor's count, in wider ranges than play now reaches. A
+// save of theirs is read as far as play goes, where refusing it would set the campaign aside; what they refused stays
+// out of range, and is refused.
+float Narrowed(float seconds)
+{
+    using SavedRanges::MOST_CYCLE_SECONDS;
+    return std::abs(seconds) <= SavedRanges::EARLIER_MOST_CYCLE_SECONDS
+               ? std::clamp(seconds, -MOST_CYCLE_SECONDS, MOST_CYCLE_SECONDS)
+               : seconds;
+}
+
+void NarrowEarlierRanges(UserModel& model)
+{
+    for (auto& [name, floor] : model.investments)
+    {
+        floor.amount = std::min(floor.amount, CoefficientConfig::TABLE_SIZE);
+        floor.productionTime = Narrowed(floor.productionTime);
+    }
+    for (auto& [name, generator] : model.resourceGenerators)
+        generator.generatorTime = Narrowed(generator.generatorTime);
+}
+
 std::shared_ptr<UserModel> CleanedUp(std::shared_ptr<UserModel> model)
 {
     if (model)
+    {
         UserModel::Repopulate(UserModel::Prune(*model));
+        NarrowEarlierRanges(*model);
+    }
     return model;
 }
 }
