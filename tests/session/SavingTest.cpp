@@ -256,6 +256,10 @@ TEST_F(SavingTest, ARecordThatLacksWhatEveryCampaignHoldsIsNeverOverwritten)
           // something in it; a key that a parse keeps once is a save that lost the other.
           {Campaign(R"({"resources": null})"), R"(it holds null for "resources", which the game never writes)"},
           {Campaign(R"({"investments": null})"), R"(it holds null for "investments", which the game never writes)"},
+          {Campaign(R"({"resources": {"Points": null}})"),
+           R"(it holds null for "resources.Points", which the game never writes)"},
+          {Campaign(R"({"gachaBoxes": {"box": {"pulledItems": {"hat": 2}}, "other": null}})"),
+           R"(it holds null for "gachaBoxes.other", which the game never writes)"},
           {Campaign(R"({"timers": {}})"), R"(it holds nothing in "timers", which every campaign holds)"},
           {Campaign(R"({"selectedCandidate": {}})"),
            R"(it holds nothing in "selectedCandidate", which every campaign holds)"},

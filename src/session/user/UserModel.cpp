@@ -107,18 +107,35 @@ std::shared_ptr<UserModel> UserModel::Deserialize(std::string_view serializedUse
 namespace
 {
 // What the game never writes is what is left of a save that it did: a key twice, which a parse keeps once, or null
-// for a field that is not optional, which reads as empty. Read on, the next save would write over what was lost.
-void CheckWrittenWhole(std::string_view text, const Json& document)
+// where the model holds something, which reads as empty. Read on, the next save would write over what was lost.
+void CheckNoKeyTwice(std::string_view text)
 {
     if (std::string repeated = FindRepeatedKey(text); !repeated.empty())
         throw std::runtime_error(fmt::format("it holds \"{}\" twice in one record", Strings::Left(repeated, 40)));
-    if (!document.is_object())
-        return;
-    static const Json EVERY_FIELD = WriteJson(UserModel());
-    for (const auto& [key, value] : document.get_object())
-        if (const Json* kept = detail::FindField(EVERY_FIELD.get_object(), key);
-            value.is_null() && kept && !kept->is_null())
-            throw std::runtime_error(fmt::format("it holds null for \"{}\", which the game never writes", key));
+}
+
+// The path of the first null of the text where the model read from it writes something, as deep as it lies: the game
+// writes null only for an optional field that holds nothing.
+std::string FindNullNotWritten(const Json& written, const Json& kept)
+{
+    const auto within = [](std::string_view key, const std::string& inner)
+    {
+        return inner.empty() ? "" : inner == "." ? std::string(key) : fmt::format("{}.{}", key, inner);
+    };
+    if (written.is_null())
+        return kept.is_null() ? "" : ".";
+    if (written.is_object() && kept.is_object())
+        for (const auto& [key, value] : written.get_object())
+            if (const Json* read = detail::FindField(kept.get_object(), key))
+                if (std::string inner = within(key, FindNullNotWritten(value, *read)); !inner.empty())
+                    return inner;
+    if (written.is_array() && kept.is_array())
+        for (std::size_t i = 0; i < std::min(written.get_array().size(), kept.get_array().size()); ++i)
+            if (std::string inner =
+                    within(std::to_string(i), FindNullNotWritten(written.get_array()[i], kept.get_array()[i]));
+                !inner.empty())
+                return inner;
+    return "";
 }
 
 // Throws what is wrong with the text, worded to follow "as".
@@ -135,11 +152,14 @@ std::shared_ptr<UserModel> ReadSave(std::string_view text)
     {
         throw std::runtime_error(fmt::format("it is not whole JSON ({})", error.what()));
     }
-    CheckWrittenWhole(text, document);
+    CheckNoKeyTwice(text);
     std::shared_ptr<UserModel> model;
     ReadSaved(document, text.size(), model);
     if (!model)
         throw std::runtime_error("it holds no campaign");
+    if (const std::string null = FindNullNotWritten(document, WriteJson(*model)); !null.empty())
+        throw std::runtime_error(
+            fmt::format("it holds null for \"{}\", which the game never writes", Strings::Left(null, 80)));
     return CleanedUp(std::move(model));
 }
 }
