@@ -298,6 +298,7 @@ TEST_F(SavingTest, AnOlderSaveWithADamagedRecordIsNeverOverwritten)
           {"counters", "[1]", R"(its record "counters" cannot be read (expected an object, found [1]))"},
           {"counters", R"({"pies": 1, "pies": 2})", R"(its record "counters" holds "pies" twice)"},
           {"resources", "null", R"(it holds null for "resources", which the game never writes)"},
+          {"resources", R"({"Points": null})", R"(its record "resources" holds null for "resources.Points")"},
           {"timers", "{}", R"(it holds nothing in "timers", which every campaign holds)"}})
     {
         SCOPED_TRACE(record + ": " + text);

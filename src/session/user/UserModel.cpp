@@ -12,7 +12,32 @@ namespace landslide
 {
 namespace
 {
-// A record that cannot be read leaves its field as it was, and the first such is told in the fault.
+// The path of the first null of the text where the model read from it writes something, as deep as it lies: the game
+// writes null only for an optional field that holds nothing.
+std::string FindNullNotWritten(const Json& written, const Json& kept)
+{
+    const auto within = [](std::string_view key, const std::string& inner)
+    {
+        return inner.empty() ? "" : inner == "." ? std::string(key) : fmt::format("{}.{}", key, inner);
+    };
+    if (written.is_null())
+        return kept.is_null() ? "" : ".";
+    if (written.is_object() && kept.is_object())
+        for (const auto& [key, value] : written.get_object())
+            if (const Json* read = detail::FindField(kept.get_object(), key))
+                if (std::string inner = within(key, FindNullNotWritten(value, *read)); !inner.empty())
+                    return inner;
+    if (written.is_array() && kept.is_array())
+        for (std::size_t i = 0; i < std::min(written.get_array().size(), kept.get_array().size()); ++i)
+            if (std::string inner =
+                    within(std::to_string(i), FindNullNotWritten(written.get_array()[i], kept.get_array()[i]));
+                !inner.empty())
+                return inner;
+    return "";
+}
+
+// A record that cannot be read leaves its field as it was, and the first such is told in the fault, as is the first
+// that holds null where the game writes something.
 template<class Model, class Value>
 void UnPackField(const PlayerRecords& data, std::string_view key, Value& field, std::string* fault)
 {
@@ -22,6 +47,12 @@ void UnPackField(const PlayerRecords& data, std::string_view key, Value& field, 
         {
             const JsonDigitsAllowance allowance(text->size());
             field = Deserialize<Value>(*text);
+            if (std::string null =
+                    fault && fault->empty() ? FindNullNotWritten(ParseJson(*text), WriteJson(field)) : "";
+                !null.empty())
+                *fault =
+                    fmt::format("its record \"{}\" holds null for \"{}\", which the game never writes", key,
+                                Strings::Left(null == "." ? std::string(key) : fmt::format("{}.{}", key, null), 80));
         }
     }
     catch (const std::runtime_error& error)
@@ -112,30 +143,6 @@ void CheckNoKeyTwice(std::string_view text)
 {
     if (std::string repeated = FindRepeatedKey(text); !repeated.empty())
         throw std::runtime_error(fmt::format("it holds \"{}\" twice in one record", Strings::Left(repeated, 40)));
-}
-
-// The path of the first null of the text where the model read from it writes something, as deep as it lies: the game
-// writes null only for an optional field that holds nothing.
-std::string FindNullNotWritten(const Json& written, const Json& kept)
-{
-    const auto within = [](std::string_view key, const std::string& inner)
-    {
-        return inner.empty() ? "" : inner == "." ? std::string(key) : fmt::format("{}.{}", key, inner);
-    };
-    if (written.is_null())
-        return kept.is_null() ? "" : ".";
-    if (written.is_object() && kept.is_object())
-        for (const auto& [key, value] : written.get_object())
-            if (const Json* read = detail::FindField(kept.get_object(), key))
-                if (std::string inner = within(key, FindNullNotWritten(value, *read)); !inner.empty())
-                    return inner;
-    if (written.is_array() && kept.is_array())
-        for (std::size_t i = 0; i < std::min(written.get_array().size(), kept.get_array().size()); ++i)
-            if (std::string inner =
-                    within(std::to_string(i), FindNullNotWritten(written.get_array()[i], kept.get_array()[i]));
-                !inner.empty())
-                return inner;
-    return "";
 }
 
 // Throws what is wrong with the text, worded to follow "as".
