@@ -93,8 +93,8 @@ inline auto RangesOf(const CandidatesConfig*)
                       InRange(&CandidatesConfig::postAscensionGoalBase, AMOUNT),
                       InRange(&CandidatesConfig::postAscensionGoalGrowth, AMOUNT),
                       MostEntries(&CandidatesConfig::candidates, 100),
-                      MostEntries(&CandidatesConfig::electionEpicResources, 1000),
-                      MostEntries(&CandidatesConfig::electionEventResources, 1000),
+                      MostEntries(&CandidatesConfig::electionEpicResources, 10000),
+                      MostEntries(&CandidatesConfig::electionEventResources, 10000),
                       MostEntries(&CandidatesConfig::milestones, 1000)};
 }
 
