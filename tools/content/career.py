@@ -48,8 +48,8 @@ TEXTS = {
     "ConfirmAlignment_Title": "Pick a Side",
     "ConfirmAlignment_Body": "Run for <b>{{name}}</b>? Each side has floors of its own. You can switch when you retire.",
     # In the order of the offer's buttons.
-    "ElectionAds_Present_With_Gold": "Your victory raised <b>${{points}}</b>! Add {{goldPercent}}% with Gold, or "
-                                     "{{adPercent}}% with a word from our sponsors.",
+    "ElectionAds_Present_With_Gold": "Your victory raised <b>${{points}}</b>! Add {{adPercent}}% with a word from our "
+                                     "sponsors, or {{goldPercent}}% with Gold.",
     "watchAdConfirmationButton": "Watch",
     "ElectionAds_Confirm": "The sponsors chipped in <b>${{funds}}</b>. How generous!",
 }
