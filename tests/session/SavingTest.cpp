@@ -557,8 +557,8 @@ TEST_F(StorageTroubleTest, ASaveThatAnotherProgramHoldsUpSaysSo)
     std::optional<HeldDatabase> other(std::in_place, DataFolder() / "backend.sqlite");
     users().SetCounter("pies", 4);
     session().SaveUserImmediately();
-    PlayUntil([&] { return IsShown("AlertDialog"); });
-    EXPECT_THAT(TextsIn(Find("AlertDialog")),
+    PlayUntil([&] { return IsShown("ConfirmDialog"); });
+    EXPECT_THAT(TextsIn(Find("ConfirmDialog")),
                 testing::Not(testing::HasSubstr(Localize("StorageTrouble_StorageFailure"))));
     CloseStorageAlert("StorageInUse", [&] { other.reset(); });
     WaitUntilReady();
