@@ -307,7 +307,7 @@ TEST_F(UserModelTest, FindsTheValuesThatNoPlayReaches)
         seats += R"(, "1")";
     EXPECT_NO_THROW(Deserialize<CandidatesConfig>(seats + "]}"));
     EXPECT_THAT([&] { Deserialize<CandidatesConfig>(seats + R"(, "1"]})"); },
-                testing::ThrowsMessage<JsonError>(testing::HasSubstr("is 1001;")));
+                testing::ThrowsMessage<JsonError>(testing::HasSubstr("holds 1002 entries; it holds at most 1001")));
     EXPECT_THROW(Deserialize<PoliticianSystemConfig>(R"({"Recipes": [{"maxLevel": 12}, {"maxLevel": 5000}]})"),
                  JsonError);
 

@@ -93,8 +93,9 @@ inline auto RangesOf(const CandidatesConfig*)
                       InRange(&CandidatesConfig::postAscensionGoalBase, AMOUNT),
                       InRange(&CandidatesConfig::postAscensionGoalGrowth, AMOUNT),
                       MostEntries(&CandidatesConfig::candidates, 100),
-                      MostEntries(&CandidatesConfig::electionEpicResources, 1000),
-                      MostEntries(&CandidatesConfig::electionEventResources, 1000),
+                      // One for each level, from 0.
+                      MostEntries(&CandidatesConfig::electionEpicResources, LAST_LEVEL + 1),
+                      MostEntries(&CandidatesConfig::electionEventResources, LAST_LEVEL + 1),
                       MostEntries(&CandidatesConfig::milestones, 1000)};
 }
 
