@@ -682,7 +682,7 @@ TEST_F(ContentUpdateTest, ADownloadThatFindsNoRoomToUnpackGivesItsRoomBack)
 }
 
 // The table of texts of a version made for an earlier build, without the text for a full device, still says why the
-// new content waits.
+// new content waits, in the game's own words.
 TEST_F(ContentUpdateTest, ATableWithoutTheTextOfAFullDeviceSaysThatTheContentWaits)
 {
     BecomeVeteran();
@@ -693,7 +693,7 @@ TEST_F(ContentUpdateTest, ATableWithoutTheTextOfAFullDeviceSaysThatTheContentWai
     for (int i = 0; i < 3000; ++i)
         Write(source / fmt::format("default_data/Art/{}.svg", i), PICTURE);
     Publish(SUMMER, 99);
-    for (const char* error : {"New content is not available right now", "default_data failed with"})
+    for (const char* error : {"This device has no room left for the new content", "default_data failed with"})
         ExpectError(error);
     BeginLaunch();
     ASSERT_TRUE(AwaitNetwork(
@@ -705,7 +705,7 @@ TEST_F(ContentUpdateTest, ATableWithoutTheTextOfAFullDeviceSaysThatTheContentWai
     const FullDisk disk(100'000);
     ASSERT_TRUE(AwaitNetwork(&GameManager::IsReady));
     EXPECT_EQ(Price(), 1234);
-    EXPECT_THAT(TextsIn(Find("AlertDialog")), HasSubstr("New content is not available right now"));
+    EXPECT_THAT(TextsIn(Find("AlertDialog")), HasSubstr("This device has no room left for the new content"));
 }
 
 // A version's date before 1970 is a number below zero, which the next start reads back as it reads any other.
@@ -953,7 +953,7 @@ TEST_F(ContentUpdateTest, ATextThatADownloadedTableLacksOrLeavesEmptyIsTheBuiltI
     BecomeVeteran();
     Write(source / "default_data/Localization.csv",
           "Key,English\nslogan,spring\ninvestment_default_1_name,Cake Sale\ninvestment_default_1_name,\n");
-    RunTool(fmt::format("pack source site --key key.pem --version {} --game true", SPRING));
+    RunTool(PackUnchecked(SPRING, site));
     LaunchOnline();
     EXPECT_EQ(Localize("slogan"), "spring");
     EXPECT_EQ(Localize("investment_default_1_name"), "Bake Sale");
