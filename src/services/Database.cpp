@@ -13,6 +13,20 @@ namespace
 {
 using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 
+// A few saves' worth: SQLite's default of a thousand pages lets the journal take some megabytes, room that a small disk
+// needs for the saves themselves.
+constexpr int JOURNAL_PAGES = 16;
+
+// The journal is folded back into the file and truncated, not reused, so that it takes room only as it grows: a disk
+// that fills refuses the next write, not some writes and not others. A fold that cannot run now, as another process
+// reads the file or the disk is full, is tried again after the next write.
+int FoldJournal(void*, sqlite3* connection, const char* database, int pages)
+{
+    if (pages >= JOURNAL_PAGES)
+        sqlite3_wal_checkpoint_v2(connection, database, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    return SQLITE_OK;
+}
+
 // SQLite names a refusal by the call that failed, such as opening the file or growing the memory beside its journal;
 // only the system's error says whether the disk was full or could only be read. A file that the game may not open is
 // whole, but one that is no file, such as a folder, is not.
@@ -124,6 +138,7 @@ Database::Database(const std::filesystem::path& file, const char* schema, int pa
     // A game on a manual clock is a rehearsal: it must survive a kill, but need not wait for the disk.
     Run(Time::IsManual() ? "PRAGMA synchronous = OFF" : "PRAGMA synchronous = FULL");
     Run("PRAGMA journal_mode = WAL");
+    sqlite3_wal_hook(connection, FoldJournal, nullptr);
     // The stand-ins are no part of the file, and a full disk must not refuse them.
     Run("PRAGMA temp_store = MEMORY");
     m_schema = schema;

@@ -259,6 +259,24 @@ TEST_F(ContentUpdateTest, ANewPlayerGetsWhatTheDataNeedsAndIsToldTheSizeOfTheRes
     EXPECT_TRUE(downloads().AllBundlesLoaded());
 }
 
+// At most two decimals, and never a sentence without its figure: a download of a few kilobytes is told as the least.
+TEST_F(ContentUpdateTest, TheSizeOfADownloadIsToldInMegabytes)
+{
+    LaunchAndSettle();
+    const std::string key = "DLC_Android_" + Strings::Replace(game().services().device.versionName, ".", "_") + "_Size";
+    for (const auto& [bytes, told] : {std::pair{"2500000", "2.5"},
+                                      {"250000", ".25"},
+                                      {"40000000", "40"},
+                                      {"1710", ".01"},
+                                      {"1", ".01"},
+                                      {"0", "0"},
+                                      {"", "0"}})
+    {
+        (*client().titleData)[key] = bytes;
+        EXPECT_EQ(DownloadManager::GetDLCSize(), told) << bytes;
+    }
+}
+
 TEST_F(ContentUpdateTest, ABadDownloadLeavesAPlayableGameAndTheSave)
 {
     const fs::path bundle = site / SPRING / "Android/default_data";
@@ -682,8 +700,8 @@ TEST_F(ContentUpdateTest, ADownloadThatFindsNoRoomToUnpackGivesItsRoomBack)
 }
 
 // The table of texts of a version made for an earlier build, without the text for a full device, still says why the
-// new content waits, in the game's own words.
-TEST_F(ContentUpdateTest, ATableWithoutTheTextOfAFullDeviceSaysThatTheContentWaits)
+// new content waits, in the game's own words, and never shows the text's key.
+TEST_F(ContentUpdateTest, ATableWithoutTheTextOfAFullDeviceSaysWhyTheContentWaits)
 {
     BecomeVeteran();
     Publish(SPRING, 1234, "key.pem", "DLC_No_Room");
@@ -693,7 +711,7 @@ TEST_F(ContentUpdateTest, ATableWithoutTheTextOfAFullDeviceSaysThatTheContentWai
     for (int i = 0; i < 3000; ++i)
         Write(source / fmt::format("default_data/Art/{}.svg", i), PICTURE);
     Publish(SUMMER, 99);
-    for (const char* error : {"This device has no room left for the new content", "default_data failed with"})
+    for (const char* error : {"no room left for the new content", "default_data failed with"})
         ExpectError(error);
     BeginLaunch();
     ASSERT_TRUE(AwaitNetwork(
@@ -705,7 +723,7 @@ TEST_F(ContentUpdateTest, ATableWithoutTheTextOfAFullDeviceSaysThatTheContentWai
     const FullDisk disk(100'000);
     ASSERT_TRUE(AwaitNetwork(&GameManager::IsReady));
     EXPECT_EQ(Price(), 1234);
-    EXPECT_THAT(TextsIn(Find("AlertDialog")), HasSubstr("This device has no room left for the new content"));
+    EXPECT_THAT(TextsIn(Find("AlertDialog")), HasSubstr("no room left for the new content"));
 }
 
 // A version's date before 1970 is a number below zero, which the next start reads back as it reads any other.

@@ -86,6 +86,23 @@ public:
         Screenshot(name);
     }
 
+    // The price of the next offer as it slides into the banner, clear of the first offer's price.
+    Widget OfferSlidingIn(Vector2 price)
+    {
+        Widget aimed;
+        PlayUntil(
+            [&]
+            {
+                for (const std::string& name : ShopManager::instance().carouselConfig->items)
+                    if (const Widget button = Find("carousel/" + name + "/buyButton");
+                        name != "IAPBundle_starter" && InBanner(button) &&
+                        (button.stagePosition() - price).Length() > 100)
+                        aimed = button;
+                return bool(aimed);
+            });
+        return aimed;
+    }
+
     void Buy(const std::string& item)
     {
         Tap(item + "/buyButton");
@@ -352,16 +369,8 @@ TEST_P(ShopScreens, TheBannerHoldsStillUnderThePointer)
 
     // Left alone, it moves on; the finger goes down on the next offer's price as it slides in.
     Automation::Move(price + Vector2{0, 1000});
-    Widget aimed;
-    const auto slidingIn = [&]
-    {
-        for (const std::string& name : ShopManager::instance().carouselConfig->items)
-            if (const Widget button = Find("carousel/" + name + "/buyButton");
-                name != "IAPBundle_starter" && InBanner(button) && (button.stagePosition() - price).Length() > 100)
-                aimed = button;
-        return bool(aimed);
-    };
-    ASSERT_TRUE(PlayUntil(slidingIn));
+    const Widget aimed = OfferSlidingIn(price);
+    ASSERT_TRUE(aimed);
     const std::string aimedAt = aimed.object()->GetComponentInParent<ShopGridItem>()->GetName();
     const Vector2 point = aimed.stagePosition();
     Automation::Press(point);
@@ -383,16 +392,8 @@ TEST_P(ShopScreens, APointerThatComesOntoASlidingBannerHoldsIt)
     const Vector2 price = Find("carousel/IAPBundle_starter/buyButton").stagePosition();
     const Vector2 away = price + Vector2{0, 1000};
     Automation::Move(away);
-    Widget aimed;
-    const auto slidingIn = [&]
-    {
-        for (const std::string& name : ShopManager::instance().carouselConfig->items)
-            if (const Widget button = Find("carousel/" + name + "/buyButton");
-                name != "IAPBundle_starter" && InBanner(button) && (button.stagePosition() - price).Length() > 100)
-                aimed = button;
-        return bool(aimed);
-    };
-    ASSERT_TRUE(PlayUntil(slidingIn));
+    const Widget aimed = OfferSlidingIn(price);
+    ASSERT_TRUE(aimed);
     const std::string aimedAt = aimed.object()->GetComponentInParent<ShopGridItem>()->GetName();
     const Vector2 point = aimed.stagePosition();
     Automation::Move(point);
@@ -403,6 +404,37 @@ TEST_P(ShopScreens, APointerThatComesOntoASlidingBannerHoldsIt)
     Play(2);
     EXPECT_EQ(carousel.currPosition, 1);
     EXPECT_TRUE(InBanner(Find("carousel/" + aimedAt + "/buyButton")));
+}
+
+// From the last offer the banner slides on to the first again, which comes in from the right: a pointer that comes
+// onto it there holds the slide, and a click buys the first offer.
+TEST_P(ShopScreens, APointerOnTheFirstOfferAsTheBannerComesRoundBuysIt)
+{
+    OpenShop(0);
+    const Carousel& carousel = *Scene::FindComponent<Carousel>();
+    ASSERT_GT(carousel.activeItemsCount, 1);
+    const Vector2 price = Find("carousel/IAPBundle_starter/buyButton").stagePosition();
+    Automation::Move(price + Vector2{0, 1000});
+    Button incoming;
+    const auto comingRound = [&]
+    {
+        for (const ShopGridItem* item : carousel.view()->GetComponentsInChildren<ShopGridItem>())
+            if (const Button button = item->BuyButton();
+                item->GetName() == "IAPBundle_starter" && Automation::IsDrawn(button) &&
+                carousel.view().ContainsStagePoint(button.stagePosition()) && button.stagePosition().x > price.x + 100)
+                incoming = button;
+        return bool(incoming);
+    };
+    ASSERT_TRUE(PlayUntil(comingRound, 60));
+    const Vector2 point = incoming.stagePosition();
+    Automation::Move(point);
+    Play(1);
+    ASSERT_LT((incoming.stagePosition() - point).Length(), 1);
+    Automation::Press(point);
+    Automation::Release(point);
+    Frames(2);
+    ASSERT_TRUE(IsShown("CheckoutWindow"));
+    EXPECT_EQ(TextOf("CheckoutWindow/titleLabel"), CheckoutTitleOf("IAPBundle_starter"));
 }
 
 // The banner's offers change while it is held half-way through a slide, as when an election brings the Dream Team: the

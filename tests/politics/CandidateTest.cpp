@@ -271,7 +271,7 @@ TEST_F(ElectionOfferTest, TheOfferReadsAsItsButtonsStandAndShowsGoldOutOfReach)
 {
     WinFifthElection(2, 0);
     EXPECT_EQ(TextOf("FancyConfirmWelcomeBackDialog/messageText"),
-              "Your victory raised <b>$8,100</b>! Add 100% with Gold, or 50% with a word from our sponsors.");
+              "Your victory raised <b>$8,100</b>! Add 50% with a word from our sponsors, or 100% with Gold.");
     EXPECT_TRUE(Find("FancyConfirmWelcomeBackDialog/cancelButton").Get<bool>("dimmed"));
     Tap("FancyConfirmWelcomeBackDialog/cancelButton");
     Play(0.5);

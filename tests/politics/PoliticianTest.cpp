@@ -1,8 +1,10 @@
+#include "core/localization/LocalizationManager.h"
 #include "economy/effects/BaseEffect.h"
 #include "economy/effects/EffectManager.h"
 #include "engine/time/Random.h"
 #include "politics/PoliticsTest.h"
 #include "politics/politicians/views/PoliticianViewUtil.h"
+#include "ui/help/GameHelpManager.h"
 
 namespace landslide
 {
@@ -36,6 +38,17 @@ TEST_F(PoliticianTest, OwnedCardsOfTheSideApplyAndTheOneInUseCountsDouble)
     EXPECT_EQ(StrengthOf("rhoda_bull"), 2);
     politicians().UsePolitician(politicians().GetPoliticianByName("otto_complete"));
     EXPECT_EQ(StrengthOf("otto_complete"), 0);
+}
+
+// The Team's help page says when the Team opens by the figure that opens it, and says nothing of it where none does.
+TEST_F(PoliticianTest, TheTeamsHelpSaysWhenTheTeamOpens)
+{
+    LaunchPastOpening();
+    const std::string opens = GameHelpManager::instance().GetHelpDesc("team");
+    EXPECT_THAT(opens, testing::StartsWith("Your Team opens once you have won 2 elections."));
+    EditContent("data/config/politicians.json", [](Json& config) { config.at("prereqs") = boost::json::array(); });
+    Relaunch();
+    EXPECT_EQ(GameHelpManager::instance().GetHelpDesc("team"), Localize("GameHelpDesc_team_open"));
 }
 
 TEST_F(PoliticianTest, ANewRunStartsWithTheBonusesOfItsSide)

@@ -1342,6 +1342,23 @@ TEST_F(DISABLED_CalendarSoak, TheCalendarKeepsItsPromisesOverThousandsOfOrdersOf
     RunCalendarTrials(*this, sequences ? Strings::Parse<std::uint32_t>(sequences).value() : 5000);
 }
 
+// The journal beside the records is folded back into them as a campaign plays, so that a small disk that holds the
+// campaign keeps room for its next save, however many saves a session makes.
+TEST_F(ServiceStorageTest, TheJournalOfTheSavesStaysSmallAsTheyGoOn)
+{
+    BackendStore store(DatabaseFile());
+    const std::string player = store.CreatePlayer({"custom", "guest"}, "");
+    std::uintmax_t largest = 0;
+    for (int save = 0; save < 200; ++save)
+    {
+        store.UpdateUserData(player,
+                             {{"user", std::string(8'000, char('a' + save % 26))}, {"count", std::to_string(save)}});
+        largest = std::max(largest, std::filesystem::file_size(DataFolder() / "backend.sqlite-wal"));
+    }
+    EXPECT_LE(largest, 160'000u);
+    EXPECT_EQ(store.GetUserData(player).Data.at("count"), "199");
+}
+
 TEST_F(ServiceStorageTest, APlayersFirstLoginIsKeptPast2038)
 {
     StartEngine();

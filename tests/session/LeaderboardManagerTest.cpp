@@ -224,8 +224,8 @@ TEST_F(LeaderboardQuitTest, AScoreBelowZeroIsNotKeptForTheNextLaunch)
     LeaderboardManager::instance().UpdateLeaderboard(BOARD, 9);
     Quit();
     ASSERT_TRUE(LocalStorage::HasKey(OwedKey()));
-    EXPECT_THAT(ParseJson(LocalStorage::Get(OwedKey(), "")).as_object(),
-                testing::ElementsAre(testing::Pair(testing::StrEq(BOARD), Json(9))));
+    const Json kept = ParseJson(LocalStorage::Get(OwedKey(), ""));
+    EXPECT_EQ(kept, ParseJson(R"({"ascension": 9})"));
 }
 
 // A damaged score among those kept on the device is told, in words that say what is wrong with it, and dropped; the

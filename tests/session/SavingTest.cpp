@@ -257,6 +257,10 @@ TEST_F(SavingTest, ARecordThatLacksWhatEveryCampaignHoldsIsNeverOverwritten)
           // something in it; a key that a parse keeps once is a save that lost the other.
           {Campaign(R"({"resources": null})"), R"(it holds null for "resources", which the game never writes)"},
           {Campaign(R"({"investments": null})"), R"(it holds null for "investments", which the game never writes)"},
+          {Campaign(R"({"resources": {"Points": null}})"),
+           R"(it holds null for "resources.Points", which the game never writes)"},
+          {Campaign(R"({"gachaBoxes": {"box": {"pulledItems": {"hat": 2}}, "other": null}})"),
+           R"(it holds null for "gachaBoxes.other", which the game never writes)"},
           {Campaign(R"({"timers": {}})"), R"(it holds nothing in "timers", which every campaign holds)"},
           {Campaign(R"({"selectedCandidate": {}})"),
            R"(it holds nothing in "selectedCandidate", which every campaign holds)"},
@@ -295,6 +299,7 @@ TEST_F(SavingTest, AnOlderSaveWithADamagedRecordIsNeverOverwritten)
           {"counters", "[1]", R"(its record "counters" cannot be read (expected an object, found [1]))"},
           {"counters", R"({"pies": 1, "pies": 2})", R"(its record "counters" holds "pies" twice)"},
           {"resources", "null", R"(it holds null for "resources", which the game never writes)"},
+          {"resources", R"({"Points": null})", R"(its record "resources" holds null for "resources.Points")"},
           {"timers", "{}", R"(it holds nothing in "timers", which every campaign holds)"}})
     {
         SCOPED_TRACE(record + ": " + text);
@@ -557,8 +562,8 @@ TEST_F(StorageTroubleTest, ASaveThatAnotherProgramHoldsUpSaysSo)
     std::optional<HeldDatabase> other(std::in_place, DataFolder() / "backend.sqlite");
     users().SetCounter("pies", 4);
     session().SaveUserImmediately();
-    PlayUntil([&] { return IsShown("AlertDialog"); });
-    EXPECT_THAT(TextsIn(Find("AlertDialog")),
+    PlayUntil([&] { return IsShown("ConfirmDialog"); });
+    EXPECT_THAT(TextsIn(Find("ConfirmDialog")),
                 testing::Not(testing::HasSubstr(Localize("StorageTrouble_StorageFailure"))));
     CloseStorageAlert("StorageInUse", [&] { other.reset(); });
     WaitUntilReady();

@@ -307,7 +307,7 @@ TEST_F(UserModelTest, FindsTheValuesThatNoPlayReaches)
         seats += R"(, "1")";
     EXPECT_NO_THROW(Deserialize<CandidatesConfig>(seats + "]}"));
     EXPECT_THAT([&] { Deserialize<CandidatesConfig>(seats + R"(, "1"]})"); },
-                testing::ThrowsMessage<JsonError>(testing::HasSubstr("holds 1002 entries; it holds at most 1001")));
+                testing::ThrowsMessage<JsonError>(testing::HasSubstr("is 1001;")));
     EXPECT_THROW(Deserialize<PoliticianSystemConfig>(R"({"Recipes": [{"maxLevel": 12}, {"maxLevel": 5000}]})"),
                  JsonError);
 
@@ -326,7 +326,6 @@ TEST_F(UserModelTest, FindsTheValuesThatNoPlayReaches)
          "resources.Points is \"-12345678901234567890\"; it is a whole number from 0, of at most 3000 digits"},
         {R"({"items": {"hat": -1}})", "items.hat is -1; it is 0 or more"},
         {R"({"investments": {"stand": {"amount": -2}}})", "investments.stand.amount is -2; it is from 0 to 3000"},
-        {R"({"investments": {"stand": {"amount": 3001}}})", "investments.stand.amount is 3001; it is from 0 to 3000"},
         {R"({"endorsements": {"union": -1}})", "endorsements.union is -1; it is 0 or more"},
         {R"({"timers": {"timeTravel": 2147483647, "createdAt": -253402300799}, "upgrades": {"hat": 253402300799},
             "spells": {"poll": {"endTimes": [253402300799]}}})",
@@ -374,10 +373,9 @@ TEST_F(UserModelTest, FindsTheValuesThatNoPlayReaches)
          "investments.stand.productionTime is \"Infinity\"; it is a number of seconds no further than 1.3e13 from 0"},
         {R"({"investments": {"stand": {"amount": 1, "productionTime": "NaN"}}})",
          "investments.stand.productionTime is \"NaN\"; it is a number of seconds no further than 1.3e13 from 0"},
-        // A week away at the fastest speed fills a floor that far, and no further: 4.5e16 s would pay for ages.
+        // A week away at the fastest speed fills a floor that far, and no further; earlier builds kept up to 4.6e16 s,
+        // which is read as that week, and refused anything further.
         {R"({"investments": {"stand": {"amount": 1, "productionTime": 1.2e13}}})", ""},
-        {R"({"investments": {"stand": {"amount": 1, "productionTime": 4.5e16}}})",
-         "investments.stand.productionTime is 4.5e+16; it is a number of seconds no further than 1.3e13 from 0"},
         {R"({"investments": {"stand": {"amount": 1, "productionTime": 1e17}}})",
          "investments.stand.productionTime is 1e+17; it is a number of seconds no further than 1.3e13 from 0"},
         {R"({"resourceGenerators": {"Event": {"generatorTime": -1e30}}})",
@@ -418,6 +416,30 @@ TEST_F(UserModelTest, FindsTheValuesThatNoPlayReaches)
 }
 
 // Every time that the check of a save reads moves with the calendar; what is unset or a duration stays.
+// Earlier builds kept a floor's time up to the longest replay of time at the fastest speed, and any count of floors: such
+// a save loads, in either form, as far as play now takes a floor, where refusing it would set the campaign aside.
+TEST_F(UserModelTest, ASaveOfAnEarlierBuildLoadsAsFarAsPlayGoes)
+{
+    const ReachableValues reach = ReachableValues::Of(nullptr, nullptr);
+    const std::string earlier = R"({"investments": {"stand": {"amount": 2147483647, "productionTime": 4.5e16},
+        "shop": {"amount": 3001, "productionTime": -4.5e16}}, "resourceGenerators": {"Event": {"generatorTime": 2e16}}})";
+    const Json document = ParseJson(earlier);
+    PlayerRecords records;
+    for (const auto& [key, value] : document.as_object())
+        records[key] = FormatJson(value);
+    for (const std::shared_ptr<UserModel>& model : {UserModel::TryDeserialize(earlier), UserModel::UnPack(records)})
+    {
+        ASSERT_TRUE(model);
+        EXPECT_EQ(reach.FindUnreachable(*model), "");
+        EXPECT_EQ(model->investments["stand"].amount, 3000);
+        EXPECT_EQ(model->investments["stand"].productionTime, SavedRanges::MOST_CYCLE_SECONDS);
+        EXPECT_EQ(model->investments["shop"].amount, 3000);
+        EXPECT_EQ(model->investments["shop"].productionTime, -SavedRanges::MOST_CYCLE_SECONDS);
+        EXPECT_EQ(model->resourceGenerators["Event"].generatorTime, SavedRanges::MOST_CYCLE_SECONDS);
+        EXPECT_EQ(reach.FindUnreachable(*UserModel::TryDeserialize(UserModel::Serialize(*model))), "");
+    }
+}
+
 TEST_F(UserModelTest, EveryTimeMovesBackWithTheCalendarOnce)
 {
     StartEngine();

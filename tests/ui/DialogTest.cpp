@@ -1,5 +1,6 @@
 #include "support/GameTest.h"
 
+#include "engine/input/Automation.h"
 #include "engine/input/Keyboard.h"
 #include "engine/time/Time.h"
 #include "session/settings/views/GameSettingsDialog.h"
@@ -169,6 +170,36 @@ TEST_F(DialogTest, TheKeyboardAnswersTheWindowInFront)
     PressKey("Return");
     Frames(2);
     EXPECT_FALSE(Dialogs().HasActiveDialogObject());
+}
+
+// A held Enter answers once: its repeats press neither the question that follows nor the button in the ring again,
+// while held arrows and Tab go on.
+TEST_F(DialogTest, AHeldEnterAnswersOnce)
+{
+    for (const char* question : {"first", "second"})
+        DialogHelper::DisplayConfirm({.acceptButtonCallback = Note(question)});
+    Play(0.4);
+    Automation::PressKey("Return");
+    for (int repeat = 0; repeat < 12; ++repeat)
+    {
+        Play(0.1);
+        Automation::PressKey("Return", true);
+    }
+    Play(0.4);
+    Automation::ReleaseKey("Return");
+    Frames();
+    EXPECT_THAT(events, ElementsAre("first"));
+    ASSERT_TRUE(IsShown("ConfirmDialog"));
+
+    Automation::PressKey("Tab");
+    Frames();
+    const Button first = Keyboard::Focused();
+    Automation::PressKey("Tab", true);
+    Frames();
+    Automation::ReleaseKey("Tab");
+    Frames();
+    EXPECT_TRUE(Keyboard::Focused());
+    EXPECT_NE(Keyboard::Focused(), first);
 }
 
 TEST_F(DialogTest, ATapOnTheNarratorsBubbleBetweenItsAnswersChoosesNothing)

@@ -38,6 +38,10 @@ constexpr int LONGEST_TIME_AWAY_PAID = 7 * 24 * 60 * 60;
 // time away paid at that speed, about 1.3e13 s: a warp longer still fills it only that far, as the time away would.
 constexpr float MOST_CYCLE_SECONDS =
     static_cast<float>(LONGEST_TIME_AWAY_PAID) * (static_cast<float>(std::numeric_limits<int>::max()) / 100);
+// Earlier builds kept up to the longest replay of time (its seconds an int) at that speed, about 4.6e16 s; a save of
+// theirs is read as far as play now fills a floor, rather than refused.
+constexpr float EARLIER_MOST_CYCLE_SECONDS =
+    static_cast<float>(std::numeric_limits<int>::max()) * (static_cast<float>(std::numeric_limits<int>::max()) / 100);
 // A candidate's milestone grants a box's pulls once a run, 71 in all in the shipped content; they are drawn one by one
 // when the player asks. A hundred thousand outlasts any life of runs, and is still drawn in a moment.
 constexpr int MOST_PENDING_PULLS = 100'000;

@@ -330,10 +330,11 @@ std::string DownloadManager::GetDLCSize()
     float bytes = titleData ? Strings::Parse<float>(titleData->ValueOr(BuildKey() + "_Size")).value_or(0) : 0;
     if (bytes == 0)
         bytes = static_cast<float>(instance().BytesToDownload());
-    if (bytes == 0)
+    if (!(bytes > 0))
         return "0";
-    // Two decimals at most, and no zero on either end: "2.5", ".25", "40".
-    std::string text = fmt::format("{:.2f}", bytes / 1e6);
+    // Two decimals at most, and no zero on either end: "2.5", ".25", "40". A few kilobytes are the least that shows,
+    // rather than no figure at all.
+    std::string text = fmt::format("{:.2f}", std::max(bytes / 1e6, 0.01));
     text.erase(text.find_last_not_of('0') + 1);
     if (text.ends_with('.'))
         text.pop_back();

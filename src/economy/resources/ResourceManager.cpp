@@ -119,7 +119,7 @@ BigInteger ResourceManager::GetResourceAllTimeSpent(std::string_view type) const
 void ResourceManager::AccumulateResources(ResourceAmounts& resources, const ResourceAmounts& delta)
 {
     for (const auto& [type, amount] : delta)
-        resources[type] += amount;
+        SavedRanges::AddAmount(resources[type], amount);
 }
 
 void ResourceManager::ModifyResource(std::string_view type, const BigInteger& delta,

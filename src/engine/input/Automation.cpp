@@ -67,9 +67,9 @@ void Wheel(Vector2 point, int notches)
                      Qt::NoModifier, Qt::NoScrollPhase, false));
 }
 
-void PressKey(std::string_view key)
+void PressKey(std::string_view key, bool repeat)
 {
-    Send(QKeyEvent(QEvent::KeyPress, KeyCode(key), Qt::NoModifier));
+    Send(QKeyEvent(QEvent::KeyPress, KeyCode(key), Qt::NoModifier, QString(), repeat));
 }
 
 void ReleaseKey(std::string_view key)

@@ -12,7 +12,8 @@ void Press(Vector2 point);
 void Move(Vector2 point);
 void Release(Vector2 point);
 void Wheel(Vector2 point, int notches);
-void PressKey(std::string_view key);
+// A repeat is what a key held down sends after its first press.
+void PressKey(std::string_view key, bool repeat = false);
 void ReleaseKey(std::string_view key);
 void Type(std::string_view text);
 

@@ -142,12 +142,15 @@ Button Focused()
     return InFront(focused, Front().view) ? focused : Button();
 }
 
-bool PressKey(std::string_view key)
+bool PressKey(std::string_view key, bool repeat)
 {
     if (key == "Tab" || key == "Backtab")
         MoveFocus(key == "Tab" ? 1 : -1);
     else if (key == "Return" || key == "Enter")
-        Accept();
+    {
+        if (!repeat)
+            Accept();
+    }
     else if (key == "Up" || key == "Down")
         Scroll(true, key == "Down" ? 1 : -1);
     else if (key == "Left" || key == "Right")

@@ -22,8 +22,9 @@ inline std::function<FrontWindow()> frontWindow;
 // The button in the ring, while it is still in the window in front and can be reached; else none.
 Button Focused();
 
-// For the main loop: whether the key was one of these.
-bool PressKey(std::string_view key);
+// For the main loop: whether the key was one of these. Held down, Tab and the arrows go on, but Enter answers once: a
+// held Enter would otherwise press the same button, or each answer that follows, many times a second.
+bool PressKey(std::string_view key, bool repeat = false);
 // Keeps the ring on its button as the button moves, and puts it away when the button goes.
 void Update();
 // A press of the pointer puts the ring away.

@@ -269,9 +269,8 @@ bool Stage::eventFilter(QObject*, QEvent* event)
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)
     {
         const auto& key = static_cast<QKeyEvent&>(*event);
-        // Held down, the arrows and Tab go on, as they do everywhere else.
         if (event->type() == QEvent::KeyPress)
-            Keyboard::PressKey(KeyName(key));
+            Keyboard::PressKey(KeyName(key), key.isAutoRepeat());
         if (!key.isAutoRepeat())
             (event->type() == QEvent::KeyPress ? Input::PressKey : Input::ReleaseKey)(KeyName(key));
     }

@@ -93,9 +93,8 @@ inline auto RangesOf(const CandidatesConfig*)
                       InRange(&CandidatesConfig::postAscensionGoalBase, AMOUNT),
                       InRange(&CandidatesConfig::postAscensionGoalGrowth, AMOUNT),
                       MostEntries(&CandidatesConfig::candidates, 100),
-                      // One for each level, from 0.
-                      MostEntries(&CandidatesConfig::electionEpicResources, LAST_LEVEL + 1),
-                      MostEntries(&CandidatesConfig::electionEventResources, LAST_LEVEL + 1),
+                      MostEntries(&CandidatesConfig::electionEpicResources, 10000),
+                      MostEntries(&CandidatesConfig::electionEventResources, 10000),
                       MostEntries(&CandidatesConfig::milestones, 1000)};
 }
 

@@ -1,14 +1,43 @@
 #include "session/user/UserModel.h"
 
+#include "core/config/SavedRanges.h"
 #include "economy/stats/StatConstants.h"
 #include "engine/base/Log.h"
 #include "engine/base/TypeName.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace landslide
 {
 namespace
 {
-// A record that cannot be read leaves its field as it was, and the first such is told in the fault.
+// The path of the first null of the text where the model read from it writes something, as deep as it lies: the game
+// writes null only for an optional field that holds nothing.
+std::string FindNullNotWritten(const Json& written, const Json& kept)
+{
+    const auto within = [](std::string_view key, const std::string& inner)
+    {
+        return inner.empty() ? "" : inner == "." ? std::string(key) : fmt::format("{}.{}", key, inner);
+    };
+    if (written.is_null())
+        return kept.is_null() ? "" : ".";
+    if (written.is_object() && kept.is_object())
+        for (const auto& [key, value] : written.get_object())
+            if (const Json* read = detail::FindField(kept.get_object(), key))
+                if (std::string inner = within(key, FindNullNotWritten(value, *read)); !inner.empty())
+                    return inner;
+    if (written.is_array() && kept.is_array())
+        for (std::size_t i = 0; i < std::min(written.get_array().size(), kept.get_array().size()); ++i)
+            if (std::string inner =
+                    within(std::to_string(i), FindNullNotWritten(written.get_array()[i], kept.get_array()[i]));
+                !inner.empty())
+                return inner;
+    return "";
+}
+
+// A record that cannot be read leaves its field as it was, and the first such is told in the fault, as is the first
+// that holds null where the game writes something.
 template<class Model, class Value>
 void UnPackField(const PlayerRecords& data, std::string_view key, Value& field, std::string* fault)
 {
@@ -18,6 +47,12 @@ void UnPackField(const PlayerRecords& data, std::string_view key, Value& field, 
         {
             const JsonDigitsAllowance allowance(text->size());
             field = Deserialize<Value>(*text);
+            if (std::string null =
+                    fault && fault->empty() ? FindNullNotWritten(ParseJson(*text), WriteJson(field)) : "";
+                !null.empty())
+                *fault =
+                    fmt::format("its record \"{}\" holds null for \"{}\", which the game never writes", key,
+                                Strings::Left(null == "." ? std::string(key) : fmt::format("{}.{}", key, null), 80));
         }
     }
     catch (const std::runtime_error& error)
@@ -47,10 +82,35 @@ void ReadSaved(const Json& document, std::size_t textLength, std::shared_ptr<Use
     ReadJson(document, model);
 }
 
+// Earlier builds kept a floor's or a generator's time, and a floor's count, in wider ranges than play now reaches. A
+// save of theirs is read as far as play goes, where refusing it would set the campaign aside; what they refused stays
+// out of range, and is refused.
+float Narrowed(float seconds)
+{
+    using SavedRanges::MOST_CYCLE_SECONDS;
+    return std::abs(seconds) <= SavedRanges::EARLIER_MOST_CYCLE_SECONDS
+               ? std::clamp(seconds, -MOST_CYCLE_SECONDS, MOST_CYCLE_SECONDS)
+               : seconds;
+}
+
+void NarrowEarlierRanges(UserModel& model)
+{
+    for (auto& [name, floor] : model.investments)
+    {
+        floor.amount = std::min(floor.amount, CoefficientConfig::TABLE_SIZE);
+        floor.productionTime = Narrowed(floor.productionTime);
+    }
+    for (auto& [name, generator] : model.resourceGenerators)
+        generator.generatorTime = Narrowed(generator.generatorTime);
+}
+
 std::shared_ptr<UserModel> CleanedUp(std::shared_ptr<UserModel> model)
 {
     if (model)
+    {
         UserModel::Repopulate(UserModel::Prune(*model));
+        NarrowEarlierRanges(*model);
+    }
     return model;
 }
 }
@@ -78,18 +138,11 @@ std::shared_ptr<UserModel> UserModel::Deserialize(std::string_view serializedUse
 namespace
 {
 // What the game never writes is what is left of a save that it did: a key twice, which a parse keeps once, or null
-// for a field that is not optional, which reads as empty. Read on, the next save would write over what was lost.
-void CheckWrittenWhole(std::string_view text, const Json& document)
+// where the model holds something, which reads as empty. Read on, the next save would write over what was lost.
+void CheckNoKeyTwice(std::string_view text)
 {
     if (std::string repeated = FindRepeatedKey(text); !repeated.empty())
         throw std::runtime_error(fmt::format("it holds \"{}\" twice in one record", Strings::Left(repeated, 40)));
-    if (!document.is_object())
-        return;
-    static const Json EVERY_FIELD = WriteJson(UserModel());
-    for (const auto& [key, value] : document.get_object())
-        if (const Json* kept = detail::FindField(EVERY_FIELD.get_object(), key);
-            value.is_null() && kept && !kept->is_null())
-            throw std::runtime_error(fmt::format("it holds null for \"{}\", which the game never writes", key));
 }
 
 // Throws what is wrong with the text, worded to follow "as".
@@ -106,11 +159,14 @@ std::shared_ptr<UserModel> ReadSave(std::string_view text)
     {
         throw std::runtime_error(fmt::format("it is not whole JSON ({})", error.what()));
     }
-    CheckWrittenWhole(text, document);
+    CheckNoKeyTwice(text);
     std::shared_ptr<UserModel> model;
     ReadSaved(document, text.size(), model);
     if (!model)
         throw std::runtime_error("it holds no campaign");
+    if (const std::string null = FindNullNotWritten(document, WriteJson(*model)); !null.empty())
+        throw std::runtime_error(
+            fmt::format("it holds null for \"{}\", which the game never writes", Strings::Left(null, 80)));
     return CleanedUp(std::move(model));
 }
 }

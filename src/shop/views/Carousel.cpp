@@ -151,8 +151,8 @@ void Carousel::PrepareToLoop()
         return;
     copy->Populate(*shown.front()->shopItemConfig, "FeaturedCarousel", false, true);
     m_tempGridItem = copy->view();
-    // It goes before any purchase could end.
-    m_tempGridItem.SetBlocksInput(false);
+    // It goes before any purchase could end, and a slide may hold with it under the mouse.
+    copy->standsFor = shown.front();
     UpdateScrollableContentSize(activeItemsCount + 1);
 }
 

@@ -221,6 +221,8 @@ void ShopGridItem::RefreshBuyButton()
 
 void ShopGridItem::OnClick()
 {
+    if (standsFor)
+        return standsFor->OnClick();
     OnClickCallback();
     if (m_ignoreBuyClick)
         return Log::Warning("A purchase of this item still in progress");

@@ -45,6 +45,8 @@ public:
     // A purchase of this item has been cancelled, refused or paid.
     Signal<> OnRewardApplied;
     Callback<> OnClickCallback;
+    // Of a copy that shows another item for a while: a click on it buys that item, which outlives the copy.
+    Ref<ShopGridItem> standsFor;
     const ShopItemConfig* shopItemConfig = nullptr;
     std::string costType;
     BigInteger costAmount;

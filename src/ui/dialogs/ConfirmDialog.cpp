@@ -53,8 +53,7 @@ void ConfirmDialog::Populate(const Options& newOptions)
 
 void ConfirmDialog::LateUpdate()
 {
-    if (options.liveQuote)
-        ShowsTheQuote();
+    ShowsTheQuote();
 }
 
 // A quote that moved since the frame drew it was not what the player saw: the tap shows it instead of paying.
@@ -81,9 +80,11 @@ bool ConfirmDialog::IsTooSoon() const
 // Brings the message up to date; false when it had to change.
 bool ConfirmDialog::ShowsTheQuote()
 {
+    if (!options.liveQuote)
+        return true;
     Quote now;
     options.liveQuote(now);
-    if (!options.liveQuote || now.message == m_quote.message)
+    if (now.message == m_quote.message)
         return true;
     if (now.terms != m_quote.terms)
         HoldAnswers();
