@@ -965,6 +965,27 @@ TEST_F(ContentUpdateTest, ADownloadedPriceBelowZeroGivesWayToTheBuiltInOne)
     EXPECT_THAT(TextsIn(Find("AlertDialog")), HasSubstr("You can play on"));
 }
 
+// Packed by hand, as a later build's content may be: a floor of a prerequisite type that this build does not know
+// never shows, and the rest of the version plays.
+TEST_F(ContentUpdateTest, APrerequisiteOfALaterBuildHidesItsFloorAndTheVersionPlays)
+{
+    BecomeVeteran();
+    Write(source / "default_data/investments.json",
+          Shipped("investments.json",
+                  [](Json& content)
+                  {
+                      for (Json& floor : content.at("investments").as_array())
+                          if (floor.at("name") == "investment_default_4")
+                              floor.at("cost") = "1234";
+                          else if (floor.at("name") == "investment_default_3")
+                              floor.at("prereqs") = ParseJson(R"([{"type": "horoscope", "string": "leo"}])");
+                  }));
+    RunTool(PackUnchecked(SPRING, site));
+    LaunchOnline();
+    EXPECT_EQ(Price(), 1234);
+    EXPECT_FALSE(InvestmentManager::instance().IsInvestmentUnlocked("investment_default_3"));
+}
+
 // Packed by hand: a table that lacks a text, or leaves it empty in its later row, shows the game's own there.
 TEST_F(ContentUpdateTest, ATextThatADownloadedTableLacksOrLeavesEmptyIsTheBuiltInOne)
 {

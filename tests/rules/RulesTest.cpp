@@ -1,3 +1,4 @@
+#include "core/downloads/DownloadManager.h"
 #include "core/time/TimeManager.h"
 #include "economy/costs/CostHelper.h"
 #include "economy/resources/ResourceManager.h"
@@ -56,14 +57,18 @@ TEST_F(RulesTest, PrerequisitesReadThePlayersHistory)
     for (const auto& [text, passes] : cases)
         EXPECT_EQ(PrerequisiteHelper::CheckPrerequisites(Deserialize<Prerequisites>(text)), passes) << text;
 
-    // Content of a type that the game does not know is refused as it is read; one made otherwise fails.
-    EXPECT_THROW(Deserialize<Prerequisites>(R"([{"type": "horoscope"}])"), JsonError);
-    EXPECT_THROW(Deserialize<Prerequisites>(
-                     R"([{"type": "logicalConnector", "operator": "or", "prerequisites": [{"type": "horoscope"}]}])"),
-                 JsonError);
+    // A type that the game does not know, as a later version's content may bring, fails for good in play, and the
+    // rest of its file still plays; a version that is being judged is refused for it, at any depth.
+    const char* unknown[] = {
+        R"([{"type": "horoscope"}])",
+        R"([{"type": "logicalConnector", "operator": "or", "prerequisites": [{"type": "horoscope"}]}])"};
+    for (const char* text : unknown)
+        EXPECT_FALSE(PrerequisiteHelper::CheckPrerequisites(Deserialize<Prerequisites>(text))) << text;
     ExpectError("Unhandled prerequisite type horoscope");
-    EXPECT_FALSE(
-        PrerequisiteHelper::CheckPrerequisites(Prerequisites{Deserialize<Dictionary>(R"({"type": "horoscope"})")}));
+    DownloadManager::givenVersion.emplace_back();
+    for (const char* text : unknown)
+        EXPECT_THROW(Deserialize<Prerequisites>(text), JsonError) << text;
+    DownloadManager::givenVersion.clear();
 }
 
 TEST_F(RulesTest, AnObjectiveComparesWithItsOwnCode)

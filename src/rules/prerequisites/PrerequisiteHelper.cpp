@@ -2,6 +2,7 @@
 
 #include "core/config/ContentRanges.h"
 #include "core/config/DictParserUtil.h"
+#include "core/downloads/DownloadManager.h"
 #include "core/time/TimeManager.h"
 
 namespace landslide
@@ -126,9 +127,10 @@ void CheckRanges(const Dictionary& prereq)
     using namespace PrerequisiteHelper;
     const Json* value = prereq.if_contains(DictParserKey::INT);
     const auto* condition = Registry<Condition>::Find(TypeOf(prereq));
-    // A type that the game does not know fails for good, and its row never shows. The types are known once the rules
-    // are registered, which every game does before it reads content.
-    if (!condition && !prereq.empty() && IsRegistered(PrerequisiteType::START))
+    // A type that the game does not know fails for good, and its row never shows. In play it may come from a later
+    // version's content, whose other rows and files still play; a version that is being judged is refused for it. The
+    // types are known once the rules are registered, which every game does before it reads content.
+    if (!condition && !prereq.empty() && IsRegistered(PrerequisiteType::START) && DownloadManager::IsGivenVersion())
         throw JsonError(fmt::format(
             "{} is no type of prerequisite that the game knows",
             FormatJson(prereq.contains(DictParserKey::TYPE) ? prereq.at(DictParserKey::TYPE) : Json(nullptr))));

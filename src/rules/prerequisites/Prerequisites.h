@@ -14,7 +14,8 @@ struct Prerequisites : std::vector<Dictionary>
     static constexpr std::size_t MOST_ENTRIES = 100;
 };
 
-// Refuses an entry whose value is outside the range that its type gives it, or whose type the game does not know, and
-// the entries joined by a connector; and a list of more than MOST_ENTRIES, at any depth.
+// Refuses an entry whose value is outside the range that its type gives it, and the entries joined by a connector; a
+// list of more than MOST_ENTRIES, at any depth; and, in a version that is being judged, an entry whose type the game
+// does not know, which in play fails for good.
 void ReadJson(const Json& json, Prerequisites& prereqs);
 }
