@@ -165,7 +165,7 @@ inline auto RangesOf(const UserEventSalesSystemConfig*)
     return std::tuple{ContentRanges::FromZero(&UserEventSalesSystemConfig::popupTimer),
                       ContentRanges::FromZero(&UserEventSalesSystemConfig::refreshTime),
                       MostEntries(&UserEventSalesSystemConfig::dynamicSales, 100),
-                      MostEntries(&UserEventSalesSystemConfig::expiredSales, 100),
+                      MostEntries(&UserEventSalesSystemConfig::expiredSales, 1000),
                       MostEntries(&UserEventSalesSystemConfig::tierSales, 100)};
 }
 

@@ -78,6 +78,6 @@ struct IAPConfig
 BOOST_DESCRIBE_STRUCT(IAPConfig, (), (disabled, bundles, retiredBundles))
 inline auto RangesOf(const IAPConfig*)
 {
-    return std::tuple{MostEntries(&IAPConfig::bundles, 1000), MostEntries(&IAPConfig::retiredBundles, 100)};
+    return std::tuple{MostEntries(&IAPConfig::bundles, 1000), MostEntries(&IAPConfig::retiredBundles, 1000)};
 }
 }
