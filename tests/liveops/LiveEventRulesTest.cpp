@@ -577,13 +577,12 @@ TEST_F(TimedPrizeTest, IsPaidAsTheRunEndsInPlay)
     Relaunch(events().GetEligibleScheduleConfig()->GetTimeLeftToEnd() - 30);
     Settle();
     const BigInteger gold = Owned("Premium");
-    SpellManager& spells = SpellManager::instance();
     ASSERT_TRUE(PlayUntil([&] { return UserEventRewardsManager::AreEventRewardsAlreadyApplied(schedule); }, 60));
     Frames(2);
     EXPECT_TRUE(IsShown("AnnouncementDialog"));
     EXPECT_EQ(Owned("Premium"), gold + 20);
-    EXPECT_NEAR(spells.GetSpellTimeRemaining("SpellEventVictoryLap"), 12 * HOUR, 5);
-    const std::int64_t boostEnd = spells.GetEndTime("SpellEventVictoryLap");
+    EXPECT_NEAR(SpellManager::instance().GetSpellTimeRemaining("SpellEventVictoryLap"), 12 * HOUR, 5);
+    const std::int64_t boostEnd = SpellManager::instance().GetEndTime("SpellEventVictoryLap");
     Play(2);
     Kill();
     Launch();
@@ -592,7 +591,8 @@ TEST_F(TimedPrizeTest, IsPaidAsTheRunEndsInPlay)
     Leave();
     Play(5);
     EXPECT_EQ(Owned("Premium"), gold + 20);
-    EXPECT_EQ(spells.GetEndTime("SpellEventVictoryLap"), boostEnd);
+    // A relaunch makes the managers anew.
+    EXPECT_EQ(SpellManager::instance().GetEndTime("SpellEventVictoryLap"), boostEnd);
 }
 
 // The read of the place fails at the run's end, with the game open at home, and a failed read never answers: the place
