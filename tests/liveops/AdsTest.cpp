@@ -141,6 +141,13 @@ TEST_F(Ads, ABonusThatStartsAheadOfTheCalendarHoldsNoMoreThanItsLength)
     Relaunch(1001);
     EXPECT_FALSE(ads().IsBonusActive(AdType::Stackable));
     EXPECT_EQ(Income(), plainIncome);
+
+    AcceptAdHocOffer(0.89f);
+    AdManager::SetLastAdHocBonusPeriodStartTime(ServerTime() + 3 * 86400);
+    Relaunch();
+    EXPECT_TRUE(ads().IsBonusActive(AdType::AdHoc));
+    Relaunch(301);
+    EXPECT_FALSE(ads().IsBonusActive(AdType::AdHoc));
 }
 
 // Killed as soon as the video's save is written, the campaign holds the video and what it paid for together.
