@@ -3,6 +3,7 @@
 #include "core/config/ConfigManager.h"
 #include "core/storage/LocalStorage.h"
 #include "core/time/TimeManager.h"
+#include "engine/base/Math.h"
 #include "liveops/events/UserEventManager.h"
 #include "liveops/inbox/InboxManager.h"
 #include "liveops/news/GameNewsManager.h"
@@ -192,7 +193,15 @@ void SessionManager::FollowBackendCalendar(UserModel& user)
     if (moved <= 0)
         return;
     calendarMovedBack = moved;
-    Log::Info("The campaign's calendar came back {} days, to the device's clock.", moved / TimeUtil::SECONDS_PER_DAY);
+    // Whole weeks may leave the calendar short of the device's clock by what is left of a lead, or past it by the drift
+    // that the two clocks are allowed.
+    const std::int64_t lead = TimeManager::instance().GetDeviceClockLead();
+    const std::int64_t days = moved / TimeUtil::SECONDS_PER_DAY;
+    if (lead == 0)
+        Log::Info("The campaign's calendar came back {} days, to the device's clock.", days);
+    else
+        Log::Info("The campaign's calendar came back {} days, to {} s {} the device's clock.", days,
+                  lead > 0 ? lead : SaturatedTimeDifference(0, lead), lead > 0 ? "ahead of" : "behind");
 }
 
 std::optional<std::string> SessionManager::StoredUser() const

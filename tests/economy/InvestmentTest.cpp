@@ -1096,6 +1096,8 @@ TEST_P(TimeAwayScreens, CalendarMovedBack)
 {
     ExpectToldAfterClockSetBack(22, "Calendar Moved Back", {"come back 3 weeks", "still stands 23h 59m ahead"},
                                 "calendar-moved-back");
+    EXPECT_EQ(CountLogged("The campaign's calendar came back 21 days, to 86"), 1);
+    EXPECT_EQ(CountLogged("s ahead of the device's clock."), 1);
 }
 
 TEST_P(TimeAwayScreens, CalendarMovedBackByWholeWeeks)
@@ -1122,6 +1124,9 @@ TEST_P(TimeAwayScreens, CalendarMovedBackJustPastItsLead)
     for (const char* phrase : {"had run 6d 23h ahead", "come back 1 week", "now stands 30m behind the clock"})
         EXPECT_THAT(TextsIn(Find("AlertDialog")), HasSubstr(phrase));
     EXPECT_THAT(TextsIn(Find("AlertDialog")), testing::Not(HasSubstr("more than a week")));
+    // The log says where the calendar stands, as the alert does.
+    EXPECT_EQ(CountLogged("The campaign's calendar came back 7 days, to 1"), 1);
+    EXPECT_EQ(CountLogged("s behind the device's clock."), 1);
     Screenshot("calendar-moved-back-just-past-its-lead");
     Tap("AlertDialog/okButton");
     Frames(2);

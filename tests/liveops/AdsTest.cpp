@@ -129,6 +129,27 @@ TEST_F(Ads, VideosStackPayTheirGoldOnceAndRunOut)
     EXPECT_EQ(ads().GetStackedAdsCount(), 0);
 }
 
+// A move of the calendar that comes back past where a video was watched leaves its period starting ahead of the
+// calendar: the bonus holds no more than its videos' length from now, not the days that the calendar came back over.
+TEST_F(Ads, ABonusThatStartsAheadOfTheCalendarHoldsNoMoreThanItsLength)
+{
+    ASSERT_TRUE(Watch());
+    AdManager::SetLastBonusPeriodStartTime(ServerTime() + 3 * 86400);
+    Relaunch();
+    EXPECT_NEAR(ads().GetBonusTimeRemaining(AdType::Stackable), 1000, 2);
+    EXPECT_EQ(Income(), plainIncome * 2);
+    Relaunch(1001);
+    EXPECT_FALSE(ads().IsBonusActive(AdType::Stackable));
+    EXPECT_EQ(Income(), plainIncome);
+
+    AcceptAdHocOffer(0.89f);
+    AdManager::SetLastAdHocBonusPeriodStartTime(ServerTime() + 3 * 86400);
+    Relaunch();
+    EXPECT_TRUE(ads().IsBonusActive(AdType::AdHoc));
+    Relaunch(301);
+    EXPECT_FALSE(ads().IsBonusActive(AdType::AdHoc));
+}
+
 // Killed as soon as the video's save is written, the campaign holds the video and what it paid for together.
 TEST_F(Ads, AWelcomeBackVideoAndItsBonusAreSavedTogether)
 {

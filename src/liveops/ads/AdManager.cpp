@@ -62,6 +62,15 @@ Task AdManager::Initialize()
 {
     if (WarnIfInitialized())
         co_return;
+    // A move of the calendar that came back past where a video was watched leaves its period starting ahead of the
+    // calendar, by as much as the lead that the move left: it starts now, and lasts no longer than its length.
+    if (const std::int64_t now = ServerTime(); now > 0)
+    {
+        if (GetLastBonusPeriodStartTime() > now)
+            SetLastBonusPeriodStartTime(now);
+        if (GetLastAdHocBonusPeriodStartTime() > now)
+            SetLastAdHocBonusPeriodStartTime(now);
+    }
     isStackableBonusActive = IsBonusActive(AdType::Stackable);
     ApplyStackableBonuses();
     isAdHocBonusActive = IsBonusActive(AdType::AdHoc);
