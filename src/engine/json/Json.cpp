@@ -42,6 +42,21 @@ std::string FormatFraction(double number)
 
 constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
 
+// What every reader of the game's JSON takes: a bounded depth, comments and trailing commas.
+boost::json::parse_options ReadingOptions()
+{
+    boost::json::parse_options options;
+    options.max_depth = 64;
+    options.allow_comments = true;
+    options.allow_trailing_commas = true;
+    return options;
+}
+
+std::string_view WithoutByteOrderMark(std::string_view text)
+{
+    return text.starts_with(BYTE_ORDER_MARK) ? text.substr(BYTE_ORDER_MARK.size()) : text;
+}
+
 class Printer
 {
 public:
@@ -227,15 +242,8 @@ void ReadFloats(const Json& json, std::initializer_list<std::pair<std::string_vi
 
 Json ParseJson(std::string_view text)
 {
-    if (text.starts_with(BYTE_ORDER_MARK))
-        text.remove_prefix(BYTE_ORDER_MARK.size());
-
-    boost::json::parse_options options;
-    options.max_depth = 64;
-    options.allow_comments = true;
-    options.allow_trailing_commas = true;
     boost::json::error_code error;
-    Json json = boost::json::parse(text, error, {}, options);
+    Json json = boost::json::parse(WithoutByteOrderMark(text), error, {}, ReadingOptions());
     if (error)
         throw JsonError(error.message());
     return json;
@@ -327,13 +335,8 @@ struct RepeatedKeyFinder
 
 std::string FindRepeatedKey(std::string_view text)
 {
-    if (text.starts_with(BYTE_ORDER_MARK))
-        text.remove_prefix(BYTE_ORDER_MARK.size());
-    boost::json::parse_options options;
-    options.max_depth = 64;
-    options.allow_comments = true;
-    options.allow_trailing_commas = true;
-    boost::json::basic_parser<RepeatedKeyFinder> parser(options);
+    text = WithoutByteOrderMark(text);
+    boost::json::basic_parser<RepeatedKeyFinder> parser(ReadingOptions());
     boost::json::error_code error;
     parser.write_some(false, text.data(), text.size(), error);
     return std::move(parser.handler().repeated);
