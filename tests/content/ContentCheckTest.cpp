@@ -267,14 +267,13 @@ TEST(ContentCheckTest, FloorsThatNoNewPlayerCanReachAreRefused)
 {
     const auto needs = [](std::string_view type, std::string_view key, std::string_view name)
     { return ParseJson(fmt::format(R"([{{"type": "{}", "{}": "{}", "int": 1}}])", type, key, name)); };
+    const auto eachNeedsTheOther = [&](Json& floors, std::string_view type)
+    {
+        Floor(floors, "investment_default_1").at("prereqs") = needs(type, "investment", "investment_default_2");
+        Floor(floors, "investment_default_2").at("prereqs") = needs(type, "investment", "investment_default_1");
+    };
     const std::pair<std::function<void(Json&)>, const char*> CASES[] = {
-        {[&](Json& floors)
-         {
-             Floor(floors, "investment_default_1").at("prereqs") =
-                 needs("investmentAmount", "investment", "investment_default_2");
-             Floor(floors, "investment_default_2").at("prereqs") =
-                 needs("investmentAmount", "investment", "investment_default_1");
-         },
+        {[&](Json& floors) { eachNeedsTheOther(floors, "investmentAmount"); },
          "A new player cannot buy a floor: the cheapest in sight, investment_default_3, costs 1000, and a new "
          "campaign holds 5."},
         {[&](Json& floors)
@@ -290,13 +289,7 @@ TEST(ContentCheckTest, FloorsThatNoNewPlayerCanReachAreRefused)
          },
          "A new player sees no floor"},
         // Asking whether each was unlocked never ended, and the game crashed.
-        {[&](Json& floors)
-         {
-             Floor(floors, "investment_default_1").at("prereqs") =
-                 needs("unlockInvestment", "investment", "investment_default_2");
-             Floor(floors, "investment_default_2").at("prereqs") =
-                 needs("unlockInvestment", "investment", "investment_default_1");
-         },
+        {[&](Json& floors) { eachNeedsTheOther(floors, "unlockInvestment"); },
          "The floor investment_default_1 of the main game is unlocked only once it is unlocked, through "
          "investment_default_1 and investment_default_2: it never shows."},
         {[&](Json& floors)

@@ -300,6 +300,17 @@ public:
         Leave();
     }
 
+    // A campaign with a place in the run, at home half a minute before the run ends; the run's name.
+    std::string AtHomeAsTheRunEnds()
+    {
+        LaunchWithAFloor();
+        PlayARunAndLeave();
+        const std::string schedule = events().GetEligibleScheduleName();
+        Relaunch(events().GetEligibleScheduleConfig()->GetTimeLeftToEnd() - 30);
+        Settle();
+        return schedule;
+    }
+
     // All that the narrator says once the welcome back is closed.
     std::string HeardAfterTheWelcomeBack()
     {
@@ -571,11 +582,7 @@ TEST_F(TimedPrizeTest, IsPaidAsTheRunEndsInPlay)
 {
     GivePrize(R"({"type": "Resource", "parameters": {"resourceType": "Premium", "resourceAmount": "20"}},
                  {"type": "Spell", "parameters": {"name": "SpellEventVictoryLap", "count": 2}})");
-    LaunchWithAFloor();
-    PlayARunAndLeave();
-    const std::string schedule = events().GetEligibleScheduleName();
-    Relaunch(events().GetEligibleScheduleConfig()->GetTimeLeftToEnd() - 30);
-    Settle();
+    const std::string schedule = AtHomeAsTheRunEnds();
     const BigInteger gold = Owned("Premium");
     ASSERT_TRUE(PlayUntil([&] { return UserEventRewardsManager::AreEventRewardsAlreadyApplied(schedule); }, 60));
     Frames(2);
@@ -599,11 +606,7 @@ TEST_F(TimedPrizeTest, IsPaidAsTheRunEndsInPlay)
 // is asked for again a minute later, and the prize comes then with its whole boost.
 TEST_F(TimedPrizeTest, IsAskedForAgainWhenTheReadAtTheRunsEndFails)
 {
-    LaunchWithAFloor();
-    PlayARunAndLeave();
-    const std::string schedule = events().GetEligibleScheduleName();
-    Relaunch(events().GetEligibleScheduleConfig()->GetTimeLeftToEnd() - 30);
-    Settle();
+    const std::string schedule = AtHomeAsTheRunEnds();
     game().services().backend.faults.Fail("GetLeaderboardAroundPlayer", BackendErrorCode::InvalidRequest);
     const auto paid = [&] { return UserEventRewardsManager::AreEventRewardsAlreadyApplied(schedule); };
     Play(45, 1);
@@ -617,11 +620,7 @@ TEST_F(TimedPrizeTest, IsAskedForAgainWhenTheReadAtTheRunsEndFails)
 // towards its hours.
 TEST_F(TimedPrizeTest, RunsItsHoursFromWhenItIsPaid)
 {
-    LaunchWithAFloor();
-    PlayARunAndLeave();
-    const std::string schedule = events().GetEligibleScheduleName();
-    Relaunch(events().GetEligibleScheduleConfig()->GetTimeLeftToEnd() - 30);
-    Settle();
+    const std::string schedule = AtHomeAsTheRunEnds();
     game().services().backend.faults.Stall("GetLeaderboardAroundPlayer");
     Play(HOUR, 1);
     ASSERT_FALSE(UserEventRewardsManager::AreEventRewardsAlreadyApplied(schedule));
